@@ -1,0 +1,84 @@
+#include "engine/platform/Random.h"
+
+namespace
+{
+constexpr int32_t kMultiplier = 16807;
+constexpr int32_t kModulus = 2147483647; // 2^31 - 1
+constexpr int32_t kQuotient = 127773;    // kModulus / kMultiplier
+constexpr int32_t kRemainder = 2836;     // kModulus % kMultiplier
+constexpr int kPartnerDistance = 103;
+constexpr int kForcedWords = 32;
+constexpr int kForcedFirst = 3;
+constexpr int kForcedStride = 5;
+
+Random *applicationRandom = nullptr;
+} // namespace
+
+Random::Random() { Seed(0); }
+
+uint32_t Random::ParkMillerStep()
+{
+    // Schrage's method keeps 16807 x state inside 32 signed bits; the state stays below 2^31.
+    const int32_t x = static_cast<int32_t>(state);
+    int32_t next = kMultiplier * (x % kQuotient) - kRemainder * (x / kQuotient);
+    if (next < 0)
+        next += kModulus;
+    state = static_cast<uint32_t>(next);
+    return state;
+}
+
+void Random::Seed(uint32_t newSeed)
+{
+    seed = newSeed;
+    state = newSeed;
+    index = 0;
+    for (uint32_t &word : table)
+    {
+        const uint32_t x1 = ParkMillerStep();
+        const uint32_t x2 = ParkMillerStep();
+        word = (x2 << 8) ^ x1;
+    }
+    // Makes the forced words linearly independent as bit vectors, so the register never
+    // collapses into a short cycle.
+    for (int k = 0; k < kForcedWords; ++k)
+    {
+        uint32_t &word = table[kForcedFirst + kForcedStride * k];
+        word = (word & (0xFFFFFFFFu >> k)) | (0x80000000u >> k);
+    }
+}
+
+uint32_t Random::Next(uint32_t n)
+{
+    if (n == 0)
+        return 0;
+    uint32_t mask = 1;
+    while (mask < n)
+        mask = (mask << 1) | 1;
+    for (;;)
+    {
+        const int32_t j = index;
+        const int32_t partner = (j + kPartnerDistance) % kWords;
+        table[j] ^= table[partner];
+        const uint32_t r = table[j];
+        index = j + 1 == kWords ? 0 : j + 1;
+        if ((r & mask) < n)
+            return r & mask;
+    }
+}
+
+void SetApplicationRandom(Random *random) { applicationRandom = random; }
+
+uint32_t RandomBelow(uint32_t n)
+{
+    if (n == 0 || !applicationRandom)
+        return 0;
+    return applicationRandom->Next(n);
+}
+
+int32_t RandomRange(int32_t low, int32_t high)
+{
+    const uint32_t span = static_cast<uint32_t>(high) - static_cast<uint32_t>(low) + 1;
+    if (span == 0 || !applicationRandom)
+        return low;
+    return static_cast<int32_t>(static_cast<uint32_t>(low) + applicationRandom->Next(span));
+}
