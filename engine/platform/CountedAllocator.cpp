@@ -1,9 +1,9 @@
 #include "engine/platform/CountedAllocator.h"
 
+#include "engine/platform/SystemMessageBox.h"
+
 #include <cstdlib>
 #include <cstring>
-
-#include "engine/platform/SystemMessageBox.h"
 
 namespace
 {
@@ -20,7 +20,7 @@ ResourcePurger resourcePurger = nullptr;
 AllocatorCounters counters{};
 SystemMemory systemMemory = DefaultSystemMemory();
 
-void *AllocateBlock(std::size_t size)
+void* AllocateBlock(std::size_t size)
 {
     if (size > SIZE_MAX - kHeaderSize)
         return nullptr;
@@ -28,19 +28,31 @@ void *AllocateBlock(std::size_t size)
 }
 } // namespace
 
-const SystemMemory &DefaultSystemMemory()
+const SystemMemory& DefaultSystemMemory()
 {
     static const SystemMemory memory{std::malloc, std::free};
     return memory;
 }
 
-void SetSystemMemory(const SystemMemory &memory) { systemMemory = memory; }
+void SetSystemMemory(const SystemMemory& memory)
+{
+    systemMemory = memory;
+}
 
-void SetResourcePurger(ResourcePurger purger) { resourcePurger = purger; }
+void SetResourcePurger(ResourcePurger purger)
+{
+    resourcePurger = purger;
+}
 
-ResourcePurger GetResourcePurger() { return resourcePurger; }
+ResourcePurger GetResourcePurger()
+{
+    return resourcePurger;
+}
 
-const AllocatorCounters &GetAllocatorCounters() { return counters; }
+const AllocatorCounters& GetAllocatorCounters()
+{
+    return counters;
+}
 
 void CountBytes(int64_t delta)
 {
@@ -49,13 +61,16 @@ void CountBytes(int64_t delta)
         counters.peakBytesInUse = counters.bytesInUse;
 }
 
-void ResetPeakBytesInUse() { counters.peakBytesInUse = counters.bytesInUse; }
+void ResetPeakBytesInUse()
+{
+    counters.peakBytesInUse = counters.bytesInUse;
+}
 
-void *CountedNew(std::size_t size)
+void* CountedNew(std::size_t size)
 {
     if (resourcePurger)
         resourcePurger(kPurgeToBudget);
-    void *block = AllocateBlock(size);
+    void* block = AllocateBlock(size);
     if (!block && resourcePurger)
     {
         resourcePurger(kPurgeEverything);
@@ -69,14 +84,14 @@ void *CountedNew(std::size_t size)
     std::memcpy(block, &size, sizeof size);
     CountBytes(static_cast<int64_t>(size));
     ++counters.liveBlocks;
-    return static_cast<char *>(block) + kHeaderSize;
+    return static_cast<char*>(block) + kHeaderSize;
 }
 
-void CountedDelete(void *pointer)
+void CountedDelete(void* pointer)
 {
     if (!pointer)
         return;
-    char *block = static_cast<char *>(pointer) - kHeaderSize;
+    char* block = static_cast<char*>(pointer) - kHeaderSize;
     std::size_t size;
     std::memcpy(&size, block, sizeof size);
     counters.bytesInUse -= static_cast<int64_t>(size);

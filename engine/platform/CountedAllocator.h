@@ -15,8 +15,8 @@ ResourcePurger GetResourcePurger();
 
 // Null when the memory cannot be had even after the purge; the failure has then been reported
 // with the "Out Of Memory!" system message box.
-void *CountedNew(std::size_t size);
-void CountedDelete(void *pointer);
+void* CountedNew(std::size_t size);
+void CountedDelete(void* pointer);
 
 struct AllocatorCounters
 {
@@ -24,7 +24,7 @@ struct AllocatorCounters
     int64_t peakBytesInUse;
     int32_t liveBlocks;
 };
-const AllocatorCounters &GetAllocatorCounters();
+const AllocatorCounters& GetAllocatorCounters();
 // Movable blocks (UniHandle) are counted in the same total.
 void CountBytes(int64_t delta);
 // Each room's construction starts a new peak.
@@ -33,8 +33,8 @@ void ResetPeakBytesInUse();
 // The memory the allocator asks for, replaceable so that tests can make allocations fail.
 struct SystemMemory
 {
-    void *(*allocate)(std::size_t size);
-    void (*free)(void *pointer);
+    void* (*allocate)(std::size_t size);
+    void (*free)(void* pointer);
 };
-void SetSystemMemory(const SystemMemory &memory);
-const SystemMemory &DefaultSystemMemory();
+void SetSystemMemory(const SystemMemory& memory);
+const SystemMemory& DefaultSystemMemory();

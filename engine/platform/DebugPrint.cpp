@@ -9,7 +9,7 @@ namespace
 constexpr int kTraceSize = 512;
 DebugSink debugSink = nullptr;
 
-void DefaultSink(const char *text)
+void DefaultSink(const char* text)
 {
     static const bool enabled = std::getenv("TAVRIN_TRACE") != nullptr;
     if (enabled)
@@ -17,9 +17,12 @@ void DefaultSink(const char *text)
 }
 } // namespace
 
-void SetDebugSink(DebugSink sink) { debugSink = sink; }
+void SetDebugSink(DebugSink sink)
+{
+    debugSink = sink;
+}
 
-void DebugPrint(const char *format, ...)
+void DebugPrint(const char* format, ...)
 {
     char text[kTraceSize];
     va_list arguments;

@@ -2,8 +2,8 @@
 
 // The program's trace output. Texts are formatted into a 512-byte area (longer ones are cut) and
 // go to standard error when the environment variable TAVRIN_TRACE is set, else nowhere.
-void DebugPrint(const char *format, ...) __attribute__((format(printf, 1, 2)));
+void DebugPrint(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 // Tests and tools can take the trace themselves; none restores the default.
-using DebugSink = void (*)(const char *text);
+using DebugSink = void (*)(const char* text);
 void SetDebugSink(DebugSink sink);

@@ -7,4 +7,4 @@ inline constexpr int kMoneyTextSize = 16;
 
 // Whole dollars with comma groups ("$1,000,005"); negative amounts are not grouped ("$-5000").
 // The buffer holds at least kMoneyTextSize characters; returns it.
-char *FormatMoney(int32_t dollars, char *buffer);
+char* FormatMoney(int32_t dollars, char* buffer);

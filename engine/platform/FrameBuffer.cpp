@@ -1,13 +1,13 @@
 #include "engine/platform/FrameBuffer.h"
 
-#include <cstring>
-
 #include "engine/platform/CountedAllocator.h"
+
+#include <cstring>
 
 FrameBuffer::FrameBuffer(int32_t width, int32_t height, int32_t bytesPerPixel)
     : width(width), height(height), rowBytes((width * bytesPerPixel + 3) & ~3), rowStep(-rowBytes),
       bytesPerPixel(bytesPerPixel),
-      pixels(static_cast<uint8_t *>(CountedNew(static_cast<size_t>(height) * rowBytes))),
+      pixels(static_cast<uint8_t*>(CountedNew(static_cast<size_t>(height) * rowBytes))),
       rowZero(nullptr)
 {
     if (!pixels)
@@ -19,4 +19,7 @@ FrameBuffer::FrameBuffer(int32_t width, int32_t height, int32_t bytesPerPixel)
     rowZero = pixels + static_cast<intptr_t>(height - 1) * rowBytes;
 }
 
-FrameBuffer::~FrameBuffer() { CountedDelete(pixels); }
+FrameBuffer::~FrameBuffer()
+{
+    CountedDelete(pixels);
+}

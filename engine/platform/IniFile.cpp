@@ -1,5 +1,7 @@
 #include "engine/platform/IniFile.h"
 
+#include "engine/platform/DebugPrint.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
@@ -7,11 +9,8 @@
 #include <fstream>
 #include <optional>
 #include <string_view>
-#include <vector>
-
 #include <unistd.h>
-
-#include "engine/platform/DebugPrint.h"
+#include <vector>
 
 namespace
 {
@@ -27,10 +26,13 @@ std::string_view Trim(std::string_view text)
 
 bool SameName(std::string_view a, std::string_view b)
 {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) ==
-                      std::tolower(static_cast<unsigned char>(y));
-           });
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(),
+                      [](char x, char y)
+                      {
+                          return std::tolower(static_cast<unsigned char>(x)) ==
+                                 std::tolower(static_cast<unsigned char>(y));
+                      });
 }
 
 // The section named by a "[name]" line, or nothing for any other line.
@@ -67,7 +69,7 @@ std::string_view ValueOf(std::string_view line)
     return value;
 }
 
-std::vector<std::string> ReadLines(const std::string &path)
+std::vector<std::string> ReadLines(const std::string& path)
 {
     std::vector<std::string> lines;
     std::ifstream file(path, std::ios::binary);
@@ -84,8 +86,7 @@ struct Location
     size_t end = 0;                // one past the section's last non-blank line
 };
 
-Location Find(const std::vector<std::string> &lines, std::string_view section,
-              std::string_view key)
+Location Find(const std::vector<std::string>& lines, std::string_view section, std::string_view key)
 {
     Location where;
     bool inside = false;
@@ -113,14 +114,14 @@ Location Find(const std::vector<std::string> &lines, std::string_view section,
     return where;
 }
 
-bool WriteAtomically(const std::string &path, const std::vector<std::string> &lines)
+bool WriteAtomically(const std::string& path, const std::vector<std::string>& lines)
 {
     const std::string temporary = path + ".tmp";
-    std::FILE *file = std::fopen(temporary.c_str(), "wb");
+    std::FILE* file = std::fopen(temporary.c_str(), "wb");
     if (!file)
         return false;
     bool written = true;
-    for (const std::string &line : lines)
+    for (const std::string& line : lines)
         written = written && std::fputs(line.c_str(), file) >= 0 && std::fputc('\n', file) != EOF;
     written = written && std::fflush(file) == 0 && fsync(fileno(file)) == 0;
     written = std::fclose(file) == 0 && written;
@@ -131,21 +132,20 @@ bool WriteAtomically(const std::string &path, const std::vector<std::string> &li
 }
 } // namespace
 
-void IniFile::GetString(const char *key, const char *defaultText, char *buffer,
-                        int32_t bufferSize)
+void IniFile::GetString(const char* key, const char* defaultText, char* buffer, int32_t bufferSize)
 {
     if (bufferSize <= 0)
         return;
     const std::vector<std::string> lines = ReadLines(GetPath());
     const Location where = Find(lines, GetSection(), key);
-    const std::string_view value = where.key ? ValueOf(lines[*where.key])
-                                             : std::string_view(defaultText ? defaultText : "");
+    const std::string_view value =
+        where.key ? ValueOf(lines[*where.key]) : std::string_view(defaultText ? defaultText : "");
     const size_t length = std::min(value.size(), static_cast<size_t>(bufferSize - 1));
     std::memcpy(buffer, value.data(), length);
     buffer[length] = '\0';
 }
 
-bool IniFile::WriteString(const char *key, const char *value)
+bool IniFile::WriteString(const char* key, const char* value)
 {
     std::vector<std::string> lines = ReadLines(GetPath());
     // Keep the file's own line ends.

@@ -7,10 +7,10 @@
 // every other line, its order and its comments; the file is replaced atomically.
 class IniFile : public VIniFile
 {
-  public:
+public:
     using VIniFile::VIniFile;
 
-    void GetString(const char *key, const char *defaultText, char *buffer,
+    void GetString(const char* key, const char* defaultText, char* buffer,
                    int32_t bufferSize) override;
-    bool WriteString(const char *key, const char *value) override;
+    bool WriteString(const char* key, const char* value) override;
 };

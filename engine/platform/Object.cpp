@@ -5,7 +5,10 @@
 int32_t Object::liveObjects = 0;
 uint32_t Object::lastSerialNumber = 0;
 
-Object::Object() : serialNumber(++lastSerialNumber) { ++liveObjects; }
+Object::Object() : serialNumber(++lastSerialNumber)
+{
+    ++liveObjects;
+}
 
 Object::~Object()
 {
@@ -13,6 +16,12 @@ Object::~Object()
     --liveObjects;
 }
 
-void *Object::operator new(std::size_t size) noexcept { return CountedNew(size); }
+void* Object::operator new(std::size_t size) noexcept
+{
+    return CountedNew(size);
+}
 
-void Object::operator delete(void *pointer) noexcept { CountedDelete(pointer); }
+void Object::operator delete(void* pointer) noexcept
+{
+    CountedDelete(pointer);
+}

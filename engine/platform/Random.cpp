@@ -11,10 +11,13 @@ constexpr int kForcedWords = 32;
 constexpr int kForcedFirst = 3;
 constexpr int kForcedStride = 5;
 
-Random *applicationRandom = nullptr;
+Random* applicationRandom = nullptr;
 } // namespace
 
-Random::Random() { Seed(0); }
+Random::Random()
+{
+    Seed(0);
+}
 
 uint32_t Random::ParkMillerStep()
 {
@@ -32,7 +35,7 @@ void Random::Seed(uint32_t newSeed)
     seed = newSeed;
     state = newSeed;
     index = 0;
-    for (uint32_t &word : table)
+    for (uint32_t& word : table)
     {
         const uint32_t x1 = ParkMillerStep();
         const uint32_t x2 = ParkMillerStep();
@@ -42,7 +45,7 @@ void Random::Seed(uint32_t newSeed)
     // collapses into a short cycle.
     for (int k = 0; k < kForcedWords; ++k)
     {
-        uint32_t &word = table[kForcedFirst + kForcedStride * k];
+        uint32_t& word = table[kForcedFirst + kForcedStride * k];
         word = (word & (0xFFFFFFFFu >> k)) | (0x80000000u >> k);
     }
 }
@@ -66,7 +69,10 @@ uint32_t Random::Next(uint32_t n)
     }
 }
 
-void SetApplicationRandom(Random *random) { applicationRandom = random; }
+void SetApplicationRandom(Random* random)
+{
+    applicationRandom = random;
+}
 
 uint32_t RandomBelow(uint32_t n)
 {

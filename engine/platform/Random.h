@@ -1,15 +1,15 @@
 #pragma once
 
+#include "engine/platform/Object.h"
+
 #include <array>
 #include <cstdint>
-
-#include "engine/platform/Object.h"
 
 // R250 shift-register generator of 250 words whose table is filled by the Park-Miller minimal
 // standard generator. Owners reseed before use: seed 0 leaves all but 32 words zero.
 class Random : public Object
 {
-  public:
+public:
     Random();
 
     void Seed(uint32_t seed);
@@ -20,7 +20,7 @@ class Random : public Object
 
     static constexpr int kWords = 250;
 
-  private:
+private:
     uint32_t ParkMillerStep();
 
     uint32_t seed = 0;
@@ -35,4 +35,4 @@ uint32_t RandomBelow(uint32_t n);
 int32_t RandomRange(int32_t low, int32_t high);
 
 // The generator behind RandomBelow and RandomRange; the application sets it while it exists.
-void SetApplicationRandom(Random *random);
+void SetApplicationRandom(Random* random);

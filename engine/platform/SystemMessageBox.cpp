@@ -7,25 +7,28 @@ namespace
 MessageBoxHandler handler = nullptr;
 }
 
-void SetMessageBoxHandler(MessageBoxHandler newHandler) { handler = newHandler; }
+void SetMessageBoxHandler(MessageBoxHandler newHandler)
+{
+    handler = newHandler;
+}
 
 int32_t FirstButtonAnswer(uint32_t flags)
 {
     switch (flags & MB_TYPEMASK)
     {
-    case MB_ABORTRETRYIGNORE:
-        return IDABORT;
-    case MB_YESNOCANCEL:
-    case MB_YESNO:
-        return IDYES;
-    case MB_RETRYCANCEL:
-        return IDRETRY;
-    default:
-        return IDOK;
+        case MB_ABORTRETRYIGNORE:
+            return IDABORT;
+        case MB_YESNOCANCEL:
+        case MB_YESNO:
+            return IDYES;
+        case MB_RETRYCANCEL:
+            return IDRETRY;
+        default:
+            return IDOK;
     }
 }
 
-int32_t SystemMessageBox(const char *text, const char *caption, uint32_t flags)
+int32_t SystemMessageBox(const char* text, const char* caption, uint32_t flags)
 {
     if (handler)
         return handler(text, caption, flags);

@@ -26,11 +26,11 @@ inline constexpr int32_t IDYES = 6;
 inline constexpr int32_t IDNO = 7;
 
 // Shows the box and returns the answer. Text and caption are shown as they stand.
-int32_t SystemMessageBox(const char *text, const char *caption, uint32_t flags);
+int32_t SystemMessageBox(const char* text, const char* caption, uint32_t flags);
 
 // The back end that shows system boxes: the desktop's own dialog, or the headless answer queue.
 // Without one, the box is written to standard error and answered with its first button.
-using MessageBoxHandler = int32_t (*)(const char *text, const char *caption, uint32_t flags);
+using MessageBoxHandler = int32_t (*)(const char* text, const char* caption, uint32_t flags);
 void SetMessageBoxHandler(MessageBoxHandler handler);
 
 // The answer of a box's first button: OK, Yes, Abort or Retry by the button set.

@@ -1,9 +1,9 @@
 #include "engine/platform/UniHandle.h"
 
+#include "engine/platform/CountedAllocator.h"
+
 #include <cstdlib>
 #include <cstring>
-
-#include "engine/platform/CountedAllocator.h"
 
 namespace
 {
@@ -14,7 +14,10 @@ void Purge(int32_t target)
 }
 } // namespace
 
-UniHandle::UniHandle(uint32_t initialSize) { Resize(initialSize); }
+UniHandle::UniHandle(uint32_t initialSize)
+{
+    Resize(initialSize);
+}
 
 UniHandle::~UniHandle()
 {
@@ -22,7 +25,7 @@ UniHandle::~UniHandle()
     FreeBlock();
 }
 
-void *UniHandle::Lock()
+void* UniHandle::Lock()
 {
     if (!block)
         return nullptr;
@@ -81,7 +84,7 @@ bool UniHandle::Resize(uint32_t newSize)
     }
     else
     {
-        void *moved = std::realloc(block, newSize);
+        void* moved = std::realloc(block, newSize);
         if (!moved)
         {
             CountBytes(size);
@@ -89,7 +92,7 @@ bool UniHandle::Resize(uint32_t newSize)
         }
         block = moved;
         if (newSize > size)
-            std::memset(static_cast<char *>(block) + size, 0, newSize - size);
+            std::memset(static_cast<char*>(block) + size, 0, newSize - size);
     }
     size = newSize;
     CountBytes(size);

@@ -8,9 +8,9 @@ namespace
 constexpr int32_t kIntegerTextSize = 31;
 }
 
-VIniFile::VIniFile(const char *path, const char *section) : path(path), section(section) {}
+VIniFile::VIniFile(const char* path, const char* section) : path(path), section(section) {}
 
-int32_t VIniFile::GetInt(const char *key, int32_t defaultValue)
+int32_t VIniFile::GetInt(const char* key, int32_t defaultValue)
 {
     char defaultText[kIntegerTextSize + 1];
     std::snprintf(defaultText, sizeof defaultText, "%d", defaultValue);
@@ -19,7 +19,7 @@ int32_t VIniFile::GetInt(const char *key, int32_t defaultValue)
     return static_cast<int32_t>(std::strtol(text, nullptr, 10));
 }
 
-bool VIniFile::WriteInt(const char *key, int32_t value)
+bool VIniFile::WriteInt(const char* key, int32_t value)
 {
     char text[kIntegerTextSize + 1];
     std::snprintf(text, sizeof text, "%d", value);

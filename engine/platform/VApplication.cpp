@@ -1,0 +1,83 @@
+#include "engine/platform/VApplication.h"
+
+#include "engine/platform/CountedAllocator.h"
+#include "engine/platform/IniFile.h"
+#include "engine/platform/List.h"
+#include "engine/platform/Random.h"
+#include "engine/platform/ResourceManager.h"
+#include "engine/platform/StartupFacts.h"
+
+#include <cstring>
+#include <ctime>
+#include <sys/stat.h>
+
+VApplication* TheApplication = nullptr;
+int32_t OutputResources = 0;
+int32_t ListResources = 0;
+int32_t ChangeDisplay = 0;
+int32_t UseDirectDraw = 1;
+char PatchVersionText[kPatchVersionSize] = "0.0.0.0";
+
+namespace
+{
+void PurgeApplicationResources(int32_t target)
+{
+    if (TheApplication)
+        TheApplication->PurgeResources(target);
+}
+} // namespace
+
+VApplication::VApplication()
+{
+    random = new Random;
+    if (random)
+        random->Seed(static_cast<uint32_t>(std::time(nullptr)));
+    SetApplicationRandom(random);
+    managerList = new List;
+    settings = new IniFile((ProgramFolder + kSettingsFileName).c_str(), kSettingsSection);
+    SetResourcePurger(PurgeApplicationResources);
+
+    if (settings && DataDiscDrive != 0)
+        settings->WriteInt("CDDrive", static_cast<unsigned char>(DataDiscDrive));
+
+    IniFile patch((ProgramFolder + "valtek.inf").c_str(), "Ident");
+    patch.GetString("PatchVersion", "0.0.0.0", PatchVersionText, kPatchVersionSize);
+
+    if (settings)
+    {
+        OutputResources = settings->GetInt("OutputResources", 0);
+        ListResources = settings->GetInt("ListResources", 0);
+        ChangeDisplay = settings->GetInt("ChangeDisplay", 0);
+        UseDirectDraw = settings->GetInt("UseDirectDraw", 1);
+    }
+    if (OutputResources != 0)
+        mkdir("prfout", 0755);
+}
+
+VApplication::~VApplication()
+{
+    SetResourcePurger(nullptr);
+    delete settings;
+    SetApplicationRandom(nullptr);
+    delete random;
+    delete managerList;
+}
+
+int32_t VApplication::Run()
+{
+    return exitCode;
+}
+
+void VApplication::Idle() {}
+
+void VApplication::PurgeResources(int64_t target)
+{
+    if (target == -1)
+        target = MemoryBudget;
+    if (!managerList)
+        return;
+    const int64_t& inUse = GetAllocatorCounters().bytesInUse;
+    for (Object* manager = managerList->First(); manager && inUse > target;
+         manager = managerList->Next())
+        static_cast<ResourceManager*>(manager)->Purge(target);
+}
