@@ -10,6 +10,7 @@
 #include "engine/platform/Window.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
