@@ -1,11 +1,14 @@
 #include "engine/platform/VApplication.h"
 
+#include "casino/Game.h"
 #include "engine/platform/CountedAllocator.h"
 #include "engine/platform/IniFile.h"
 #include "engine/platform/List.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/ResourceManager.h"
 #include "engine/platform/StartupFacts.h"
+#include "engine/platform/Timer.h"
+#include "engine/platform/Window.h"
 
 #include <cstring>
 #include <ctime>
@@ -29,6 +32,7 @@ void PurgeApplicationResources(int32_t target)
 
 VApplication::VApplication()
 {
+    TheGame = nullptr;
     random = new Random;
     if (random)
         random->Seed(static_cast<uint32_t>(std::time(nullptr)));
@@ -65,6 +69,27 @@ VApplication::~VApplication()
 
 int32_t VApplication::Run()
 {
+    timer = new Timer;
+    resourceManager = new ResourceManager(nullptr);
+    window = new Window;
+    Game* game = timer && resourceManager && window ? new Game : nullptr;
+    TheGame = game;
+    if (game)
+    {
+        window->Create();
+        game->Play();
+    }
+    else
+        exitCode = 1; // the allocator has shown "Out Of Memory!"
+
+    TheGame = nullptr;
+    delete game;
+    delete resourceManager;
+    resourceManager = nullptr;
+    delete window;
+    window = nullptr;
+    delete timer;
+    timer = nullptr;
     return exitCode;
 }
 

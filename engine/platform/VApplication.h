@@ -19,6 +19,7 @@ public:
     VApplication();
     ~VApplication() override;
 
+    // Creates the services, runs the game loop until it quits, deletes them; the exit code.
     virtual int32_t Run();
     // Once per frame: the sound service and at most one window message.
     virtual void Idle();

@@ -1,5 +1,59 @@
-// The program's entry point; start-up proper lives in the engine.
-int main()
+// The program's entry point: picks the back end, then hands over to the engine's start-up.
+
+#include "engine/platform/StartupChecks.h"
+#include "engine/platform/headless/HeadlessOptions.h"
+#include "engine/platform/headless/HeadlessPlatform.h"
+
+#include <cstdio>
+
+namespace
 {
-    return 0;
+int RunHeadless(const HeadlessOptions& options)
+{
+    HeadlessPlatform platform;
+    platform.SetDesktop(options.desktop);
+    platform.SetFrameLimit(options.frames);
+    for (const HeadlessOptions::Dump& dump : options.dumps)
+        platform.AddDump(dump.frame, dump.path);
+    if (!options.inputPath.empty())
+    {
+        InputScript script;
+        std::string error;
+        if (!LoadInputScript(options.inputPath, script, error))
+        {
+            std::fprintf(stderr, "tavrin: %s\n", error.c_str());
+            return 2;
+        }
+        for (const std::string& problem : script.errors)
+            std::fprintf(stderr, "tavrin: %s: %s, skipped\n", options.inputPath.c_str(),
+                         problem.c_str());
+        platform.AddInput(script);
+    }
+    SetPlatform(&platform);
+    int exitCode = WinMain(options.commandLine.c_str());
+    SetPlatform(nullptr);
+    // A picture that was asked for and not written is a failed run, whatever the game says.
+    if (exitCode == 0 && platform.DumpFailed())
+        exitCode = 1;
+    return exitCode;
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    HeadlessOptions options;
+    const std::string error = ParseHeadlessOptions(argc, argv, options);
+    if (!error.empty())
+    {
+        std::fprintf(stderr, "tavrin: %s\n%s", error.c_str(), kHeadlessUsage);
+        return 2;
+    }
+    if (!options.headless)
+    {
+        // The desktop back end plugs in here.
+        std::fputs("tavrin: the desktop window is not available yet; run with --headless.\n",
+                   stderr);
+        return 1;
+    }
+    return RunHeadless(options);
 }

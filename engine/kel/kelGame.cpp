@@ -1,0 +1,213 @@
+#include "engine/kel/kelGame.h"
+
+#include "engine/kel/ShowMessageBox.h"
+#include "engine/kel/kelEvent.h"
+#include "engine/kel/kelFeature.h"
+#include "engine/kel/kelPlane.h"
+#include "engine/kel/kelRoom.h"
+#include "engine/kel/kelScript.h"
+#include "engine/platform/FrameBuffer.h"
+#include "engine/platform/PlatformBackend.h"
+#include "engine/platform/StartupFacts.h"
+#include "engine/platform/SystemMessageBox.h"
+#include "engine/platform/Timer.h"
+#include "engine/platform/VApplication.h"
+#include "engine/platform/VIniFile.h"
+#include "engine/platform/Window.h"
+#include "online/ORVO.h"
+
+#include <cstring>
+#include <string>
+
+kelGame* TheGame = nullptr;
+int32_t ShowFrameRate = 0;
+int32_t ShowMousePosition = 0;
+
+namespace
+{
+// The pacer gives the processor back for what is left of the first 10 ms of a frame, unless
+// less than 2 ms are left.
+constexpr int32_t kPacedMilliseconds = 10;
+constexpr int32_t kShortestSleep = 2;
+
+uint32_t ClockMilliseconds()
+{
+    return static_cast<uint32_t>(Platform().Milliseconds());
+}
+
+void FillBlack(FrameBuffer& frameBuffer)
+{
+    const size_t rowBytes =
+        static_cast<size_t>(frameBuffer.GetWidth()) * frameBuffer.GetBytesPerPixel();
+    for (int32_t y = 0; y < frameBuffer.GetHeight(); ++y)
+        std::memset(frameBuffer.RowAddress(y), 0, rowBytes);
+}
+} // namespace
+
+kelGame::kelGame()
+{
+    TheApplication->BeginBusy();
+    tick = GetTimerTicks();
+    if (VIniFile* settings = TheApplication->GetSettings())
+    {
+        ShowFrameRate = settings->GetInt("ShowFrameRate", 0);
+        ShowMousePosition = settings->GetInt("ShowMousePosition", 0);
+    }
+}
+
+kelGame::~kelGame()
+{
+    kelGame::ChangeRoom(kNoRoom);
+    delete script;
+}
+
+void kelGame::Play()
+{
+    while (!quit)
+        RunFrame();
+}
+
+void kelGame::RunFrame()
+{
+    previousTick = currentTick;
+    frameStart = ClockMilliseconds();
+    Timer* timer = TheApplication->GetTimer();
+    currentTick = timer->GetTicks();
+    if (currentTick == previousTick)
+    {
+        // Nothing happens until the tick changes: sleep until it does instead of spinning.
+        Platform().Sleep(timer->MillisecondsToNextTick());
+        return;
+    }
+    tick = currentTick;
+
+    if (requestedRoom != kNoRoom)
+    {
+        previousRoom = currentRoomNumber;
+        currentRoomNumber = requestedRoom;
+        requestedRoom = kNoRoom;
+        ChangeRoom(currentRoomNumber);
+    }
+    if (script)
+        script->Update();
+    if (room)
+    {
+        if (kelPlane* modal = room->GetModalPlane())
+            modal->Update();
+        else
+            room->Update();
+    }
+    if (TheORVOCore)
+        TheORVOCore->DoFrame();
+    TheApplication->Idle();
+    Window* window = TheApplication->GetWindow();
+    if (window)
+        window->UpdateScreen();
+    Platform().EndFrame(window ? window->GetFrameBuffer() : nullptr);
+    Pace();
+}
+
+void kelGame::Pace()
+{
+    const int32_t wait =
+        static_cast<int32_t>(frameStart + kPacedMilliseconds - ClockMilliseconds());
+    if (wait >= kShortestSleep)
+        Platform().Sleep(static_cast<uint32_t>(wait));
+}
+
+void kelGame::RequestRoom(int32_t roomNumber)
+{
+    requestedRoom = roomNumber;
+}
+
+void kelGame::ChangeRoom(int32_t roomNumber)
+{
+    ShowLoadingScreen();
+    // Features made but never initialised go with the room once the scene framework keeps them.
+    delete room;
+    room = nullptr;
+    TheApplication->PurgeResources(0);
+    if (Window* window = TheApplication->GetWindow())
+        window->ClearDirty();
+}
+
+// The screen goes black at once while the next room is built. The loading picture (TEX 1256)
+// is drawn centred over it once sprites can be drawn.
+void kelGame::ShowLoadingScreen()
+{
+    Window* window = TheApplication->GetWindow();
+    FrameBuffer* frameBuffer = window ? window->GetFrameBuffer() : nullptr;
+    if (!frameBuffer)
+        return;
+    FillBlack(*frameBuffer);
+    window->Blit({0, 0, window->GetWidth(), window->GetHeight()});
+}
+
+int32_t kelGame::Quit(int32_t force)
+{
+    if (ValidationInProgress)
+        return 0;
+    if (!quit && !force)
+    {
+        const std::string question =
+            std::string("Are you sure you want to quit\n") + kProductTitle + "?";
+        if (ShowMessageBox(nullptr, question.c_str(), "Quitting",
+                           MB_YESNO | MB_ICONQUESTION | MB_TASKMODAL) == IDYES)
+        {
+            if (currentRoomNumber == kClosingRoom)
+                quit = 1;
+            else
+                RequestRoom(kClosingRoom);
+        }
+    }
+    else
+        quit = 1;
+    return quit || requestedRoom == kClosingRoom ? 1 : 0;
+}
+
+void kelGame::SetWindowTitle(const char* roomName)
+{
+    Window* window = TheApplication->GetWindow();
+    if (!window)
+        return;
+    std::string title = kProductTitleTrademark;
+    if (roomName)
+        title = title + " - " + roomName;
+    window->SetTitle(title.c_str());
+}
+
+void kelGame::BeginBusy()
+{
+    notBusy = 0;
+    TheApplication->BeginBusy();
+}
+
+void kelGame::EndBusy()
+{
+    notBusy = 1;
+    TheApplication->EndBusy();
+}
+
+void kelGame::SetScript(kelScript* newScript)
+{
+    delete script;
+    script = newScript;
+    if (script)
+        script->Init(this);
+}
+
+int32_t kelGame::HandleEvent(kelEvent& event)
+{
+    const bool keyEvent = event.type == kelEvent::kKeyDown || event.type == kelEvent::kKeyUp ||
+                          event.type == kelEvent::kCharacter;
+    if (keyHandler && keyEvent)
+        keyHandler->HandleEvent(event);
+    else if (room)
+        room->HandleEvent(event);
+    return event.claimed;
+}
+
+uint32_t kelGame::GetTimerTicks() const
+{
+    return TheApplication->GetTimer()->GetTicks();
+}

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "engine/kel/kelList.h"
+#include "engine/kel/kelObject.h"
+
+#include <cstdint>
+
+class kelEvent;
+class kelFeature;
+class kelRoom;
+class kelScript;
+
+// The framework's game object: owns the current room and the game script, applies room
+// changes, runs one frame a tick, routes input events and handles quitting.
+class kelGame : public kelObject
+{
+public:
+    static constexpr int32_t kNoRoom = -1;
+    static constexpr int32_t kClosingRoom = 9004;
+
+    kelGame();
+    ~kelGame() override;
+
+    // Runs frames until the quit flag is set.
+    void Play();
+    virtual void RunFrame();
+    // Applied at the start of the next frame that runs; a later request replaces it.
+    virtual void RequestRoom(int32_t roomNumber);
+    // Tears the current room down; derived games build the new one after calling this.
+    virtual void ChangeRoom(int32_t roomNumber);
+    // What the window's close and the quit commands call; the casino's game leaves its table
+    // first.
+    virtual int32_t ConfirmQuit(int32_t force) { return Quit(force); }
+
+    // 1 when quitting or when the closing room is requested, else 0.
+    int32_t Quit(int32_t force);
+    // A room name or null for the product title alone.
+    void SetWindowTitle(const char* roomName);
+    void BeginBusy();
+    void EndBusy();
+    void SetKeyHandler(kelFeature* handler) { keyHandler = handler; }
+    // Deletes the previous game script; the new one starts at the next frame.
+    void SetScript(kelScript* newScript);
+    // The event's claimed flag.
+    int32_t HandleEvent(kelEvent& event);
+
+    kelRoom* GetRoom() const { return room; }
+    kelList& GetList() { return list; }
+    uint32_t GetTick() const { return tick; }
+    // The timer's live count, as opposed to the frame's tick.
+    uint32_t GetTimerTicks() const;
+    int32_t IsQuitting() const { return quit; }
+    int32_t GetRequestedRoom() const { return requestedRoom; }
+    int32_t GetPreviousRoom() const { return previousRoom; }
+    int32_t GetCurrentRoomNumber() const { return currentRoomNumber; }
+    int32_t IsNotBusy() const { return notBusy; }
+
+protected:
+    kelRoom* room = nullptr;
+
+private:
+    void ShowLoadingScreen();
+    void Pace();
+
+    kelList list;
+    uint32_t tick = 0;
+    int32_t quit = 0;
+    kelScript* script = nullptr;
+    int32_t requestedRoom = kNoRoom;
+    int32_t previousRoom = kNoRoom;
+    int32_t currentRoomNumber = kNoRoom;
+    int32_t notBusy = 0;
+    kelFeature* keyHandler = nullptr;
+
+    // The loop's own clock readings.
+    uint32_t previousTick = 0;
+    uint32_t currentTick = 0;
+    uint32_t frameStart = 0;
+};
+
+// The one game object (the casino's Game); set by the application's Run.
+extern kelGame* TheGame;
+
+// Developer settings read when the game object is made; rooms show the frame rate and the
+// mouse position when they are set.
+extern int32_t ShowFrameRate;
+extern int32_t ShowMousePosition;

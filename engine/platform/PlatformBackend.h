@@ -1,0 +1,72 @@
+#pragma once
+
+#include "engine/platform/PlatformMessage.h"
+#include "engine/platform/Rect.h"
+
+#include <cstdint>
+#include <string>
+
+class FrameBuffer;
+
+struct DesktopFacts
+{
+    int32_t width = 0;
+    int32_t height = 0;
+    int32_t bitsPerPixel = 0;
+};
+
+struct SoundDeviceFacts
+{
+    int32_t deviceCount = 0;
+    bool plays16Bit = false; // 22.05 kHz mono 16-bit
+    bool plays8Bit = false;  // 22.05 kHz mono 8-bit
+    bool synchronousOnly = false;
+};
+
+enum class CursorShape : uint8_t
+{
+    Arrow,
+    Busy,
+};
+
+// What the engine asks of the machine it runs on: the clock, the desktop, the one window, its
+// input queue and the system message box. The desktop back end and the headless one used by
+// tests implement it; the engine never talks to the system's display or input itself.
+class PlatformBackend
+{
+public:
+    virtual ~PlatformBackend() = default;
+
+    // Monotonic milliseconds since the back end was made (program start).
+    virtual uint64_t Milliseconds() = 0;
+    virtual void Sleep(uint32_t milliseconds) = 0;
+
+    // The program file's full path; empty when the system cannot tell.
+    virtual std::string ProgramPath();
+    // Installed physical memory in bytes.
+    virtual uint64_t PhysicalMemory();
+    virtual DesktopFacts Desktop() = 0;
+    virtual SoundDeviceFacts SoundDevice() = 0;
+    // Linux desktops keep their mode for the game's whole run, so the 640x480 switch that the
+    // "ChangeDisplay" setting asks for only keeps its bookkeeping.
+    virtual void SwitchDisplayMode() {}
+    virtual void RestoreDisplayMode() {}
+
+    // Opens the game window; returns whether it ended up full screen.
+    virtual bool OpenWindow(bool fullScreen) = 0;
+    virtual void SetWindowTitle(const char* utf8Title) = 0;
+    virtual void ShowCursor(CursorShape cursor) = 0;
+    // Copies `source` of the frame buffer to the window's client area at (x, y).
+    virtual void Blit(const FrameBuffer& frameBuffer, const Rect& source, int32_t x, int32_t y) = 0;
+    // Takes the next waiting message, if any.
+    virtual bool PollMessage(PlatformMessage& message) = 0;
+    // Called after every frame that ran, with the picture as it now stands.
+    virtual void EndFrame(const FrameBuffer* frameBuffer) = 0;
+
+    virtual int32_t ShowMessageBox(const char* text, const char* caption, uint32_t flags) = 0;
+};
+
+// The back end in use; installing one also routes the system message boxes to it.
+PlatformBackend& Platform();
+bool HasPlatform();
+void SetPlatform(PlatformBackend* backend);

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/platform/PlatformBackend.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The program's own options:
+//   --headless                run without a display, on the headless back end
+//   --frames N                end the game loop after N frames
+//   --input FILE              feed the input script FILE
+//   --dump FRAME:FILE.png     write the frame buffer after frame FRAME (repeatable)
+//   --desktop WxHxBPP         the desktop the start-up checks see (1024x768x32 by default)
+// Everything else is the game's command line, joined by spaces.
+struct HeadlessOptions
+{
+    struct Dump
+    {
+        uint32_t frame;
+        std::string path;
+    };
+
+    bool headless = false;
+    uint32_t frames = 0; // 0: until the game quits
+    std::string inputPath;
+    std::vector<Dump> dumps;
+    DesktopFacts desktop{1024, 768, 32};
+    std::string commandLine;
+};
+
+inline constexpr const char* kHeadlessUsage =
+    "usage: tavrin [--headless [--frames N] [--input FILE] [--dump FRAME:FILE.png]...\n"
+    "              [--desktop WxHxBPP]] [game arguments]\n";
+
+// Empty when the arguments are sound, else what is wrong with them.
+std::string ParseHeadlessOptions(int argc, const char* const* argv, HeadlessOptions& options);

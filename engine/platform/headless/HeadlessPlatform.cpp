@@ -1,0 +1,96 @@
+#include "engine/platform/headless/HeadlessPlatform.h"
+
+#include "engine/kel/kelGame.h"
+#include "engine/platform/DebugPrint.h"
+#include "engine/platform/SystemMessageBox.h"
+#include "engine/platform/headless/PngWriter.h"
+
+#include <algorithm>
+#include <cstdio>
+
+std::string HeadlessPlatform::ProgramPath()
+{
+    return programPath ? *programPath : PlatformBackend::ProgramPath();
+}
+
+uint64_t HeadlessPlatform::PhysicalMemory()
+{
+    return physicalMemory ? *physicalMemory : PlatformBackend::PhysicalMemory();
+}
+
+bool HeadlessPlatform::OpenWindow(bool fullScreen)
+{
+    windowOpen = true;
+    return fullScreen;
+}
+
+void HeadlessPlatform::Blit(const FrameBuffer& frameBuffer, const Rect& source, int32_t x,
+                            int32_t y)
+{
+    blits.push_back({source, x, y});
+}
+
+void HeadlessPlatform::AddInput(const InputScript& script)
+{
+    for (const InputScript::TimedMessage& timed : script.messages)
+        PostMessage(timed.time, timed.message);
+    answers.insert(answers.end(), script.answers.begin(), script.answers.end());
+}
+
+void HeadlessPlatform::PostMessage(uint64_t time, const PlatformMessage& message)
+{
+    const auto later =
+        std::upper_bound(messages.begin(), messages.end(), time,
+                         [](uint64_t t, const auto& queued) { return t < queued.time; });
+    messages.insert(later, {time, message});
+}
+
+bool HeadlessPlatform::PollMessage(PlatformMessage& message)
+{
+    if (messages.empty() || messages.front().time > clock)
+        return false;
+    message = messages.front().message;
+    messages.pop_front();
+    return true;
+}
+
+void HeadlessPlatform::AddDump(uint32_t frame, std::string path)
+{
+    dumps.push_back({frame, std::move(path)});
+}
+
+void HeadlessPlatform::WriteDumps(const FrameBuffer* frameBuffer)
+{
+    for (const Dump& dump : dumps)
+    {
+        if (dump.frame != framesRun)
+            continue;
+        if (frameBuffer && WritePng(dump.path, *frameBuffer))
+            continue;
+        std::fprintf(stderr, "tavrin: cannot write the frame %u picture to %s\n", dump.frame,
+                     dump.path.c_str());
+        dumpFailed = true;
+    }
+}
+
+void HeadlessPlatform::EndFrame(const FrameBuffer* frameBuffer)
+{
+    ++framesRun;
+    WriteDumps(frameBuffer);
+    if (frameLimit != 0 && framesRun >= frameLimit && TheGame)
+        TheGame->Quit(1);
+}
+
+int32_t HeadlessPlatform::ShowMessageBox(const char* text, const char* caption, uint32_t flags)
+{
+    int32_t answer = FirstButtonAnswer(flags);
+    if (!answers.empty())
+    {
+        answer = answers.front();
+        answers.pop_front();
+    }
+    std::fprintf(stderr, "[%s] %s\n", caption, text);
+    DebugPrint("Message box [%s] %s -> %d\n", caption, text, answer);
+    boxes.push_back({text, caption, flags, answer});
+    return answer;
+}

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "engine/platform/PlatformBackend.h"
+#include "engine/platform/headless/InputScript.h"
+
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The back end without a display, for tests and scripted runs. Its clock moves only when the
+// program sleeps or a test advances it, so a headless run takes no real time; input comes from
+// a script; message boxes are answered from a queue; the frame buffer can be written to PNG
+// after chosen frames.
+class HeadlessPlatform : public PlatformBackend
+{
+public:
+    struct BlitRecord
+    {
+        Rect source;
+        int32_t x;
+        int32_t y;
+    };
+    struct BoxRecord
+    {
+        std::string text;
+        std::string caption;
+        uint32_t flags;
+        int32_t answer;
+    };
+
+    uint64_t Milliseconds() override { return clock; }
+    void Sleep(uint32_t milliseconds) override { clock += milliseconds; }
+    void Advance(uint64_t milliseconds) { clock += milliseconds; }
+
+    // Without a path or memory size set, the system's own.
+    std::string ProgramPath() override;
+    uint64_t PhysicalMemory() override;
+    DesktopFacts Desktop() override { return desktop; }
+    SoundDeviceFacts SoundDevice() override { return soundDevice; }
+    void SetProgramPath(std::string path) { programPath = std::move(path); }
+    void SetPhysicalMemory(uint64_t bytes) { physicalMemory = bytes; }
+    void SetDesktop(const DesktopFacts& facts) { desktop = facts; }
+    void SetSoundDevice(const SoundDeviceFacts& facts) { soundDevice = facts; }
+
+    bool OpenWindow(bool fullScreen) override;
+    void SetWindowTitle(const char* utf8Title) override { title = utf8Title; }
+    void ShowCursor(CursorShape shown) override { cursor = shown; }
+    void Blit(const FrameBuffer& frameBuffer, const Rect& source, int32_t x, int32_t y) override;
+    bool PollMessage(PlatformMessage& message) override;
+    // Counts the frame, writes the dumps asked for it, and ends the game loop after the last
+    // frame asked for.
+    void EndFrame(const FrameBuffer* frameBuffer) override;
+    // Shows the box on standard error and in the trace; the answer is the next queued one, or
+    // the box's first button when none is queued.
+    int32_t ShowMessageBox(const char* text, const char* caption, uint32_t flags) override;
+
+    void AddInput(const InputScript& script);
+    void QueueAnswer(int32_t answer) { answers.push_back(answer); }
+    void PostMessage(uint64_t time, const PlatformMessage& message);
+    // 0: frames run until the game quits.
+    void SetFrameLimit(uint32_t frames) { frameLimit = frames; }
+    void AddDump(uint32_t frame, std::string path);
+
+    const std::vector<BlitRecord>& GetBlits() const { return blits; }
+    void ClearBlits() { blits.clear(); }
+    const std::vector<BoxRecord>& GetBoxes() const { return boxes; }
+    const std::string& GetTitle() const { return title; }
+    CursorShape GetCursor() const { return cursor; }
+    bool IsWindowOpen() const { return windowOpen; }
+    uint32_t GetFramesRun() const { return framesRun; }
+    // Whether a dump that was due could not be written.
+    bool DumpFailed() const { return dumpFailed; }
+
+private:
+    struct Dump
+    {
+        uint32_t frame;
+        std::string path;
+    };
+
+    void WriteDumps(const FrameBuffer* frameBuffer);
+
+    uint64_t clock = 0;
+    std::optional<std::string> programPath;
+    std::optional<uint64_t> physicalMemory;
+    DesktopFacts desktop{1024, 768, 32};
+    SoundDeviceFacts soundDevice{1, true, true, false};
+
+    bool windowOpen = false;
+    std::string title;
+    CursorShape cursor = CursorShape::Arrow;
+    std::vector<BlitRecord> blits;
+
+    std::deque<InputScript::TimedMessage> messages;
+    std::deque<int32_t> answers;
+    std::vector<BoxRecord> boxes;
+
+    uint32_t framesRun = 0;
+    uint32_t frameLimit = 0;
+    std::vector<Dump> dumps;
+    bool dumpFailed = false;
+};
