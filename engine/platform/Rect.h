@@ -44,3 +44,9 @@ inline Rect BoundingUnion(const Rect& a, const Rect& b)
     return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
             std::max(a.bottom, b.bottom)};
 }
+
+// Clips two rectangles of equal size, one in each of two coordinate spaces, each to its own
+// bounds, moving every edge of the other by the same amount so that they stay in step (the
+// destination and source of a copy). Rectangles of different widths, and rectangles clipped away,
+// both come back empty.
+void ClipRectPair(Rect& a, const Rect& aBounds, Rect& b, const Rect& bBounds);
