@@ -2,6 +2,8 @@
 
 #include "engine/kel/kelMotion.h"
 
+kelActor::kelActor() = default;
+
 kelActor::~kelActor()
 {
     motion.reset();

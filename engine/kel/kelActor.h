@@ -11,6 +11,7 @@ class kelMotion;
 class kelActor : public kelProp
 {
 public:
+    kelActor();
     ~kelActor() override;
 
     // The prop's script and cycler, then the motion.

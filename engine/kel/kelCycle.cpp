@@ -14,13 +14,7 @@ void kelCycle::Init(kelProp* newClient)
 
 bool kelCycle::PeriodPassed()
 {
-    const uint32_t now = kelNow();
-    // Either way round, so that a clock that wraps does not stall the cycle.
-    const int32_t elapsed = static_cast<int32_t>(now - lastChange);
-    if ((elapsed < 0 ? -static_cast<int64_t>(elapsed) : elapsed) < client->GetCyclePeriod())
-        return false;
-    lastChange = now;
-    return true;
+    return kelPeriodPassed(lastChange, client->GetCyclePeriod());
 }
 
 int32_t kelCycle::NextCel()

@@ -59,6 +59,16 @@ void kelApplyScreenGamma(uint8_t* colour)
         palette->ApplyGamma(colour);
 }
 
+bool kelPeriodPassed(uint32_t& last, int32_t period)
+{
+    const uint32_t now = kelNow();
+    const int32_t elapsed = static_cast<int32_t>(now - last);
+    if ((elapsed < 0 ? -static_cast<int64_t>(elapsed) : elapsed) < period)
+        return false;
+    last = now;
+    return true;
+}
+
 bool kelShowFrameRate()
 {
     return ShowFrameRate != 0;

@@ -25,6 +25,9 @@ void kelRaiseWindow();
 void kelRestoreCursor();
 // Passes a colour (three bytes) through the screen's brightness.
 void kelApplyScreenGamma(uint8_t* colour);
+// True when at least `period` ticks lie between now and `last`, either way round so that a
+// wrapping clock never stalls; `last` then becomes now.
+bool kelPeriodPassed(uint32_t& last, int32_t period);
 // The developer settings for the two diagnostic texts.
 bool kelShowFrameRate();
 bool kelShowMousePosition();

@@ -42,12 +42,7 @@ void kelMotion::Init(kelActor* actor)
 
 bool kelMotion::StepDue()
 {
-    const uint32_t now = kelNow();
-    const int32_t elapsed = static_cast<int32_t>(now - lastStepTick);
-    if ((elapsed < 0 ? -static_cast<int64_t>(elapsed) : elapsed) < client->GetStepPeriod())
-        return false;
-    lastStepTick = now;
-    return true;
+    return kelPeriodPassed(lastStepTick, client->GetStepPeriod());
 }
 
 void kelMotion::Update()

@@ -4,6 +4,8 @@
 #include "engine/kel/kelPlane.h"
 #include "engine/kel/kelScript.h"
 
+kelProp::kelProp() = default;
+
 kelProp::~kelProp()
 {
     if (plane)

@@ -13,6 +13,7 @@ class kelScript;
 class kelProp : public kelView
 {
 public:
+    kelProp();
     ~kelProp() override;
 
     // The view's initialisation, then the plane's update list.

@@ -20,6 +20,20 @@ ResourceManager* Resources()
     return TheApplication ? TheApplication->GetResourceManager() : nullptr;
 }
 
+// Where a line (or the block of lines) starts across `space` free pixels; of several flags the
+// last tested wins.
+int32_t Aligned(int32_t flags, int32_t near, int32_t far, int32_t centred, int32_t space)
+{
+    int32_t at = 0;
+    if (flags & near)
+        at = 0;
+    if (flags & far)
+        at = space;
+    if (flags & centred)
+        at = space / 2;
+    return at;
+}
+
 uint8_t CharAt(const std::string& text, int32_t index)
 {
     return static_cast<uint8_t>(text[static_cast<size_t>(index)]);
@@ -255,26 +269,14 @@ int32_t kelText::GetWrappedHeight() const
 
 int32_t kelText::AlignedX(int32_t lineWidth) const
 {
-    int32_t x = 0;
-    if (alignment & kAlignLeft)
-        x = 0;
-    if (alignment & kAlignRight)
-        x = boxWidth - lineWidth;
-    if (alignment & kAlignCentre)
-        x = (boxWidth - lineWidth) / 2;
-    return x + offsetX;
+    return Aligned(alignment, kAlignLeft, kAlignRight, kAlignCentre, boxWidth - lineWidth) +
+           offsetX;
 }
 
 int32_t kelText::AlignedY(int32_t textHeight) const
 {
-    int32_t y = 0;
-    if (alignment & kAlignTop)
-        y = 0;
-    if (alignment & kAlignBottom)
-        y = boxHeight - textHeight;
-    if (alignment & kAlignMiddle)
-        y = (boxHeight - textHeight) / 2;
-    return y + offsetY;
+    return Aligned(alignment, kAlignTop, kAlignBottom, kAlignMiddle, boxHeight - textHeight) +
+           offsetY;
 }
 
 void kelText::DrawGlyph(uint8_t c, int32_t x, int32_t y, const Rect& area)
