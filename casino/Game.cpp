@@ -11,9 +11,9 @@
 Game::Game()
 {
     VIniFile* settings = TheApplication->GetSettings();
-    if (AutoReturnRoom == 0)
+    if (AutoReturnRoom == 0 && settings)
         AutoReturnRoom = settings->GetInt("ORVOAutoReturnRoom", 0);
-    RequestRoom(settings->GetInt("Room", kLobby));
+    RequestRoom(settings ? settings->GetInt("Room", kLobby) : kLobby);
 }
 
 void Game::RequestRoom(int32_t roomNumber)

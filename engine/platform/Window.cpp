@@ -37,8 +37,9 @@ bool IsNavigationKey(uint32_t code)
 
 bool WantsFullScreen()
 {
-    char text[kFullScreenTextSize];
-    TheApplication->GetSettings()->GetString("FullScreen", "No", text, sizeof text);
+    char text[kFullScreenTextSize] = "No";
+    if (VIniFile* settings = TheApplication->GetSettings())
+        settings->GetString("FullScreen", "No", text, sizeof text);
     const bool wide = Platform().Desktop().width > kPictureWidth;
     return !(strcasecmp(text, "No") == 0 && UseDirectDraw == 0 && wide);
 }

@@ -1,0 +1,113 @@
+#pragma once
+
+// What engine and casino tests share: a temporary program folder, the headless back end
+// installed, and an application whose timer and window exist without its Run.
+
+#include "engine/kel/kelGame.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/StartupFacts.h"
+#include "engine/platform/Timer.h"
+#include "engine/platform/Window.h"
+#include "engine/platform/headless/HeadlessPlatform.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+
+namespace test_support
+{
+class TemporaryFolder
+{
+public:
+    TemporaryFolder()
+    {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "tavrin-test-XXXXXX").string();
+        if (!mkdtemp(pattern.data()))
+            ADD_FAILURE() << "cannot make a temporary folder";
+        path = pattern;
+    }
+    ~TemporaryFolder() { std::filesystem::remove_all(path); }
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+
+    const std::filesystem::path& Path() const { return path; }
+    std::string Slashed() const { return path.string() + "/"; }
+    void Write(const std::string& name, const std::string& contents) const
+    {
+        std::ofstream(path / name, std::ios::binary) << contents;
+    }
+
+private:
+    std::filesystem::path path;
+};
+
+// The application with the two services the game loop needs, as Run would make them. It is
+// TheApplication from its construction on.
+class LoopApplication : public Application
+{
+public:
+    LoopApplication()
+    {
+        TheApplication = this;
+        timer = new Timer;
+        window = new Window;
+        window->Create();
+    }
+    ~LoopApplication() override
+    {
+        delete window;
+        window = nullptr;
+        delete timer;
+        timer = nullptr;
+        if (TheApplication == this)
+            TheApplication = nullptr;
+    }
+};
+
+// Installs the headless back end; the application is made on demand, once the test has set
+// the platform up.
+class HeadlessTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ProgramFolder = folder.Slashed();
+        SetPlatform(&platform);
+    }
+
+    void TearDown() override
+    {
+        TheGame = nullptr;
+        application.reset();
+        TheApplication = nullptr;
+        SetPlatform(nullptr);
+        ProgramFolder.clear();
+    }
+
+    template <typename App = LoopApplication> App& MakeApplication()
+    {
+        auto made = std::make_unique<App>();
+        App& result = *made;
+        application = std::move(made);
+        return result;
+    }
+
+    Window& GameWindow() { return *TheApplication->GetWindow(); }
+
+    // Calls RunFrame until a frame has run: a call in an unchanged tick only waits for the next.
+    void RunOneFrame(kelGame& game)
+    {
+        const uint32_t before = platform.GetFramesRun();
+        while (platform.GetFramesRun() == before)
+            game.RunFrame();
+    }
+
+    TemporaryFolder folder;
+    HeadlessPlatform platform;
+    std::unique_ptr<Application> application;
+};
+} // namespace test_support
