@@ -5,6 +5,7 @@
 #include "engine/kel/kelProp.h"
 #include "engine/kel/kelRoom.h"
 #include "engine/kel/kelView.h"
+#include "engine/platform/ColourTables.h"
 #include "engine/platform/FrameBuffer.h"
 
 #include <algorithm>
@@ -17,11 +18,6 @@ constexpr int32_t kLastScreenRow = 479;
 // The title bar ends short of the right edge, where dialogs keep their close control.
 constexpr int32_t kTitleBarRightMargin = 4;
 constexpr uint32_t kOpaque = 0xFF000000u;
-
-uint32_t PackedFromFrameBufferOrder(uint32_t colour)
-{
-    return (colour & 0x00FF00u) | ((colour >> 16) & 0xFFu) | ((colour & 0xFFu) << 16);
-}
 } // namespace
 
 kelPlane::kelPlane(bool isModal, kelRoom* owner)
@@ -342,7 +338,7 @@ void kelPlane::Draw(const Rect& clip)
 
 void kelPlane::FillRect(const Rect& area)
 {
-    FillArea(area, PackedFromFrameBufferOrder(fillColour) | kOpaque);
+    FillArea(area, PackColourRGBA(fillColour));
 }
 
 void kelPlane::FillArea(const Rect& area, uint32_t colour)

@@ -2,6 +2,7 @@
 
 #include "engine/kel/kelHost.h"
 #include "engine/kel/kelPlane.h"
+#include "engine/platform/ColourTables.h"
 
 uint32_t kelRect::Corrected(uint8_t red, uint8_t green, uint8_t blue)
 {
@@ -13,8 +14,7 @@ uint32_t kelRect::Corrected(uint8_t red, uint8_t green, uint8_t blue)
 // The drawing operations take red in the lowest byte and the amount in the top one.
 uint32_t kelRect::Packed(uint32_t colour) const
 {
-    return ((colour >> 16) & 0xFFu) | (colour & 0xFF00u) | ((colour & 0xFFu) << 16) |
-           (static_cast<uint32_t>(alpha) << 24);
+    return (SwapRedBlue(colour) & 0x00FFFFFFu) | (static_cast<uint32_t>(alpha) << 24);
 }
 
 void kelRect::SetFillColor(uint8_t red, uint8_t green, uint8_t blue)

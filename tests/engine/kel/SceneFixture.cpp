@@ -1,96 +1,42 @@
 #include "tests/engine/kel/SceneFixture.h"
 
-#include "engine/kel/kelRoom.h"
 #include "engine/platform/FrameBuffer.h"
-#include "engine/platform/ResourceManager.h"
-#include "engine/platform/StartupFacts.h"
-#include "engine/platform/Timer.h"
-#include "engine/platform/Window.h"
+#include "tests/engine/kel/SceneApplication.h"
 
-#include <cstdlib>
-
-namespace
-{
-// The services the framework uses, as the application's Run makes them.
-class SceneApplication : public Application
-{
-public:
-    SceneApplication()
-    {
-        TheApplication = this;
-        timer = new Timer;
-        resourceManager = new ResourceManager(nullptr);
-        window = new Window;
-        window->Create();
-    }
-    ~SceneApplication() override
-    {
-        delete resourceManager;
-        resourceManager = nullptr;
-        delete window;
-        window = nullptr;
-        delete timer;
-        timer = nullptr;
-    }
-};
-
-// The game object with the room handed to it by the test.
-class SceneGame : public kelGame
-{
-public:
-    void Enter(kelRoom* newRoom)
-    {
-        delete room;
-        room = newRoom;
-        room->Init();
-    }
-};
-
-std::string NumberedFile(const std::filesystem::path& folder, int32_t number, const char* extension)
-{
-    return (folder / "resource" / (std::to_string(number) + extension)).string();
-}
-} // namespace
+#include <string>
 
 void SceneTest::SetUp()
 {
-    std::string pattern = (std::filesystem::temp_directory_path() / "tavrin-scene-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    folder = pattern;
-    std::filesystem::create_directories(folder / "resource");
-    ProgramFolder = folder.string() + "/";
-    SetPlatform(&platform);
+    HeadlessTest::SetUp();
     platform.SetDesktop({640, 480, 32});
-}
-
-void SceneTest::StartScene(kelRoom* room)
-{
-    application = std::make_unique<SceneApplication>();
-    game = std::make_unique<SceneGame>();
-    TheGame = game.get();
-    static_cast<SceneGame*>(game.get())->Enter(room);
 }
 
 void SceneTest::TearDown()
 {
     game.reset();
-    TheGame = nullptr;
-    application.reset();
-    TheApplication = nullptr;
-    SetPlatform(nullptr);
-    std::filesystem::remove_all(folder);
+    HeadlessTest::TearDown();
 }
 
-void SceneTest::WritePicture(int32_t number, const TexWriter& picture)
+void SceneTest::WritePicture(int32_t number, const tex::Picture& picture)
 {
     EXPECT_FALSE(application) << "write resources before the scene starts";
-    WriteFile(NumberedFile(folder, number, ".TEX"), picture.Bytes());
+    WriteFile((folder.Path() / "resource" / (std::to_string(number) + ".TEX")).string(),
+              picture.Encode());
 }
 
 void SceneTest::WriteFont(int32_t number, const FontWriter& font)
 {
     EXPECT_FALSE(application) << "write resources before the scene starts";
-    WriteFile(NumberedFile(folder, number, ".FNT"), font.Bytes());
+    WriteFile((folder.Path() / "resource" / (std::to_string(number) + ".FNT")).string(),
+              font.Bytes());
+}
+
+void SceneTest::StartScene(kelRoom* room)
+{
+    MakeApplication<SceneApplication>();
+    game = std::make_unique<SceneGame>();
+    TheGame = game.get();
+    game->Enter(room);
 }
 
 kelRoom* SceneTest::Room() const
@@ -121,18 +67,17 @@ void SceneTest::Send(PlatformMessage::Kind kind, int32_t x, int32_t y, uint32_t 
     message.x = x;
     message.y = y;
     message.code = code;
-    TheApplication->GetWindow()->HandleMessage(message);
+    GameWindow().HandleMessage(message);
 }
 
-uint32_t SceneTest::PixelAt(int32_t x, int32_t y) const
+uint32_t SceneTest::PixelAt(int32_t x, int32_t y)
 {
-    const uint8_t* pixel = TheApplication->GetWindow()->GetFrameBuffer()->RowAddress(y) + 4 * x;
+    const uint8_t* pixel = GameWindow().GetFrameBuffer()->RowAddress(y) + 4 * x;
     return (pixel[2] << 16) | (pixel[1] << 8) | pixel[0];
 }
 
 void SceneTest::Repaint()
 {
-    Window* window = TheApplication->GetWindow();
-    window->InvalidateAll();
-    window->UpdateScreen();
+    GameWindow().InvalidateAll();
+    GameWindow().UpdateScreen();
 }

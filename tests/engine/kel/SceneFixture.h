@@ -1,24 +1,20 @@
 #pragma once
 
-#include "engine/kel/kelGame.h"
-#include "engine/platform/Application.h"
-#include "engine/platform/headless/HeadlessPlatform.h"
+#include "tests/engine/kel/SceneApplication.h"
 #include "tests/engine/kel/TestResources.h"
+#include "tests/support/HeadlessFixture.h"
 
 #include <cstdint>
-#include <filesystem>
-#include <gtest/gtest.h>
 #include <memory>
-#include <string>
 
 class kelRoom;
 
-// A headless game with a window, a default resource manager over a temporary program folder and
-// one room; frames run at chosen ticks and draw into the window's frame buffer.
-class SceneTest : public ::testing::Test
+// A headless game with a window, a default resource manager over the temporary program folder
+// and one room; frames run at chosen ticks and draw into the window's frame buffer.
+class SceneTest : public test_support::HeadlessTest
 {
 protected:
-    // Pixels in frame-buffer order, the unused byte dropped.
+    // Pixels as 0xRRGGBB.
     static constexpr uint32_t kBlack = 0x000000;
 
     void SetUp() override;
@@ -26,7 +22,7 @@ protected:
 
     // Loose resource files the manager finds before any package; the manager lists its folders
     // once, so they are written before the scene starts.
-    void WritePicture(int32_t number, const TexWriter& picture);
+    void WritePicture(int32_t number, const tex::Picture& picture);
     void WriteFont(int32_t number, const FontWriter& font);
     // Makes the application and the game, then `room` the game's room, initialised.
     void StartScene(kelRoom* room);
@@ -40,15 +36,10 @@ protected:
 
     // The window procedure's path for one platform message.
     void Send(PlatformMessage::Kind kind, int32_t x = 0, int32_t y = 0, uint32_t code = 0);
-    // 0xRRGGBB of a screen pixel.
-    uint32_t PixelAt(int32_t x, int32_t y) const;
+    uint32_t PixelAt(int32_t x, int32_t y);
     // Redraws the whole screen now.
     void Repaint();
 
-    HeadlessPlatform platform;
-
 private:
-    std::filesystem::path folder;
-    std::unique_ptr<Application> application;
-    std::unique_ptr<kelGame> game;
+    std::unique_ptr<SceneGame> game;
 };

@@ -26,14 +26,14 @@ public:
 };
 
 // Five cels, cel i of a colour of its own (red component i x 40).
-TexWriter FiveCels()
+tex::Picture FiveCels()
 {
-    TexWriter picture;
+    tex::Picture picture;
     for (int cel = 0; cel < 5; ++cel)
     {
-        picture.SetColour(static_cast<uint8_t>(cel + 1), static_cast<uint8_t>(40 * (cel + 1)), 0,
-                          0);
-        picture.AddSolidCel(0, 10, 10, static_cast<uint8_t>(cel + 1));
+        picture.palette[static_cast<uint8_t>(cel + 1)] = {static_cast<uint8_t>(40 * (cel + 1)), 0,
+                                                          0};
+        AddCel(picture, 0, SolidCel(10, 10, static_cast<uint8_t>(cel + 1)));
     }
     return picture;
 }

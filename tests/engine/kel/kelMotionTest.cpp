@@ -30,9 +30,9 @@ protected:
     void SetUp() override
     {
         SceneTest::SetUp();
-        TexWriter marker;
-        marker.SetColour(1, 0, 0xFF, 0);
-        marker.AddSolidCel(0, 4, 4, 1);
+        tex::Picture marker;
+        marker.palette[1] = {0, 0xFF, 0};
+        AddCel(marker, 0, SolidCel(4, 4, 1));
         WritePicture(700, marker);
         StartScene(new kelRoom);
         caller = new CountingScript;

@@ -35,16 +35,16 @@ FontWriter TestFont(uint16_t glyphCount = 256)
     return font;
 }
 
-TexWriter GlyphPicture()
+tex::Picture GlyphPicture()
 {
-    TexWriter picture;
-    picture.SetColour(1, 0xFF, 0xFF, 0xFF);
-    picture.SetColour(2, 0xFF, 0, 0);
+    tex::Picture picture;
+    picture.palette[1] = {0xFF, 0xFF, 0xFF};
+    picture.palette[2] = {0xFF, 0, 0};
     std::vector<uint8_t> pixels(30 * 10, 0);
     for (int y = 0; y < 10; ++y)
         for (int x = 0; x < 12; ++x)
             pixels[y * 30 + x] = x < 10 ? 1 : 2;
-    picture.AddCel(0, 30, 10, pixels);
+    AddCel(picture, 0, PixelCel(30, 10, pixels));
     return picture;
 }
 
@@ -96,7 +96,7 @@ protected:
     }
 
     // The left-most column at row `y` between x0 and x1 holding `colour`, or -1.
-    int32_t FirstColumn(int32_t y, int32_t x0, int32_t x1, uint32_t colour) const
+    int32_t FirstColumn(int32_t y, int32_t x0, int32_t x1, uint32_t colour)
     {
         for (int32_t x = x0; x < x1; ++x)
             if (PixelAt(x, y) == colour)
@@ -225,9 +225,9 @@ TEST_F(kelTextTest, SettingTheSameTextAgainDoesNotRepaint)
     kelText* text = ShownText("AB", 0, 0, 100, 20);
     RunFrames(1);
     text->SetText("AB");
-    EXPECT_EQ(TheApplication->GetWindow()->GetDirtyList().Count(), 0);
+    EXPECT_EQ(GameWindow().GetDirtyList().Count(), 0);
     text->SetText("AC");
-    EXPECT_EQ(TheApplication->GetWindow()->GetDirtyList().Count(), 1);
+    EXPECT_EQ(GameWindow().GetDirtyList().Count(), 1);
 }
 
 TEST_F(kelTextTest, WrappedSizesOfAnEmptyText)

@@ -14,16 +14,18 @@ constexpr uint32_t kGreen = 0x00FF00;
 constexpr uint32_t kBlue = 0x0000FF;
 
 // A picture of one loop of `cels` cels, cel i of colour index i + 1, all `width` x `height`.
-TexWriter Picture(int cels, int16_t width, int16_t height, int16_t offsetX = 0, int16_t offsetY = 0)
+tex::Picture Picture(int cels, int16_t width, int16_t height, int16_t offsetX = 0,
+                     int16_t offsetY = 0)
 {
-    TexWriter picture;
-    picture.SetColour(1, 0xFF, 0, 0);
-    picture.SetColour(2, 0, 0xFF, 0);
-    picture.SetColour(3, 0, 0, 0xFF);
-    picture.SetColour(4, 0xFF, 0xFF, 0xFF);
-    picture.SetColour(5, 0x80, 0x80, 0x80);
+    tex::Picture picture;
+    picture.palette[1] = {0xFF, 0, 0};
+    picture.palette[2] = {0, 0xFF, 0};
+    picture.palette[3] = {0, 0, 0xFF};
+    picture.palette[4] = {0xFF, 0xFF, 0xFF};
+    picture.palette[5] = {0x80, 0x80, 0x80};
     for (int cel = 0; cel < cels; ++cel)
-        picture.AddSolidCel(0, width, height, static_cast<uint8_t>(cel + 1), offsetX, offsetY);
+        AddCel(picture, 0,
+               SolidCel(width, height, static_cast<uint8_t>(cel + 1), offsetX, offsetY));
     return picture;
 }
 
@@ -37,19 +39,19 @@ protected:
         WritePicture(501, Picture(2, 20, 20));
         WritePicture(502, Picture(3, 20, 20));
         WritePicture(510, Picture(1, 8, 6, 3, -4));
-        TexWriter twoLoops = Picture(2, 4, 4);
+        tex::Picture twoLoops = Picture(2, 4, 4);
         for (int cel = 0; cel < 5; ++cel)
-            twoLoops.AddSolidCel(1, 4, 4, 3);
+            AddCel(twoLoops, 1, SolidCel(4, 4, 3));
         WritePicture(520, twoLoops);
-        TexWriter corner;
-        corner.SetColour(1, 0xFF, 0, 0);
-        corner.AddCel(0, 2, 2, {0, 1, 1, 1});
+        tex::Picture corner;
+        corner.palette[1] = {0xFF, 0, 0};
+        AddCel(corner, 0, PixelCel(2, 2, {0, 1, 1, 1}));
         WritePicture(530, corner);
-        TexWriter framed;
-        framed.SetColour(1, 0xFF, 0, 0);
+        tex::Picture framed;
+        framed.palette[1] = {0xFF, 0, 0};
         // 4 x 3 with the solid pixels in columns 1-2 of rows 1-2, then a cel without any.
-        framed.AddCel(0, 4, 3, {0, 0, 0, 0, 0, 1, 1, 0, 0, 1, 1, 0});
-        framed.AddCel(0, 3, 2, std::vector<uint8_t>(6, 0));
+        AddCel(framed, 0, PixelCel(4, 3, {0, 0, 0, 0, 0, 1, 1, 0, 0, 1, 1, 0}));
+        AddCel(framed, 0, PixelCel(3, 2, std::vector<uint8_t>(6, 0)));
         WritePicture(540, framed);
         WritePicture(550, Picture(1, 200, 120, 100, 50));
         WritePicture(560, Picture(1, 640, 480));
@@ -69,7 +71,7 @@ protected:
         return static_cast<kelFeature*>(Room()->GetBasePlane()->GetCast().At(index));
     }
 
-    int32_t DirtyRecords() const { return TheApplication->GetWindow()->GetDirtyList().Count(); }
+    int32_t DirtyRecords() { return GameWindow().GetDirtyList().Count(); }
 };
 } // namespace
 
@@ -217,7 +219,7 @@ TEST_F(kelViewTest, RectsFillFrameAndDrawOnlyTheClippedEdges)
     EXPECT_EQ(PixelAt(100, 105), kBlack);
 
     // A repaint of the inside alone leaves the edges as they are.
-    FrameBuffer* screen = TheApplication->GetWindow()->GetFrameBuffer();
+    FrameBuffer* screen = GameWindow().GetFrameBuffer();
     screen->FillRect(0, 0, 639, 479, 0xFFFFFFFF, kDrawTranslucent);
     Room()->GetBasePlane()->InvalidateRect({105, 103, 110, 106});
     RunFrames(1);
@@ -242,7 +244,7 @@ TEST_F(kelViewTest, ABasePlaneWithoutItsPictureCoversTheScreenInBlack)
 {
     kelPlane* base = Room()->GetBasePlane();
     EXPECT_EQ(base->GetScreenRect(), (Rect{0, 0, 640, 480}));
-    FrameBuffer* screen = TheApplication->GetWindow()->GetFrameBuffer();
+    FrameBuffer* screen = GameWindow().GetFrameBuffer();
     screen->FillRect(0, 0, 639, 479, 0xFFFFFFFF, kDrawTranslucent);
     Room()->SetPic(598);
     EXPECT_EQ(base->GetScreenRect(), (Rect{0, 0, 640, 480}));
