@@ -120,6 +120,8 @@ void kelPlane::Hide()
             previousModal = nullptr;
         }
     }
+    // The capture is gone, so no release would reach the drag.
+    dragging = false;
     shown = false;
     RepaintAll();
 }
