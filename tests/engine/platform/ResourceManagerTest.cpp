@@ -125,11 +125,19 @@ TEST_P(PackageLayoutTest, ServesTheSameEntriesInEveryLayout)
     EXPECT_EQ(manager->Get(kResourcePalette, 1)->GetData(), nullptr);
 }
 
+std::string LayoutName(const ::testing::TestParamInfo<std::tuple<prf::Layout, bool>>& info)
+{
+    constexpr const char* kLayouts[] = {"Current", "Swapped", "Version1"};
+    return std::string(kLayouts[static_cast<int>(std::get<0>(info.param))]) +
+           (std::get<1>(info.param) ? "WithNames" : "WithoutNames");
+}
+
 INSTANTIATE_TEST_SUITE_P(Layouts, PackageLayoutTest,
                          ::testing::Combine(::testing::Values(prf::Layout::Current,
                                                               prf::Layout::Swapped,
                                                               prf::Layout::Version1),
-                                            ::testing::Bool()));
+                                            ::testing::Bool()),
+                         LayoutName);
 
 TEST_F(ResourceManagerTest, AMissingResourceIsAnObjectWithoutDataCachedAndLocked)
 {
