@@ -9,12 +9,12 @@
 
 namespace
 {
-// Debug and sanitizer builds run some twenty times slower; they check every twentieth hand of the
-// exhaustive walk and a twentieth of the random ones.
+// Debug and sanitizer builds run some twenty times slower; they check every tenth hand of the
+// exhaustive walk and a tenth of the random ones.
 #if defined(NDEBUG) && !defined(__SANITIZE_ADDRESS__)
 constexpr int kSample = 1;
 #else
-constexpr int kSample = 20;
+constexpr int kSample = 10;
 #endif
 
 // One of each kind of ace reading and low or high ranking the fast path takes.
