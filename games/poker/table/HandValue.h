@@ -40,8 +40,8 @@ public:
     static constexpr HandValue WorstLow() { return HandValue(FiveOfAKind + 14, 0); }
 
     // First byte = category + top face; each further face keeps its low four bits.
-    constexpr void Set(uint8_t category, uint8_t top, uint8_t second, uint8_t third, uint8_t fourth,
-                       uint8_t fifth);
+    constexpr HandValue& Set(uint8_t category, uint8_t top, uint8_t second, uint8_t third,
+                             uint8_t fourth, uint8_t fifth);
 
     constexpr CardByte GetFirstByte() const { return static_cast<uint8_t>(packed >> 16); }
     constexpr uint8_t GetCategory() const { return GetFirstByte().GetSuit(); }
@@ -73,11 +73,12 @@ constexpr HandValue HandValue::FromPacked(uint32_t packed)
     return HandValue(static_cast<uint8_t>(packed >> 16), static_cast<uint16_t>(packed));
 }
 
-constexpr void HandValue::Set(uint8_t category, uint8_t top, uint8_t second, uint8_t third,
-                              uint8_t fourth, uint8_t fifth)
+constexpr HandValue& HandValue::Set(uint8_t category, uint8_t top, uint8_t second, uint8_t third,
+                                    uint8_t fourth, uint8_t fifth)
 {
     const uint8_t first = static_cast<uint8_t>(category + top);
     const uint16_t word = static_cast<uint16_t>((second & 0x0F) << 12 | (third & 0x0F) << 8 |
                                                 (fourth & 0x0F) << 4 | (fifth & 0x0F));
     packed = first << 16 | word;
+    return *this;
 }
