@@ -177,6 +177,8 @@ CelPixel TSprite::ReadCelPixel(int32_t loop, int32_t cel, int32_t x, int32_t y) 
     return ReadCelRowPixel(found->rows[y], x);
 }
 
+// Effect runs (additive, multiplying, screen) are walked past like every other known run, so an
+// opaque pixel after one on its row still answers the click; they are never solid themselves.
 int32_t TSprite::IsPixelSolid(int32_t loop, int32_t cel, int32_t x, int32_t y) const
 {
     const uint8_t type = ReadCelPixel(loop, cel, x, y).runType;
