@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
-// A rectangle of the screen or of a plane: right and bottom lie one past the last column and row.
+// A rectangle of the screen, of a plane or of a picture: right and bottom lie one past the last
+// column and row.
 struct Rect
 {
     int32_t left = 0;

@@ -89,9 +89,12 @@ public:
 class HeadlessTest : public ::testing::Test
 {
 protected:
+    // Pictures keep their stored colours: the settings file sets gamma 1 where the game's
+    // default is 1.5. A test of the settings writes its own file over it.
     void SetUp() override
     {
         ProgramFolder = folder.Slashed();
+        folder.Write("VELMORA.INI", "[Settings]\nGamma=1\n");
         SetPlatform(&platform);
     }
 

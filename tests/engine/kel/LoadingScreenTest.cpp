@@ -35,8 +35,6 @@ protected:
         HeadlessTest::SetUp();
         Trace().clear();
         SetDebugSink(CaptureTrace);
-        // Colours as stored, so that the expected pixels are the palette's own.
-        folder.Write("VELMORA.INI", "[Settings]\nGamma=1\n");
     }
     void TearDown() override
     {

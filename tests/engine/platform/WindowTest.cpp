@@ -90,6 +90,7 @@ TEST_F(WindowTest, PicturesTakeTheScreenGammaWhenTheyLoad)
     tex::Picture picture = tex::OneCel(1, 1, tex::Row({tex::Opaque({1})}));
     picture.palette[1] = {128, 64, 255};
     WriteFile("resource/7.TEX", picture.Encode());
+    folder.Write("VELMORA.INI", ""); // the default gamma
     MakeApplication<ResourceLoopApplication>();
     auto* sprite =
         static_cast<TSprite*>(TheApplication->GetResourceManager()->Get(kResourceTex, 7));
