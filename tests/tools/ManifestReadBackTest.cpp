@@ -1,8 +1,10 @@
 // Every resource the manifest lists, written by the art tool into a program folder as the build
 // writes it, read back through the engine's own resource manager, package reader, picture and
-// palette readers, with what the manifest says of it. Fonts and sounds have no engine reader yet
-// beyond the package: their entries are checked for their presence, sizes and headers.
+// palette and font readers, with what the manifest says of it. Sounds have no engine reader yet
+// beyond the package and the CMP decoder: their entries are checked for their presence, sizes
+// and headers.
 
+#include "engine/kel/kelFontData.h"
 #include "engine/platform/CmpDecoder.h"
 #include "engine/platform/FrameBuffer.h"
 #include "engine/platform/List.h"
@@ -66,30 +68,31 @@ public:
                                palette.GetCurrentColors()));
     }
 
+    // Through the scene framework's font reader: every character the face draws lies, with its
+    // extra columns and rows, inside the glyph picture.
     void operator()(const FontItem& item)
     {
         SCOPED_TRACE("font " + std::to_string(item.number));
         const std::vector<uint8_t> words = Fetch(kResourceFont, item.number);
-        ASSERT_GE(words.size(), kFontHeaderSize);
-        EXPECT_EQ(U16At(words, 0), item.glyphPicture);
-        const std::size_t glyphs = U16At(words, 10);
-        EXPECT_EQ(glyphs, 256u);
-        ASSERT_EQ(words.size(), kFontHeaderSize + kGlyphEntrySize * glyphs);
+        kelFontData font;
+        ASSERT_TRUE(font.Read(words.data(), words.size()));
+        EXPECT_EQ(words.size(), kFontHeaderSize + kGlyphEntrySize * font.glyphCount);
+        EXPECT_EQ(font.glyphPicture, item.glyphPicture);
+        EXPECT_EQ(font.glyphCount, kelFontData::kMaxGlyphs);
         TSprite* sheet = Picture(item.glyphPicture);
         ASSERT_EQ(sheet->GetLoopCount(), 1);
         ASSERT_EQ(sheet->GetCelCount(0), 1);
-        const int32_t width = sheet->GetCelWidth(0, 0);
-        const int32_t height = sheet->GetCelHeight(0, 0);
-        for (std::size_t g = 0; g < glyphs; ++g)
+        const Rect bounds{0, 0, sheet->GetCelWidth(0, 0), sheet->GetCelHeight(0, 0)};
+        for (int32_t c = 0; c < font.glyphCount; ++c)
         {
-            const std::size_t at = kFontHeaderSize + kGlyphEntrySize * g;
-            const int16_t top = U16At(words, at), left = U16At(words, at + 2);
-            const int16_t bottom = U16At(words, at + 4), right = U16At(words, at + 6);
-            if (right < left)
-                continue; // a character the face does not draw
-            EXPECT_TRUE(top >= 0 && left >= 0 && bottom < height && right < width)
-                << "glyph " << g << " lies outside its sheet";
+            if (!font.Draws(static_cast<uint8_t>(c)))
+                continue;
+            const Rect source = font.Source(static_cast<uint8_t>(c));
+            EXPECT_EQ(Intersection(source, bounds), source) << "glyph " << c;
         }
+        for (uint8_t c = '!'; c <= '~'; ++c)
+            EXPECT_GT(font.Advance(c), font.spacing)
+                << "printable character " << c << " has no width";
         manager.Release(sheet);
     }
 
