@@ -123,7 +123,7 @@ TEST_F(FontWriterTest, InkIsTheFontColourWithSmoothEdges)
     {
         for (int x = 0; x < result_.sheet.Width(); ++x)
         {
-            const CelPixel& pixel = result_.sheet.At(x, y);
+            const ImagePixel& pixel = result_.sheet.At(x, y);
             if (pixel.kind == PixelKind::Transparent)
             {
                 continue;

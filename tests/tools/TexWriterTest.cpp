@@ -33,7 +33,7 @@ CelImage EveryKind()
     return cel;
 }
 
-int TypeOf(const CelPixel& pixel)
+int TypeOf(const ImagePixel& pixel)
 {
     return static_cast<int>(pixel.kind);
 }
@@ -56,7 +56,7 @@ TEST(TexWriter, EveryPixelKindReadsBackFromItsRuns)
         for (int x = 0; x < 20; ++x)
         {
             SCOPED_TRACE(testing::Message() << "pixel " << x << ", " << y);
-            const CelPixel& pixel = cel.At(x, y);
+            const ImagePixel& pixel = cel.At(x, y);
             const ReadPixel& back = read.rows[y][x];
             EXPECT_EQ(back.type, x < 6 ? 8 : TypeOf(pixel)); // the repeated red is a solid run
             if (pixel.kind != PixelKind::Transparent)

@@ -44,7 +44,7 @@ void CelImage::Cover(int x, int y, Rgb colour, int coverage)
         SetOpaque(x, y, colour);
         return;
     }
-    CelPixel& pixel = At(x, y);
+    ImagePixel& pixel = At(x, y);
     if (pixel.kind == PixelKind::Opaque)
     {
         pixel.colour = {Mix(pixel.colour.r, colour.r, coverage),

@@ -17,7 +17,7 @@ enum class PixelKind : std::uint8_t
     Screen = 64,
 };
 
-struct CelPixel
+struct ImagePixel
 {
     Rgb colour;
     PixelKind kind = PixelKind::Transparent;
@@ -37,8 +37,8 @@ public:
     int OffsetY() const { return offsetY_; }
 
     bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
-    CelPixel& At(int x, int y) { return pixels_[Index(x, y)]; }
-    const CelPixel& At(int x, int y) const { return pixels_[Index(x, y)]; }
+    ImagePixel& At(int x, int y) { return pixels_[Index(x, y)]; }
+    const ImagePixel& At(int x, int y) const { return pixels_[Index(x, y)]; }
 
     void SetOpaque(int x, int y, Rgb colour);
     // Lays colour over the pixel with a coverage of 0 to 255, mixing with what is already there;
@@ -56,5 +56,5 @@ private:
     int height_;
     int offsetX_;
     int offsetY_;
-    std::vector<CelPixel> pixels_;
+    std::vector<ImagePixel> pixels_;
 };

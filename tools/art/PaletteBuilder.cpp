@@ -26,7 +26,7 @@ PaletteBuilder::PaletteBuilder(const std::vector<const CelImage*>& cels)
         {
             for (int x = 0; x < cel->Width(); ++x)
             {
-                const CelPixel& pixel = cel->At(x, y);
+                const ImagePixel& pixel = cel->At(x, y);
                 if (pixel.kind == PixelKind::Transparent || indexes_.contains(Key(pixel.colour)))
                 {
                     continue;

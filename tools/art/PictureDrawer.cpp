@@ -78,7 +78,7 @@ void ApplyShapeAndBlend(CelImage& cel, const CelItem& item)
     {
         for (int x = 0; x < cel.Width(); ++x)
         {
-            CelPixel& pixel = cel.At(x, y);
+            ImagePixel& pixel = cel.At(x, y);
             if (!item.shape.Contains(x, y, cel.Width(), cel.Height()))
             {
                 pixel = {};
