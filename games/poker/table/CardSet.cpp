@@ -1,11 +1,12 @@
 #include "games/poker/table/CardSet.h"
 
+#include "engine/platform/CountedAllocator.h"
 #include "games/poker/table/Combination.h"
 #include "games/poker/table/HandEvaluator.h"
 
 #include <algorithm>
 #include <array>
-#include <new>
+#include <memory>
 #include <utility>
 
 namespace
@@ -64,18 +65,19 @@ CardSet& CardSet::operator=(CardSet&& other) noexcept
 
 CardSet::~CardSet()
 {
-    delete[] cards;
+    CountedDelete(cards);
 }
 
-// New storage of the given size, holding the cards so far; without memory the set keeps its old
-// storage.
+// New storage of the given size from the program's allocator, holding the cards so far; without
+// memory (which the allocator has reported) the set keeps its old storage.
 void CardSet::Reserve(int places)
 {
-    CardByte* grown = new (std::nothrow) CardByte[places];
+    auto* grown = static_cast<CardByte*>(CountedNew(places * sizeof(CardByte)));
     if (grown == nullptr)
         return;
+    std::uninitialized_fill_n(grown, places, CardByte());
     std::copy_n(cards, count, grown);
-    delete[] cards;
+    CountedDelete(cards);
     cards = grown;
     capacity = static_cast<int16_t>(places);
 }

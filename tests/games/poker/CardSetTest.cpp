@@ -2,6 +2,7 @@
 
 #include "games/poker/table/CardMask.h"
 #include "games/poker/table/Combination.h"
+#include "tests/engine/platform/MemoryFixture.h"
 #include "tests/games/poker/PokerTestCards.h"
 
 #include <gtest/gtest.h>
@@ -86,6 +87,35 @@ TEST(CardSet, StopsAtTheLargestCount)
     for (int i = 0; i < CardSet::kMaxCount + 5; ++i)
         set.Add(CardByte::FromCardNumber(i % 52));
     EXPECT_EQ(set.Count(), CardSet::kMaxCount);
+}
+
+using CardSetMemoryTest = MemoryFixture;
+
+// Storage comes from the program's allocator, which counts it and reports a failure itself; a set
+// that gets no storage stays as it was.
+TEST_F(CardSetMemoryTest, StorageComesFromTheProgramsAllocator)
+{
+    const int64_t before = BytesInUse();
+    {
+        CardSet set = Cards("As Kd");
+        EXPECT_EQ(BytesInUse(), before + CardSet::kBlock);
+        Fail(1);
+        const CardSet copy(set);
+        EXPECT_EQ(copy.Count(), 0);
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].text, "Out Of Memory!");
+        // Made before the failure is set up: writing a card builds a set.
+        const CardByte deuce = Card("2c");
+        for (int i = 0; i < 5; ++i)
+            set.Add(deuce);
+        Fail(1);
+        set.Add(0x4C);
+        EXPECT_EQ(set.Count(), 7);
+        EXPECT_EQ(set.Capacity(), 7);
+        EXPECT_EQ(set.At(6), deuce);
+        EXPECT_EQ(boxes.size(), 2u);
+    }
+    EXPECT_EQ(BytesInUse(), before);
 }
 
 TEST(CardSet, RemovesByMovingTheLastCard)
