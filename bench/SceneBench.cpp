@@ -9,13 +9,11 @@
 #include "engine/kel/kelRect.h"
 #include "engine/kel/kelScript.h"
 #include "engine/kel/kelText.h"
-#include "engine/platform/StartupFacts.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "tests/engine/kel/SceneApplication.h"
 #include "tests/engine/kel/TestResources.h"
 
 #include <benchmark/benchmark.h>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -162,12 +160,7 @@ class Scene
 public:
     Scene()
     {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "tavrin-bench-XXXXXX").string();
-        if (!mkdtemp(pattern.data()))
-            std::abort();
-        folder = pattern;
-        ProgramFolder = folder.string() + "/";
+        folder = MakeScratchProgramFolder("tavrin-bench");
         Write(kBackground, ".TEX", Background().Encode());
         Write(kSprite, ".TEX", Sprite().Encode());
         Write(kGlyphs, ".TEX", Glyphs().Encode());

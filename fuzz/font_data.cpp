@@ -4,13 +4,11 @@
 #include "engine/kel/kelPlane.h"
 #include "engine/kel/kelText.h"
 #include "engine/platform/ResourceManager.h"
-#include "engine/platform/StartupFacts.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "tests/engine/kel/SceneApplication.h"
 #include "tests/engine/kel/TestResources.h"
 
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -24,12 +22,7 @@ struct Scene
 {
     Scene()
     {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "tavrin-font-XXXXXX").string();
-        if (!mkdtemp(pattern.data()))
-            std::abort();
-        folder = pattern;
-        ProgramFolder = folder.string() + "/";
+        folder = MakeScratchProgramFolder("tavrin-font");
         tex::Picture glyphs;
         glyphs.palette[1] = {255, 255, 255};
         std::vector<uint8_t> pixels(64 * 24);

@@ -70,6 +70,7 @@ kelGame::kelGame()
 {
     TheApplication->BeginBusy();
     tick = GetTimerTicks();
+    loopingSound.SetLoopCount(-1);
     if (VIniFile* settings = TheApplication->GetSettings())
     {
         ShowFrameRate = settings->GetInt("ShowFrameRate", 0);

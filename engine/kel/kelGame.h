@@ -2,6 +2,7 @@
 
 #include "engine/kel/kelList.h"
 #include "engine/kel/kelObject.h"
+#include "engine/kel/kelSound.h"
 
 #include <cstdint>
 
@@ -31,6 +32,8 @@ public:
     // What the window's close and the quit commands call; the casino's game leaves its table
     // first.
     virtual int32_t ConfirmQuit(int32_t force) { return Quit(force); }
+    // The player's sound-effects option; the framework alone has no player, and plays.
+    virtual int32_t SoundEffectsOn() const { return 1; }
 
     // 1 when quitting or when the closing room is requested, else 0.
     int32_t Quit(int32_t force);
@@ -45,6 +48,10 @@ public:
     int32_t HandleEvent(kelEvent& event);
 
     kelRoom* GetRoom() const { return room; }
+    // The game's two players: effects and speech go through the first; the second's loop count
+    // starts at -1, so its first play repeats until it is stopped.
+    kelSound* GetEffectsSound() { return &effectsSound; }
+    kelSound* GetLoopingSound() { return &loopingSound; }
     kelList& GetList() { return list; }
     uint32_t GetTick() const { return tick; }
     // The timer's live count, as opposed to the frame's tick.
@@ -62,6 +69,8 @@ private:
     void ShowLoadingScreen();
     void Pace();
 
+    kelSound effectsSound;
+    kelSound loopingSound;
     kelList list;
     uint32_t tick = 0;
     int32_t quit = 0;

@@ -23,9 +23,29 @@ bool kelIsQuitting()
     return TheGame && TheGame->IsQuitting();
 }
 
+uint32_t kelLiveTick()
+{
+    return TheGame ? TheGame->GetTimerTicks() : 0;
+}
+
 kelRoom* kelCurrentRoom()
 {
     return TheGame ? TheGame->GetRoom() : nullptr;
+}
+
+Sounder* kelSounder()
+{
+    return TheApplication ? TheApplication->GetSounder() : nullptr;
+}
+
+kelSound* kelGameSound()
+{
+    return TheGame ? TheGame->GetEffectsSound() : nullptr;
+}
+
+bool kelSoundEffectsOn()
+{
+    return TheGame && TheGame->SoundEffectsOn();
 }
 
 void kelAddDirtyRect(const Rect& screenRect)

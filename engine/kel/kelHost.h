@@ -5,16 +5,26 @@
 #include <cstdint>
 
 class FrameBuffer;
+class Sounder;
 class kelRoom;
+class kelSound;
 
 // What the scene framework reads of the running game and gives to the screen, each answering
 // sensibly before the game object or the window exists.
 
 // The tick of the frame being run.
 uint32_t kelNow();
+// The timer's live tick, which runs on within a frame.
+uint32_t kelLiveTick();
 // Once set, no script changes state any more.
 bool kelIsQuitting();
 kelRoom* kelCurrentRoom();
+// Null while no sound device backs the game.
+Sounder* kelSounder();
+// The game's first sound player; null without a game.
+kelSound* kelGameSound();
+// The player's sound-effects option.
+bool kelSoundEffectsOn();
 // A rectangle of the screen to redraw at the next update.
 void kelAddDirtyRect(const Rect& screenRect);
 // The picture everything is drawn into; null without a window.

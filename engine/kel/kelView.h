@@ -38,6 +38,7 @@ public:
     void SetAlpha(uint8_t newAlpha);
     void SetPixelHit(bool on) { pixelHit = on; }
     void SetResourceManager(ResourceManager* manager) { resourceManager = manager; }
+    ResourceManager* GetResourceManager() const { return resourceManager; }
     void ApplyGamma(double gamma);
 
     int32_t GetView() const { return view; }

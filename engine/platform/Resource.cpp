@@ -117,6 +117,12 @@ void Resource::OpenForStreaming()
     streamFile = manager->FindInPackages(type, number, &streamOffset, &streamSize);
 }
 
+void Resource::NarrowStream(uint32_t skip, uint32_t trim)
+{
+    streamOffset += skip;
+    streamSize = streamSize >= trim ? streamSize - trim : 0;
+}
+
 void Resource::AnnounceFound() const
 {
     if (type == kResourceSound)

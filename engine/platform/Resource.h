@@ -37,6 +37,11 @@ public:
     uint32_t GetStreamOffset() const { return streamOffset; }
     uint32_t GetStreamSize() const { return streamSize; }
 
+protected:
+    // The stream begins `skip` bytes later and holds `trim` bytes fewer; one too short for that
+    // holds nothing.
+    void NarrowStream(uint32_t skip, uint32_t trim);
+
 private:
     void LoadIntoMemory();
     bool LoadLooseFile();

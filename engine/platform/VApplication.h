@@ -7,6 +7,7 @@
 class List;
 class Random;
 class ResourceManager;
+class Sounder;
 class VIniFile;
 class Timer;
 class Window;
@@ -30,6 +31,8 @@ public:
     // budget, 0 every unlocked resource.
     void PurgeResources(int64_t target);
 
+    // None until a sound device backs it: players then stay silent.
+    Sounder* GetSounder() const { return sounder; }
     Timer* GetTimer() const { return timer; }
     Window* GetWindow() const { return window; }
     ResourceManager* GetResourceManager() const { return resourceManager; }
@@ -39,6 +42,7 @@ public:
     bool IsBusy() const { return busy != 0; }
 
 protected:
+    Sounder* sounder = nullptr;
     Timer* timer = nullptr;
     Window* window = nullptr;
     ResourceManager* resourceManager = nullptr;

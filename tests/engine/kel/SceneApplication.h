@@ -7,8 +7,24 @@
 #include "engine/kel/kelRoom.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/ResourceManager.h"
+#include "engine/platform/StartupFacts.h"
 #include "engine/platform/Timer.h"
 #include "engine/platform/Window.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+// A new temporary folder, made the program folder, for programs without the test fixtures
+// (benchmarks, fuzz targets). `name` begins the folder's name.
+inline std::filesystem::path MakeScratchProgramFolder(const std::string& name)
+{
+    std::string pattern = (std::filesystem::temp_directory_path() / (name + "-XXXXXX")).string();
+    if (!mkdtemp(pattern.data()))
+        std::abort();
+    ProgramFolder = pattern + "/";
+    return pattern;
+}
 
 // TheApplication from its construction on; the platform back end must be installed first.
 class SceneApplication : public Application
@@ -33,6 +49,9 @@ public:
         if (TheApplication == this)
             TheApplication = nullptr;
     }
+
+    // A sounder the test owns, in place of none.
+    void SetSounder(Sounder* testSounder) { sounder = testSounder; }
 };
 
 class SceneGame : public kelGame
@@ -45,4 +64,8 @@ public:
         room = newRoom;
         room->Init();
     }
+
+    int32_t SoundEffectsOn() const override { return soundEffects; }
+
+    int32_t soundEffects = 1;
 };

@@ -1,5 +1,7 @@
 #include "tests/engine/kel/SceneFixture.h"
 
+#include "engine/kel/kelProp.h"
+#include "engine/kel/kelRoom.h"
 #include "engine/platform/FrameBuffer.h"
 #include "tests/engine/kel/SceneApplication.h"
 
@@ -19,16 +21,21 @@ void SceneTest::TearDown()
 
 void SceneTest::WritePicture(int32_t number, const tex::Picture& picture)
 {
-    EXPECT_FALSE(application) << "write resources before the scene starts";
-    WriteFile((folder.Path() / "resource" / (std::to_string(number) + ".TEX")).string(),
-              picture.Encode());
+    WriteResource(kResourceTex, number, picture.Encode());
 }
 
 void SceneTest::WriteFont(int32_t number, const FontWriter& font)
 {
+    WriteResource(kResourceFont, number, font.Bytes());
+}
+
+void SceneTest::WriteResource(ResourceType type, int32_t number, const tex::Bytes& bytes)
+{
     EXPECT_FALSE(application) << "write resources before the scene starts";
-    WriteFile((folder.Path() / "resource" / (std::to_string(number) + ".FNT")).string(),
-              font.Bytes());
+    WriteFile(
+        (folder.Path() / "resource" / (std::to_string(number) + "." + ResourceExtension(type)))
+            .string(),
+        bytes);
 }
 
 void SceneTest::StartScene(kelRoom* room)
@@ -37,6 +44,24 @@ void SceneTest::StartScene(kelRoom* room)
     game = std::make_unique<SceneGame>();
     TheGame = game.get();
     game->Enter(room);
+}
+
+WaitingScript* SceneTest::StartWaitingScene()
+{
+    StartScene(new kelRoom);
+    RunFrameAt(100);
+    auto* waiter = new WaitingScript;
+    Room()->SetScript(waiter);
+    RunFrames(1);
+    return waiter;
+}
+
+kelProp* SceneTest::ShownProp(int32_t view)
+{
+    auto* prop = new kelProp;
+    prop->InitAt(view, 20, 20, 1);
+    prop->Show();
+    return prop;
 }
 
 kelRoom* SceneTest::Room() const

@@ -13,18 +13,6 @@
 
 namespace
 {
-// Records the ticks at which it enters each state; it waits for a cue after each.
-class WaitingScript : public kelScript
-{
-public:
-    void ChangeState(int32_t newState) override
-    {
-        kelScript::ChangeState(newState);
-        entered.push_back(TheGame->GetTick());
-    }
-    std::vector<uint32_t> entered;
-};
-
 // Five cels, cel i of a colour of its own (red component i x 40).
 tex::Picture FiveCels()
 {
@@ -45,19 +33,7 @@ protected:
     {
         SceneTest::SetUp();
         WritePicture(600, FiveCels());
-        StartScene(new kelRoom);
-        RunFrameAt(100);
-        waiter = new WaitingScript;
-        Room()->SetScript(waiter);
-        RunFrames(1);
-    }
-
-    kelProp* ShownProp(int32_t view)
-    {
-        auto* prop = new kelProp;
-        prop->InitAt(view, 20, 20, 1);
-        prop->Show();
-        return prop;
+        waiter = StartWaitingScene();
     }
 
     // The cel after each of the next `frames` frames.
