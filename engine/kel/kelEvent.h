@@ -6,19 +6,18 @@
 
 class kelPlane;
 
-// One input event, made by the window procedure and handed down to whoever claims it.
+// One input event. It lives on the window procedure's stack; whoever consumes it sets claimed.
 class kelEvent : public kelObject
 {
 public:
-    // Types. 5 to 20 and 23 come from the joysticks.
+    // Types, numbered as the window procedure makes them; 5 to 20 and 23 are the joysticks'.
     static constexpr int32_t kButtonDown = 1;
     static constexpr int32_t kButtonUp = 2;
     static constexpr int32_t kMouseMove = 3;
     static constexpr int32_t kCharacter = 4;
     static constexpr int32_t kKeyDown = 21;
     static constexpr int32_t kKeyUp = 22;
-
-    // Modifier bits.
+    // Modifier and button bits.
     static constexpr int32_t kShift = 1;
     static constexpr int32_t kCtrl = 2;
     static constexpr int32_t kAlt = 4;
@@ -28,7 +27,8 @@ public:
     static constexpr int32_t kJoystick2 = 128;
 
     int32_t claimed = 0;
-    int32_t x = 0; // in the coordinates of `plane`
+    // In the coordinates of `plane`.
+    int32_t x = 0;
     int32_t y = 0;
     uint8_t key = 0;
     int32_t type = 0;

@@ -123,9 +123,13 @@ void kelGame::RequestRoom(int32_t roomNumber)
 void kelGame::ChangeRoom(int32_t roomNumber)
 {
     ShowLoadingScreen();
-    // Features made but never initialised go with the room once the scene framework keeps them.
-    delete room;
-    room = nullptr;
+    if (room)
+    {
+        delete room;
+        room = nullptr;
+        // Features made for the room but never initialised go with it.
+        kelFeature::DeletePendingFeatures();
+    }
     TheApplication->PurgeResources(0);
     if (Window* window = TheApplication->GetWindow())
         window->ClearDirty();

@@ -2,9 +2,8 @@
 
 #include "engine/platform/CountedAllocator.h"
 
-#include <algorithm>
-#include <climits>
 #include <cstring>
+#include <utility>
 
 kelList::kelList()
 {
@@ -21,47 +20,55 @@ bool kelList::Reserve(int32_t needed)
 {
     if (needed <= capacity)
         return true;
-    // Whole steps of kGrowth, computed wide so that a far index cannot overflow the count.
-    const int64_t steps = (static_cast<int64_t>(needed) - capacity + kGrowth - 1) / kGrowth;
-    const int64_t grown = capacity + steps * kGrowth;
-    if (grown > INT32_MAX)
-        return false;
+    int32_t grown = capacity;
+    while (grown < needed)
+        grown += kGrowth;
     auto* larger = static_cast<kelObject**>(CountedNew(sizeof(kelObject*) * grown));
     if (!larger)
         return false;
-    std::fill(larger, larger + grown, nullptr);
+    std::memset(larger, 0, sizeof(kelObject*) * grown);
     if (count > 0)
         std::memcpy(larger, array, sizeof(kelObject*) * count);
     CountedDelete(array);
     array = larger;
-    capacity = static_cast<int32_t>(grown);
+    capacity = grown;
     return true;
 }
 
-void kelList::InsertAt(int32_t index, kelObject* item)
+bool kelList::InsertAt(int32_t index, kelObject* item)
 {
     if (!Reserve(count + 1))
-        return;
+        return false;
     std::memmove(array + index + 1, array + index, sizeof(kelObject*) * (count - index));
     array[index] = item;
     ++count;
+    return true;
 }
 
-void kelList::AddToFront(kelObject* item)
+bool kelList::AddToFront(kelObject* item)
 {
-    InsertAt(0, item);
+    return InsertAt(0, item);
 }
 
-void kelList::AddToEnd(kelObject* item)
+bool kelList::AddToEnd(kelObject* item)
 {
-    InsertAt(count, item);
+    return InsertAt(count, item);
 }
 
-void kelList::InsertAfter(kelObject* existing, kelObject* item)
+bool kelList::InsertAfter(kelObject* existing, kelObject* item)
 {
     const int32_t index = IndexOf(existing);
-    if (index >= 0)
-        InsertAt(index + 1, item);
+    return index >= 0 && InsertAt(index + 1, item);
+}
+
+bool kelList::SetAt(int32_t index, kelObject* item)
+{
+    if (index < 0 || !Reserve(index + 1))
+        return false;
+    for (; count <= index; ++count)
+        array[count] = nullptr;
+    array[index] = item;
+    return true;
 }
 
 int32_t kelList::Remove(kelObject* item)
@@ -85,20 +92,7 @@ kelObject* kelList::At(int32_t index) const
     return index >= 0 && index < count ? array[index] : nullptr;
 }
 
-void kelList::SetAt(int32_t index, kelObject* item)
-{
-    if (index < 0)
-        return;
-    if (index >= count)
-    {
-        if (!Reserve(index + 1))
-            return;
-        count = index + 1; // the array past the old count already holds nulls
-    }
-    array[index] = item;
-}
-
-int32_t kelList::IndexOf(kelObject* item) const
+int32_t kelList::IndexOf(const kelObject* item) const
 {
     for (int32_t i = 0; i < count && array[i]; ++i)
         if (array[i] == item)

@@ -4,48 +4,65 @@
 #include "engine/kel/kelObject.h"
 
 #include <cstdint>
+#include <memory>
 
 class kelEvent;
 class kelPlane;
 class kelScript;
+class kelText;
 
-// One screen of the game: a stack of planes (index 0 the base plane, the end on top) and a room
-// script. For now it builds only its base plane; rooms add their planes and features.
+// One screen of the game: a stack of planes (index 0 the base plane holding the room's picture,
+// the end the top) and a room script. Input reaches it through the game object and is routed
+// to its planes.
 class kelRoom : public kelObject
 {
 public:
     kelRoom();
     ~kelRoom() override;
 
+    // Makes the base plane with the picture; rooms override it and call it first.
     virtual void Init();
-    // The event's claimed flag.
+    // Gives the claimed flag.
     virtual int32_t HandleEvent(kelEvent& event);
-    // The room script, then every plane from the base up.
     virtual void Update();
     virtual void ModalPlaneSet() {}
     virtual void ModalPlaneCleared() {}
 
+    void SetPic(int32_t view);
+    int32_t GetPic() const { return picture; }
+    // Deletes the old script and starts the new one in state 0 at the next frame.
     void SetScript(kelScript* newScript);
+    kelScript* GetScript() const { return script.get(); }
+
     void AddPlane(kelPlane* plane);
     void RemovePlane(kelPlane* plane);
-    // The capture plane, else the modal plane, else the top-most shown plane holding the screen
-    // point, else the base plane; null without planes.
-    kelPlane* PlaneAt(int32_t x, int32_t y) const;
-    void SetModalPlane(kelPlane* plane);
-    void SetCapturePlane(kelPlane* plane) { capturePlane = plane; }
-
-    kelPlane* GetModalPlane() const { return modalPlane; }
-    kelPlane* GetCapturePlane() const { return capturePlane; }
+    // A plane being deleted stops being the capture plane or anyone's previous modal plane.
+    void ForgetPlane(kelPlane* plane);
     kelPlane* GetBasePlane() const { return PlaneAtIndex(0); }
+    // From the base (0) to the top.
     kelPlane* PlaneAtIndex(int32_t index) const;
     int32_t PlaneCount() const { return planes.Count(); }
 
-private:
-    kelPlane* TopPlaneAt(int32_t x, int32_t y) const;
-    void RouteDown(kelEvent& event);
+    void SetModalPlane(kelPlane* plane);
+    kelPlane* GetModalPlane() const { return modalPlane; }
+    void SetCapturePlane(kelPlane* plane) { capturePlane = plane; }
+    kelPlane* GetCapturePlane() const { return capturePlane; }
+    // The plane that gets a pointer event at this screen point, or null without planes.
+    kelPlane* PlaneAt(int32_t x, int32_t y) const;
+    void SetGamma(double gamma);
 
-    kelScript* script = nullptr;
+private:
+    kelPlane* TopPlaneContaining(int32_t x, int32_t y) const;
+    void OfferToAllPlanes(kelEvent& event);
+    void DeleteClosedPlanes();
+
+    std::unique_ptr<kelScript> script;
     kelList planes;
+    int32_t picture = 0;
     kelPlane* modalPlane = nullptr;
     kelPlane* capturePlane = nullptr;
 };
+
+// The two diagnostic texts that the game loop writes into; null unless their settings are on.
+extern kelText* FrameRateText;
+extern kelText* MousePositionText;

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
-// A rectangle of the screen or of a plane: right and bottom lie one past the last column and row.
+// A rectangle of the screen, of a plane or of a picture: right and bottom lie one past the last
+// column and row.
 struct Rect
 {
     int32_t left = 0;
@@ -44,3 +45,9 @@ inline Rect BoundingUnion(const Rect& a, const Rect& b)
     return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
             std::max(a.bottom, b.bottom)};
 }
+
+// Clips two rectangles of equal size, one in each of two coordinate spaces, each to its own
+// bounds, moving every edge of the other by the same amount so that they stay in step (the
+// destination and source of a copy). Rectangles of different widths, and rectangles clipped away,
+// both come back empty.
+void ClipRectPair(Rect& a, const Rect& aBounds, Rect& b, const Rect& bBounds);

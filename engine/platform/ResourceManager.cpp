@@ -1,23 +1,199 @@
 #include "engine/platform/ResourceManager.h"
 
+#include "engine/platform/CountedAllocator.h"
+#include "engine/platform/DebugPrint.h"
 #include "engine/platform/List.h"
+#include "engine/platform/PRF.h"
+#include "engine/platform/Resource.h"
+#include "engine/platform/ResourceNode.h"
+#include "engine/platform/StartupFacts.h"
+#include "engine/platform/TSprite.h"
 #include "engine/platform/VApplication.h"
 
-ResourceManager::ResourceManager(const char* name)
+#include <initializer_list>
+#include <sys/stat.h>
+
+namespace
 {
-    if (TheApplication)
+// Folders inside the program folder, searched in this order; "." is the program folder itself.
+constexpr const char* kResourceFolders[] = {"resource", "."};
+constexpr const char* kOptionalFolder = "optional";
+constexpr std::initializer_list<const char*> kDefaultPackages = {
+    "chars.prf",  "custom.prf",    "optional.prf", "velmora.prf",
+    "nchars.prf", "wexpoker3.prf", "wexcasino.prf"};
+
+// Opens the path for reading when it names a file (a folder would open too, and read nothing).
+std::FILE* OpenRegularFile(const std::string& path)
+{
+    struct stat facts;
+    if (path.empty() || stat(path.c_str(), &facts) != 0 || !S_ISREG(facts.st_mode))
+        return nullptr;
+    return std::fopen(path.c_str(), "rb");
+}
+
+// "resource" + "/" + name; "." + "/" + name is the name alone.
+std::string InFolder(const char* folder, const std::string& name)
+{
+    return std::string(folder) == "." ? name : std::string(folder) + "/" + name;
+}
+} // namespace
+
+ResourceManager::ResourceManager(const char* packageName)
+    : packages(new List), nodes(new List), name(packageName ? packageName : ""),
+      named(packageName != nullptr)
+{
+    // Every package found goes to the front, so the last one opened is searched first.
+    const std::initializer_list<const char*> namedPackage = {name.c_str()};
+    for (const char* folder : kResourceFolders)
+        for (const char* package : named ? namedPackage : kDefaultPackages)
+            OpenPackage(InFolder(folder, package));
+    if (TheApplication && TheApplication->GetManagerList())
         TheApplication->GetManagerList()->Append(this);
 }
 
 ResourceManager::~ResourceManager()
 {
-    if (TheApplication)
+    if (TheApplication && TheApplication->GetManagerList())
         TheApplication->GetManagerList()->Remove(this);
+    while (Object* node = nodes ? nodes->First() : nullptr)
+    {
+        nodes->Remove(node);
+        delete node;
+    }
+    delete nodes;
+    delete packages;
 }
 
-void ResourceManager::Purge(int64_t limit) {}
-
-const char* ResourceManager::GetName() const
+void ResourceManager::OpenPackage(const std::string& relativePath)
 {
+    const std::string path = folderNames.Find(ProgramFolder, relativePath);
+    std::FILE* probe = packages ? OpenRegularFile(path) : nullptr;
+    if (!probe)
+        return;
+    std::fclose(probe);
+    if (PRF* package = new PRF)
+    {
+        package->Open(path.c_str(), "rb");
+        packages->Prepend(package);
+    }
+}
+
+std::FILE* ResourceManager::OpenLooseFile(ResourceType type, int32_t number, std::string* fileName)
+{
+    const char* extension = ResourceExtension(type);
+    if (!*extension)
+        return nullptr;
+    *fileName = std::to_string(number) + "." + extension;
+    for (const char* folder : kResourceFolders)
+    {
+        const std::string base = InFolder(folder, named ? name + "/" : "");
+        for (const std::string& relative :
+             {base + *fileName, base + kOptionalFolder + "/" + *fileName})
+        {
+            if (std::FILE* file = OpenRegularFile(folderNames.Find(ProgramFolder, relative)))
+                return file;
+        }
+    }
     return nullptr;
+}
+
+void ResourceManager::LoadFromPackages(ResourceType type, int32_t number, UniHandle** block,
+                                       uint32_t* size)
+{
+    *block = nullptr;
+    if (!*ResourceTag(type) || !packages)
+        return;
+    for (Object* package = packages->First(); package && !*block; package = packages->Next())
+        static_cast<PRF*>(package)->Load(ResourceTag(type), static_cast<uint32_t>(number), block,
+                                         size);
+}
+
+std::FILE* ResourceManager::FindInPackages(ResourceType type, int32_t number, uint32_t* offset,
+                                           uint32_t* size)
+{
+    if (!*ResourceTag(type) || !packages)
+        return nullptr;
+    for (Object* package = packages->First(); package; package = packages->Next())
+        if (std::FILE* file = static_cast<PRF*>(package)->Find(
+                ResourceTag(type), static_cast<uint32_t>(number), offset, size))
+            return file;
+    return nullptr;
+}
+
+Resource* ResourceManager::Build(ResourceType type, int32_t number)
+{
+    if (type == kResourceTex)
+        return new TSprite(type, number, this);
+    return new Resource(type, number, this, 1);
+}
+
+Resource* ResourceManager::Get(ResourceType type, int32_t number)
+{
+    if (!nodes)
+        return nullptr;
+    for (Object* object = nodes->First(); object; object = nodes->Next())
+    {
+        auto* node = static_cast<ResourceNode*>(object);
+        Resource* resource = node->GetResource();
+        if (resource->GetType() == type && resource->GetNumber() == number)
+        {
+            node->Lock();
+            return resource;
+        }
+    }
+    Resource* resource = Build(type, number);
+    ResourceNode* node = resource ? new ResourceNode(resource) : nullptr;
+    if (!node)
+    {
+        delete resource;
+        return nullptr;
+    }
+    node->Lock();
+    nodes->Append(node);
+    return resource;
+}
+
+ResourceNode* ResourceManager::NodeOf(const Resource* resource)
+{
+    for (Object* object = nodes ? nodes->First() : nullptr; object; object = nodes->Next())
+        if (static_cast<ResourceNode*>(object)->GetResource() == resource)
+            return static_cast<ResourceNode*>(object);
+    return nullptr;
+}
+
+ResourceNode* ResourceManager::Release(Resource* resource)
+{
+    ResourceNode* node = resource ? NodeOf(resource) : nullptr;
+    if (!node)
+    {
+        DebugPrint("Freeing an invalid resource!\n");
+        return nullptr;
+    }
+    node->Unlock();
+    return node;
+}
+
+ResourceNode* ResourceManager::Preload(ResourceType type, int32_t number)
+{
+    return Release(Get(type, number));
+}
+
+void ResourceManager::Purge(int64_t limit)
+{
+    const int64_t& inUse = GetAllocatorCounters().bytesInUse;
+    Object* object = nodes ? nodes->First() : nullptr;
+    while (object && inUse > limit)
+    {
+        auto* node = static_cast<ResourceNode*>(object);
+        if (node->GetLockCount() != 0)
+        {
+            object = nodes->Next();
+            continue;
+        }
+        if (limit != 0)
+            DebugPrint("Purging a resource.\n");
+        nodes->Remove(node);
+        delete node;
+        object = nodes->First();
+    }
 }

@@ -1,79 +1,96 @@
 #include "engine/kel/kelList.h"
 
 #include <gtest/gtest.h>
-#include <memory>
-#include <vector>
 
 namespace
 {
 struct Item : kelObject
 {
-    explicit Item(int32_t value) : value(value) {}
-    int32_t value;
+    explicit Item(int v = 0) : value(v) {}
+    int value;
 };
 
-std::vector<int32_t> Values(const kelList& list)
+int ByValue(const kelObject* a, const kelObject* b)
 {
-    std::vector<int32_t> values;
-    for (int32_t i = 0; i < list.Count(); ++i)
-        values.push_back(list.At(i) ? static_cast<Item*>(list.At(i))->value : -1);
-    return values;
+    return static_cast<const Item*>(a)->value - static_cast<const Item*>(b)->value;
 }
+} // namespace
 
 TEST(kelList, GrowsByTenAndKeepsOrder)
 {
-    std::vector<std::unique_ptr<Item>> owned;
-    std::vector<Item*> items;
-    for (int32_t i = 0; i < 25; ++i)
-        items.push_back(owned.emplace_back(std::make_unique<Item>(i)).get());
+    Item items[25];
     kelList list;
     EXPECT_EQ(list.Capacity(), 10);
-    for (int32_t i = 1; i < 25; ++i)
-        list.AddToEnd(items[i]);
-    list.AddToFront(items[0]);
-    EXPECT_EQ(list.Capacity(), 30);
+    for (Item& item : items)
+        list.AddToEnd(&item);
     EXPECT_EQ(list.Count(), 25);
-    for (int32_t i = 0; i < 25; ++i)
-        EXPECT_EQ(list.At(i), items[i]);
-    EXPECT_EQ(list.At(-1), nullptr);
-    EXPECT_EQ(list.At(25), nullptr);
+    EXPECT_EQ(list.Capacity(), 30);
+    for (int i = 0; i < 25; ++i)
+        EXPECT_EQ(list.At(i), &items[i]);
 }
 
-TEST(kelList, RemovesInsertsAndSearchesUpToTheFirstNull)
+TEST(kelList, InsertsAtFrontAndAfterAnExistingItem)
 {
-    Item a(1), b(2), c(3), d(4);
+    Item a, b, c, stranger;
+    kelList list;
+    list.AddToEnd(&a);
+    list.AddToFront(&b);
+    EXPECT_TRUE(list.InsertAfter(&b, &c));
+    EXPECT_FALSE(list.InsertAfter(&stranger, &c));
+    ASSERT_EQ(list.Count(), 3);
+    EXPECT_EQ(list.At(0), &b);
+    EXPECT_EQ(list.At(1), &c);
+    EXPECT_EQ(list.At(2), &a);
+}
+
+TEST(kelList, RemoveOfAnAbsentItemChangesNothing)
+{
+    Item a, b, stranger;
     kelList list;
     list.AddToEnd(&a);
     list.AddToEnd(&b);
-    list.AddToEnd(&a);
-    EXPECT_EQ(list.Remove(&a), 0); // the first occurrence
-    EXPECT_EQ(Values(list), (std::vector<int32_t>{2, 1}));
-    EXPECT_EQ(list.Remove(&c), -1);
-    list.InsertAfter(&b, &c);
-    list.InsertAfter(&d, &d); // not in the list: nothing
-    EXPECT_EQ(Values(list), (std::vector<int32_t>{2, 3, 1}));
-
-    list.SetAt(5, &d); // padded with nulls
-    EXPECT_EQ(Values(list), (std::vector<int32_t>{2, 3, 1, -1, -1, 4}));
-    EXPECT_EQ(list.IndexOf(&d), -1);
-    EXPECT_EQ(list.Contains(&d), 0);
-    EXPECT_EQ(list.Contains(&c), 1);
-    list.SetAt(-1, &d);
-    EXPECT_EQ(list.Count(), 6);
-
-    list.RemoveAll();
-    EXPECT_EQ(list.Count(), 0);
-    EXPECT_EQ(list.Capacity(), 10);
+    EXPECT_EQ(list.Remove(&stranger), -1);
+    EXPECT_EQ(list.Count(), 2);
+    EXPECT_EQ(list.Remove(&a), 0);
+    EXPECT_EQ(list.At(0), &b);
+    EXPECT_EQ(list.At(-1), nullptr);
+    EXPECT_EQ(list.At(1), nullptr);
 }
 
-TEST(kelList, SortsWithTheCompareFunction)
+TEST(kelList, SetAtPadsWithNullsAndSearchesStopThere)
 {
-    Item items[] = {Item(5), Item(1), Item(4), Item(2), Item(3)};
+    Item a, b;
+    kelList list;
+    EXPECT_TRUE(list.SetAt(12, &b));
+    EXPECT_EQ(list.Count(), 13);
+    EXPECT_EQ(list.At(5), nullptr);
+    EXPECT_FALSE(list.Contains(&b));
+    list.SetAt(0, &a);
+    EXPECT_EQ(list.IndexOf(&a), 0);
+    EXPECT_FALSE(list.SetAt(-1, &a));
+}
+
+TEST(kelList, RemoveAllKeepsTheCapacityAndDeletesNothing)
+{
+    Item items[12];
     kelList list;
     for (Item& item : items)
         list.AddToEnd(&item);
-    list.Sort([](kelObject* a, kelObject* b)
-              { return static_cast<Item*>(a)->value - static_cast<Item*>(b)->value; });
-    EXPECT_EQ(Values(list), (std::vector<int32_t>{1, 2, 3, 4, 5}));
+    list.RemoveAll();
+    EXPECT_EQ(list.Count(), 0);
+    EXPECT_EQ(list.Capacity(), 20);
 }
-} // namespace
+
+TEST(kelList, SortsByTheComparison)
+{
+    Item items[] = {Item(4), Item(1), Item(3), Item(1), Item(2)};
+    kelList list;
+    for (Item& item : items)
+        list.AddToEnd(&item);
+    list.Sort(ByValue);
+    for (int i = 0; i + 1 < list.Count(); ++i)
+        EXPECT_LE(static_cast<Item*>(list.At(i))->value, static_cast<Item*>(list.At(i + 1))->value);
+    // Equal items keep their order: the pass swaps only pairs that compare above 0.
+    EXPECT_EQ(list.At(0), &items[1]);
+    EXPECT_EQ(list.At(1), &items[3]);
+}

@@ -1,0 +1,7 @@
+#include "engine/kel/kelEndLoop.h"
+
+void kelEndLoop::Init(kelProp* newClient)
+{
+    kelCycleTo::Init(newClient);
+    target = lastCel;
+}
