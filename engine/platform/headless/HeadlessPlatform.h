@@ -45,6 +45,8 @@ public:
 
     bool OpenWindow(bool fullScreen) override;
     void SetWindowTitle(const char* utf8Title) override { title = utf8Title; }
+    void CaptureMouse(bool captured) override { mouseCaptured = captured; }
+    void OpenHelp(const std::string& path, int32_t context) override { helpOpened.push_back(path); }
     void ShowCursor(CursorShape shown) override { cursor = shown; }
     void Blit(const FrameBuffer& frameBuffer, const Rect& source, int32_t x, int32_t y) override;
     bool PollMessage(PlatformMessage& message) override;
@@ -68,6 +70,8 @@ public:
     const std::string& GetTitle() const { return title; }
     CursorShape GetCursor() const { return cursor; }
     bool IsWindowOpen() const { return windowOpen; }
+    bool IsMouseCaptured() const { return mouseCaptured; }
+    const std::vector<std::string>& GetHelpOpened() const { return helpOpened; }
     uint32_t GetFramesRun() const { return framesRun; }
     // Whether a dump that was due could not be written.
     bool DumpFailed() const { return dumpFailed; }
@@ -90,6 +94,8 @@ private:
     bool windowOpen = false;
     std::string title;
     CursorShape cursor = CursorShape::Arrow;
+    bool mouseCaptured = false;
+    std::vector<std::string> helpOpened;
     std::vector<BlitRecord> blits;
 
     std::deque<InputScript::TimedMessage> messages;
