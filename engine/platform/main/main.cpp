@@ -4,6 +4,10 @@
 #include "engine/platform/headless/HeadlessOptions.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
 
+#if TAVRIN_HAVE_SDL
+#include "engine/platform/sdl/SdlPlatform.h"
+#endif
+
 #include <cstdio>
 
 namespace
@@ -37,6 +41,26 @@ int RunHeadless(const HeadlessOptions& options)
         exitCode = 1;
     return exitCode;
 }
+
+int RunDesktop(const HeadlessOptions& options)
+{
+#if TAVRIN_HAVE_SDL
+    SdlPlatform platform;
+    std::string error;
+    if (!platform.Start(error))
+    {
+        std::fprintf(stderr, "tavrin: cannot open the game window: %s\n", error.c_str());
+        return 1;
+    }
+    SetPlatform(&platform);
+    const int exitCode = WinMain(options.commandLine.c_str());
+    SetPlatform(nullptr);
+    return exitCode;
+#else
+    std::fputs("tavrin: built without SDL2, so only --headless runs.\n", stderr);
+    return 1;
+#endif
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -48,12 +72,5 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "tavrin: %s\n%s", error.c_str(), kHeadlessUsage);
         return 2;
     }
-    if (!options.headless)
-    {
-        // The desktop back end plugs in here.
-        std::fputs("tavrin: the desktop window is not available yet; run with --headless.\n",
-                   stderr);
-        return 1;
-    }
-    return RunHeadless(options);
+    return options.headless ? RunHeadless(options) : RunDesktop(options);
 }
