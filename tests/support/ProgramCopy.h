@@ -4,6 +4,7 @@
 // there, and the copy's program run as a child process with that folder as its working folder.
 
 #include "engine/platform/StartupChecks.h"
+#include "engine/platform/StartupFacts.h"
 #include "tests/support/HeadlessFixture.h"
 
 #include <chrono>
@@ -44,13 +45,19 @@ public:
     // A variable of the environment set to a value, or removed with none.
     using Variable = std::pair<std::string, std::optional<std::string>>;
 
-    ProgramCopy()
+    // Without `withData` the copy lacks the data package. With it, the copy has the package the
+    // build made, or an empty one where the build made none.
+    explicit ProgramCopy(bool withData = false)
     {
         namespace fs = std::filesystem;
         fs::copy(TAVRIN_PROGRAM_DIR, folder.Path(),
                  fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-        fs::remove(folder.Path() / "VELMORA.PRF");
         fs::remove(folder.Path() / kInstanceLockFileName);
+        const fs::path package = folder.Path() / kDataDiscPackageName;
+        if (!withData)
+            fs::remove(package);
+        else if (!fs::exists(package))
+            folder.Write(kDataDiscPackageName, "");
     }
     ~ProgramCopy()
     {

@@ -44,8 +44,7 @@ SdlPlatform::~SdlPlatform()
     for (SDL_Cursor* cursor : cursors)
         if (cursor)
             SDL_FreeCursor(cursor);
-    if (SDL_WasInit(0) != 0)
-        SDL_Quit();
+    SDL_Quit();
 }
 
 bool SdlPlatform::Start(std::string& error)
@@ -64,24 +63,33 @@ bool SdlPlatform::Start(std::string& error)
     // The game runs without joysticks when the system has no support for them.
     if (SDL_InitSubSystem(SDL_INIT_JOYSTICK) != 0)
         DebugPrint("No joysticks: %s\n", SDL_GetError());
-    const Uint32 border =
-        Desktop().width > kPictureWidth ? SDL_WINDOW_RESIZABLE : SDL_WINDOW_BORDERLESS;
-    window =
-        SDL_CreateWindow(kProductTitleTrademark, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                         kPictureWidth, kPictureHeight, SDL_WINDOW_HIDDEN | border);
-    if (window)
-        renderer = SDL_CreateRenderer(window, -1, 0);
-    if (!renderer || !MakeTexture())
+    if (!MakeWindow())
     {
         error = SDL_GetError();
         return false;
     }
-    SDL_SetWindowMinimumSize(window, kPictureWidth, kPictureHeight);
     cursors[static_cast<size_t>(CursorShape::Arrow)] =
         SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
     cursors[static_cast<size_t>(CursorShape::Busy)] =
         SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_WAIT);
     FitPicture();
+    return true;
+}
+
+// On a desktop no wider than the picture the window has no border, and is shown maximised.
+bool SdlPlatform::MakeWindow()
+{
+    const bool roomy = Desktop().width > kPictureWidth;
+    window = SDL_CreateWindow(
+        kProductTitleTrademark, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kPictureWidth,
+        kPictureHeight, SDL_WINDOW_HIDDEN | (roomy ? SDL_WINDOW_RESIZABLE : SDL_WINDOW_BORDERLESS));
+    if (window)
+        renderer = SDL_CreateRenderer(window, -1, 0);
+    if (!renderer || !MakeTexture())
+        return false;
+    // A window smaller than the picture would cut it.
+    if (roomy)
+        SDL_SetWindowMinimumSize(window, kPictureWidth, kPictureHeight);
     return true;
 }
 
@@ -312,6 +320,8 @@ void SdlPlatform::EndFrame(const FrameBuffer* frameBuffer)
 
 int32_t SdlPlatform::ShowMessageBox(const char* text, const char* caption, uint32_t flags)
 {
+    // A box opened while the left button is held must still get the mouse.
+    SDL_CaptureMouse(SDL_FALSE);
     return ShowSdlMessageBox(window, text, caption, flags);
 }
 

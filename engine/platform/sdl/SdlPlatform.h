@@ -47,6 +47,7 @@ public:
     void OpenHelp(const std::string& path, int32_t context) override;
 
 private:
+    bool MakeWindow();
     bool MakeTexture();
     // Takes every waiting SDL event into the message queue.
     void Pump();

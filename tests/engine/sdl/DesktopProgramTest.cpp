@@ -18,12 +18,14 @@ using test_support::VirtualDisplay;
 // Windowed at the picture's own size, so that the window shows the picture and nothing else.
 constexpr const char* kWindowedSettings = "[Settings]\nUseDirectDraw=0\nMaximizeWindow=0\n";
 
-std::vector<ProgramCopy::Variable> OnDisplay(const std::string& name)
+// The program on that X display and on no other display of any kind.
+std::vector<ProgramCopy::Variable> OnDisplay(std::optional<std::string> name)
 {
     const char* sanitizer = std::getenv("ASAN_OPTIONS");
     const std::string options = sanitizer ? std::string(sanitizer) + ":" : std::string();
-    return {{"DISPLAY", name},
+    return {{"DISPLAY", std::move(name)},
             {"WAYLAND_DISPLAY", std::nullopt},
+            {"XDG_RUNTIME_DIR", std::nullopt},
             {"SDL_VIDEODRIVER", std::nullopt},
             {"ASAN_OPTIONS", options + test_support::kNoLeakCheck}};
 }
@@ -31,8 +33,7 @@ std::vector<ProgramCopy::Variable> OnDisplay(const std::string& name)
 // The picture the headless back end writes after `frame` frames, as 0xRRGGBB pixels.
 std::vector<uint32_t> HeadlessPicture(uint32_t frame)
 {
-    ProgramCopy headless;
-    headless.Folder().Write("VELMORA.PRF", "");
+    ProgramCopy headless(true);
     headless.Folder().Write("VELMORA.INI", kWindowedSettings);
     const std::string dump = std::to_string(frame) + ":shot.png";
     const Outcome outcome =
@@ -58,8 +59,7 @@ TEST(DesktopProgramTest, ShowsThePictureInItsWindowAndClosingAsksBeforeQuitting)
     const std::vector<uint32_t> expected = HeadlessPicture(kSettledFrame);
     ASSERT_EQ(expected.size(), 640u * 480u);
 
-    ProgramCopy program;
-    program.Folder().Write("VELMORA.PRF", "");
+    ProgramCopy program(true);
     program.Folder().Write("VELMORA.INI", kWindowedSettings);
     ASSERT_TRUE(program.Start({}, OnDisplay(display.Name())));
     const std::optional<test_support::XWindowId> window =
@@ -74,7 +74,7 @@ TEST(DesktopProgramTest, ShowsThePictureInItsWindowAndClosingAsksBeforeQuitting)
     } while (shot.pixels != expected && std::chrono::steady_clock::now() < deadline);
     ASSERT_EQ(shot.width, 640);
     ASSERT_EQ(shot.height, 480);
-    EXPECT_EQ(shot.pixels, expected) << "the window does not show the game's picture";
+    EXPECT_TRUE(shot.pixels == expected) << "the window does not show the game's picture";
 
     display.Close(*window);
     const std::optional<test_support::XWindowId> box = display.WaitForWindow("Quitting");
@@ -86,12 +86,8 @@ TEST(DesktopProgramTest, ShowsThePictureInItsWindowAndClosingAsksBeforeQuitting)
 
 TEST(DesktopProgramTest, WithoutADisplayItSaysSoAndEnds)
 {
-    ProgramCopy program;
-    program.Folder().Write("VELMORA.PRF", "");
-    std::vector<ProgramCopy::Variable> nowhere = OnDisplay("");
-    nowhere.front().second = std::nullopt;
-    nowhere.push_back({"XDG_RUNTIME_DIR", std::nullopt});
-    const Outcome outcome = program.Run({}, nowhere);
+    ProgramCopy program(true);
+    const Outcome outcome = program.Run({}, OnDisplay(std::nullopt));
     EXPECT_EQ(outcome.exitCode, 1);
     EXPECT_NE(outcome.errors.find("tavrin: cannot open the game window"), std::string::npos)
         << outcome.errors;
