@@ -22,7 +22,6 @@ public:
 
     // The client's cel plus the step once the period has passed, else the client's cel.
     int32_t NextCel();
-    kelProp* GetClient() const { return client; }
 
 protected:
     // True (and the period restarted) when the client's cycle period has passed.

@@ -8,8 +8,10 @@
 #include "engine/kel/kelScript.h"
 #include "engine/platform/FrameBuffer.h"
 #include "engine/platform/PlatformBackend.h"
+#include "engine/platform/ResourceManager.h"
 #include "engine/platform/StartupFacts.h"
 #include "engine/platform/SystemMessageBox.h"
+#include "engine/platform/TSprite.h"
 #include "engine/platform/Timer.h"
 #include "engine/platform/VApplication.h"
 #include "engine/platform/VIniFile.h"
@@ -29,6 +31,10 @@ namespace
 // less than 2 ms are left.
 constexpr int32_t kPacedMilliseconds = 10;
 constexpr int32_t kShortestSleep = 2;
+// The loading picture, drawn centred on the 640x480 screen while a room is built.
+constexpr int32_t kLoadingPicture = 1256;
+constexpr int32_t kScreenCentreX = 320;
+constexpr int32_t kScreenCentreY = 240;
 
 uint32_t ClockMilliseconds()
 {
@@ -41,6 +47,22 @@ void FillBlack(FrameBuffer& frameBuffer)
         static_cast<size_t>(frameBuffer.GetWidth()) * frameBuffer.GetBytesPerPixel();
     for (int32_t y = 0; y < frameBuffer.GetHeight(); ++y)
         std::memset(frameBuffer.RowAddress(y), 0, rowBytes);
+}
+
+void DrawLoadingPicture(FrameBuffer& frameBuffer)
+{
+    ResourceManager* manager = TheApplication->GetResourceManager();
+    Resource* resource = manager ? manager->Get(kResourceTex, kLoadingPicture) : nullptr;
+    if (!resource)
+        return;
+    const auto* picture = static_cast<const TSprite*>(resource);
+    const int32_t width = picture->GetCelWidth(0, 0);
+    const int32_t height = picture->GetCelHeight(0, 0);
+    const int32_t left = kScreenCentreX - width / 2;
+    const int32_t top = kScreenCentreY - height / 2;
+    picture->DrawCel(0, 0, frameBuffer, {left, top, left + width, top + height},
+                     {0, 0, width, height});
+    manager->Release(resource);
 }
 } // namespace
 
@@ -135,8 +157,7 @@ void kelGame::ChangeRoom(int32_t roomNumber)
         window->ClearDirty();
 }
 
-// The screen goes black at once while the next room is built. The loading picture (TEX 1256)
-// is drawn centred over it once sprites can be drawn.
+// The screen shows the loading picture on black at once, while the next room is built.
 void kelGame::ShowLoadingScreen()
 {
     Window* window = TheApplication->GetWindow();
@@ -144,6 +165,7 @@ void kelGame::ShowLoadingScreen()
     if (!frameBuffer)
         return;
     FillBlack(*frameBuffer);
+    DrawLoadingPicture(*frameBuffer);
     window->Blit({0, 0, window->GetWidth(), window->GetHeight()});
 }
 

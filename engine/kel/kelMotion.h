@@ -22,8 +22,6 @@ public:
     virtual void Init(kelActor* actor);
 
     void SetTarget(int32_t x, int32_t y);
-    int32_t GetTargetX() const { return targetX; }
-    int32_t GetTargetY() const { return targetY; }
 
 protected:
     // True (and the period restarted) when the actor's step period has passed.

@@ -21,7 +21,6 @@ public:
     void SetTurns(float newTurns) { turns = newTurns; }
     void SetProgressStep(float step) { progressStep = step; }
     void SetXScale(float scale) { xScale = scale; }
-    float GetProgress() const { return progress; }
 
 private:
     int32_t startRadius = 200;

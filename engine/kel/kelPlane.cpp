@@ -15,7 +15,7 @@ namespace
 // A drag keeps the whole plane on the 640x480 screen.
 constexpr int32_t kLastScreenColumn = 639;
 constexpr int32_t kLastScreenRow = 479;
-// The title bar ends short of the right edge, where dialogs keep their close control.
+// The title bar that starts a drag stops this many columns short of the right edge.
 constexpr int32_t kTitleBarRightMargin = 4;
 constexpr uint32_t kOpaque = 0xFF000000u;
 } // namespace
@@ -120,6 +120,8 @@ void kelPlane::Hide()
             previousModal = nullptr;
         }
     }
+    // The capture is gone, so no release would reach the drag.
+    dragging = false;
     shown = false;
     RepaintAll();
 }

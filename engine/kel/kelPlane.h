@@ -43,7 +43,6 @@ public:
     bool IsShown() const { return shown; }
     bool IsHidden() const { return !shown; }
     bool IsClosed() const { return closed; }
-    bool IsModal() const { return modal; }
 
     void MoveTo(int32_t x, int32_t y);
     void SetSize(int32_t width, int32_t height);
@@ -56,7 +55,6 @@ public:
     void SetTitleHeight(int32_t height) { titleHeight = height; }
     // The focus feature gets every event first, and the plane becomes the room's capture plane.
     void SetFocus(kelFeature* feature);
-    kelFeature* GetFocus() const { return focus; }
     int32_t GetMouseX() const { return mouseX; }
     int32_t GetMouseY() const { return mouseY; }
     void SetFill(bool on, uint32_t colour);
@@ -64,7 +62,6 @@ public:
     // The background picture: a cel of a view, drawn by the plane under its cast.
     void SetPic(int32_t view, int32_t cel);
     void BuildBackground();
-    kelView* GetBackground() const { return background.get(); }
 
     // Plane coordinates; repaints at the next screen update.
     void InvalidateRect(const Rect& area);
@@ -77,8 +74,6 @@ public:
     void ApplyGamma(double gamma);
 
     const kelList& GetCast() const { return cast; }
-    const kelList& GetUpdateList() const { return updateList; }
-    kelRoom* GetRoom() const { return room; }
     bool IsDragging() const { return dragging; }
     kelPlane* GetPreviousModal() const { return previousModal; }
     void SetPreviousModal(kelPlane* plane) { previousModal = plane; }

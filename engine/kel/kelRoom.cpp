@@ -161,22 +161,21 @@ int32_t kelRoom::HandleEvent(kelEvent& event)
     {
         Retarget(event, screenX, screenY, capturePlane);
         capturePlane->HandleEvent(event);
-        if (event.claimed)
+        kelPlane* under = TopPlaneContaining(screenX, screenY);
+        if (event.claimed || !under)
             return event.claimed;
-        Retarget(event, screenX, screenY, TopPlaneContaining(screenX, screenY));
+        Retarget(event, screenX, screenY, under);
     }
     if (event.type == kelEvent::kButtonDown)
         event.plane->HandleEvent(event);
     else
-        OfferToAllPlanes(event);
+        OfferToAllPlanes(event, screenX, screenY);
     return event.claimed;
 }
 
 // Top first; the walk goes on when a plane claims, since features ignore claimed events.
-void kelRoom::OfferToAllPlanes(kelEvent& event)
+void kelRoom::OfferToAllPlanes(kelEvent& event, int32_t screenX, int32_t screenY)
 {
-    const int32_t screenX = event.x + event.plane->GetLeft();
-    const int32_t screenY = event.y + event.plane->GetTop();
     for (int32_t i = planes.Count() - 1; i >= 0; --i)
     {
         if (kelPlane* plane = PlaneAtIndex(i))

@@ -29,7 +29,6 @@ public:
     virtual void ModalPlaneCleared() {}
 
     void SetPic(int32_t view);
-    int32_t GetPic() const { return picture; }
     // Deletes the old script and starts the new one in state 0 at the next frame.
     void SetScript(kelScript* newScript);
     kelScript* GetScript() const { return script.get(); }
@@ -53,7 +52,7 @@ public:
 
 private:
     kelPlane* TopPlaneContaining(int32_t x, int32_t y) const;
-    void OfferToAllPlanes(kelEvent& event);
+    void OfferToAllPlanes(kelEvent& event, int32_t screenX, int32_t screenY);
     void DeleteClosedPlanes();
 
     std::unique_ptr<kelScript> script;

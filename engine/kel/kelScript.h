@@ -37,7 +37,6 @@ public:
     kelObject* GetClient() const { return client; }
     kelScript* GetScript() const { return subScript.get(); }
     kelScript* GetCaller() const { return caller.Get(); }
-    bool HasTimer() const { return timerSet; }
 
 private:
     friend class kelScriptLink;

@@ -50,7 +50,6 @@ public:
     void SetAlpha(uint8_t newAlpha);
     void EnableCaret() { caretEnabled = true; }
     void DisableCaret();
-    bool IsCaretEnabled() const { return caretEnabled; }
     bool IsCaretShown() const { return caretShown; }
     // The caret's blink; a caret that is not enabled stays hidden.
     void ShowCaret(bool shown);
@@ -62,10 +61,7 @@ public:
     void NextLine(int32_t start, int32_t& lineStart, int32_t& next, int32_t& width) const;
     int32_t GetWrappedWidth() const;
     int32_t GetWrappedHeight() const;
-    int32_t GetBoxWidth() const { return boxWidth; }
-    int32_t GetBoxHeight() const { return boxHeight; }
     int32_t GetFont() const { return fontNumber; }
-    const kelFontData& GetFontData() const { return font; }
 
 private:
     int32_t Length() const { return text ? static_cast<int32_t>(text->size()) : 0; }

@@ -44,15 +44,11 @@ public:
     int32_t GetLoop() const { return loop; }
     int32_t GetCel() const { return cel; }
     int32_t GetLastCel() const { return lastCel; }
-    int32_t GetLastLoop() const { return lastLoop; }
-    uint8_t GetAlpha() const { return alpha; }
     // Of the current cel; 0 without a picture.
     int32_t GetCelOffsetX() const;
     int32_t GetCelOffsetY() const;
     // The picture exists and holds the current cel.
     bool HasPicture() const { return HasCel(); }
-    TSprite* GetPicture() const { return picture; }
-    const Rect& GetPlacedRect() const { return placed; }
 
     // The part of the cel holding opaque pixels, relative to the rect's left-top.
     void GetOpaqueBox(Rect& box);

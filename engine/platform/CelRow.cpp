@@ -43,6 +43,21 @@ template <typename Op> void Apply(uint32_t* pixel, const uint8_t* index, int32_t
         pixel[i] = op(pixel[i], index[i]);
 }
 
+// Opaque runs are most of every picture: whole palette words, four at a time.
+void CopyColours(uint32_t* pixel, const uint8_t* index, int32_t n, const uint32_t* palette)
+{
+    int32_t i = 0;
+    for (; i + 4 <= n; i += 4)
+    {
+        pixel[i] = palette[index[i]];
+        pixel[i + 1] = palette[index[i + 1]];
+        pixel[i + 2] = palette[index[i + 2]];
+        pixel[i + 3] = palette[index[i + 3]];
+    }
+    for (; i < n; ++i)
+        pixel[i] = palette[index[i]];
+}
+
 // Draws n pixels of a run starting `first` pixels into it; false for an unknown run type.
 bool DrawRun(const Run& run, int32_t first, int32_t n, uint32_t* pixel, const uint32_t* palette,
              int32_t alpha)
@@ -54,7 +69,7 @@ bool DrawRun(const Run& run, int32_t first, int32_t n, uint32_t* pixel, const ui
             return true;
         case kRunOpaque:
             if (alpha == kOpaque)
-                Apply(pixel, index, n, [&](uint32_t, uint8_t i) { return palette[i]; });
+                CopyColours(pixel, index, n, palette);
             else
                 Apply(pixel, index, n,
                       [&](uint32_t d, uint8_t i)

@@ -13,9 +13,6 @@ constexpr std::size_t kHeaderSize = alignof(std::max_align_t) > sizeof(std::size
                                         ? alignof(std::max_align_t)
                                         : sizeof(std::size_t);
 
-constexpr int32_t kPurgeToBudget = -1;
-constexpr int32_t kPurgeEverything = 0;
-
 ResourcePurger resourcePurger = nullptr;
 AllocatorCounters counters{};
 SystemMemory systemMemory = DefaultSystemMemory();
@@ -37,6 +34,11 @@ const SystemMemory& DefaultSystemMemory()
 void SetSystemMemory(const SystemMemory& memory)
 {
     systemMemory = memory;
+}
+
+const SystemMemory& GetSystemMemory()
+{
+    return systemMemory;
 }
 
 void SetResourcePurger(ResourcePurger purger)

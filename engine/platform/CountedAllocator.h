@@ -10,6 +10,8 @@
 // Frees cached resources until the bytes in use are at most `target` (-1: the memory budget,
 // 0: every unlocked resource). Set by the application while it exists; none before and after.
 using ResourcePurger = void (*)(int32_t target);
+inline constexpr int32_t kPurgeToBudget = -1;
+inline constexpr int32_t kPurgeEverything = 0;
 void SetResourcePurger(ResourcePurger purger);
 ResourcePurger GetResourcePurger();
 
@@ -37,4 +39,6 @@ struct SystemMemory
     void (*free)(void* pointer);
 };
 void SetSystemMemory(const SystemMemory& memory);
+// Movable blocks (UniHandle) come from the same memory.
+const SystemMemory& GetSystemMemory();
 const SystemMemory& DefaultSystemMemory();

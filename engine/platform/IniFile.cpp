@@ -4,9 +4,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <optional>
 #include <string_view>
 #include <unistd.h>
@@ -14,12 +14,16 @@
 
 namespace
 {
+bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r';
+}
+
 std::string_view Trim(std::string_view text)
 {
-    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
-    while (!text.empty() && blank(text.front()))
+    while (!text.empty() && IsBlank(text.front()))
         text.remove_prefix(1);
-    while (!text.empty() && blank(text.back()))
+    while (!text.empty() && IsBlank(text.back()))
         text.remove_suffix(1);
     return text;
 }
@@ -35,6 +39,16 @@ bool SameName(std::string_view a, std::string_view b)
                       });
 }
 
+bool IsQuote(char c)
+{
+    return c == '"' || c == '\'';
+}
+
+bool InMatchingQuotes(std::string_view text)
+{
+    return text.size() >= 2 && IsQuote(text.front()) && text.back() == text.front();
+}
+
 // The section named by a "[name]" line, or nothing for any other line.
 std::optional<std::string_view> SectionOf(std::string_view line)
 {
@@ -47,43 +61,86 @@ std::optional<std::string_view> SectionOf(std::string_view line)
     return Trim(line.substr(1, close - 1));
 }
 
+bool IsComment(std::string_view line)
+{
+    const std::string_view trimmed = Trim(line);
+    return !trimmed.empty() && trimmed.front() == ';';
+}
+
 // The key of a "key=value" line, or nothing for comments and other lines.
 std::optional<std::string_view> KeyOf(std::string_view line)
 {
-    const std::string_view trimmed = Trim(line);
-    if (trimmed.empty() || trimmed.front() == ';')
-        return std::nullopt;
     const size_t equals = line.find('=');
-    if (equals == std::string_view::npos)
+    if (IsComment(line) || equals == std::string_view::npos)
         return std::nullopt;
     return Trim(line.substr(0, equals));
 }
 
 std::string_view ValueOf(std::string_view line)
 {
-    std::string_view value = Trim(line.substr(line.find('=') + 1));
+    const std::string_view value = Trim(line.substr(line.find('=') + 1));
     // A value in matching quotes reads without them.
-    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
-        value.back() == value.front())
-        value = value.substr(1, value.size() - 2);
-    return value;
+    return InMatchingQuotes(value) ? value.substr(1, value.size() - 2) : value;
 }
 
-std::vector<std::string> ReadLines(const std::string& path)
+// A value is stored on one line: a name with a line break in it must not write further keys.
+// Blanks at either end and enclosing quotes would be lost on reading, so such a value is stored
+// in quotes and reads back exactly as written.
+std::string StoredValue(const char* value)
+{
+    const std::string_view text(value, std::strcspn(value, "\r\n"));
+    const bool quote =
+        !text.empty() && (IsBlank(text.front()) || IsBlank(text.back()) || InMatchingQuotes(text));
+    return quote ? "\"" + std::string(text) + "\"" : std::string(text);
+}
+
+// The file's lines, each without its '\n' (a '\r' before it stays, so lines are written back as
+// they were read), and whether the file uses CRLF line ends.
+struct IniText
 {
     std::vector<std::string> lines;
-    std::ifstream file(path, std::ios::binary);
-    for (std::string line; std::getline(file, line);)
-        lines.push_back(std::move(line));
-    return lines;
+    bool crlf = false;
+};
+
+// Nothing when the file exists but cannot be read: a write must then fail rather than replace
+// the file with the one key. A missing file reads as empty.
+std::optional<IniText> ReadText(const std::string& path)
+{
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file)
+        return errno == ENOENT ? std::optional<IniText>(IniText{}) : std::nullopt;
+    std::string content;
+    char chunk[4096];
+    for (size_t got; (got = std::fread(chunk, 1, sizeof chunk, file)) > 0;)
+        content.append(chunk, got);
+    const bool failed = std::ferror(file) != 0;
+    std::fclose(file);
+    if (failed)
+        return std::nullopt;
+
+    IniText text;
+    for (size_t start = 0; start < content.size();)
+    {
+        const size_t end = std::min(content.find('\n', start), content.size());
+        text.lines.emplace_back(content, start, end - start);
+        start = end + 1;
+    }
+    text.crlf =
+        !text.lines.empty() && !text.lines.front().empty() && text.lines.front().back() == '\r';
+    // The last line gets a line end when written back; it takes the file's own kind.
+    if (text.crlf && !content.empty() && content.back() != '\n')
+        text.lines.back() += '\r';
+    return text;
 }
 
-// The index of the key's line in the section, with the section's extent.
+// Where a key is in a section: the key's line, or where a new key of the section goes.
 struct Location
 {
     std::optional<size_t> section; // index of the "[section]" line
     std::optional<size_t> key;     // index of the key's line
-    size_t end = 0;                // one past the section's last non-blank line
+    // One past the section's last line that is neither blank nor a comment: blank lines and the
+    // comments before the next section stay together with that section.
+    size_t end = 0;
 };
 
 Location Find(const std::vector<std::string>& lines, std::string_view section, std::string_view key)
@@ -96,7 +153,7 @@ Location Find(const std::vector<std::string>& lines, std::string_view section, s
         {
             if (inside)
                 break;
-            inside = !where.section && SameName(*name, section);
+            inside = SameName(*name, section);
             if (inside)
             {
                 where.section = i;
@@ -104,16 +161,36 @@ Location Find(const std::vector<std::string>& lines, std::string_view section, s
             }
             continue;
         }
-        if (!inside)
+        if (!inside || Trim(lines[i]).empty() || IsComment(lines[i]))
             continue;
-        if (!Trim(lines[i]).empty())
-            where.end = i + 1;
+        where.end = i + 1;
         if (const auto name = KeyOf(lines[i]); name && !where.key && SameName(*name, key))
             where.key = i;
     }
     return where;
 }
 
+void Store(IniText& text, std::string_view section, const char* key, const char* value)
+{
+    const std::string eol = text.crlf ? "\r" : "";
+    std::string line = std::string(key) + "=" + StoredValue(value) + eol;
+    std::vector<std::string>& lines = text.lines;
+    const Location where = Find(lines, section, key);
+    if (where.key)
+        lines[*where.key] = std::move(line);
+    else if (where.section)
+        lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(where.end), std::move(line));
+    else
+    {
+        if (!lines.empty() && !Trim(lines.back()).empty())
+            lines.push_back(eol);
+        lines.push_back("[" + std::string(section) + "]" + eol);
+        lines.push_back(std::move(line));
+    }
+}
+
+// Writes a temporary file beside the settings file and renames it over the old one, so that a
+// failure part-way leaves the old file whole.
 bool WriteAtomically(const std::string& path, const std::vector<std::string>& lines)
 {
     const std::string temporary = path + ".tmp";
@@ -122,7 +199,8 @@ bool WriteAtomically(const std::string& path, const std::vector<std::string>& li
         return false;
     bool written = true;
     for (const std::string& line : lines)
-        written = written && std::fputs(line.c_str(), file) >= 0 && std::fputc('\n', file) != EOF;
+        written = written && std::fwrite(line.data(), 1, line.size(), file) == line.size() &&
+                  std::fputc('\n', file) != EOF;
     written = written && std::fflush(file) == 0 && fsync(fileno(file)) == 0;
     written = std::fclose(file) == 0 && written;
     if (written && std::rename(temporary.c_str(), path.c_str()) == 0)
@@ -136,10 +214,10 @@ void IniFile::GetString(const char* key, const char* defaultText, char* buffer, 
 {
     if (bufferSize <= 0)
         return;
-    const std::vector<std::string> lines = ReadLines(GetPath());
-    const Location where = Find(lines, GetSection(), key);
-    const std::string_view value =
-        where.key ? ValueOf(lines[*where.key]) : std::string_view(defaultText ? defaultText : "");
+    const std::optional<IniText> text = ReadText(GetPath());
+    const Location where = text ? Find(text->lines, GetSection(), key) : Location{};
+    const std::string_view value = where.key ? ValueOf(text->lines[*where.key])
+                                             : std::string_view(defaultText ? defaultText : "");
     const size_t length = std::min(value.size(), static_cast<size_t>(bufferSize - 1));
     std::memcpy(buffer, value.data(), length);
     buffer[length] = '\0';
@@ -147,27 +225,13 @@ void IniFile::GetString(const char* key, const char* defaultText, char* buffer, 
 
 bool IniFile::WriteString(const char* key, const char* value)
 {
-    std::vector<std::string> lines = ReadLines(GetPath());
-    // Keep the file's own line ends.
-    const bool crlf = !lines.empty() && !lines.front().empty() && lines.front().back() == '\r';
-    const std::string eol = crlf ? "\r" : "";
-    const Location where = Find(lines, GetSection(), key);
-    // A value is one line: a name with a line break in it must not write further keys.
-    const std::string_view text(value, std::strcspn(value, "\r\n"));
-    std::string line = std::string(key) + "=" + std::string(text) + eol;
-    if (where.key)
-        lines[*where.key] = std::move(line);
-    else if (where.section)
-        lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(where.end), std::move(line));
-    else
+    std::optional<IniText> text = ReadText(GetPath());
+    if (text)
     {
-        if (!lines.empty() && !Trim(lines.back()).empty())
-            lines.push_back(eol);
-        lines.push_back("[" + GetSection() + "]" + eol);
-        lines.push_back(std::move(line));
+        Store(*text, GetSection(), key, value);
+        if (WriteAtomically(GetPath(), text->lines))
+            return true;
     }
-    if (WriteAtomically(GetPath(), lines))
-        return true;
     DebugPrint("Could not write setting %s to %s\n", key, GetPath().c_str());
     return false;
 }

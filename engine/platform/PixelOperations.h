@@ -15,13 +15,14 @@ inline int32_t Channel(uint32_t value, int shift)
     return static_cast<int32_t>((value >> shift) & 0xFF);
 }
 
-// Applies `op` (d, k) to the three colour channels of the pixel.
+// Applies `op` (d, k) to the three colour channels of the pixel, written out channel by channel
+// since this runs for every translucent pixel drawn.
 template <typename Op> inline uint32_t EachChannel(uint32_t pixel, uint32_t colour, Op op)
 {
-    uint32_t result = pixel & 0xFF000000u;
-    for (int shift = 0; shift < 24; shift += 8)
-        result |= static_cast<uint32_t>(op(Channel(pixel, shift), Channel(colour, shift))) << shift;
-    return result;
+    return (pixel & 0xFF000000u) |
+           static_cast<uint32_t>(op(Channel(pixel, 0), Channel(colour, 0))) |
+           static_cast<uint32_t>(op(Channel(pixel, 8), Channel(colour, 8))) << 8 |
+           static_cast<uint32_t>(op(Channel(pixel, 16), Channel(colour, 16))) << 16;
 }
 } // namespace pixel_detail
 

@@ -30,10 +30,22 @@ uint32_t Random::ParkMillerStep()
     return state;
 }
 
+// Park-Miller works on 1 to 2^31 - 2, and 0 stays 0. Seeds from 2^31 - 1 up (the calendar
+// clock reaches 2^31 in 2038) would take the signed step out of that range, so they are taken
+// modulo 2^31 - 1; one that is a multiple of it starts from 1 rather than from the fixed point
+// that only seed 0 is meant to give.
+uint32_t Random::StartState(uint32_t seed)
+{
+    if (seed < static_cast<uint32_t>(kModulus))
+        return seed;
+    const uint32_t folded = seed % static_cast<uint32_t>(kModulus);
+    return folded != 0 ? folded : 1;
+}
+
 void Random::Seed(uint32_t newSeed)
 {
     seed = newSeed;
-    state = newSeed;
+    state = StartState(newSeed);
     index = 0;
     for (uint32_t& word : table)
     {

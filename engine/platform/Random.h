@@ -12,6 +12,8 @@ class Random : public Object
 public:
     Random();
 
+    // Seeds below 2^31 - 1 start the generator as they stand; larger ones are taken modulo
+    // 2^31 - 1, and a multiple of it as 1. GetSeed still answers the seed given.
     void Seed(uint32_t seed);
     // A number from 0 to n - 1; 0 when n is 0.
     uint32_t Next(uint32_t n);
@@ -21,6 +23,7 @@ public:
     static constexpr int kWords = 250;
 
 private:
+    static uint32_t StartState(uint32_t seed);
     uint32_t ParkMillerStep();
 
     uint32_t seed = 0;

@@ -28,6 +28,8 @@ public:
     ResourceType GetType() const { return type; }
     int32_t GetNumber() const { return number; }
     ResourceManager* GetManager() const { return manager; }
+    // Whether it was found, as a loose file or in a package (an empty loose file counts).
+    bool WasFound() const { return memoryBlock || streamFile; }
 
     // Streaming: the open file (a loose file of its own, or a package's), where the resource's
     // bytes begin in it and how many there are. Null when it was found nowhere.

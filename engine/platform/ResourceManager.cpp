@@ -150,7 +150,18 @@ Resource* ResourceManager::Get(ResourceType type, int32_t number)
     }
     node->Lock();
     nodes->Append(node);
+    if (number != 0 && !resource->WasFound())
+        TraceMissing(type, number);
     return resource;
+}
+
+// So that a missing manifest entry is easy to find, without a line for every frame that asks.
+void ResourceManager::TraceMissing(ResourceType type, int32_t number)
+{
+    if (!tracedMissing.insert({type, number}).second)
+        return;
+    DebugPrint("Resource not found: %s %d%s%s\n", ResourceExtension(type), number,
+               named ? " in " : "", named ? name.c_str() : "");
 }
 
 ResourceNode* ResourceManager::NodeOf(const Resource* resource)

@@ -6,7 +6,9 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <set>
 #include <string>
+#include <utility>
 
 class List;
 class Resource;
@@ -28,8 +30,8 @@ public:
     ~ResourceManager() override;
 
     // The cached resource with one more lock, or a new one with lock count 1; a resource that
-    // exists nowhere comes back with null data and is cached like any other. Null only when the
-    // object cannot be allocated.
+    // exists nowhere comes back with null data and is cached like any other, and is traced the
+    // first time. Null only when the object cannot be allocated.
     Resource* Get(ResourceType type, int32_t number);
     // Lowers the lock count of the node holding this very object; it stays cached.
     ResourceNode* Release(Resource* resource);
@@ -54,10 +56,13 @@ private:
     void OpenPackage(const std::string& relativePath);
     Resource* Build(ResourceType type, int32_t number);
     ResourceNode* NodeOf(const Resource* resource);
+    void TraceMissing(ResourceType type, int32_t number);
 
     List* packages;
     List* nodes;
     std::string name;
     bool named;
     FolderNames folderNames;
+    // Kinds and numbers already traced as missing: each is told once, however often it is asked.
+    std::set<std::pair<int32_t, int32_t>> tracedMissing;
 };

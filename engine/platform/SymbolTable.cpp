@@ -43,8 +43,9 @@ void ConvertValue(int16_t type, std::vector<uint8_t>& value)
 int32_t SymbolTable::Read(std::FILE* file, uint32_t size)
 {
     std::vector<uint8_t> bytes(size);
-    const bool complete = std::fread(bytes.data(), 1, size, file) == size;
-    ByteReader reader(bytes.data(), complete ? size : 0, kSwapped);
+    // A file that ends early fails at the field it cuts, keeping the symbols before it.
+    const std::size_t read = std::fread(bytes.data(), 1, size, file);
+    ByteReader reader(bytes.data(), read, kSwapped);
     const int16_t count = static_cast<int16_t>(reader.Read16());
     for (int32_t i = 0; reader.Ok() && i < count && i < kMaximumSymbols; ++i)
     {

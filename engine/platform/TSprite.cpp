@@ -62,9 +62,9 @@ void TSprite::ParseSpriteLoops()
             VPalette::GetScreen() ? &VPalette::GetScreen()->GetGammaTable() : nullptr;
         BuildPalettes(gamma);
     }
-    const int16_t loopCount = static_cast<int16_t>(reader.Read16());
+    const int32_t loopCount = std::max<int16_t>(static_cast<int16_t>(reader.Read16()), 0);
     // Counts are trusted only as far as the bytes could hold them.
-    loops.reserve(std::clamp<std::size_t>(loopCount, 0, reader.Remaining() / kCelCountSize));
+    loops.reserve(std::min<std::size_t>(loopCount, reader.Remaining() / kCelCountSize));
     bool complete = reader.Ok();
     for (int32_t l = 0; complete && l < loopCount; ++l)
     {
@@ -177,6 +177,8 @@ CelPixel TSprite::ReadCelPixel(int32_t loop, int32_t cel, int32_t x, int32_t y) 
     return ReadCelRowPixel(found->rows[y], x);
 }
 
+// Effect runs (additive, multiplying, screen) are walked past like every other known run, so an
+// opaque pixel after one on its row still answers the click; they are never solid themselves.
 int32_t TSprite::IsPixelSolid(int32_t loop, int32_t cel, int32_t x, int32_t y) const
 {
     const uint8_t type = ReadCelPixel(loop, cel, x, y).runType;

@@ -2,7 +2,7 @@
 
 #include "engine/platform/CountedAllocator.h"
 
-#include <cstdlib>
+#include <algorithm>
 #include <cstring>
 
 namespace
@@ -11,6 +11,36 @@ void Purge(int32_t target)
 {
     if (ResourcePurger purger = GetResourcePurger())
         purger(target);
+}
+
+void* ZeroedBlock(uint32_t size)
+{
+    void* block = GetSystemMemory().allocate(size);
+    if (block)
+        std::memset(block, 0, size);
+    return block;
+}
+
+// Only a first block is worth a full purge: a failed resize keeps the old block, which still
+// serves.
+void* FirstBlock(uint32_t size)
+{
+    if (void* block = ZeroedBlock(size))
+        return block;
+    Purge(kPurgeEverything);
+    return ZeroedBlock(size);
+}
+
+// The block moves: its bytes are copied and the added ones are zero. The old block is freed
+// only once the new one exists, so a failure leaves it as it was.
+void* MovedBlock(void* old, uint32_t oldSize, uint32_t newSize)
+{
+    void* block = ZeroedBlock(newSize);
+    if (!block)
+        return nullptr;
+    std::memcpy(block, old, std::min(oldSize, newSize));
+    GetSystemMemory().free(old);
+    return block;
 }
 } // namespace
 
@@ -52,7 +82,7 @@ void UniHandle::FreeBlock()
 {
     if (!block)
         return;
-    std::free(block);
+    GetSystemMemory().free(block);
     block = nullptr;
     CountBytes(-static_cast<int64_t>(size));
     size = 0;
@@ -60,7 +90,7 @@ void UniHandle::FreeBlock()
 
 bool UniHandle::Resize(uint32_t newSize)
 {
-    Purge(-1);
+    Purge(kPurgeToBudget);
     UnlockFully();
     if (newSize == 0)
     {
@@ -68,32 +98,13 @@ bool UniHandle::Resize(uint32_t newSize)
         return true;
     }
     CountBytes(-static_cast<int64_t>(size));
-    if (!block)
+    void* resized = block ? MovedBlock(block, size, newSize) : FirstBlock(newSize);
+    if (!resized)
     {
-        block = std::calloc(1, newSize);
-        if (!block)
-        {
-            Purge(0);
-            block = std::calloc(1, newSize);
-        }
-        if (!block)
-        {
-            size = 0;
-            return false;
-        }
+        CountBytes(size);
+        return false;
     }
-    else
-    {
-        void* moved = std::realloc(block, newSize);
-        if (!moved)
-        {
-            CountBytes(size);
-            return false;
-        }
-        block = moved;
-        if (newSize > size)
-            std::memset(static_cast<char*>(block) + size, 0, newSize - size);
-    }
+    block = resized;
     size = newSize;
     CountBytes(size);
     return true;

@@ -1,5 +1,6 @@
 #include "engine/platform/VIniFile.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -16,7 +17,10 @@ int32_t VIniFile::GetInt(const char* key, int32_t defaultValue)
     std::snprintf(defaultText, sizeof defaultText, "%d", defaultValue);
     char text[kIntegerTextSize];
     GetString(key, defaultText, text, sizeof text);
-    return static_cast<int32_t>(std::strtol(text, nullptr, 10));
+    // Out-of-range values saturate, as a 32-bit C runtime's conversion does, rather than wrap
+    // into some unrelated number.
+    const long long value = std::strtoll(text, nullptr, 10);
+    return static_cast<int32_t>(std::clamp<long long>(value, INT32_MIN, INT32_MAX));
 }
 
 bool VIniFile::WriteInt(const char* key, int32_t value)

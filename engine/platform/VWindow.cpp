@@ -5,6 +5,7 @@
 #include "engine/kel/kelRECT.h"
 #include "engine/kel/kelRoom.h"
 #include "engine/platform/FrameBuffer.h"
+#include "engine/platform/Palette.h"
 
 int32_t RoomJustChanged = 0;
 
@@ -18,12 +19,25 @@ kelRECT* RecordAt(const kelList& list, int32_t index)
 }
 } // namespace
 
-VWindow::VWindow() = default;
+VWindow::VWindow() : palette(new Palette)
+{
+    VPalette::SetScreen(palette);
+}
 
 VWindow::~VWindow()
 {
     DeleteDirtyRecords();
+    // Pictures loaded later keep their colours rather than read a palette that is gone.
+    if (VPalette::GetScreen() == palette)
+        VPalette::SetScreen(nullptr);
+    delete palette;
     delete frameBuffer;
+}
+
+void VWindow::Create()
+{
+    if (palette)
+        palette->Load(kScreenPalette);
 }
 
 void VWindow::SetSize(int32_t width, int32_t height)

@@ -8,6 +8,7 @@
 #include <string>
 
 class FrameBuffer;
+class Palette;
 
 // The portable part of the game window: the 640x480 picture, the rectangles of it that changed
 // since the last screen update, and the title.
@@ -17,7 +18,8 @@ public:
     VWindow();
     ~VWindow() override;
 
-    virtual void Create() = 0;
+    // Loads the screen palette.
+    virtual void Create();
     virtual void Show() { shown = 1; }
     virtual void Hide() { shown = 0; }
     // Copies `rect` (view coordinates) of the picture to the screen.
@@ -29,6 +31,8 @@ public:
     int32_t GetWidth() const { return view.Width(); }
     int32_t GetHeight() const { return view.Height(); }
     FrameBuffer* GetFrameBuffer() const { return frameBuffer; }
+    // The screen palette, whose gamma every picture is drawn with; it lives as long as the window.
+    Palette* GetPalette() const { return palette; }
     const std::string& GetTitle() const { return title; }
     int32_t IsShown() const { return shown; }
 
@@ -51,9 +55,11 @@ protected:
 
     Rect view{0, 0, 640, 480}; // where the picture lies in the client area
     FrameBuffer* frameBuffer = nullptr;
+    Palette* palette;
 
 private:
     static constexpr int32_t kMostDirtyRecords = 10;
+    static constexpr int32_t kScreenPalette = 1002;
 
     void MergeOverlappingRecords();
     void DeleteDirtyRecords();

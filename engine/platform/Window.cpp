@@ -6,18 +6,21 @@
 #include "engine/kel/kelRoom.h"
 #include "engine/platform/DebugPrint.h"
 #include "engine/platform/FrameBuffer.h"
+#include "engine/platform/Palette.h"
 #include "engine/platform/StartupFacts.h"
 #include "engine/platform/VApplication.h"
 #include "engine/platform/VIniFile.h"
 
+#include <cstdlib>
 #include <strings.h>
 
 namespace
 {
 constexpr int32_t kPictureWidth = 640;
 constexpr int32_t kPictureHeight = 480;
-// "FullScreen" is read into 5 characters, so only its first 4 count.
-constexpr int32_t kFullScreenTextSize = 5;
+// "FullScreen" and "Gamma" are read into 5 characters, so only their first 4 count ("1.555" is
+// taken as 1.55).
+constexpr int32_t kSettingTextSize = 5;
 // Key messages with codes up to 26 (Ctrl+letter characters, and Enter or Escape among the keys)
 // carry the Ctrl bit; nothing else reports a modifier.
 constexpr uint32_t kHighestCtrlCode = 26;
@@ -77,7 +80,7 @@ bool IsNavigationKey(uint32_t code)
 
 bool WantsFullScreen()
 {
-    char text[kFullScreenTextSize] = "No";
+    char text[kSettingTextSize] = "No";
     if (VIniFile* settings = TheApplication->GetSettings())
         settings->GetString("FullScreen", "No", text, sizeof text);
     const bool wide = Platform().Desktop().width > kPictureWidth;
@@ -89,6 +92,14 @@ bool ModalPlaneOpen()
     kelRoom* room = CurrentRoom();
     return room && room->GetModalPlane();
 }
+
+double SettingGamma()
+{
+    char text[kSettingTextSize] = "1.5";
+    if (VIniFile* settings = TheApplication->GetSettings())
+        settings->GetString("Gamma", "1.5", text, sizeof text);
+    return std::atof(text);
+}
 } // namespace
 
 Window::~Window()
@@ -99,6 +110,9 @@ Window::~Window()
 
 void Window::Create()
 {
+    VWindow::Create();
+    if (palette)
+        palette->SetGamma(SettingGamma());
     const bool wantFullScreen = WantsFullScreen();
     SetSize(kPictureWidth, kPictureHeight);
     currentCursor = CursorShape::Arrow;
@@ -146,11 +160,13 @@ void Window::Blit(const Rect& rect)
 {
     if (!created || !frameBuffer)
         return;
-    const Rect source = Intersection(Intersection(rect, WholeView()),
-                                     {0, 0, frameBuffer->GetWidth(), frameBuffer->GetHeight()});
+    Rect destination = rect.Offset(view.left, view.top);
+    Rect source = rect;
+    ClipRectPair(destination, view, source,
+                 {0, 0, frameBuffer->GetWidth(), frameBuffer->GetHeight()});
     if (source.Height() <= 0)
         return;
-    Platform().Blit(*frameBuffer, source, source.left + view.left, source.top + view.top);
+    Platform().Blit(*frameBuffer, source, destination.left, destination.top);
 }
 
 void Window::SetTitle(const char* text)

@@ -5,6 +5,7 @@
 
 #include "engine/kel/kelGame.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/ResourceManager.h"
 #include "engine/platform/StartupFacts.h"
 #include "engine/platform/Timer.h"
 #include "engine/platform/Window.h"
@@ -50,15 +51,11 @@ private:
 class LoopApplication : public Application
 {
 public:
-    LoopApplication()
-    {
-        TheApplication = this;
-        timer = new Timer;
-        window = new Window;
-        window->Create();
-    }
+    LoopApplication() : LoopApplication(false) {}
     ~LoopApplication() override
     {
+        delete resourceManager;
+        resourceManager = nullptr;
         delete window;
         window = nullptr;
         delete timer;
@@ -66,6 +63,25 @@ public:
         if (TheApplication == this)
             TheApplication = nullptr;
     }
+
+protected:
+    // With the default resource manager too, made on the program folder before the window.
+    explicit LoopApplication(bool withResources)
+    {
+        TheApplication = this;
+        timer = new Timer;
+        if (withResources)
+            resourceManager = new ResourceManager(nullptr);
+        window = new Window;
+        window->Create();
+    }
+};
+
+// The loop's services and the default resource manager, in the order Run makes them.
+class ResourceLoopApplication : public LoopApplication
+{
+public:
+    ResourceLoopApplication() : LoopApplication(true) {}
 };
 
 // Installs the headless back end; the application is made on demand, once the test has set
@@ -73,9 +89,12 @@ public:
 class HeadlessTest : public ::testing::Test
 {
 protected:
+    // Pictures keep their stored colours: the settings file sets gamma 1 where the game's
+    // default is 1.5. A test of the settings writes its own file over it.
     void SetUp() override
     {
         ProgramFolder = folder.Slashed();
+        folder.Write("VELMORA.INI", "[Settings]\nGamma=1\n");
         SetPlatform(&platform);
     }
 

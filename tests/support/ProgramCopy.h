@@ -6,6 +6,7 @@
 #include "engine/platform/StartupChecks.h"
 #include "engine/platform/StartupFacts.h"
 #include "tests/support/HeadlessFixture.h"
+#include "tests/support/PngReader.h"
 
 #include <chrono>
 #include <cstring>
@@ -130,6 +131,16 @@ public:
     Outcome Run(std::vector<std::string> arguments, const std::vector<Variable>& changes = {})
     {
         return Start(std::move(arguments), changes) ? Wait() : Outcome{};
+    }
+
+    // A picture the program wrote into its folder.
+    std::optional<PngImage> ReadPicture(const std::string& name) const
+    {
+        const std::string png = ReadFile(folder.Path() / name);
+        std::string error;
+        auto image = PngReader(std::vector<uint8_t>(png.begin(), png.end())).Read(error);
+        EXPECT_TRUE(image) << name << ": " << error;
+        return image;
     }
 
 private:

@@ -37,9 +37,14 @@ std::optional<uint32_t> ParseFrames(std::string_view text)
 std::optional<HeadlessOptions::Dump> ParseDump(std::string_view text)
 {
     const std::optional<uint32_t> frame = TakeNumber(text, 1, UINT32_MAX);
-    if (!frame || !TakeSeparator(text, ':') || text.empty())
+    if (!frame)
         return std::nullopt;
-    return HeadlessOptions::Dump{*frame, std::string(text)};
+    std::optional<uint32_t> copy = 0;
+    if (TakeSeparator(text, '/'))
+        copy = TakeNumber(text, 1, UINT32_MAX);
+    if (!copy || !TakeSeparator(text, ':') || text.empty())
+        return std::nullopt;
+    return HeadlessOptions::Dump{*frame, *copy, std::string(text)};
 }
 
 std::optional<DesktopFacts> ParseDesktop(std::string_view text)

@@ -10,7 +10,11 @@
 //   --headless                run without a display, on the headless back end
 //   --frames N                end the game loop after N frames
 //   --input FILE              feed the input script FILE
-//   --dump FRAME:FILE.png     write the frame buffer after frame FRAME (repeatable)
+//   --dump FRAME[/COPY]:FILE.png
+//                             write the frame buffer after frame FRAME, or right after the
+//                             frame's COPY-th copy to the screen (repeatable); a room change's
+//                             first copy shows the loading picture, which the room's own
+//                             drawing covers by the end of the frame
 //   --desktop WxHxBPP         the desktop the start-up checks see (1024x768x32 by default)
 // Everything else is the game's command line, joined by spaces.
 struct HeadlessOptions
@@ -18,6 +22,7 @@ struct HeadlessOptions
     struct Dump
     {
         uint32_t frame;
+        uint32_t copy; // 0: at the end of the frame
         std::string path;
     };
 
@@ -30,7 +35,7 @@ struct HeadlessOptions
 };
 
 inline constexpr const char* kHeadlessUsage =
-    "usage: tavrin [--headless [--frames N] [--input FILE] [--dump FRAME:FILE.png]...\n"
+    "usage: tavrin [--headless [--frames N] [--input FILE] [--dump FRAME[/COPY]:FILE.png]...\n"
     "              [--desktop WxHxBPP]] [game arguments]\n";
 
 // Empty when the arguments are sound, else what is wrong with them.

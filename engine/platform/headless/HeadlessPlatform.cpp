@@ -28,6 +28,7 @@ void HeadlessPlatform::Blit(const FrameBuffer& frameBuffer, const Rect& source, 
                             int32_t y)
 {
     blits.push_back({source, x, y});
+    WriteDumps(&frameBuffer, framesRun + 1, ++copiesThisFrame);
 }
 
 void HeadlessPlatform::AddInput(const InputScript& script)
@@ -54,16 +55,16 @@ bool HeadlessPlatform::PollMessage(PlatformMessage& message)
     return true;
 }
 
-void HeadlessPlatform::AddDump(uint32_t frame, std::string path)
+void HeadlessPlatform::AddDump(uint32_t frame, std::string path, uint32_t copy)
 {
-    dumps.push_back({frame, std::move(path)});
+    dumps.push_back({frame, copy, std::move(path)});
 }
 
-void HeadlessPlatform::WriteDumps(const FrameBuffer* frameBuffer)
+void HeadlessPlatform::WriteDumps(const FrameBuffer* frameBuffer, uint32_t frame, uint32_t copy)
 {
     for (const Dump& dump : dumps)
     {
-        if (dump.frame != framesRun)
+        if (dump.frame != frame || dump.copy != copy)
             continue;
         if (frameBuffer && WritePng(dump.path, *frameBuffer))
             continue;
@@ -76,7 +77,8 @@ void HeadlessPlatform::WriteDumps(const FrameBuffer* frameBuffer)
 void HeadlessPlatform::EndFrame(const FrameBuffer* frameBuffer)
 {
     ++framesRun;
-    WriteDumps(frameBuffer);
+    copiesThisFrame = 0;
+    WriteDumps(frameBuffer, framesRun, 0);
     if (frameLimit != 0 && framesRun >= frameLimit && TheGame)
         TheGame->Quit(1);
 }

@@ -48,6 +48,7 @@ public:
     void CaptureMouse(bool captured) override { mouseCaptured = captured; }
     void OpenHelp(const std::string& path, int32_t context) override { helpOpened.push_back(path); }
     void ShowCursor(CursorShape shown) override { cursor = shown; }
+    // Records the copy and writes the dumps asked for right after it.
     void Blit(const FrameBuffer& frameBuffer, const Rect& source, int32_t x, int32_t y) override;
     bool PollMessage(PlatformMessage& message) override;
     // Counts the frame, writes the dumps asked for it, and ends the game loop after the last
@@ -62,7 +63,8 @@ public:
     void PostMessage(uint64_t time, const PlatformMessage& message);
     // 0: frames run until the game quits.
     void SetFrameLimit(uint32_t frames) { frameLimit = frames; }
-    void AddDump(uint32_t frame, std::string path);
+    // Copy 0: after the frame; n: right after the frame's n-th copy to the screen.
+    void AddDump(uint32_t frame, std::string path, uint32_t copy = 0);
 
     const std::vector<BlitRecord>& GetBlits() const { return blits; }
     void ClearBlits() { blits.clear(); }
@@ -80,10 +82,11 @@ private:
     struct Dump
     {
         uint32_t frame;
+        uint32_t copy;
         std::string path;
     };
 
-    void WriteDumps(const FrameBuffer* frameBuffer);
+    void WriteDumps(const FrameBuffer* frameBuffer, uint32_t frame, uint32_t copy);
 
     uint64_t clock = 0;
     std::optional<std::string> programPath;
@@ -103,6 +106,7 @@ private:
     std::vector<BoxRecord> boxes;
 
     uint32_t framesRun = 0;
+    uint32_t copiesThisFrame = 0;
     uint32_t frameLimit = 0;
     std::vector<Dump> dumps;
     bool dumpFailed = false;

@@ -18,7 +18,7 @@ int RunHeadless(const HeadlessOptions& options)
     platform.SetDesktop(options.desktop);
     platform.SetFrameLimit(options.frames);
     for (const HeadlessOptions::Dump& dump : options.dumps)
-        platform.AddDump(dump.frame, dump.path);
+        platform.AddDump(dump.frame, dump.path, dump.copy);
     if (!options.inputPath.empty())
     {
         InputScript script;

@@ -140,6 +140,13 @@ TEST_F(kelEventTest, ATitleBarDragIsClampedToTheScreenAndAReleaseOutsideEndsIt)
     EXPECT_FALSE(dialog->IsDragging());
     EXPECT_EQ(Room()->GetCapturePlane(), nullptr);
 
+    // Hiding a plane ends its drag.
+    Send(Kind::LeftDown, 10, 5);
+    dialog->Hide();
+    dialog->Show();
+    EXPECT_FALSE(dialog->IsDragging());
+    Send(Kind::LeftUp, 10, 5);
+
     // The base plane never drags, and a press below the title bar starts nothing.
     Send(Kind::LeftDown, 400, 0);
     EXPECT_FALSE(base->IsDragging());

@@ -113,6 +113,12 @@ TEST_F(kelTextTest, WordsWrapAtTheLastSpaceThatFits)
     EXPECT_EQ(text->GetWrappedHeight(), 2 * kLineHeight);
     EXPECT_EQ(text->GetWrappedWidth(), 85);
     EXPECT_EQ(text->GetTextWidth(), 130);
+    // The second line starts one line height below the first.
+    Repaint();
+    EXPECT_EQ(PixelAt(0, 9), kWhite);
+    EXPECT_EQ(PixelAt(0, 11), kBlack);
+    EXPECT_EQ(PixelAt(0, kLineHeight), kWhite);
+    EXPECT_EQ(PixelAt(40, kLineHeight), kBlack);
 }
 
 TEST_F(kelTextTest, LineBreaksForNewlinesLongWordsAndLeadingSpaces)

@@ -1,6 +1,10 @@
 // Runs the built program headless in a copy of its program folder.
 
-#include "tests/support/PngReader.h"
+#include "engine/platform/FrameBuffer.h"
+#include "engine/platform/PRF.h"
+#include "engine/platform/StartupChecks.h"
+#include "engine/platform/TSprite.h"
+#include "engine/platform/VPalette.h"
 #include "tests/support/ProgramCopy.h"
 
 #include <fcntl.h>
@@ -16,12 +20,15 @@ constexpr const char* kMissingData =
     "Cannot locate some files needed for Velmora Casino. Please re-install Velmora Casino.";
 
 using test_support::Outcome;
-using test_support::ReadFile;
 
 class HeadlessProgramTest : public ::testing::Test
 {
 protected:
     Outcome Run(std::vector<std::string> arguments) { return program.Run(std::move(arguments)); }
+    std::optional<test_support::PngImage> ReadDump(const std::string& name)
+    {
+        return program.ReadPicture(name);
+    }
 
     test_support::ProgramCopy program;
     const test_support::TemporaryFolder& folder = program.Folder();
@@ -39,13 +46,58 @@ TEST_F(HeadlessProgramTest, RunsTheFramesAskedForAndDumpsThePicture)
     folder.Write("VELMORA.PRF", "");
     const Outcome outcome = Run({"--headless", "--frames", "30", "--dump", "30:shot.png"});
     EXPECT_EQ(outcome.exitCode, 0) << outcome.errors;
-    const std::string png = ReadFile(folder.Path() / "shot.png");
-    std::string error;
-    const auto image =
-        test_support::PngReader(std::vector<uint8_t>(png.begin(), png.end())).Read(error);
-    ASSERT_TRUE(image) << error;
+    const auto image = ReadDump("shot.png");
+    ASSERT_TRUE(image);
     EXPECT_EQ(image->width, 640u);
     EXPECT_EQ(image->height, 480u);
+}
+
+// The picture the engine itself draws from the built package: TEX 1256, cel 0 of loop 0, centred
+// on black, through the default gamma of 1.5.
+std::vector<uint8_t> ExpectedLoadingScreen(const fs::path& package)
+{
+    PRF prf;
+    prf.Open(package.c_str(), "rb");
+    UniHandle* block = nullptr;
+    uint32_t size = 0;
+    prf.Load("TEX ", 1256, &block, &size);
+    VPalette screen;
+    screen.SetGamma(1.5);
+    VPalette::SetScreen(&screen);
+    const TSprite picture(1256, block);
+    VPalette::SetScreen(nullptr);
+    FrameBuffer frame(640, 480, 4);
+    for (int32_t y = 0; y < 480; ++y)
+        std::fill_n(frame.RowAddress(y), frame.GetRowBytes(), 0);
+    const int32_t width = picture.GetCelWidth(0, 0);
+    const int32_t height = picture.GetCelHeight(0, 0);
+    EXPECT_GT(width, 0);
+    const Rect at{320 - width / 2, 240 - height / 2, 320 - width / 2 + width,
+                  240 - height / 2 + height};
+    picture.DrawCel(0, 0, frame, at, {0, 0, width, height});
+    std::vector<uint8_t> rgb;
+    for (int32_t y = 0; y < 480; ++y)
+        for (int32_t x = 0; x < 640; ++x)
+        {
+            const uint8_t* pixel = frame.RowAddress(y) + 4 * x;
+            rgb.insert(rgb.end(), {pixel[2], pixel[1], pixel[0]});
+        }
+    return rgb;
+}
+
+// The first copy to the screen in the frame that builds the first room shows the loading
+// picture; the room's own drawing covers it later in that frame.
+TEST_F(HeadlessProgramTest, ARoomChangeShowsTheLoadingPictureWhileTheRoomIsBuilt)
+{
+    fs::copy_file(fs::path(TAVRIN_PROGRAM_DIR) / "VELMORA.PRF", folder.Path() / "VELMORA.PRF");
+    const Outcome outcome = Run({"--headless", "--frames", "2", "--dump", "1/1:loading.png"});
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.errors;
+    const auto image = ReadDump("loading.png");
+    ASSERT_TRUE(image);
+    ASSERT_EQ(image->width, 640u);
+    const std::vector<uint8_t> expected = ExpectedLoadingScreen(folder.Path() / "VELMORA.PRF");
+    EXPECT_NE(std::count(expected.begin(), expected.end(), 0), std::ssize(expected));
+    EXPECT_TRUE(image->rgb == expected) << "the dump differs from the loading picture";
 }
 
 TEST_F(HeadlessProgramTest, QuitAnsweredYesEndsTheProgram)

@@ -100,6 +100,21 @@ TEST_F(PRFTest, APackageWithoutSymbolsOrWithAShortTableStillServesItsEntries)
     EXPECT_EQ(Loaded(*shortTable, "FONT", 3), Text("font"));
 }
 
+TEST_F(PRFTest, AFileEndingInsideTheSymbolTableKeepsTheSymbolsBeforeTheCut)
+{
+    auto bytes = prf::Writer::SymbolTable({{"One", 256, {0, 0, 0, 1}}, {"Two", 256, {0, 0, 0, 2}}});
+    const auto size = static_cast<uint32_t>(bytes.size());
+    bytes.resize(bytes.size() - 2); // the second value is cut
+    std::FILE* file = fmemopen(bytes.data(), bytes.size(), "rb");
+    ASSERT_NE(file, nullptr);
+    SymbolTable table;
+    EXPECT_EQ(table.Read(file, size), -1);
+    std::fclose(file);
+    ASSERT_EQ(table.GetSymbols().size(), 1u);
+    EXPECT_EQ(table.GetSymbols()[0].name, "One");
+    EXPECT_EQ(Trace(), "Error reading symbol table data.\n");
+}
+
 // Each damage of a good package, written little-endian with names: one entry "TEX " 1, its name
 // "n" and 4 data bytes at offset 24, the index (count, names flag, one entry) at offset 30.
 struct Damage

@@ -125,11 +125,19 @@ TEST_P(PackageLayoutTest, ServesTheSameEntriesInEveryLayout)
     EXPECT_EQ(manager->Get(kResourcePalette, 1)->GetData(), nullptr);
 }
 
+std::string LayoutName(const ::testing::TestParamInfo<std::tuple<prf::Layout, bool>>& info)
+{
+    constexpr const char* kLayouts[] = {"Current", "Swapped", "Version1"};
+    return std::string(kLayouts[static_cast<int>(std::get<0>(info.param))]) +
+           (std::get<1>(info.param) ? "WithNames" : "WithoutNames");
+}
+
 INSTANTIATE_TEST_SUITE_P(Layouts, PackageLayoutTest,
                          ::testing::Combine(::testing::Values(prf::Layout::Current,
                                                               prf::Layout::Swapped,
                                                               prf::Layout::Version1),
-                                            ::testing::Bool()));
+                                            ::testing::Bool()),
+                         LayoutName);
 
 TEST_F(ResourceManagerTest, AMissingResourceIsAnObjectWithoutDataCachedAndLocked)
 {
@@ -142,6 +150,31 @@ TEST_F(ResourceManagerTest, AMissingResourceIsAnObjectWithoutDataCachedAndLocked
     EXPECT_EQ(manager->Get(kResourceFont, 99), missing);
     EXPECT_EQ(manager->Release(missing)->GetLockCount(), 1);
     EXPECT_EQ(manager->Get(kResourceFont, 0)->GetData(), nullptr);
+}
+
+// Told once for each kind and number, even after a purge has freed the empty object; number 0
+// is never looked for, so it is never missing.
+TEST_F(ResourceManagerTest, EachMissingResourceIsTracedOnceByKindAndNumber)
+{
+    Write("resource/5.FNT", Text("five"));
+    ResourceManager* manager = application->MakeDefaultManager();
+    auto* speech = new ResourceManager("bchars.prf");
+    for (int round = 0; round < 2; ++round)
+    {
+        for (ResourceType type : {kResourceTex, kResourceFont, kResourcePalette})
+            for (int32_t number : {0, 5, 99})
+                manager->Release(manager->Get(type, number));
+        speech->Release(speech->Get(kResourceTex, 99));
+        manager->Purge(0);
+        speech->Purge(0);
+    }
+    EXPECT_EQ(Trace(), "Resource not found: TEX 5\n"
+                       "Resource not found: TEX 99\n"
+                       "Resource not found: FNT 99\n"
+                       "Resource not found: PAL 5\n"
+                       "Resource not found: PAL 99\n"
+                       "Resource not found: TEX 99 in bchars.prf\n");
+    delete speech;
 }
 
 TEST_F(ResourceManagerTest, ReleaseAndPreloadLowerTheLockAndKeepTheResourceCached)
@@ -159,8 +192,9 @@ TEST_F(ResourceManagerTest, ReleaseAndPreloadLowerTheLockAndKeepTheResourceCache
     ASSERT_NE(preloaded, nullptr);
     EXPECT_EQ(preloaded->GetLockCount(), 0);
     EXPECT_EQ(manager->Get(kResourceFont, 6), preloaded->GetResource());
-    EXPECT_EQ(Trace(), "");
+    EXPECT_EQ(Trace(), "Resource not found: FNT 6\n");
 
+    Trace().clear();
     Resource stranger(kResourceFont, 5, manager, 1);
     EXPECT_EQ(manager->Release(&stranger), nullptr);
     EXPECT_EQ(Trace(), "Freeing an invalid resource!\n");
@@ -278,7 +312,8 @@ TEST_F(ResourceManagerTest, ListsResourcesAndCopiesLooseFilesIntoTheOutputFolder
     manager->Get(kResourceFont, 7);
     ListResources = OutputResources = 0;
     std::filesystem::current_path(saved);
-    EXPECT_EQ(Trace(), "file 'TEX ' (5) \"..\\resource\\5.TEX\"\nunknown resource type\n");
+    EXPECT_EQ(Trace(), "file 'TEX ' (5) \"..\\resource\\5.TEX\"\nunknown resource type\n"
+                       "Resource not found: FNT 7\n");
     EXPECT_TRUE(std::filesystem::exists(folder / "work/prfout/5.TEX"));
     std::ifstream kept(folder / "work/prfout/6.FNT");
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "kept");

@@ -1,0 +1,87 @@
+#include "games/poker/table/CardSet.h"
+
+#include <algorithm>
+#include <array>
+#include <benchmark/benchmark.h>
+#include <random>
+#include <vector>
+
+namespace
+{
+// Enough hands that the branch predictor cannot learn the sequence; a power of two, so that the
+// loop steps through them without a division.
+constexpr size_t kHands = 4096;
+
+// Hands of distinct cards dealt from shuffled decks.
+std::vector<CardSet> DealHands(int size, bool withWildCards)
+{
+    std::mt19937 random(20240611);
+    std::array<CardByte, 52> deck;
+    for (int number = 0; number < 52; ++number)
+        deck[number] = CardByte::FromCardNumber(number);
+    std::vector<CardSet> hands(kHands);
+    for (CardSet& hand : hands)
+    {
+        std::shuffle(deck.begin(), deck.end(), random);
+        for (int i = 0; i < size; ++i)
+            hand.Add(withWildCards && i == 0 ? CardByte(CardByte::Wild) : deck[i]);
+    }
+    return hands;
+}
+
+void Evaluate(benchmark::State& state, int size, const HandSwitches& switches, bool withWildCards)
+{
+    const std::vector<CardSet> hands = DealHands(size, withWildCards);
+    size_t next = 0;
+    for (auto _ : state)
+    {
+        benchmark::DoNotOptimize(hands[next].Evaluate(switches));
+        next = (next + 1) & (kHands - 1);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+void BM_HighHand5(benchmark::State& state)
+{
+    Evaluate(state, 5, HandSwitches::HighHand, false);
+}
+
+void BM_HighHand7(benchmark::State& state)
+{
+    Evaluate(state, 7, HandSwitches::HighHand, false);
+}
+
+void BM_HighHand7WithWildCard(benchmark::State& state)
+{
+    Evaluate(state, 7, HandSwitches::HighHand, true);
+}
+
+void BM_AceToFiveLow5(benchmark::State& state)
+{
+    Evaluate(state, 5, HandSwitches::AceToFiveLow, false);
+}
+
+void BM_AceToFiveLow7(benchmark::State& state)
+{
+    Evaluate(state, 7, HandSwitches::AceToFiveLow, false);
+}
+
+void BM_BestFiveCards7(benchmark::State& state)
+{
+    const std::vector<CardSet> hands = DealHands(7, false);
+    size_t next = 0;
+    for (auto _ : state)
+    {
+        benchmark::DoNotOptimize(hands[next].BestFiveCards(HandSwitches::HighHand));
+        next = (next + 1) & (kHands - 1);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+} // namespace
+
+BENCHMARK(BM_HighHand5);
+BENCHMARK(BM_HighHand7);
+BENCHMARK(BM_HighHand7WithWildCard);
+BENCHMARK(BM_AceToFiveLow5);
+BENCHMARK(BM_AceToFiveLow7);
+BENCHMARK(BM_BestFiveCards7);

@@ -1,0 +1,166 @@
+#include "tools/art/PictureDrawer.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+CelItem Cel(CelStyle style, int width, int height)
+{
+    CelItem item;
+    item.style = style;
+    item.width = width;
+    item.height = height;
+    return item;
+}
+
+int Count(const CelImage& cel, PixelKind kind)
+{
+    int count = 0;
+    for (int y = 0; y < cel.Height(); ++y)
+    {
+        for (int x = 0; x < cel.Width(); ++x)
+        {
+            count += cel.At(x, y).kind == kind;
+        }
+    }
+    return count;
+}
+
+class PictureDrawerTest : public testing::Test
+{
+protected:
+    PictureDrawer drawer_{TAVRIN_ART_FONT_DIR};
+};
+
+} // namespace
+
+// What answers clicks is exactly the manifest's shape: opaque inside, transparent outside.
+TEST_F(PictureDrawerTest, FilledStylesAreOpaqueExactlyInsideTheirShape)
+{
+    const ClickShape shapes[] = {{ClickShape::Kind::Rect},
+                                 {ClickShape::Kind::Ellipse},
+                                 {ClickShape::Kind::Inset, 2, 3, 4, 1}};
+    for (const CelStyle style :
+         {CelStyle::Panel, CelStyle::Dialog, CelStyle::Button, CelStyle::Scroll, CelStyle::Thumb})
+    {
+        for (const ClickShape& shape : shapes)
+        {
+            CelItem item = Cel(style, 31, 20);
+            item.shape = shape;
+            item.label = "Go";
+            const CelImage cel = drawer_.Draw(item);
+            for (int y = 0; y < cel.Height(); ++y)
+            {
+                for (int x = 0; x < cel.Width(); ++x)
+                {
+                    const bool inside = shape.Contains(x, y, 31, 20);
+                    ASSERT_EQ(cel.At(x, y).kind,
+                              inside ? PixelKind::Opaque : PixelKind::Transparent)
+                        << "style " << static_cast<int>(style) << ", shape "
+                        << static_cast<int>(shape.kind) << ", pixel " << x << ", " << y;
+                }
+            }
+        }
+    }
+}
+
+TEST_F(PictureDrawerTest, EllipseLeavesTheCornersOut)
+{
+    const ClickShape ellipse{ClickShape::Kind::Ellipse};
+    EXPECT_TRUE(ellipse.Contains(10, 5, 21, 11));
+    EXPECT_TRUE(ellipse.Contains(0, 5, 21, 11));
+    EXPECT_TRUE(ellipse.Contains(10, 0, 21, 11));
+    EXPECT_FALSE(ellipse.Contains(0, 0, 21, 11));
+    EXPECT_FALSE(ellipse.Contains(20, 10, 21, 11));
+    EXPECT_FALSE(ellipse.Contains(21, 5, 21, 11));
+}
+
+TEST_F(PictureDrawerTest, MarksStandOnATransparentGround)
+{
+    for (const CelStyle style : {CelStyle::Pointer, CelStyle::Tick})
+    {
+        CelItem item = Cel(style, 9, 9);
+        item.ink = {255, 255, 255};
+        const CelImage cel = drawer_.Draw(item);
+        EXPECT_EQ(cel.At(8, 8).kind, PixelKind::Transparent);
+        EXPECT_GT(Count(cel, PixelKind::Opaque), 9);
+        EXPECT_GT(Count(cel, PixelKind::Transparent), 9);
+        for (int y = 0; y < 9; ++y)
+        {
+            for (int x = 0; x < 9; ++x)
+            {
+                EXPECT_TRUE(cel.At(x, y).kind != PixelKind::Opaque ||
+                            cel.At(x, y).colour == item.ink);
+            }
+        }
+    }
+}
+
+TEST_F(PictureDrawerTest, BlendsChangeEveryDrawnPixel)
+{
+    const struct
+    {
+        Blend blend;
+        PixelKind kind;
+    } cases[] = {{Blend::Translucent, PixelKind::Translucent},
+                 {Blend::Additive, PixelKind::Additive},
+                 {Blend::Multiply, PixelKind::Multiply},
+                 {Blend::Screen, PixelKind::Screen}};
+    for (const auto& c : cases)
+    {
+        CelItem item = Cel(CelStyle::Panel, 12, 12);
+        item.blend = c.blend;
+        item.alpha = 128;
+        const CelImage cel = drawer_.Draw(item);
+        EXPECT_EQ(Count(cel, c.kind), 144) << static_cast<int>(c.blend);
+        if (c.kind == PixelKind::Translucent)
+        {
+            EXPECT_EQ(cel.At(5, 5).alpha, 128);
+        }
+    }
+}
+
+// The four looks differ, so each state of a control can be seen.
+TEST_F(PictureDrawerTest, ButtonLooksAreFourDifferentPictures)
+{
+    std::vector<std::vector<Rgb>> looks;
+    for (int look = 0; look < 4; ++look)
+    {
+        CelItem item = Cel(CelStyle::Button, 20, 10);
+        item.look = static_cast<Look>(look);
+        const CelImage cel = drawer_.Draw(item);
+        looks.push_back({cel.At(0, 0).colour, cel.At(10, 5).colour, cel.At(19, 9).colour});
+    }
+    for (int a = 0; a < 4; ++a)
+    {
+        for (int b = a + 1; b < 4; ++b)
+        {
+            EXPECT_NE(looks[a], looks[b]) << "looks " << a << " and " << b;
+        }
+    }
+}
+
+TEST_F(PictureDrawerTest, LabelIsDrawnInItsInkAndShrinksToFit)
+{
+    CelItem item = Cel(CelStyle::Panel, 60, 40);
+    item.face = {0, 0, 0};
+    item.ink = {255, 255, 0};
+    item.label = "A very long label for a small panel";
+    const CelImage cel = drawer_.Draw(item);
+    int inkInside = 0;
+    for (int y = 1; y < cel.Height() - 1; ++y)
+    {
+        for (int x = 1; x < cel.Width() - 1; ++x)
+        {
+            inkInside += cel.At(x, y).colour == Rgb{255, 255, 0};
+        }
+    }
+    EXPECT_GT(inkInside, 10);
+    // The text keeps clear of the bevel on both sides.
+    for (int y = 0; y < cel.Height(); ++y)
+    {
+        EXPECT_NE(cel.At(1, y).colour, (Rgb{255, 255, 0}));
+        EXPECT_NE(cel.At(58, y).colour, (Rgb{255, 255, 0}));
+    }
+}

@@ -1,0 +1,178 @@
+#include "tools/art/ArtBuilder.h"
+
+#include "tools/art/CmpEncoder.h"
+#include "tools/art/FontWriter.h"
+#include "tools/art/PackageWriter.h"
+#include "tools/art/PalWriter.h"
+#include "tools/art/SyncWriter.h"
+#include "tools/art/TexWriter.h"
+#include "tools/art/ToneSynth.h"
+#include "tools/art/WaveWriter.h"
+
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+
+namespace
+{
+
+// Each kind's package tag and the extension its loose file would have, which also names the
+// entry in packages that carry names.
+struct KindName
+{
+    ResourceKind kind;
+    const char* tag;
+    const char* extension;
+};
+
+constexpr KindName kKindNames[] = {
+    {ResourceKind::Sound, "WAVE", "WAV"},           {ResourceKind::Palette, "PAL ", "PAL"},
+    {ResourceKind::LipSync, "SYNC", "RLS"},         {ResourceKind::Font, "FONT", "FNT"},
+    {ResourceKind::CompressedSound, "CMP ", "CMP"}, {ResourceKind::Picture, "TEX ", "TEX"},
+};
+
+const KindName& NameOf(ResourceKind kind)
+{
+    for (const KindName& name : kKindNames)
+    {
+        if (name.kind == kind)
+        {
+            return name;
+        }
+    }
+    throw std::logic_error("a resource kind without a tag");
+}
+
+class PackageFiller
+{
+public:
+    PackageFiller(PackageWriter& package, PictureDrawer& drawer, const std::string& fontFolder)
+        : package_(package), drawer_(drawer), fontFolder_(fontFolder)
+    {
+    }
+
+    void operator()(const PaletteItem& palette)
+    {
+        Add(ResourceKind::Palette, palette.number, PalWriter::Write(PalWriter::Cube()));
+    }
+
+    void operator()(const FontItem& font)
+    {
+        FontWriter::Result result = FontWriter::Write(font, fontFolder_);
+        Add(ResourceKind::Font, font.number, std::move(result.font));
+        std::vector<std::vector<CelImage>> loops(1);
+        loops[0].push_back(std::move(result.sheet));
+        Add(ResourceKind::Picture, font.glyphPicture, TexWriter::Write(loops));
+    }
+
+    void operator()(const PictureItem& picture)
+    {
+        std::vector<std::vector<CelImage>> loops;
+        for (const auto& loop : picture.loops)
+        {
+            loops.emplace_back();
+            for (const CelItem& cel : loop)
+            {
+                loops.back().push_back(drawer_.Draw(cel));
+            }
+        }
+        Add(ResourceKind::Picture, picture.number, TexWriter::Write(loops));
+    }
+
+    void operator()(const ToneItem& tone)
+    {
+        const std::vector<double> samples =
+            ToneSynth::Tone(tone.frequency, tone.milliseconds, tone.volume / 100.0);
+        if (tone.kind == ResourceKind::CompressedSound)
+        {
+            Add(tone.kind, tone.number, CmpEncoder::Encode(ToneSynth::To16Bit(samples)));
+        }
+        else if (tone.bits == 8)
+        {
+            Add(tone.kind, tone.number,
+                WaveWriter::Mono8(ToneSynth::To8Bit(samples), ToneSynth::kRate));
+        }
+        else
+        {
+            Add(tone.kind, tone.number,
+                WaveWriter::Mono16(ToneSynth::To16Bit(samples), ToneSynth::kRate));
+        }
+    }
+
+    // The sounder streams songs as 8-bit mono at 22050 samples per second.
+    void operator()(const SongItem& song)
+    {
+        const std::vector<double> samples =
+            ToneSynth::Tune(song.notes, song.beatMilliseconds, song.volume / 100.0);
+        Add(ResourceKind::Sound, song.number,
+            WaveWriter::Mono8(ToneSynth::To8Bit(samples), ToneSynth::kRate));
+    }
+
+    void operator()(const SyncItem& sync)
+    {
+        Add(ResourceKind::LipSync, sync.number, SyncWriter::Write(sync));
+    }
+
+private:
+    void Add(ResourceKind kind, std::int32_t number, std::vector<std::uint8_t> data)
+    {
+        const KindName& name = NameOf(kind);
+        package_.Add(name.tag, number, std::to_string(number) + "." + name.extension,
+                     std::move(data));
+    }
+
+    PackageWriter& package_;
+    PictureDrawer& drawer_;
+    const std::string& fontFolder_;
+};
+
+} // namespace
+
+ArtBuilder::ArtBuilder(std::string fontFolder)
+    : fontFolder_(std::move(fontFolder)), drawer_(fontFolder_)
+{
+}
+
+ArtBuilder::Packages ArtBuilder::Build(const Manifest& manifest)
+{
+    Packages packages;
+    for (const PackageItem& package : manifest.Packages())
+    {
+        packages[package.path] = BuildPackage(package);
+    }
+    return packages;
+}
+
+std::vector<std::uint8_t> ArtBuilder::BuildPackage(const PackageItem& package)
+{
+    PackageWriter writer(package.names);
+    PackageFiller filler(writer, drawer_, fontFolder_);
+    for (const ResourceItem& resource : package.resources)
+    {
+        std::visit(filler, resource);
+    }
+    return writer.Finish();
+}
+
+void ArtBuilder::Write(const Packages& packages, const std::string& programFolder)
+{
+    namespace fs = std::filesystem;
+    for (const auto& [path, bytes] : packages)
+    {
+        const fs::path target = fs::path(programFolder) / path;
+        fs::create_directories(target.parent_path());
+        fs::path temporary = target;
+        temporary += ".tmp";
+        {
+            std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+            out.write(reinterpret_cast<const char*>(bytes.data()),
+                      static_cast<std::streamsize>(bytes.size()));
+            out.close();
+            if (!out)
+            {
+                throw std::runtime_error("cannot write " + temporary.string());
+            }
+        }
+        fs::rename(temporary, target);
+    }
+}

@@ -1,0 +1,212 @@
+#include "tools/art/PictureDrawer.h"
+
+#include "tools/art/Painter.h"
+
+#include <algorithm>
+
+namespace
+{
+
+constexpr char kLabelFace[] = "DejaVuSans-Bold.ttf";
+constexpr int kLargestFittedLabel = 24;
+constexpr int kSmallestLabel = 7;
+constexpr int kLabelMargin = 3;
+// The engine writes a dialog's message at (10, 4), 20 pixels high: the strip sits behind it.
+constexpr int kDialogStripTop = 2;
+constexpr int kDialogStripHeight = 24;
+
+constexpr Rgb kWhite{255, 255, 255};
+constexpr Rgb kBlack{0, 0, 0};
+
+Rgb Mix(Rgb a, Rgb b, int percentOfB)
+{
+    const auto channel = [percentOfB](int x, int y)
+    { return static_cast<std::uint8_t>((x * (100 - percentOfB) + y * percentOfB + 50) / 100); };
+    return {channel(a.r, b.r), channel(a.g, b.g), channel(a.b, b.b)};
+}
+
+// The shades of a raised plate, worked out from its face colour.
+struct Shades
+{
+    explicit Shades(Rgb face)
+        : face(face), light(Mix(face, kWhite, 60)), dark(Mix(face, kBlack, 45)),
+          pressed(Mix(face, kBlack, 15)), over(Mix(face, kWhite, 40)), muted(Mix(face, kWhite, 25))
+    {
+    }
+    Rgb face, light, dark, pressed, over, muted;
+};
+
+// A control's plate in one of its looks, inside a box. The pressed look is sunken, the mouse-over
+// look lit, the disabled one flat.
+void ControlPlate(Painter& painter, const CelItem& item, int x, int y, int width, int height)
+{
+    const Shades shades(item.face);
+    switch (item.look)
+    {
+        case Look::Normal:
+        case Look::Over:
+            painter.Fill(x, y, width, height, item.look == Look::Over ? shades.over : shades.face);
+            painter.Bevel(x, y, width, height, kWhite, kBlack);
+            painter.Bevel(x + 1, y + 1, width - 2, height - 2, shades.light, shades.dark);
+            break;
+        case Look::Pressed:
+            painter.Fill(x, y, width, height, shades.pressed);
+            painter.Bevel(x, y, width, height, kBlack, kWhite);
+            painter.Bevel(x + 1, y + 1, width - 2, height - 2, shades.dark, shades.light);
+            break;
+        case Look::Disabled:
+            painter.Fill(x, y, width, height, shades.muted);
+            painter.Bevel(x, y, width, height, shades.light, shades.dark);
+            break;
+    }
+}
+
+Rgb InkOf(const CelItem& item)
+{
+    return item.look == Look::Disabled ? Mix(item.ink, Mix(item.face, kWhite, 25), 60) : item.ink;
+}
+
+// A control's contents move with its sunken plate.
+int PressShift(const CelItem& item)
+{
+    return item.look == Look::Pressed ? 1 : 0;
+}
+
+void ApplyShapeAndBlend(CelImage& cel, const CelItem& item)
+{
+    for (int y = 0; y < cel.Height(); ++y)
+    {
+        for (int x = 0; x < cel.Width(); ++x)
+        {
+            ImagePixel& pixel = cel.At(x, y);
+            if (!item.shape.Contains(x, y, cel.Width(), cel.Height()))
+            {
+                pixel = {};
+                continue;
+            }
+            if (pixel.kind == PixelKind::Transparent)
+            {
+                continue;
+            }
+            switch (item.blend)
+            {
+                case Blend::Opaque:
+                    break;
+                case Blend::Translucent:
+                    pixel.alpha = static_cast<std::uint8_t>(
+                        (pixel.kind == PixelKind::Translucent ? pixel.alpha : 255) * item.alpha /
+                        255);
+                    pixel.kind = PixelKind::Translucent;
+                    break;
+                case Blend::Additive:
+                    pixel.kind = PixelKind::Additive;
+                    break;
+                case Blend::Multiply:
+                    pixel.kind = PixelKind::Multiply;
+                    break;
+                case Blend::Screen:
+                    pixel.kind = PixelKind::Screen;
+                    break;
+            }
+        }
+    }
+}
+
+} // namespace
+
+CelImage PictureDrawer::Draw(const CelItem& item)
+{
+    CelImage cel(item.width, item.height, item.offsetX, item.offsetY);
+    DrawPlate(cel, item);
+    DrawLabel(cel, item);
+    ApplyShapeAndBlend(cel, item);
+    return cel;
+}
+
+void PictureDrawer::DrawPlate(CelImage& cel, const CelItem& item)
+{
+    Painter painter(cel);
+    const int w = item.width;
+    const int h = item.height;
+    const Shades shades(item.face);
+    switch (item.style)
+    {
+        case CelStyle::Panel:
+            painter.Fill(0, 0, w, h, item.face);
+            painter.Bevel(0, 0, w, h, shades.light, shades.dark);
+            break;
+        case CelStyle::Dialog:
+            painter.Fill(0, 0, w, h, item.face);
+            painter.Bevel(0, 0, w, h, shades.light, kBlack);
+            painter.Bevel(1, 1, w - 2, h - 2, kWhite, shades.dark);
+            painter.Fill(kDialogStripTop, kDialogStripTop, w - 2 * kDialogStripTop,
+                         std::min(kDialogStripHeight, h - 2 * kDialogStripTop), item.strip);
+            break;
+        case CelStyle::Button:
+        case CelStyle::Thumb:
+            if (item.isDefault)
+            {
+                painter.Bevel(0, 0, w, h, kBlack, kBlack);
+                ControlPlate(painter, item, 1, 1, w - 2, h - 2);
+            }
+            else
+            {
+                ControlPlate(painter, item, 0, 0, w, h);
+            }
+            break;
+        case CelStyle::Scroll:
+        {
+            ControlPlate(painter, item, 0, 0, w, h);
+            const int shift = PressShift(item);
+            painter.Triangle(item.direction, w / 4 + shift, h / 4 + shift, w - 2 * (w / 4),
+                             h - 2 * (h / 4), InkOf(item));
+            break;
+        }
+        case CelStyle::Pointer:
+            painter.Triangle(item.direction, 0, 0, w, h, InkOf(item));
+            break;
+        case CelStyle::Tick:
+            painter.Tick(0, 0, w, h, InkOf(item));
+            break;
+    }
+}
+
+void PictureDrawer::DrawLabel(CelImage& cel, const CelItem& item)
+{
+    if (item.label.empty())
+    {
+        return;
+    }
+    int top = 0;
+    int height = item.height;
+    if (item.style == CelStyle::Dialog)
+    {
+        top = kDialogStripTop + kDialogStripHeight;
+        height = std::max(0, item.height - top);
+    }
+    const int width = item.width - 2 * kLabelMargin;
+    int size = item.labelSize;
+    if (size == 0)
+    {
+        // Fitted: as large as the height allows, then smaller until the line fits the width.
+        size = std::clamp(height - 2 * kLabelMargin, kSmallestLabel, kLargestFittedLabel);
+        while (size > kSmallestLabel && (LabelFace(size).LineHeight() > height ||
+                                         LabelFace(size).TextWidth(item.label) > width))
+        {
+            --size;
+        }
+    }
+    const int shift = PressShift(item);
+    Painter(cel).Text(LabelFace(size), item.label, kLabelMargin + shift, top + shift, width, height,
+                      InkOf(item));
+}
+
+const GlyphRasterizer& PictureDrawer::LabelFace(int pixelSize)
+{
+    auto& face = faces_[pixelSize];
+    if (!face)
+    {
+        face = std::make_unique<GlyphRasterizer>(fontFolder_ + "/" + kLabelFace, pixelSize);
+    }
+    return *face;
+}
