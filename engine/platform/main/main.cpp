@@ -12,13 +12,29 @@
 
 namespace
 {
+void PlanFrames(const HeadlessOptions& options, FrameDumps& dumps)
+{
+    dumps.SetFrameLimit(options.frames);
+    for (const HeadlessOptions::Dump& dump : options.dumps)
+        dumps.Add(dump.frame, dump.path, dump.copy);
+}
+
+int RunGame(PlatformBackend& platform, const FrameDumps& dumps, const HeadlessOptions& options)
+{
+    SetPlatform(&platform);
+    int exitCode = WinMain(options.commandLine.c_str());
+    SetPlatform(nullptr);
+    // A picture that was asked for and not written is a failed run, whatever the game says.
+    if (exitCode == 0 && dumps.Failed())
+        exitCode = 1;
+    return exitCode;
+}
+
 int RunHeadless(const HeadlessOptions& options)
 {
     HeadlessPlatform platform;
     platform.SetDesktop(options.desktop);
-    platform.SetFrameLimit(options.frames);
-    for (const HeadlessOptions::Dump& dump : options.dumps)
-        platform.AddDump(dump.frame, dump.path, dump.copy);
+    PlanFrames(options, platform.Dumps());
     if (!options.inputPath.empty())
     {
         InputScript script;
@@ -33,13 +49,7 @@ int RunHeadless(const HeadlessOptions& options)
                          problem.c_str());
         platform.AddInput(script);
     }
-    SetPlatform(&platform);
-    int exitCode = WinMain(options.commandLine.c_str());
-    SetPlatform(nullptr);
-    // A picture that was asked for and not written is a failed run, whatever the game says.
-    if (exitCode == 0 && platform.DumpFailed())
-        exitCode = 1;
-    return exitCode;
+    return RunGame(platform, platform.Dumps(), options);
 }
 
 int RunDesktop(const HeadlessOptions& options)
@@ -52,10 +62,8 @@ int RunDesktop(const HeadlessOptions& options)
         std::fprintf(stderr, "tavrin: cannot open the game window: %s\n", error.c_str());
         return 1;
     }
-    SetPlatform(&platform);
-    const int exitCode = WinMain(options.commandLine.c_str());
-    SetPlatform(nullptr);
-    return exitCode;
+    PlanFrames(options, platform.Dumps());
+    return RunGame(platform, platform.Dumps(), options);
 #else
     std::fputs("tavrin: built without SDL2, so only --headless runs.\n", stderr);
     return 1;

@@ -1,13 +1,16 @@
 #include "engine/platform/sdl/SdlPlatform.h"
 
+#include "engine/kel/kelGame.h"
 #include "engine/platform/DebugPrint.h"
 #include "engine/platform/FrameBuffer.h"
 #include "engine/platform/StartupFacts.h"
+#include "engine/platform/headless/PngWriter.h"
 #include "engine/platform/sdl/SdlInput.h"
 #include "engine/platform/sdl/SdlMessageBox.h"
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace
 {
@@ -234,7 +237,9 @@ void SdlPlatform::Blit(const FrameBuffer& frameBuffer, const Rect& source, int32
         std::memcpy(static_cast<uint8_t*>(pixels) + static_cast<ptrdiff_t>(row) * pitch,
                     frameBuffer.RowAddress(from.top + row) + from.left * kBytesPerPixel, rowBytes);
     SDL_UnlockTexture(texture);
-    Present();
+    std::unique_ptr<FrameBuffer> shot;
+    Present(dumps.NextCopyDue() ? &shot : nullptr);
+    dumps.AfterCopy([&](const std::string& path) { return shot && WritePng(path, *shot); });
 }
 
 void SdlPlatform::FitPicture()
@@ -246,7 +251,7 @@ void SdlPlatform::FitPicture()
     layout = PictureLayout::Fit(width, height);
 }
 
-void SdlPlatform::Present()
+void SdlPlatform::Present(std::unique_ptr<FrameBuffer>* shot)
 {
     if (!renderer || !texture)
         return;
@@ -255,7 +260,28 @@ void SdlPlatform::Present()
     const SDL_Rect placed{layout.left, layout.top, kPictureWidth * layout.scale,
                           kPictureHeight * layout.scale};
     SDL_RenderCopy(renderer, texture, nullptr, &placed);
+    if (shot)
+        *shot = ReadBack();
     SDL_RenderPresent(renderer);
+}
+
+// What the renderer has drawn for the window; null when it cannot be read.
+std::unique_ptr<FrameBuffer> SdlPlatform::ReadBack()
+{
+    int width = 0;
+    int height = 0;
+    if (SDL_GetRendererOutputSize(renderer, &width, &height) != 0 || width <= 0 || height <= 0)
+        return nullptr;
+    const int pitch = width * kBytesPerPixel;
+    std::vector<uint8_t> pixels(static_cast<size_t>(pitch) * height);
+    auto shot = std::make_unique<FrameBuffer>(width, height, kBytesPerPixel);
+    if (!shot->GetPixels() ||
+        SDL_RenderReadPixels(renderer, nullptr, kPictureFormat, pixels.data(), pitch) != 0)
+        return nullptr;
+    for (int32_t y = 0; y < height; ++y)
+        std::memcpy(shot->RowAddress(y), pixels.data() + static_cast<size_t>(y) * pitch,
+                    static_cast<size_t>(pitch));
+    return shot;
 }
 
 void SdlPlatform::HandleWindowEvent(const SDL_WindowEvent& event)
@@ -312,10 +338,18 @@ bool SdlPlatform::PollMessage(PlatformMessage& message)
 
 void SdlPlatform::EndFrame(const FrameBuffer* frameBuffer)
 {
-    if (!textureLost || !frameBuffer)
-        return;
-    textureLost = false;
-    Blit(*frameBuffer, {0, 0, frameBuffer->GetWidth(), frameBuffer->GetHeight()}, 0, 0);
+    if (textureLost && frameBuffer)
+    {
+        textureLost = false;
+        Blit(*frameBuffer, {0, 0, frameBuffer->GetWidth(), frameBuffer->GetHeight()}, 0, 0);
+    }
+    std::unique_ptr<FrameBuffer> shot;
+    if (dumps.FrameEndDue())
+        Present(&shot);
+    const bool last =
+        dumps.AfterFrame([&](const std::string& path) { return shot && WritePng(path, *shot); });
+    if (last && TheGame)
+        TheGame->Quit(1);
 }
 
 int32_t SdlPlatform::ShowMessageBox(const char* text, const char* caption, uint32_t flags)

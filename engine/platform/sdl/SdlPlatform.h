@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/platform/PlatformBackend.h"
+#include "engine/platform/headless/FrameDumps.h"
 #include "engine/platform/sdl/HelpViewer.h"
 #include "engine/platform/sdl/MessageQueue.h"
 #include "engine/platform/sdl/PictureLayout.h"
@@ -8,6 +9,7 @@
 
 #include <SDL.h>
 #include <array>
+#include <memory>
 #include <string>
 
 // The desktop back end over SDL2. The window's picture is a streaming texture that the screen
@@ -26,6 +28,8 @@ public:
     // Connects to the display and makes the window, still hidden; false, with the reason,
     // when that is not possible.
     bool Start(std::string& error);
+    // The frames to run and the pictures to write: what the window shows, borders and all.
+    FrameDumps& Dumps() { return dumps; }
 
     uint64_t Milliseconds() override;
     void Sleep(uint32_t milliseconds) override;
@@ -53,7 +57,9 @@ private:
     void Pump();
     void HandleWindowEvent(const SDL_WindowEvent& event);
     void FitPicture();
-    void Present();
+    // Shows the picture; with `shot`, what the window is to show is copied into it first.
+    void Present(std::unique_ptr<FrameBuffer>* shot = nullptr);
+    std::unique_ptr<FrameBuffer> ReadBack();
     bool IsFullScreen() const;
 
     SDL_Window* window = nullptr;
@@ -68,4 +74,5 @@ private:
     MessageQueue queue;
     SdlJoysticks joysticks;
     HelpViewer help;
+    FrameDumps dumps;
 };

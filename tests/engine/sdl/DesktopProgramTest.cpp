@@ -5,6 +5,7 @@
 #include "tests/support/PngReader.h"
 #include "tests/support/ProgramCopy.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <thread>
@@ -30,51 +31,84 @@ std::vector<ProgramCopy::Variable> OnDisplay(std::optional<std::string> name)
             {"ASAN_OPTIONS", options + test_support::kNoLeakCheck}};
 }
 
-// The picture the headless back end writes after `frame` frames, as 0xRRGGBB pixels.
-std::vector<uint32_t> HeadlessPicture(uint32_t frame)
+// A room change's first copy to the screen shows the loading picture; by the settled frame the
+// first room stands still.
+const std::vector<std::string> kDumps = {"--dump", "1/1:loading.png", "--dump", "120:room.png"};
+constexpr uint32_t kSettledFrame = 120;
+
+// The pictures of the same run on the headless back end, as 0xRRGGBB pixels.
+std::vector<uint32_t> Pixels(const test_support::PngImage& image)
 {
-    ProgramCopy headless(true);
-    headless.Folder().Write("VELMORA.INI", kWindowedSettings);
-    const std::string dump = std::to_string(frame) + ":shot.png";
-    const Outcome outcome =
-        headless.Run({"--headless", "--frames", std::to_string(frame), "--dump", dump});
-    EXPECT_EQ(outcome.exitCode, 0) << outcome.errors;
-    const std::string png = test_support::ReadFile(headless.Folder().Path() / "shot.png");
-    std::string error;
-    const auto image =
-        test_support::PngReader(std::vector<uint8_t>(png.begin(), png.end())).Read(error);
     std::vector<uint32_t> pixels;
-    for (size_t i = 0; image && i + 2 < image->rgb.size(); i += 3)
-        pixels.push_back(image->rgb[i] << 16 | image->rgb[i + 1] << 8 | image->rgb[i + 2]);
+    for (size_t i = 0; i + 2 < image.rgb.size(); i += 3)
+        pixels.push_back(image.rgb[i] << 16 | image.rgb[i + 1] << 8 | image.rgb[i + 2]);
     return pixels;
 }
 
-TEST(DesktopProgramTest, ShowsThePictureInItsWindowAndClosingAsksBeforeQuitting)
+std::vector<std::string> FramesAndDumps(std::vector<std::string> arguments)
 {
-    VirtualDisplay display;
-    if (!display.IsUp())
-        GTEST_SKIP() << "no virtual display (Xvfb)";
-    // By then the first room stands still.
-    constexpr uint32_t kSettledFrame = 120;
-    const std::vector<uint32_t> expected = HeadlessPicture(kSettledFrame);
-    ASSERT_EQ(expected.size(), 640u * 480u);
+    arguments.insert(arguments.end(), {"--frames", std::to_string(kSettledFrame)});
+    arguments.insert(arguments.end(), kDumps.begin(), kDumps.end());
+    return arguments;
+}
 
-    ProgramCopy program(true);
-    program.Folder().Write("VELMORA.INI", kWindowedSettings);
+class DesktopProgramTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (!display.IsUp())
+            GTEST_SKIP() << "no virtual display (Xvfb)";
+        headless.Folder().Write("VELMORA.INI", kWindowedSettings);
+        const Outcome outcome = headless.Run(FramesAndDumps({"--headless"}));
+        ASSERT_EQ(outcome.exitCode, 0) << outcome.errors;
+        program.Folder().Write("VELMORA.INI", kWindowedSettings);
+    }
+
+    std::vector<uint32_t> Headless(const std::string& name)
+    {
+        const std::optional<test_support::PngImage> image = headless.ReadPicture(name);
+        return image ? Pixels(*image) : std::vector<uint32_t>{};
+    }
+
+    VirtualDisplay display;
+    ProgramCopy headless{true};
+    ProgramCopy program{true};
+};
+
+TEST_F(DesktopProgramTest, TheWindowShowsTheLoadingPictureThenTheFirstRoom)
+{
+    const Outcome outcome = program.Run(FramesAndDumps({}), OnDisplay(display.Name()));
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.errors;
+    for (const char* name : {"loading.png", "room.png"})
+    {
+        const std::optional<test_support::PngImage> shown = program.ReadPicture(name);
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(shown->width, 640u);
+        EXPECT_EQ(shown->height, 480u);
+        EXPECT_TRUE(Pixels(*shown) == Headless(name)) << name << " differs from the game's picture";
+    }
+    const std::vector<uint32_t> loading = Headless("loading.png");
+    EXPECT_NE(std::count(loading.begin(), loading.end(), 0u), std::ssize(loading))
+        << "the loading picture is black";
+}
+
+TEST_F(DesktopProgramTest, ClosingTheWindowAsksBeforeQuitting)
+{
     ASSERT_TRUE(program.Start({}, OnDisplay(display.Name())));
     const std::optional<test_support::XWindowId> window =
         display.WaitForWindow(kProductTitleTrademark);
     ASSERT_TRUE(window) << program.Wait(std::chrono::seconds(0)).errors;
+    // What the display itself shows of the window, once the first room stands.
+    const std::vector<uint32_t> room = Headless("room.png");
     test_support::Screenshot shot;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     do
     {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
         shot = display.Take(*window);
-    } while (shot.pixels != expected && std::chrono::steady_clock::now() < deadline);
-    ASSERT_EQ(shot.width, 640);
-    ASSERT_EQ(shot.height, 480);
-    EXPECT_TRUE(shot.pixels == expected) << "the window does not show the game's picture";
+    } while (shot.pixels != room && std::chrono::steady_clock::now() < deadline);
+    EXPECT_TRUE(shot.pixels == room) << "the window does not show the game's picture";
 
     display.Close(*window);
     const std::optional<test_support::XWindowId> box = display.WaitForWindow("Quitting");
@@ -84,7 +118,7 @@ TEST(DesktopProgramTest, ShowsThePictureInItsWindowAndClosingAsksBeforeQuitting)
     EXPECT_EQ(outcome.exitCode, 0) << outcome.errors;
 }
 
-TEST(DesktopProgramTest, WithoutADisplayItSaysSoAndEnds)
+TEST(DesktopProgramStartTest, WithoutADisplayItSaysSoAndEnds)
 {
     ProgramCopy program(true);
     const Outcome outcome = program.Run({}, OnDisplay(std::nullopt));
