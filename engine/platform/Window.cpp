@@ -309,36 +309,46 @@ void Window::HandleSystemKey(uint32_t code)
         HandleClose();
 }
 
+void Window::AimJoystickEvent(kelEvent& event, kelPlane* plane, uint8_t joystick)
+{
+    event.modifiers = kJoystickEventModifiers[joystick & 1];
+    event.plane = plane;
+}
+
 void Window::HandleJoystickMove(const PlatformMessage& message)
 {
     JoystickReading& previous = joysticks[message.joystick & 1];
     const JoystickReading now{message.x, message.y};
-    kelPlane* plane = KeyboardPlane();
-    if (plane)
+    if (kelPlane* plane = KeyboardPlane())
     {
         kelEvent event;
-        event.modifiers = kJoystickEventModifiers[message.joystick & 1];
-        event.plane = plane;
-        for (const StickZone& zone : kStickZones)
-        {
-            const bool was = InZone(zone, previous.x, previous.y);
-            const bool is = InZone(zone, now.x, now.y);
-            if (was == is)
-                continue;
-            DebugPrint("%s", is ? zone.enterTrace : zone.leaveTrace);
-            event.type = is ? zone.enterType : zone.leaveType;
-            TheGame->HandleEvent(event);
-        }
-        if (now.x != previous.x || now.y != previous.y)
-        {
-            // The reading goes in the upper 16 bits.
-            event.type = kJoystickPositionEvent;
-            event.x = static_cast<int32_t>(static_cast<uint32_t>(now.x) << 16);
-            event.y = static_cast<int32_t>(static_cast<uint32_t>(now.y) << 16);
-            TheGame->HandleEvent(event);
-        }
+        AimJoystickEvent(event, plane, message.joystick);
+        SendStickMove(previous, now, event);
     }
     previous = now;
+}
+
+// One record for the zone crossings and the position, in that order.
+void Window::SendStickMove(const JoystickReading& before, const JoystickReading& now,
+                           kelEvent& event)
+{
+    for (const StickZone& zone : kStickZones)
+    {
+        const bool was = InZone(zone, before.x, before.y);
+        const bool is = InZone(zone, now.x, now.y);
+        if (was == is)
+            continue;
+        DebugPrint("%s", is ? zone.enterTrace : zone.leaveTrace);
+        event.type = is ? zone.enterType : zone.leaveType;
+        TheGame->HandleEvent(event);
+    }
+    if (now.x == before.x && now.y == before.y)
+        return;
+    // The reading goes in the upper 16 bits.
+    event.type = kJoystickPositionEvent;
+    event.x = static_cast<int32_t>(static_cast<uint32_t>(now.x) << 16);
+    event.y = static_cast<int32_t>(static_cast<uint32_t>(now.y) << 16);
+    TheGame->HandleEvent(event);
 }
 
 void Window::HandleJoystickButtons(const PlatformMessage& message, bool down)
@@ -356,9 +366,8 @@ void Window::HandleJoystickButtons(const PlatformMessage& message, bool down)
     if (type == 0 || !plane)
         return;
     kelEvent event;
+    AimJoystickEvent(event, plane, message.joystick);
     event.type = type;
-    event.modifiers = kJoystickEventModifiers[message.joystick & 1];
-    event.plane = plane;
     TheGame->HandleEvent(event);
 }
 

@@ -49,6 +49,10 @@ private:
         int32_t x = 32768; // centred
         int32_t y = 32768;
     };
+    // Joystick events go to `plane` with the joystick's bit as their modifiers.
+    static void AimJoystickEvent(kelEvent& event, kelPlane* plane, uint8_t joystick);
+    static void SendStickMove(const JoystickReading& before, const JoystickReading& now,
+                              kelEvent& event);
 
     int32_t created = 0;
     int32_t fullScreen = 0;

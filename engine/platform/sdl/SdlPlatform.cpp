@@ -39,6 +39,11 @@ bool ShowsNothing()
         driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
     return invisible && !SDL_getenv("SDL_VIDEODRIVER");
 }
+
+FrameDumps::Writer ShotWriter(const std::unique_ptr<FrameBuffer>& shot)
+{
+    return [&shot](const std::string& path) { return shot && WritePng(path, *shot); };
+}
 } // namespace
 
 SdlPlatform::~SdlPlatform()
@@ -217,29 +222,34 @@ void SdlPlatform::CaptureMouse(bool captured)
 
 void SdlPlatform::Blit(const FrameBuffer& frameBuffer, const Rect& source, int32_t x, int32_t y)
 {
-    if (!texture || frameBuffer.GetBytesPerPixel() != kBytesPerPixel)
+    if (!Upload(frameBuffer, source, x, y))
         return;
+    std::unique_ptr<FrameBuffer> shot;
+    Present(dumps.NextCopyDue() ? &shot : nullptr);
+    dumps.AfterCopy(ShotWriter(shot));
+}
+
+bool SdlPlatform::Upload(const FrameBuffer& frameBuffer, const Rect& source, int32_t x, int32_t y)
+{
+    if (!texture || frameBuffer.GetBytesPerPixel() != kBytesPerPixel)
+        return false;
     // The texture stands for the window's client area at the picture's own scale.
     Rect target = source.Offset(x - source.left, y - source.top);
     Rect from = source;
     ClipRectPair(target, {0, 0, kPictureWidth, kPictureHeight}, from,
                  {0, 0, frameBuffer.GetWidth(), frameBuffer.GetHeight()});
-    if (target.IsEmpty())
-        return;
     const SDL_Rect area{target.left, target.top, target.Width(), target.Height()};
     void* pixels = nullptr;
     int pitch = 0;
-    if (SDL_LockTexture(texture, &area, &pixels, &pitch) != 0)
-        return;
+    if (target.IsEmpty() || SDL_LockTexture(texture, &area, &pixels, &pitch) != 0)
+        return false;
     // The frame buffer's rows lie bottom-up; the texture's top-down.
     const size_t rowBytes = static_cast<size_t>(from.Width()) * kBytesPerPixel;
     for (int32_t row = 0; row < from.Height(); ++row)
         std::memcpy(static_cast<uint8_t*>(pixels) + static_cast<ptrdiff_t>(row) * pitch,
                     frameBuffer.RowAddress(from.top + row) + from.left * kBytesPerPixel, rowBytes);
     SDL_UnlockTexture(texture);
-    std::unique_ptr<FrameBuffer> shot;
-    Present(dumps.NextCopyDue() ? &shot : nullptr);
-    dumps.AfterCopy([&](const std::string& path) { return shot && WritePng(path, *shot); });
+    return true;
 }
 
 void SdlPlatform::FitPicture()
@@ -338,17 +348,16 @@ bool SdlPlatform::PollMessage(PlatformMessage& message)
 
 void SdlPlatform::EndFrame(const FrameBuffer* frameBuffer)
 {
-    if (textureLost && frameBuffer)
+    if (textureLost && frameBuffer &&
+        Upload(*frameBuffer, {0, 0, frameBuffer->GetWidth(), frameBuffer->GetHeight()}, 0, 0))
     {
         textureLost = false;
-        Blit(*frameBuffer, {0, 0, frameBuffer->GetWidth(), frameBuffer->GetHeight()}, 0, 0);
+        Present();
     }
     std::unique_ptr<FrameBuffer> shot;
     if (dumps.FrameEndDue())
         Present(&shot);
-    const bool last =
-        dumps.AfterFrame([&](const std::string& path) { return shot && WritePng(path, *shot); });
-    if (last && TheGame)
+    if (dumps.AfterFrame(ShotWriter(shot)) && TheGame)
         TheGame->Quit(1);
 }
 

@@ -52,6 +52,8 @@ public:
 
 private:
     bool MakeWindow();
+    // Copies `source` of the frame buffer into the texture at (x, y); false when nothing was.
+    bool Upload(const FrameBuffer& frameBuffer, const Rect& source, int32_t x, int32_t y);
     bool MakeTexture();
     // Takes every waiting SDL event into the message queue.
     void Pump();
