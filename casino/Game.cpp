@@ -42,6 +42,10 @@ kelRoom* Game::BuildRoom(int32_t roomNumber)
     {
         case kClosingRoom:
             return new RoomEnd;
+        case kOnlineWaitingRoom:
+            // The waiting room is handed the room to go back to after on-line play; it is used up.
+            AutoReturnRoom = 0;
+            return new kelRoom;
         default:
             return new kelRoom;
     }

@@ -82,8 +82,10 @@ int32_t VApplication::Run()
     else
         exitCode = 1; // the allocator has shown "Out Of Memory!"
 
-    TheGame = nullptr;
+    // The game stays TheGame while it deletes its room, so that the room's teardown sees the
+    // quitting game as at every room change.
     delete game;
+    TheGame = nullptr;
     delete resourceManager;
     resourceManager = nullptr;
     delete window;

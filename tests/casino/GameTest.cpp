@@ -13,6 +13,7 @@ protected:
     void TearDown() override
     {
         game.reset();
+        AutoReturnRoom = 0;
         HeadlessTest::TearDown();
     }
 
@@ -36,6 +37,16 @@ TEST_F(GameTest, FirstRoomIsTheRoomSettingAndTheLobbyWithoutIt)
     folder.Write("VELMORA.INI", "[Settings]\nRoom=5\n");
     RunOneFrame(MakeGame());
     EXPECT_EQ(game->GetCurrentRoomNumber(), 5);
+}
+
+TEST_F(GameTest, OnLineWaitingRoomUsesUpTheAutoReturnRoom)
+{
+    folder.Write("VELMORA.INI", "[Settings]\nORVOAutoReturnRoom=5\nRoom=9008\n");
+    MakeGame();
+    EXPECT_EQ(AutoReturnRoom, 5);
+    RunOneFrame(*game);
+    EXPECT_EQ(game->GetCurrentRoomNumber(), Game::kOnlineWaitingRoom);
+    EXPECT_EQ(AutoReturnRoom, 0);
 }
 
 TEST_F(GameTest, BusyCursorStaysUpUntilTheNewRoomsFirstScreenUpdate)
