@@ -31,14 +31,17 @@ function(tavrin_link_group target)
   target_link_libraries(${target} PRIVATE "$<LINK_GROUP:RESCAN,${joined}>")
 endfunction()
 
-# tavrin_tests(NAME DIRS dir... LINK module...): one GoogleTest program of every .cpp under the
-# folders (recursively), registered with CTest test by test.
+# tavrin_tests(NAME DIRS dir... [EXCLUDE dir...] LINK module...): one GoogleTest program of every
+# .cpp under the folders (recursively) but the excluded ones, registered with CTest test by test.
 function(tavrin_tests name)
-  cmake_parse_arguments(T "" "" "DIRS;LINK" ${ARGN})
+  cmake_parse_arguments(T "" "" "DIRS;EXCLUDE;LINK" ${ARGN})
   set(sources)
   foreach(dir ${T_DIRS})
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${dir}/*.cpp)
     list(APPEND sources ${found})
+  endforeach()
+  foreach(dir ${T_EXCLUDE})
+    list(FILTER sources EXCLUDE REGEX "^${PROJECT_SOURCE_DIR}/${dir}/")
   endforeach()
   if(NOT sources)
     return()

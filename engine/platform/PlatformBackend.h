@@ -52,8 +52,18 @@ public:
     virtual void SwitchDisplayMode() {}
     virtual void RestoreDisplayMode() {}
 
-    // Opens the game window; returns whether it ended up full screen.
+    // Opens the game window, still hidden; returns whether it ended up full screen.
     virtual bool OpenWindow(bool fullScreen) = 0;
+    virtual void CloseWindow() {}
+    // Shows the window (restored when it was minimised) and brings it to the front.
+    virtual void ShowWindow(bool maximized) {}
+    virtual void HideWindow() {}
+    // Switches between full screen and windowed; returns whether the window is now full screen.
+    virtual bool SetFullScreen(bool fullScreen) { return fullScreen; }
+    // While captured, the window keeps the mouse's messages when it leaves the window.
+    virtual void CaptureMouse(bool captured) {}
+    // Opens the help text in the desktop's viewer; `context` names the topic.
+    virtual void OpenHelp(const std::string& path, int32_t context) {}
     virtual void SetWindowTitle(const char* utf8Title) = 0;
     virtual void ShowCursor(CursorShape cursor) = 0;
     // Copies `source` of the frame buffer to the window's client area at (x, y).

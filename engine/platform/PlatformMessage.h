@@ -4,7 +4,8 @@
 
 // One message of the platform's queue, as the window procedure receives it: mouse positions in
 // client coordinates, Windows virtual-key codes for key messages, one byte of the Windows-1252
-// set for characters. Back ends translate their own events into these.
+// set for characters, joystick readings from 0 to 65535 on each axis. Back ends translate their
+// own events into these.
 struct PlatformMessage
 {
     enum class Kind : uint8_t
@@ -18,6 +19,15 @@ struct PlatformMessage
         KeyUp,
         Character,
         Close,
+        // A key pressed with Alt (and without Ctrl) held, or F10: the desktop's own keys.
+        SystemKeyDown,
+        // x and y: the stick's reading.
+        JoystickMove,
+        // code: the flags of the buttons that changed.
+        JoystickButtonDown,
+        JoystickButtonUp,
+        // The help key.
+        Help,
     };
 
     // The keys held when the message was made, in the bits of the event modifiers.
@@ -25,9 +35,14 @@ struct PlatformMessage
     static constexpr uint32_t kCtrlHeld = 2;
     static constexpr uint32_t kAltHeld = 4;
 
+    // Joystick button change flags; button N is 256 << (N - 1).
+    static constexpr uint32_t kJoystickButton1 = 256;
+    static constexpr int32_t kJoystickButtons = 4;
+
     Kind kind = Kind::MouseMove;
     int32_t x = 0;
     int32_t y = 0;
     uint32_t code = 0;
     uint32_t keysHeld = 0;
+    uint8_t joystick = 0; // joystick messages: 0 for joystick 1, 1 for joystick 2
 };

@@ -4,8 +4,10 @@
 #include "engine/kel/kelGame.h"
 #include "engine/kel/kelPlane.h"
 #include "engine/kel/kelRoom.h"
+#include "engine/platform/DebugPrint.h"
 #include "engine/platform/FrameBuffer.h"
 #include "engine/platform/Palette.h"
+#include "engine/platform/StartupFacts.h"
 #include "engine/platform/VApplication.h"
 #include "engine/platform/VIniFile.h"
 
@@ -25,6 +27,44 @@ constexpr uint32_t kHighestCtrlCode = 26;
 constexpr uint32_t kFirstNavigationKey = 0x1C;
 constexpr uint32_t kLastNavigationKey = 0x28;
 constexpr uint32_t kSpaceKey = 0x20;
+constexpr uint32_t kEnterKey = 0x0D;
+constexpr uint32_t kF4Key = 0x73;
+// Alt+Enter leaves the mode alone while the opening movie or the credits run.
+constexpr int32_t kOpeningMovieRoom = 9002;
+constexpr int32_t kCreditsRoom = 9006;
+constexpr int32_t kHelpKeyTopic = 1;
+
+// Joystick event types. A stick is in the north or west zone below 16384 and in the south or
+// east zone above 49152 on its axis; the bounds themselves lie in no zone.
+constexpr int32_t kLowZoneBelow = 16384;
+constexpr int32_t kHighZoneAbove = 49152;
+constexpr int32_t kJoystickPositionEvent = 23;
+constexpr int32_t kJoystickButton1DownEvent = 13;
+constexpr int32_t kJoystickEventModifiers[] = {kelEvent::kJoystick1, kelEvent::kJoystick2};
+
+struct StickZone
+{
+    bool horizontal;
+    bool low;
+    int32_t enterType;
+    int32_t leaveType;
+    const char* enterTrace;
+    const char* leaveTrace;
+};
+
+// In the order the crossings are reported.
+constexpr StickZone kStickZones[] = {
+    {false, true, 6, 5, "GAMEPAD_NORTH_DOWN\n", "GAMEPAD_NORTH_UP\n"},
+    {false, false, 8, 7, "GAMEPAD_SOUTH_DOWN\n", "GAMEPAD_SOUTH_UP\n"},
+    {true, true, 12, 11, "GAMEPAD_WEST_DOWN\n", "GAMEPAD_WEST_UP\n"},
+    {true, false, 10, 9, "GAMEPAD_EAST_DOWN\n", "GAMEPAD_EAST_UP\n"},
+};
+
+bool InZone(const StickZone& zone, int32_t x, int32_t y)
+{
+    const int32_t reading = zone.horizontal ? x : y;
+    return zone.low ? reading < kLowZoneBelow : reading > kHighZoneAbove;
+}
 
 kelRoom* CurrentRoom()
 {
@@ -47,6 +87,12 @@ bool WantsFullScreen()
     return !(strcasecmp(text, "No") == 0 && UseDirectDraw == 0 && wide);
 }
 
+bool ModalPlaneOpen()
+{
+    kelRoom* room = CurrentRoom();
+    return room && room->GetModalPlane();
+}
+
 double SettingGamma()
 {
     char text[kSettingTextSize] = "1.5";
@@ -55,6 +101,12 @@ double SettingGamma()
     return std::atof(text);
 }
 } // namespace
+
+Window::~Window()
+{
+    if (created)
+        Platform().CloseWindow();
+}
 
 void Window::Create()
 {
@@ -69,6 +121,39 @@ void Window::Create()
     UseDirectDraw = fullScreen;
     created = 1;
     Show();
+}
+
+void Window::Show()
+{
+    VIniFile* settings = TheApplication ? TheApplication->GetSettings() : nullptr;
+    const bool maximize = (settings && settings->GetInt("MaximizeWindow", 1) != 0) ||
+                          Platform().Desktop().width <= kPictureWidth;
+    Platform().ShowWindow(maximize);
+    VWindow::Show();
+}
+
+void Window::Hide()
+{
+    Platform().HideWindow();
+    VWindow::Hide();
+}
+
+void Window::EnterFullScreen()
+{
+    if (fullScreen)
+        return;
+    fullScreen = Platform().SetFullScreen(true) ? 1 : 0;
+    UseDirectDraw = fullScreen;
+}
+
+void Window::LeaveFullScreen()
+{
+    if (!fullScreen)
+        return;
+    fullScreen = Platform().SetFullScreen(false) ? 1 : 0;
+    // The windowed window is shown as a new one would be.
+    if (!fullScreen)
+        Show();
 }
 
 void Window::Blit(const Rect& rect)
@@ -115,8 +200,12 @@ void Window::HandleMessage(const PlatformMessage& message)
             handlingMouseMove = false;
             return;
         case Kind::LeftDown:
+            // Held down, the left button keeps the mouse's messages until it is released,
+            // wherever the mouse goes meanwhile.
+            Platform().CaptureMouse(true);
             return SendMouseEvent(message, kelEvent::kButtonDown, kelEvent::kLeftButton);
         case Kind::LeftUp:
+            Platform().CaptureMouse(false);
             return SendMouseEvent(message, kelEvent::kButtonUp, kelEvent::kLeftButton);
         case Kind::RightDown:
             return SendMouseEvent(message, kelEvent::kButtonDown, kelEvent::kRightButton);
@@ -130,7 +219,23 @@ void Window::HandleMessage(const PlatformMessage& message)
             return SendKeyEvent(message, kelEvent::kCharacter);
         case Kind::Close:
             return HandleClose();
+        case Kind::SystemKeyDown:
+            return HandleSystemKey(message.code);
+        case Kind::JoystickMove:
+            return HandleJoystickMove(message);
+        case Kind::JoystickButtonDown:
+            return HandleJoystickButtons(message, true);
+        case Kind::JoystickButtonUp:
+            return HandleJoystickButtons(message, false);
+        case Kind::Help:
+            return ShowHelpTopic(kHelpKeyTopic);
     }
+}
+
+kelPlane* Window::KeyboardPlane()
+{
+    kelRoom* room = CurrentRoom();
+    return room ? room->PlaneAt(0, 0) : nullptr;
 }
 
 void Window::SendMouseEvent(const PlatformMessage& message, int32_t type, int32_t buttons)
@@ -156,8 +261,7 @@ void Window::SendMouseEvent(const PlatformMessage& message, int32_t type, int32_
 
 void Window::SendKeyEvent(const PlatformMessage& message, int32_t type)
 {
-    kelRoom* room = CurrentRoom();
-    kelPlane* plane = room ? room->PlaneAt(0, 0) : nullptr;
+    kelPlane* plane = KeyboardPlane();
     if (!plane)
         return;
     const bool navigation = type == kelEvent::kKeyDown && IsNavigationKey(message.code);
@@ -180,9 +284,97 @@ void Window::HandleClose()
         return;
     if (!fullScreen)
         Show();
-    kelRoom* room = CurrentRoom();
-    if (room && room->GetModalPlane())
+    if (ModalPlaneOpen())
         return;
     const int32_t inClosingRoom = TheGame->GetCurrentRoomNumber() == kelGame::kClosingRoom;
     TheGame->ConfirmQuit(inClosingRoom);
+}
+
+void Window::HandleSystemKey(uint32_t code)
+{
+    const int32_t roomNumber = TheGame ? TheGame->GetCurrentRoomNumber() : kelGame::kNoRoom;
+    if (code == kEnterKey)
+    {
+        if (roomNumber == kOpeningMovieRoom || roomNumber == kCreditsRoom)
+            return;
+        if (fullScreen)
+            LeaveFullScreen();
+        else
+            EnterFullScreen();
+        return;
+    }
+    // The desktop's own handling of the other Alt keys closes the window on Alt+F4; an open
+    // modal dialog swallows them all.
+    if (code == kF4Key && !ModalPlaneOpen())
+        HandleClose();
+}
+
+void Window::AimJoystickEvent(kelEvent& event, kelPlane* plane, uint8_t joystick)
+{
+    event.modifiers = kJoystickEventModifiers[joystick & 1];
+    event.plane = plane;
+}
+
+void Window::HandleJoystickMove(const PlatformMessage& message)
+{
+    JoystickReading& previous = joysticks[message.joystick & 1];
+    const JoystickReading now{message.x, message.y};
+    if (kelPlane* plane = KeyboardPlane())
+    {
+        kelEvent event;
+        AimJoystickEvent(event, plane, message.joystick);
+        SendStickMove(previous, now, event);
+    }
+    previous = now;
+}
+
+// One record for the zone crossings and the position, in that order.
+void Window::SendStickMove(const JoystickReading& before, const JoystickReading& now,
+                           kelEvent& event)
+{
+    for (const StickZone& zone : kStickZones)
+    {
+        const bool was = InZone(zone, before.x, before.y);
+        const bool is = InZone(zone, now.x, now.y);
+        if (was == is)
+            continue;
+        DebugPrint("%s", is ? zone.enterTrace : zone.leaveTrace);
+        event.type = is ? zone.enterType : zone.leaveType;
+        TheGame->HandleEvent(event);
+    }
+    if (now.x == before.x && now.y == before.y)
+        return;
+    // The reading goes in the upper 16 bits.
+    event.type = kJoystickPositionEvent;
+    event.x = static_cast<int32_t>(static_cast<uint32_t>(now.x) << 16);
+    event.y = static_cast<int32_t>(static_cast<uint32_t>(now.y) << 16);
+    TheGame->HandleEvent(event);
+}
+
+void Window::HandleJoystickButtons(const PlatformMessage& message, bool down)
+{
+    // Of several buttons that changed together only the highest-numbered one is reported.
+    int32_t type = 0;
+    for (int32_t button = 0; button < PlatformMessage::kJoystickButtons; ++button)
+    {
+        if (!(message.code & (PlatformMessage::kJoystickButton1 << button)))
+            continue;
+        DebugPrint(down ? "JOYSTICK_BUTTON_%d_DOWN\n" : "JOYSTICK_BUTTON_%d_UP\n", button + 1);
+        type = kJoystickButton1DownEvent + 2 * button + (down ? 0 : 1);
+    }
+    kelPlane* plane = KeyboardPlane();
+    if (type == 0 || !plane)
+        return;
+    kelEvent event;
+    AimJoystickEvent(event, plane, message.joystick);
+    event.type = type;
+    TheGame->HandleEvent(event);
+}
+
+void ShowHelpTopic(int32_t context)
+{
+    Window* window = TheApplication ? TheApplication->GetWindow() : nullptr;
+    if (window)
+        window->LeaveFullScreen();
+    Platform().OpenHelp(HelpFilePath, context);
 }

@@ -3,14 +3,23 @@
 #include "engine/platform/PlatformBackend.h"
 #include "engine/platform/VWindow.h"
 
+#include <array>
+
 class kelEvent;
+class kelPlane;
 
 // The game window over the platform back end: creation, cursor, title, the copy to the screen,
 // and the window procedure that turns platform messages into events for the game object.
 class Window : public VWindow
 {
 public:
+    ~Window() override;
+
     void Create() override;
+    // Restores a minimised window and brings it to the front, maximised when the
+    // "MaximizeWindow" setting asks for it or the desktop is no wider than the picture.
+    void Show() override;
+    void Hide() override;
     void Blit(const Rect& rect) override;
     void SetTitle(const char* text) override;
 
@@ -18,6 +27,8 @@ public:
     void SetCursor(CursorShape cursor);
     void ApplyCursor();
     int32_t IsFullScreen() const { return fullScreen; }
+    void EnterFullScreen();
+    void LeaveFullScreen();
 
     // The window procedure.
     void HandleMessage(const PlatformMessage& message);
@@ -26,6 +37,22 @@ private:
     void SendMouseEvent(const PlatformMessage& message, int32_t type, int32_t buttons);
     void SendKeyEvent(const PlatformMessage& message, int32_t type);
     void HandleClose();
+    void HandleSystemKey(uint32_t code);
+    void HandleJoystickMove(const PlatformMessage& message);
+    void HandleJoystickButtons(const PlatformMessage& message, bool down);
+    // The current room's plane at the picture's top left, which takes the keyboard's and the
+    // joysticks' events; null when nothing may be sent.
+    static kelPlane* KeyboardPlane();
+
+    struct JoystickReading
+    {
+        int32_t x = 32768; // centred
+        int32_t y = 32768;
+    };
+    // Joystick events go to `plane` with the joystick's bit as their modifiers.
+    static void AimJoystickEvent(kelEvent& event, kelPlane* plane, uint8_t joystick);
+    static void SendStickMove(const JoystickReading& before, const JoystickReading& now,
+                              kelEvent& event);
 
     int32_t created = 0;
     int32_t fullScreen = 0;
@@ -33,4 +60,9 @@ private:
     // A mouse move that arrives while one is handled (through a message box's own loop) is
     // dropped.
     bool handlingMouseMove = false;
+    // The last reading handled of joysticks 1 and 2.
+    std::array<JoystickReading, 2> joysticks;
 };
+
+// Leaves full screen, then opens the help text at the topic `context`.
+void ShowHelpTopic(int32_t context);

@@ -16,7 +16,9 @@
 //                             first copy shows the loading picture, which the room's own
 //                             drawing covers by the end of the frame
 //   --desktop WxHxBPP         the desktop the start-up checks see (1024x768x32 by default)
-// Everything else is the game's command line, joined by spaces.
+// Without --headless, --frames and --dump work on the desktop window too, where a dump is what
+// the window shows, borders and all. Everything else is the game's command line, joined by
+// spaces.
 struct HeadlessOptions
 {
     struct Dump
@@ -35,8 +37,8 @@ struct HeadlessOptions
 };
 
 inline constexpr const char* kHeadlessUsage =
-    "usage: tavrin [--headless [--frames N] [--input FILE] [--dump FRAME[/COPY]:FILE.png]...\n"
-    "              [--desktop WxHxBPP]] [game arguments]\n";
+    "usage: tavrin [--headless [--input FILE] [--desktop WxHxBPP]] [--frames N]\n"
+    "              [--dump FRAME[/COPY]:FILE.png]... [game arguments]\n";
 
 // Empty when the arguments are sound, else what is wrong with them.
 std::string ParseHeadlessOptions(int argc, const char* const* argv, HeadlessOptions& options);

@@ -28,7 +28,7 @@ void HeadlessPlatform::Blit(const FrameBuffer& frameBuffer, const Rect& source, 
                             int32_t y)
 {
     blits.push_back({source, x, y});
-    WriteDumps(&frameBuffer, framesRun + 1, ++copiesThisFrame);
+    dumps.AfterCopy([&](const std::string& path) { return WritePng(path, frameBuffer); });
 }
 
 void HeadlessPlatform::AddInput(const InputScript& script)
@@ -55,31 +55,11 @@ bool HeadlessPlatform::PollMessage(PlatformMessage& message)
     return true;
 }
 
-void HeadlessPlatform::AddDump(uint32_t frame, std::string path, uint32_t copy)
-{
-    dumps.push_back({frame, copy, std::move(path)});
-}
-
-void HeadlessPlatform::WriteDumps(const FrameBuffer* frameBuffer, uint32_t frame, uint32_t copy)
-{
-    for (const Dump& dump : dumps)
-    {
-        if (dump.frame != frame || dump.copy != copy)
-            continue;
-        if (frameBuffer && WritePng(dump.path, *frameBuffer))
-            continue;
-        std::fprintf(stderr, "tavrin: cannot write the frame %u picture to %s\n", dump.frame,
-                     dump.path.c_str());
-        dumpFailed = true;
-    }
-}
-
 void HeadlessPlatform::EndFrame(const FrameBuffer* frameBuffer)
 {
-    ++framesRun;
-    copiesThisFrame = 0;
-    WriteDumps(frameBuffer, framesRun, 0);
-    if (frameLimit != 0 && framesRun >= frameLimit && TheGame)
+    const bool last = dumps.AfterFrame([&](const std::string& path)
+                                       { return frameBuffer && WritePng(path, *frameBuffer); });
+    if (last && TheGame)
         TheGame->Quit(1);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/platform/PlatformBackend.h"
+#include "engine/platform/headless/FrameDumps.h"
 #include "engine/platform/headless/InputScript.h"
 
 #include <deque>
@@ -45,6 +46,8 @@ public:
 
     bool OpenWindow(bool fullScreen) override;
     void SetWindowTitle(const char* utf8Title) override { title = utf8Title; }
+    void CaptureMouse(bool captured) override { mouseCaptured = captured; }
+    void OpenHelp(const std::string& path, int32_t context) override { helpOpened.push_back(path); }
     void ShowCursor(CursorShape shown) override { cursor = shown; }
     // Records the copy and writes the dumps asked for right after it.
     void Blit(const FrameBuffer& frameBuffer, const Rect& source, int32_t x, int32_t y) override;
@@ -59,10 +62,13 @@ public:
     void AddInput(const InputScript& script);
     void QueueAnswer(int32_t answer) { answers.push_back(answer); }
     void PostMessage(uint64_t time, const PlatformMessage& message);
-    // 0: frames run until the game quits.
-    void SetFrameLimit(uint32_t frames) { frameLimit = frames; }
-    // Copy 0: after the frame; n: right after the frame's n-th copy to the screen.
-    void AddDump(uint32_t frame, std::string path, uint32_t copy = 0);
+    // The frames to run and the pictures to write.
+    FrameDumps& Dumps() { return dumps; }
+    void SetFrameLimit(uint32_t frames) { dumps.SetFrameLimit(frames); }
+    void AddDump(uint32_t frame, std::string path, uint32_t copy = 0)
+    {
+        dumps.Add(frame, std::move(path), copy);
+    }
 
     const std::vector<BlitRecord>& GetBlits() const { return blits; }
     void ClearBlits() { blits.clear(); }
@@ -70,20 +76,11 @@ public:
     const std::string& GetTitle() const { return title; }
     CursorShape GetCursor() const { return cursor; }
     bool IsWindowOpen() const { return windowOpen; }
-    uint32_t GetFramesRun() const { return framesRun; }
-    // Whether a dump that was due could not be written.
-    bool DumpFailed() const { return dumpFailed; }
+    bool IsMouseCaptured() const { return mouseCaptured; }
+    const std::vector<std::string>& GetHelpOpened() const { return helpOpened; }
+    uint32_t GetFramesRun() const { return dumps.FramesRun(); }
 
 private:
-    struct Dump
-    {
-        uint32_t frame;
-        uint32_t copy;
-        std::string path;
-    };
-
-    void WriteDumps(const FrameBuffer* frameBuffer, uint32_t frame, uint32_t copy);
-
     uint64_t clock = 0;
     std::optional<std::string> programPath;
     std::optional<uint64_t> physicalMemory;
@@ -93,15 +90,13 @@ private:
     bool windowOpen = false;
     std::string title;
     CursorShape cursor = CursorShape::Arrow;
+    bool mouseCaptured = false;
+    std::vector<std::string> helpOpened;
     std::vector<BlitRecord> blits;
 
     std::deque<InputScript::TimedMessage> messages;
     std::deque<int32_t> answers;
     std::vector<BoxRecord> boxes;
 
-    uint32_t framesRun = 0;
-    uint32_t copiesThisFrame = 0;
-    uint32_t frameLimit = 0;
-    std::vector<Dump> dumps;
-    bool dumpFailed = false;
+    FrameDumps dumps;
 };

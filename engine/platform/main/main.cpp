@@ -4,17 +4,37 @@
 #include "engine/platform/headless/HeadlessOptions.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
 
+#if TAVRIN_HAVE_SDL
+#include "engine/platform/sdl/SdlPlatform.h"
+#endif
+
 #include <cstdio>
 
 namespace
 {
+void PlanFrames(const HeadlessOptions& options, FrameDumps& dumps)
+{
+    dumps.SetFrameLimit(options.frames);
+    for (const HeadlessOptions::Dump& dump : options.dumps)
+        dumps.Add(dump.frame, dump.path, dump.copy);
+}
+
+int RunGame(PlatformBackend& platform, const FrameDumps& dumps, const HeadlessOptions& options)
+{
+    SetPlatform(&platform);
+    int exitCode = WinMain(options.commandLine.c_str());
+    SetPlatform(nullptr);
+    // A picture that was asked for and not written is a failed run, whatever the game says.
+    if (exitCode == 0 && dumps.Failed())
+        exitCode = 1;
+    return exitCode;
+}
+
 int RunHeadless(const HeadlessOptions& options)
 {
     HeadlessPlatform platform;
     platform.SetDesktop(options.desktop);
-    platform.SetFrameLimit(options.frames);
-    for (const HeadlessOptions::Dump& dump : options.dumps)
-        platform.AddDump(dump.frame, dump.path, dump.copy);
+    PlanFrames(options, platform.Dumps());
     if (!options.inputPath.empty())
     {
         InputScript script;
@@ -29,13 +49,25 @@ int RunHeadless(const HeadlessOptions& options)
                          problem.c_str());
         platform.AddInput(script);
     }
-    SetPlatform(&platform);
-    int exitCode = WinMain(options.commandLine.c_str());
-    SetPlatform(nullptr);
-    // A picture that was asked for and not written is a failed run, whatever the game says.
-    if (exitCode == 0 && platform.DumpFailed())
-        exitCode = 1;
-    return exitCode;
+    return RunGame(platform, platform.Dumps(), options);
+}
+
+int RunDesktop(const HeadlessOptions& options)
+{
+#if TAVRIN_HAVE_SDL
+    SdlPlatform platform;
+    std::string error;
+    if (!platform.Start(error))
+    {
+        std::fprintf(stderr, "tavrin: cannot open the game window: %s\n", error.c_str());
+        return 1;
+    }
+    PlanFrames(options, platform.Dumps());
+    return RunGame(platform, platform.Dumps(), options);
+#else
+    std::fputs("tavrin: built without SDL2, so only --headless runs.\n", stderr);
+    return 1;
+#endif
 }
 } // namespace
 
@@ -48,12 +80,5 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "tavrin: %s\n%s", error.c_str(), kHeadlessUsage);
         return 2;
     }
-    if (!options.headless)
-    {
-        // The desktop back end plugs in here.
-        std::fputs("tavrin: the desktop window is not available yet; run with --headless.\n",
-                   stderr);
-        return 1;
-    }
-    return RunHeadless(options);
+    return options.headless ? RunHeadless(options) : RunDesktop(options);
 }

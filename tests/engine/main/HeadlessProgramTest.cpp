@@ -5,22 +5,12 @@
 #include "engine/platform/StartupChecks.h"
 #include "engine/platform/TSprite.h"
 #include "engine/platform/VPalette.h"
-#include "tests/support/HeadlessFixture.h"
-#include "tests/support/PngReader.h"
+#include "tests/support/ProgramCopy.h"
 
-#include <chrono>
 #include <fcntl.h>
-#include <fstream>
 #include <gtest/gtest.h>
-#include <iterator>
-#include <signal.h>
-#include <spawn.h>
 #include <sys/file.h>
-#include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
-
-extern char** environ;
 
 namespace
 {
@@ -29,86 +19,19 @@ namespace fs = std::filesystem;
 constexpr const char* kMissingData =
     "Cannot locate some files needed for Velmora Casino. Please re-install Velmora Casino.";
 
-struct Outcome
-{
-    int exitCode = -1;
-    std::string errors;
-};
-
-std::string ReadFile(const fs::path& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(file), {});
-}
+using test_support::Outcome;
 
 class HeadlessProgramTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        // A copy of the whole program folder, so that the program finds itself in it.
-        fs::copy(TAVRIN_PROGRAM_DIR, folder.Path(),
-                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-        fs::remove(folder.Path() / "VELMORA.PRF");
-        fs::remove(folder.Path() / kInstanceLockFileName);
-    }
-
-    // Runs the copy with the folder as its working folder; killed after a minute.
-    Outcome Run(std::vector<std::string> arguments)
-    {
-        const std::string program = (folder.Path() / "tavrin").string();
-        const std::string errorPath = (folder.Path() / "stderr.txt").string();
-        arguments.insert(arguments.begin(), program);
-        std::vector<char*> argv;
-        for (std::string& argument : arguments)
-            argv.push_back(argument.data());
-        argv.push_back(nullptr);
-
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addchdir_np(&actions, folder.Path().c_str());
-        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errorPath.c_str(),
-                                         O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        pid_t child = 0;
-        const int spawned =
-            posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        Outcome outcome;
-        if (spawned != 0)
-        {
-            ADD_FAILURE() << "cannot start " << program;
-            return outcome;
-        }
-        int status = 0;
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-        while (waitpid(child, &status, WNOHANG) == 0)
-        {
-            if (std::chrono::steady_clock::now() > deadline)
-            {
-                kill(child, SIGKILL);
-                waitpid(child, &status, 0);
-                ADD_FAILURE() << "the program did not end";
-                break;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        outcome.errors = ReadFile(errorPath);
-        return outcome;
-    }
-
+    Outcome Run(std::vector<std::string> arguments) { return program.Run(std::move(arguments)); }
     std::optional<test_support::PngImage> ReadDump(const std::string& name)
     {
-        const std::string png = ReadFile(folder.Path() / name);
-        std::string error;
-        auto image =
-            test_support::PngReader(std::vector<uint8_t>(png.begin(), png.end())).Read(error);
-        EXPECT_TRUE(image) << name << ": " << error;
-        return image;
+        return program.ReadPicture(name);
     }
 
-    test_support::TemporaryFolder folder;
+    test_support::ProgramCopy program;
+    const test_support::TemporaryFolder& folder = program.Folder();
 };
 
 TEST_F(HeadlessProgramTest, WithoutTheDataPackageItSaysSoAndEnds)
@@ -200,12 +123,5 @@ TEST_F(HeadlessProgramTest, SecondCopyInTheSameFolderRefusesToRun)
     EXPECT_EQ(outcome.exitCode, 0);
     EXPECT_NE(outcome.errors.find("Velmora Casino is already running."), std::string::npos)
         << outcome.errors;
-}
-
-TEST_F(HeadlessProgramTest, WithoutHeadlessThereIsNoWindowYet)
-{
-    const Outcome outcome = Run({});
-    EXPECT_EQ(outcome.exitCode, 1);
-    EXPECT_NE(outcome.errors.find("desktop window is not available"), std::string::npos);
 }
 } // namespace

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/platform/PlatformMessage.h"
+
+#include <cstddef>
+#include <deque>
+
+// The desktop back end's queue of platform messages. The game handles one message a frame, so
+// a run of mouse moves, or of one joystick's moves, is kept as its last message only: what
+// counts is where the pointer or the stick now stands, not every place it passed.
+class MessageQueue
+{
+public:
+    void Push(const PlatformMessage& message);
+    bool Pop(PlatformMessage& message);
+    size_t Size() const { return messages.size(); }
+
+private:
+    std::deque<PlatformMessage> messages;
+};
