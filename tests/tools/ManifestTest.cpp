@@ -24,6 +24,7 @@ tex 7
 tex 8
   loop
   cel 3 3 scroll left shape inset 1 0 1 0 blend screen
+  cel 55 75 card hearts label "10"
 )",
                                        "test");
     ASSERT_EQ(m.Packages().size(), 1u);
@@ -63,6 +64,10 @@ tex 8
     EXPECT_EQ(arrow.shape.kind, ClickShape::Kind::Inset);
     EXPECT_EQ(arrow.shape.left, 1);
     EXPECT_EQ(arrow.blend, Blend::Screen);
+    const CelItem& card = eight.loops[0][1];
+    EXPECT_EQ(card.style, CelStyle::Card);
+    EXPECT_EQ(card.suit, Suit::Hearts);
+    EXPECT_EQ(card.label, "10");
 }
 
 TEST(Manifest, SoundsFontsAndTiming)
@@ -142,6 +147,8 @@ TEST(Manifest, MistakesNameTheirLine)
         {"package a.prf\ntex 5\n cel 1 1 panel colour 1 2", "test:3: missing colour"},
         {"package a.prf\ntex 5\n cel 1 1 blob", "test:3: unknown style blob"},
         {"package a.prf\ntex 5\n cel 1 1 scroll sideways", "test:3: unknown direction sideways"},
+        {"package a.prf\ntex 5\n cel 1 1 card", "test:3: missing suit"},
+        {"package a.prf\ntex 5\n cel 1 1 card stars", "test:3: unknown suit stars"},
         {"package a.prf\ntex 5\n cel 1 1 panel label plain", "test:3: expected a quoted label"},
         {"package a.prf\ntex 5\n cel 1 1 panel label \"open",
          "test:3: a quoted text has no closing quote"},

@@ -164,3 +164,59 @@ TEST_F(PictureDrawerTest, LabelIsDrawnInItsInkAndShrinksToFit)
         EXPECT_NE(cel.At(58, y).colour, (Rgb{255, 255, 0}));
     }
 }
+
+// A face can be told at a glance from the corner a hand leaves in sight: the rank over a small
+// mark, red for diamonds and hearts, black for clubs and spades, and the suit large in the middle.
+TEST_F(PictureDrawerTest, CardFacesShowRankAndSuitInTheSuitsColour)
+{
+    const struct
+    {
+        Suit suit;
+        Rgb ink;
+    } suits[] = {{Suit::Clubs, {0, 0, 0}},
+                 {Suit::Diamonds, {204, 0, 0}},
+                 {Suit::Hearts, {204, 0, 0}},
+                 {Suit::Spades, {0, 0, 0}}};
+    std::vector<std::vector<Rgb>> faces;
+    for (const auto& s : suits)
+    {
+        CelItem item = Cel(CelStyle::Card, 55, 75);
+        item.suit = s.suit;
+        item.label = "10";
+        item.ink = {0, 255, 0}; // the suit decides
+        const CelImage cel = drawer_.Draw(item);
+        EXPECT_EQ(Count(cel, PixelKind::Opaque), 55 * 75);
+        const auto inked = [&](int left, int top, int right, int bottom)
+        {
+            int count = 0;
+            for (int y = top; y < bottom; ++y)
+            {
+                for (int x = left; x < right; ++x)
+                {
+                    count += cel.At(x, y).colour == s.ink;
+                }
+            }
+            return count;
+        };
+        EXPECT_GT(inked(2, 2, 18, 20), 10) << "rank";
+        EXPECT_GT(inked(2, 20, 18, 32), 10) << "corner mark";
+        EXPECT_GT(inked(18, 25, 45, 55), 100) << "large mark";
+        EXPECT_EQ(cel.At(30, 2).colour, (Rgb{255, 255, 255}));
+        std::vector<Rgb> pixels;
+        for (int y = 0; y < 75; ++y)
+        {
+            for (int x = 0; x < 55; ++x)
+            {
+                pixels.push_back(cel.At(x, y).colour);
+            }
+        }
+        faces.push_back(pixels);
+    }
+    for (std::size_t a = 0; a < faces.size(); ++a)
+    {
+        for (std::size_t b = a + 1; b < faces.size(); ++b)
+        {
+            EXPECT_NE(faces[a], faces[b]) << "suits " << a << " and " << b;
+        }
+    }
+}

@@ -29,6 +29,11 @@ constexpr Named<int> kNoteNames[] = {{"C#", 1},  {"D#", 3}, {"F#", 6}, {"G#", 8}
                                      {"A#", 10}, {"C", 0},  {"D", 2},  {"E", 4},
                                      {"F", 5},   {"G", 7},  {"A", 9},  {"B", 11}};
 
+constexpr Named<Suit> kSuits[] = {{"clubs", Suit::Clubs},
+                                  {"diamonds", Suit::Diamonds},
+                                  {"hearts", Suit::Hearts},
+                                  {"spades", Suit::Spades}};
+
 constexpr Named<Direction> kDirections[] = {{"up", Direction::Up},
                                             {"down", Direction::Down},
                                             {"left", Direction::Left},
@@ -229,13 +234,17 @@ T Choose(Statement& s, const Named<T> (&table)[N], const char* what)
 CelStyle ParseStyle(Statement& s, CelItem& cel)
 {
     constexpr Named<CelStyle> kStyles[] = {
-        {"panel", CelStyle::Panel},    {"dialog", CelStyle::Dialog}, {"button", CelStyle::Button},
-        {"thumb", CelStyle::Thumb},    {"tick", CelStyle::Tick},     {"scroll", CelStyle::Scroll},
-        {"pointer", CelStyle::Pointer}};
+        {"panel", CelStyle::Panel},     {"dialog", CelStyle::Dialog}, {"button", CelStyle::Button},
+        {"thumb", CelStyle::Thumb},     {"tick", CelStyle::Tick},     {"scroll", CelStyle::Scroll},
+        {"pointer", CelStyle::Pointer}, {"card", CelStyle::Card}};
     const CelStyle style = Choose(s, kStyles, "style");
     if (style == CelStyle::Scroll || style == CelStyle::Pointer)
     {
         cel.direction = Choose(s, kDirections, "direction");
+    }
+    if (style == CelStyle::Card)
+    {
+        cel.suit = Choose(s, kSuits, "suit");
     }
     return style;
 }

@@ -27,12 +27,13 @@
 //   sync N                          lip-sync timing; its entries follow
 //   entry [sound S|none] [rest C|keep] pairs C:T...   C may be "rest"; S is 1000 or more
 //
-// STYLE is panel, dialog, button, scroll DIR, thumb, pointer DIR or tick (DIR up, down, left,
-// right). Cel options: at X Y (offset), colour R G B (face; light grey unless given), ink R G B
-// (marks and label; black unless given), strip R G B (a dialog's title strip), label "TEXT"
-// (ASCII), textsize PX, default (the heavier frame of a default button), shape rect|ellipse|inset
-// L T R B (where a filled cel is opaque and answers clicks; rect unless given), blend opaque|
-// translucent A|add|multiply|screen.
+// STYLE is panel, dialog, button, scroll DIR, thumb, pointer DIR, tick (DIR up, down, left,
+// right) or card SUIT (SUIT clubs, diamonds, hearts or spades: a white card face whose label is
+// its rank, inked red or black by the suit, so colour and ink do not apply). Cel options: at X Y
+// (offset), colour R G B (face; light grey unless given), ink R G B (marks and label; black unless
+// given), strip R G B (a dialog's title strip), label "TEXT" (ASCII), textsize PX, default (the
+// heavier frame of a default button), shape rect|ellipse|inset L T R B (where a filled cel is
+// opaque and answers clicks; rect unless given), blend opaque|translucent A|add|multiply|screen.
 //
 // A kind and number appear once in a package, and once among all the packages that are not
 // "own", since the default manager searches those together.

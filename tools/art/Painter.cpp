@@ -131,20 +131,34 @@ void Painter::Text(const GlyphRasterizer& face, const std::string& text, int x, 
     for (char c : text)
     {
         const GlyphRasterizer::Glyph glyph = face.Render(static_cast<unsigned char>(c));
-        for (int row = 0; row < glyph.height; ++row)
+        Glyph(glyph, penX + glyph.left, baseline - glyph.top, x, y, width, height, colour);
+        penX += glyph.advance;
+    }
+}
+
+void Painter::Symbol(const GlyphRasterizer& face, char32_t codePoint, int x, int y, int width,
+                     int height, Rgb colour)
+{
+    const GlyphRasterizer::Glyph glyph = face.Render(codePoint);
+    Glyph(glyph, x + (width - glyph.width) / 2, y + (height - glyph.height) / 2, x, y, width,
+          height, colour);
+}
+
+void Painter::Glyph(const GlyphRasterizer::Glyph& glyph, int left, int top, int x, int y, int width,
+                    int height, Rgb colour)
+{
+    for (int row = 0; row < glyph.height; ++row)
+    {
+        for (int column = 0; column < glyph.width; ++column)
         {
-            for (int column = 0; column < glyph.width; ++column)
+            const int coverage =
+                glyph.coverage[static_cast<std::size_t>(row) * glyph.width + column];
+            const int px = left + column;
+            const int py = top + row;
+            if (px >= x && px < x + width && py >= y && py < y + height)
             {
-                const int coverage =
-                    glyph.coverage[static_cast<std::size_t>(row) * glyph.width + column];
-                const int px = penX + glyph.left + column;
-                const int py = baseline - glyph.top + row;
-                if (px >= x && px < x + width && py >= y && py < y + height)
-                {
-                    cel_.Cover(px, py, colour, QuantisedCoverage(coverage));
-                }
+                cel_.Cover(px, py, colour, QuantisedCoverage(coverage));
             }
         }
-        penX += glyph.advance;
     }
 }

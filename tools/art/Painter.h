@@ -24,7 +24,14 @@ public:
     // need.
     void Text(const GlyphRasterizer& face, const std::string& text, int x, int y, int width,
               int height, Rgb colour);
+    // One glyph of any code point, its drawn outline centred in the box and cut at its edges.
+    void Symbol(const GlyphRasterizer& face, char32_t codePoint, int x, int y, int width,
+                int height, Rgb colour);
 
 private:
+    // The glyph's bitmap with its top-left at (left, top), only inside the box.
+    void Glyph(const GlyphRasterizer::Glyph& glyph, int left, int top, int x, int y, int width,
+               int height, Rgb colour);
+
     CelImage& cel_;
 };

@@ -18,6 +18,17 @@ constexpr int kDialogStripHeight = 24;
 constexpr Rgb kWhite{255, 255, 255};
 constexpr Rgb kBlack{0, 0, 0};
 
+// Card faces: white with a grey edge; the rank and a small mark stand in the top-left corner,
+// which stays in sight where the next card of a hand covers the rest.
+constexpr Rgb kCardEdge{96, 96, 96};
+constexpr Rgb kCardRed{204, 0, 0};
+constexpr int kCardMargin = 2;
+constexpr int kCardCornerWidth = 16;
+constexpr int kCardRankHeight = 18;
+constexpr int kCardCornerMark = 12;
+// Clubs, diamonds, hearts, spades.
+constexpr char32_t kSuitMarks[] = {U'\u2663', U'\u2666', U'\u2665', U'\u2660'};
+
 Rgb Mix(Rgb a, Rgb b, int percentOfB)
 {
     const auto channel = [percentOfB](int x, int y)
@@ -168,12 +179,44 @@ void PictureDrawer::DrawPlate(CelImage& cel, const CelItem& item)
         case CelStyle::Tick:
             painter.Tick(0, 0, w, h, InkOf(item));
             break;
+        case CelStyle::Card:
+            DrawCard(cel, item);
+            break;
     }
+}
+
+void PictureDrawer::DrawCard(CelImage& cel, const CelItem& item)
+{
+    Painter painter(cel);
+    painter.Fill(0, 0, item.width, item.height, kWhite);
+    painter.Bevel(0, 0, item.width, item.height, kCardEdge, kCardEdge);
+    const bool red = item.suit == Suit::Diamonds || item.suit == Suit::Hearts;
+    const Rgb ink = red ? kCardRed : kBlack;
+    const char32_t mark = kSuitMarks[static_cast<int>(item.suit)];
+    const int rankSize = FittedLabelSize(item.label, kCardCornerWidth, kCardRankHeight);
+    painter.Text(LabelFace(rankSize), item.label, kCardMargin, kCardMargin, kCardCornerWidth,
+                 kCardRankHeight, ink);
+    painter.Symbol(LabelFace(kCardCornerMark), mark, kCardMargin, kCardMargin + kCardRankHeight,
+                   kCardCornerWidth, kCardCornerMark, ink);
+    const int large = std::max(kSmallestLabel, std::min(item.width, item.height) / 2);
+    painter.Symbol(LabelFace(large), mark, 0, 0, item.width, item.height, ink);
+}
+
+// As large as the height allows, then smaller until the line fits the width.
+int PictureDrawer::FittedLabelSize(const std::string& label, int width, int height)
+{
+    int size = std::clamp(height - 2 * kLabelMargin, kSmallestLabel, kLargestFittedLabel);
+    while (size > kSmallestLabel &&
+           (LabelFace(size).LineHeight() > height || LabelFace(size).TextWidth(label) > width))
+    {
+        --size;
+    }
+    return size;
 }
 
 void PictureDrawer::DrawLabel(CelImage& cel, const CelItem& item)
 {
-    if (item.label.empty())
+    if (item.label.empty() || item.style == CelStyle::Card)
     {
         return;
     }
@@ -185,17 +228,8 @@ void PictureDrawer::DrawLabel(CelImage& cel, const CelItem& item)
         height = std::max(0, item.height - top);
     }
     const int width = item.width - 2 * kLabelMargin;
-    int size = item.labelSize;
-    if (size == 0)
-    {
-        // Fitted: as large as the height allows, then smaller until the line fits the width.
-        size = std::clamp(height - 2 * kLabelMargin, kSmallestLabel, kLargestFittedLabel);
-        while (size > kSmallestLabel && (LabelFace(size).LineHeight() > height ||
-                                         LabelFace(size).TextWidth(item.label) > width))
-        {
-            --size;
-        }
-    }
+    const int size =
+        item.labelSize != 0 ? item.labelSize : FittedLabelSize(item.label, width, height);
     const int shift = PressShift(item);
     Painter(cel).Text(LabelFace(size), item.label, kLabelMargin + shift, top + shift, width, height,
                       InkOf(item));

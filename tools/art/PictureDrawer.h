@@ -20,6 +20,8 @@ public:
 private:
     void DrawPlate(CelImage& cel, const CelItem& item);
     void DrawLabel(CelImage& cel, const CelItem& item);
+    void DrawCard(CelImage& cel, const CelItem& item);
+    int FittedLabelSize(const std::string& label, int width, int height);
     const GlyphRasterizer& LabelFace(int pixelSize);
 
     std::string fontFolder_;

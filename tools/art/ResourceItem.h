@@ -31,6 +31,16 @@ enum class CelStyle
     Thumb,   // a scroll bar's thumb
     Pointer, // a bare triangle pointing its way, on a transparent ground
     Tick,    // a bare check mark on a transparent ground
+    Card,    // a playing card's face: its rank (the label) and suit in the corner, the suit large
+};
+
+// The four suits of the cards, each drawn with its own mark, red or black.
+enum class Suit
+{
+    Clubs,
+    Diamonds,
+    Hearts,
+    Spades,
 };
 
 enum class Direction
@@ -87,6 +97,7 @@ struct CelItem
     int offsetY = 0;
     CelStyle style = CelStyle::Panel;
     Direction direction = Direction::Right;
+    Suit suit = Suit::Spades;
     Look look = Look::Normal;
     bool isDefault = false; // the default button of a dialog: a heavier frame
     Rgb face{221, 221, 221};
