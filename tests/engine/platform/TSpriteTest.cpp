@@ -198,12 +198,17 @@ TEST_F(TSpriteTest, PixelQueriesTellTypeColourAndSolidity)
         int32_t type;
         uint32_t colour;
     } cases[] = {
-        {0, 0, 1, 0x00000000},  {1, 1, 2, 0xFF0064C8},  {2, 0, 4, 0x4DFF0000},
-        {3, 1, 8, 0xFFFFFFFF},  {4, 0, 16, 0xFF463C32}, {5, 0, 32, 0xFF463C32},
-        {6, 0, 64, 0x00463C32}, {7, 1, 2, 0xFF0064C8}, // an opaque run after effect runs is still
-                                                       // hit
-        {8, 0, 1, 0x00000000},                         // past the row's end
-        {9, 0, 1, 0x00000000},                         // past the cel
+        {0, 0, 1, 0x00000000},
+        {1, 1, 2, 0xFF0064C8},
+        {2, 0, 4, 0x4DFF0000},
+        {3, 1, 8, 0xFFFFFFFF},
+        {4, 0, 16, 0xFF463C32},
+        {5, 0, 32, 0xFF463C32},
+        {6, 0, 64, 0x00463C32},
+        {7, 1, 2, 0xFF0064C8}, // an opaque run after effect runs is still
+                               // hit
+        {8, 0, 1, 0x00000000}, // past the row's end
+        {9, 0, 1, 0x00000000}, // past the cel
     };
     for (const Case& c : cases)
     {
