@@ -76,8 +76,9 @@ protected:
     void ForgetPart(kelFeature* part) override;
     // Sizes the label to the opaque box of the current cel and puts it there.
     void PlaceLabel();
-    // The label font of the current look.
+    // The label font of the current look, and of the normal look.
     int32_t LookFont() const;
+    int32_t NormalLabelFont() const { return labelFonts[0]; }
     // The four cels alone, for looks applied afterwards.
     void StoreLookCels(int32_t normal, int32_t pressed, int32_t disabled, int32_t over);
 
