@@ -110,10 +110,16 @@ TEST_F(DesktopProgramTest, ClosingTheWindowAsksBeforeQuitting)
     } while (shot.pixels != room && std::chrono::steady_clock::now() < deadline);
     EXPECT_TRUE(shot.pixels == room) << "the window does not show the game's picture";
 
+    // A room stands, so the question is the game's own box, drawn in the window; Enter is Yes.
     display.Close(*window);
-    const std::optional<test_support::XWindowId> box = display.WaitForWindow("Quitting");
-    ASSERT_TRUE(box) << "closing did not ask";
-    display.PressEnter(*box);
+    const auto asked = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    do
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        shot = display.Take(*window);
+    } while (shot.pixels == room && std::chrono::steady_clock::now() < asked);
+    ASSERT_TRUE(shot.pixels != room) << "closing did not ask";
+    display.PressEnter(*window);
     const Outcome outcome = program.Wait(std::chrono::seconds(30));
     EXPECT_EQ(outcome.exitCode, 0) << outcome.errors;
 }
