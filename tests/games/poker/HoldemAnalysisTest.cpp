@@ -110,6 +110,36 @@ TEST(HoldemAnalysis, DrawCountsSortEveryNextCard)
     EXPECT_EQ(better + same + none, 46u);
 }
 
+TEST(HoldemAnalysis, DrawCountsEqualBruteForceOverNextCards)
+{
+    std::mt19937 random(17);
+    std::array<CardByte, 52> deck = Deck();
+    for (int boardSize : {3, 4})
+    {
+        Deal(random, 0, deck);
+        const CardSet hole = Take(deck, 0, 2);
+        const CardSet board = Take(deck, 2, boardSize);
+        const HandValue before = hole.Concat(board).Evaluate(HandSwitches::HighHand);
+        std::array<uint32_t, 4> expected{};
+        for (int i = 2 + boardSize; i < 52; ++i)
+        {
+            CardSet after = hole.Concat(board);
+            after.Add(deck[i]);
+            const HandValue value = after.Evaluate(HandSwitches::HighHand);
+            if (value.GetCategory() > before.GetCategory())
+            {
+                expected[0] += value.GetCategory() >= HandValue::Straight;
+                ++expected[1];
+            }
+            else
+                ++expected[value.GetCategory() == before.GetCategory() && value > before ? 2 : 3];
+        }
+        std::array<uint32_t, 4> counted{};
+        hole.AnalyzeHoldemDraws(board, counted[0], counted[1], counted[2], counted[3]);
+        EXPECT_EQ(counted, expected) << boardSize;
+    }
+}
+
 TEST(HoldemAnalysis, StraightFlushPossible)
 {
     EXPECT_TRUE(Cards("9h 8h 5h").StraightFlushPossible(true));
