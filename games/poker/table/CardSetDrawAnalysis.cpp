@@ -121,12 +121,19 @@ bool BreakPair(const CardSet& hand, CardSet::DiscardFlags& flags)
     return true;
 }
 
-void KeepHighCards(const CardSet& hand, CardSet::DiscardFlags& flags, uint16_t drawCount)
+// Cards per suit, clubs to spades.
+std::array<int, 4> SuitCounts(const CardSet& hand)
 {
     std::array<int, 4> perSuit{};
-    for (int i = 0; i < kHandSize; ++i)
+    for (int i = 0; i < hand.Count(); ++i)
         if (hand.At(i).IsSuited())
             ++perSuit[(hand.At(i).GetSuit() >> 4) - 1];
+    return perSuit;
+}
+
+void KeepHighCards(const CardSet& hand, CardSet::DiscardFlags& flags, uint16_t drawCount)
+{
+    const std::array<int, 4> perSuit = SuitCounts(hand);
     const auto three = std::find(perSuit.begin(), perSuit.end(), 3);
     if (drawCount == 2 && three != perSuit.end())
     {
@@ -255,10 +262,7 @@ void CardSet::ChooseDrawDiscards(int16_t handClass, DiscardFlags& flags, uint16_
     const std::array<int, 15> counts = FaceCounts(*this);
     if (handClass == 29)
     {
-        std::array<int, 4> perSuit{};
-        for (int i = 0; i < kHandSize; ++i)
-            if (At(i).IsSuited())
-                ++perSuit[(At(i).GetSuit() >> 4) - 1];
+        const std::array<int, 4> perSuit = SuitCounts(*this);
         KeepWhere(*this, flags,
                   [&perSuit](CardByte card)
                   { return card.IsSuited() && perSuit[(card.GetSuit() >> 4) - 1] == 4; });
