@@ -5,6 +5,7 @@
 #include "games/poker/table/Combination.h"
 #include "games/poker/table/HandEvaluator.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 
@@ -62,6 +63,51 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     mask.AddCards(hole);
     for (CardByte card; mask.TakeNext(card);)
         Check(!mask.Contains(card) || card.GetRank() >= CardByte::SemiWildCard);
+
+    // The analysis reads the faces and suits of any bytes without leaving its tables.
+    all.StartingHandClass();
+    all.ClassifyBoard();
+    all.CincinnatiHandClass();
+    all.CountLowRanks();
+    board.BestPossibleLow();
+    all.StraightFlushPossible(argument & 1);
+    all.LowValue();
+    all.DrawHandClass();
+    all.DrawingHandClass();
+    all.LowballHandClass();
+    all.LowballSecondCardClass();
+    all.LowballThirdCardClass();
+    all.LowballFourthCardClass();
+    CardSet::DiscardFlags flags{};
+    all.ChooseDrawDiscards(argument, flags, static_cast<uint16_t>(argument & 3));
+    all.ChooseLowballDiscards(static_cast<int16_t>(argument + 40), flags);
+    if (all.Count() == 7)
+    {
+        std::array<int, 3> positions;
+        CardSet passed;
+        CardSet kept;
+        all.AnalyzeTrashHand(positions, passed, kept);
+        Check(passed.Count() == 3 && kept.Count() == 4);
+    }
+    Check(hole.OmahaLowValue(board) <= HandValue(HandValue::HighCard + 9, 0));
+    CardSet::HiLoStartFeatures start;
+    hole.AnalyzeOmahaHiLoStart(start);
+    uint32_t ways = 0;
+    int16_t largestSuit = 0;
+    all.CountStraightCombos7(ways, largestSuit);
+    if (board.Count() >= 3 && board.Count() <= 5)
+    {
+        CardSet::DrawCounts draws;
+        CardSet::LowDrawCounts lows;
+        hole.AnalyzeOmahaHiLoDraws(board, lows, draws);
+    }
+    CardMask unseen;
+    unseen.Fill();
+    unseen.RemoveCards(all);
+    CardSet::SplitCounts splits;
+    hole.AnalyzeStudHighSpade(unseen, board, 1, splits);
+    uint32_t losses, ties, wins;
+    hole.AnalyzeHoldemHand(board, losses, ties, wins, static_cast<int16_t>(argument & 7));
 
     Combination choice(argument, holeCount);
     for (int steps = 0; steps < 64 && choice.Next(); ++steps)

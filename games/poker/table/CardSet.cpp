@@ -241,9 +241,21 @@ CardSet CardSet::BestFiveCards(const HandSwitches& switches) const
 
 CardSet CardSet::BestOmahaCards(const CardSet& board, const HandSwitches& switches) const
 {
-    std::array<CardByte, 5> hand;
     std::array<CardByte, 5> best;
     int bestSize = 0;
+    BestOmaha(cards, count, board.cards, board.count, switches, best, bestSize);
+    CardSet result;
+    for (int i = 0; i < bestSize; ++i)
+        result.Add(best[i]);
+    return result;
+}
+
+HandValue CardSet::BestOmaha(const CardByte* hole, int holeCount, const CardByte* board,
+                             int boardCount, const HandSwitches& switches,
+                             std::array<CardByte, 5>& best, int& bestSize)
+{
+    std::array<CardByte, 5> hand;
+    bestSize = 0;
     HandValue bestValue;
     auto consider = [&](int size)
     {
@@ -255,34 +267,33 @@ CardSet CardSet::BestOmahaCards(const CardSet& board, const HandSwitches& switch
             bestSize = size;
         }
     };
-    Combination holePair(std::min<int>(count, HandEvaluator::kMaxCards), 2);
+    Combination holePair(std::min<int>(holeCount, HandEvaluator::kMaxCards), 2);
     while (holePair.Next())
     {
-        hand[0] = cards[holePair.At(0)];
-        hand[1] = cards[holePair.At(1)];
-        if (board.count <= 3)
+        hand[0] = hole[holePair.At(0)];
+        hand[1] = hole[holePair.At(1)];
+        if (boardCount <= 3)
         {
-            std::copy_n(board.cards, board.count, hand.begin() + 2);
-            consider(2 + board.count);
+            std::copy_n(board, boardCount, hand.begin() + 2);
+            consider(2 + boardCount);
             continue;
         }
-        Combination boardTriple(std::min<int>(board.count, HandEvaluator::kMaxCards), 3);
+        Combination boardTriple(std::min<int>(boardCount, HandEvaluator::kMaxCards), 3);
         while (boardTriple.Next())
         {
             for (int i = 0; i < 3; ++i)
-                hand[2 + i] = board.cards[boardTriple.At(i)];
+                hand[2 + i] = board[boardTriple.At(i)];
             consider(5);
         }
     }
-    CardSet result;
-    for (int i = 0; i < bestSize; ++i)
-        result.Add(best[i]);
-    return result;
+    return bestSize == 0 ? HandEvaluator::Evaluate(nullptr, 0, switches) : bestValue;
 }
 
 HandValue CardSet::EvaluateOmaha(const CardSet& board, const HandSwitches& switches) const
 {
-    return BestOmahaCards(board, switches).Evaluate(switches);
+    std::array<CardByte, 5> best;
+    int bestSize = 0;
+    return BestOmaha(cards, count, board.cards, board.count, switches, best, bestSize);
 }
 
 HandValue CardSet::HighSpadeValue() const
@@ -292,13 +303,25 @@ HandValue CardSet::HighSpadeValue() const
 
 HandValue CardSet::QueenOfSpadesValue() const
 {
+    return QueenOfSpadesValueOf(cards, count);
+}
+
+HandValue CardSet::QueenOfSpadesValueOf(const CardByte* cards, int count)
+{
     constexpr CardByte queenOfSpades = CardByte::Spades + CardByte::Queen;
-    return Contains(queenOfSpades) ? HandValue(HandValue::HighCard + 1, 0) : HandValue::WorstLow();
+    return std::find(cards, cards + count, queenOfSpades) != cards + count
+               ? HandValue(HandValue::HighCard + 1, 0)
+               : HandValue::WorstLow();
+}
+
+HandValue CardSet::SuitExtremeValue(uint8_t suit, bool highest) const
+{
+    return SuitExtremeValueOf(cards, count, suit, highest);
 }
 
 // The highest card reads 15 - face (the ace 1 up to the deuce 13), the lowest card reads its
 // ace-low face, so that the smaller value always wins.
-HandValue CardSet::SuitExtremeValue(uint8_t suit, bool highest) const
+HandValue CardSet::SuitExtremeValueOf(const CardByte* cards, int count, uint8_t suit, bool highest)
 {
     int best = 0;
     for (int i = 0; i < count; ++i)
