@@ -15,7 +15,6 @@
 #include "online/ORVO.h"
 
 #include <algorithm>
-#include <cstring>
 #include <limits>
 
 namespace

@@ -10,7 +10,6 @@
 #include <cstdint>
 
 class BoardCharacter;
-class GameBlock;
 class kelRoom;
 
 // The casino's game object: the room factory that turns a room number into a room, the eight
