@@ -3,6 +3,7 @@
 #include "casino/PlayerFile.h"
 #include "engine/platform/SystemMessageBox.h"
 #include "online/ORVO.h"
+#include "tests/casino/PlayerTestSupport.h"
 #include "tests/support/HeadlessFixture.h"
 
 #include <cstring>
@@ -39,18 +40,8 @@ protected:
     // A signed-in human with a file of its own.
     PlayerRecord& SitHuman(int32_t seat, const char* name, const char* fileName)
     {
-        PlayerRecord& record = Seat(seat);
-        record.seatKind = PlayerRecord::kHuman;
-        record.characterKind = PlayerRecord::kHumanCharacter;
-        std::strcpy(record.name, name);
-        std::strcpy(record.fileName, fileName);
-        return record;
-    }
-
-    PlayerRecord ReadFile(const char* fileName)
-    {
-        PlayerRecord record;
-        EXPECT_TRUE(PlayerFile::Read(record, fileName)) << fileName;
+        PlayerRecord& record = Seat(seat) = test_support::HumanPlayer(name, fileName);
+        record.seatNumber = static_cast<int8_t>(seat);
         return record;
     }
 
@@ -82,12 +73,12 @@ TEST_F(GameSeatsTest, BankChangeRewritesTheFileAtOnceOffLineOnly)
 {
     SitHuman(0, "Ann", "user3.log");
     EXPECT_EQ(game->StorePlayerBank("Ann", 1, {1234, 50}, 0, 0, 0), 1);
-    EXPECT_EQ(ReadFile("user3.log").bank.dollars, 1234);
-    EXPECT_EQ(ReadFile("user3.log").bank.cents, 50);
+    EXPECT_EQ(test_support::ReadPlayerFile("user3.log").bank.dollars, 1234);
+    EXPECT_EQ(test_support::ReadPlayerFile("user3.log").bank.cents, 50);
 
     TheORVOCore = &onlineCore;
     EXPECT_EQ(game->StorePlayerBank("Ann", 1, {99, 0}, 0, 0, 0), 1);
-    EXPECT_EQ(ReadFile("user3.log").bank.dollars, 1234);
+    EXPECT_EQ(test_support::ReadPlayerFile("user3.log").bank.dollars, 1234);
 }
 
 TEST_F(GameSeatsTest, FailedWriteIsNotPassedOffAsSaved)
@@ -144,7 +135,7 @@ TEST_F(GameSeatsTest, UnseatedPlayerWinsOnlyThroughKeno)
     EXPECT_EQ(unused, '\x5A') << "an unchanged bank writes nothing";
 
     EXPECT_EQ(game->StorePlayerBank("Ann", 1, {5250, 0}, 1, 0, 0), 1);
-    const PlayerRecord after = ReadFile("user4.log");
+    const PlayerRecord after = test_support::ReadPlayerFile("user4.log");
     EXPECT_EQ(after.bank.dollars, 5250);
     EXPECT_EQ(after.games[Game::kKenoRoom].GetMoney(0).dollars, 250);
     EXPECT_EQ(game->StorePlayerBank("Nobody", 1, {1, 0}, 1, 0, 0), 0);
@@ -204,7 +195,7 @@ TEST_F(GameSeatsTest, ResetPlayerAsksAndKeepsRulesAndOptions)
 
     platform.QueueAnswer(IDYES);
     EXPECT_EQ(game->ResetPlayer("Ann", 0), 1);
-    const PlayerRecord saved = ReadFile("user3.log");
+    const PlayerRecord saved = test_support::ReadPlayerFile("user3.log");
     EXPECT_EQ(saved.bank.dollars, 5000);
     EXPECT_EQ(saved.bank.cents, 0);
     EXPECT_EQ(saved.loanOutstanding, 0);

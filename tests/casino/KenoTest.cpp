@@ -3,6 +3,7 @@
 #include "casino/KenoPayout.h"
 #include "casino/PlayerFile.h"
 #include "online/ORVO.h"
+#include "tests/casino/PlayerTestSupport.h"
 #include "tests/support/HeadlessFixture.h"
 
 #include <cstring>
@@ -13,6 +14,8 @@
 
 namespace
 {
+using test_support::HumanPlayer;
+using test_support::ReadPlayerFile;
 using Bytes = std::vector<uint8_t>;
 using Draw = KenoHistory::Draw;
 
@@ -164,28 +167,12 @@ protected:
         return ticket;
     }
 
-    static PlayerRecord Player(const char* name, const char* fileName)
-    {
-        PlayerRecord record;
-        record.seatKind = PlayerRecord::kHuman;
-        std::strcpy(record.name, name);
-        std::strcpy(record.fileName, fileName);
-        return record;
-    }
-
-    PlayerRecord ReadFile(const char* fileName)
-    {
-        PlayerRecord record;
-        EXPECT_TRUE(PlayerFile::Read(record, fileName)) << fileName;
-        return record;
-    }
-
     std::unique_ptr<Game> game;
 };
 
 TEST_F(KenoSettlementTest, TicketPlaysAcrossTheEndOfTheCycle)
 {
-    PlayerRecord ann = Player("Ann", "user0.log");
+    PlayerRecord ann = HumanPlayer("Ann", "user0.log");
     ann.tickets[0] = Spot({1, 2, 33, 44}, 10, 999, 3);
     ASSERT_TRUE(PlayerFile::Write(ann, "user0.log"));
     MakeGame(999);
@@ -196,14 +183,15 @@ TEST_F(KenoSettlementTest, TicketPlaysAcrossTheEndOfTheCycle)
     for (int round = 0; round < 3; ++round)
     {
         ASSERT_TRUE(game->AdvanceKenoGame());
-        const PlayerRecord file = ReadFile("user0.log");
+        const PlayerRecord file = ReadPlayerFile("user0.log");
         EXPECT_EQ(file.unpaidKenoWinnings, kWinnings[round]) << round;
         EXPECT_EQ(file.tickets[0].net, kNet[round]) << round;
         EXPECT_EQ(file.tickets[0].done, round == 2) << round;
     }
     EXPECT_EQ(game->GetPreviousKenoGame(), 1);
     ASSERT_TRUE(game->AdvanceKenoGame());
-    EXPECT_EQ(ReadFile("user0.log").unpaidKenoWinnings, 10) << "a done ticket is not settled again";
+    EXPECT_EQ(ReadPlayerFile("user0.log").unpaidKenoWinnings, 10)
+        << "a done ticket is not settled again";
 
     KenoHistory saved;
     ASSERT_TRUE(saved.Load());
@@ -213,13 +201,13 @@ TEST_F(KenoSettlementTest, TicketPlaysAcrossTheEndOfTheCycle)
 
 TEST_F(KenoSettlementTest, AnEmptySlotEndsTheScan)
 {
-    PlayerRecord ann = Player("Ann", "user0.log");
+    PlayerRecord ann = HumanPlayer("Ann", "user0.log");
     ann.tickets[0] = Spot({1}, 1, 999, 1);
     ann.tickets[2] = Spot({2}, 1, 999, 1);
     ASSERT_TRUE(PlayerFile::Write(ann, "user0.log"));
     MakeGame(1000);
     game->SettleKenoTickets("Ann", ann.tickets);
-    const PlayerRecord file = ReadFile("user0.log");
+    const PlayerRecord file = ReadPlayerFile("user0.log");
     EXPECT_EQ(file.unpaidKenoWinnings, 3);
     EXPECT_EQ(file.tickets[0].done, 1);
     EXPECT_EQ(file.tickets[2].done, 0);
@@ -247,12 +235,12 @@ TEST_F(KenoSettlementTest, SeatedPlayersWinningsAreCappedAndCredited)
 {
     MakeGame(1000);
     PlayerRecord& seat = *game->GetPlayerRecord(0);
-    seat = Player("Ann", "user3.log");
+    seat = HumanPlayer("Ann", "user3.log");
     seat.unpaidKenoWinnings = Game::kMostKenoWinnings - 5;
     const KenoTicket ticket = Spot({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 20, 999, 1);
     EXPECT_EQ(game->StoreKenoTicket("Ann", ticket, 4, 100'000), 1);
     EXPECT_EQ(seat.unpaidKenoWinnings, Game::kMostKenoWinnings);
-    EXPECT_EQ(ReadFile("user3.log").tickets[4].firstGame, 999);
+    EXPECT_EQ(ReadPlayerFile("user3.log").tickets[4].firstGame, 999);
 
     seat.unpaidKenoWinnings = 250;
     seat.bank = {100, 50};
@@ -261,7 +249,7 @@ TEST_F(KenoSettlementTest, SeatedPlayersWinningsAreCappedAndCredited)
     EXPECT_EQ(seat.bank.cents, 50);
     EXPECT_EQ(seat.unpaidKenoWinnings, 0);
     EXPECT_EQ(seat.games[Game::kKenoRoom].GetMoney(0).dollars, 250);
-    EXPECT_EQ(ReadFile("user3.log").bank.dollars, 350);
+    EXPECT_EQ(ReadPlayerFile("user3.log").bank.dollars, 350);
 
     KenoTicket all[PlayerRecord::kTicketSlots];
     EXPECT_TRUE(game->GetKenoTicketsOf("Ann", all, -1));
@@ -274,14 +262,14 @@ TEST_F(KenoSettlementTest, SeatedPlayersWinningsAreCappedAndCredited)
 
 TEST_F(KenoSettlementTest, OnLineTheFileOfAnUnseatedPlayerIsNotWritten)
 {
-    PlayerRecord ann = Player("Ann", "user0.log");
+    PlayerRecord ann = HumanPlayer("Ann", "user0.log");
     ann.tickets[0] = Spot({1}, 1, 999, 1);
     ASSERT_TRUE(PlayerFile::Write(ann, "user0.log"));
     MakeGame(1000);
     ORVO core;
     TheORVOCore = &core;
     game->SettleKenoTickets("Ann", ann.tickets);
-    EXPECT_EQ(ReadFile("user0.log").unpaidKenoWinnings, 0);
+    EXPECT_EQ(ReadPlayerFile("user0.log").unpaidKenoWinnings, 0);
 }
 
 TEST_F(KenoSettlementTest, MissingHistoryStartsAtGameOneWithRealDraws)

@@ -2,6 +2,7 @@
 
 #include "casino/PlayerFile.h"
 #include "engine/platform/StartupFacts.h"
+#include "tests/casino/PlayerTestSupport.h"
 #include "tests/support/HeadlessFixture.h"
 
 #include <cstring>
@@ -192,14 +193,6 @@ protected:
             .write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     }
 
-    static PlayerRecord Named(const char* name)
-    {
-        PlayerRecord record;
-        record.seatKind = PlayerRecord::kHuman;
-        std::strcpy(record.name, name);
-        return record;
-    }
-
     test_support::TemporaryFolder folder;
 };
 
@@ -214,13 +207,13 @@ TEST_F(PlayerFileTest, OnlyPlayerFileNamesAreOpened)
     for (const char* name : {"user100.log", "user07.log", "user-1.log", "user.log", "../user1.log",
                              "user1.log/x", "user1.logx", "USER1.LOG", ""})
         EXPECT_EQ(PlayerFile::NumberOf(name), -1) << name;
-    EXPECT_FALSE(PlayerFile::Write(Named("Ann"), "../user1.log"));
+    EXPECT_FALSE(PlayerFile::Write(test_support::HumanPlayer("Ann"), "../user1.log"));
     EXPECT_FALSE(std::filesystem::exists(folder.Path().parent_path() / "user1.log"));
 }
 
 TEST_F(PlayerFileTest, RoundTripReplacesTheFileWhole)
 {
-    PlayerRecord record = Named("Ann");
+    PlayerRecord record = test_support::HumanPlayer("Ann");
     record.bank = {77, 5};
     record.tickets[3].firstGame = 12;
     record.games[5].SetMoney(4, {-3, -25});
@@ -239,21 +232,21 @@ TEST_F(PlayerFileTest, RoundTripReplacesTheFileWhole)
 TEST_F(PlayerFileTest, FailedWriteIsReportedAndLeavesNoTemporaryFile)
 {
     std::filesystem::create_directory(folder.Path() / "user2.log");
-    EXPECT_FALSE(PlayerFile::Write(Named("Ann"), "user2.log"));
+    EXPECT_FALSE(PlayerFile::Write(test_support::HumanPlayer("Ann"), "user2.log"));
     EXPECT_FALSE(std::filesystem::exists(folder.Path() / "user2.log.tmp"));
 }
 
 TEST_F(PlayerFileTest, FindSkipsShortLongAndOtherFiles)
 {
     Bytes ann(PlayerRecord::kSize);
-    Named("Ann").Write(ann.data());
+    test_support::HumanPlayer("Ann").Write(ann.data());
     WriteRaw("user0.log", Bytes(ann.begin(), ann.end() - 1)); // cut short
     Bytes longer = ann;
     longer.push_back(1);
     WriteRaw("user1.log", longer);
-    ASSERT_TRUE(PlayerFile::Write(Named("Annie"), "user2.log"));
-    ASSERT_TRUE(PlayerFile::Write(Named("Ann"), "user5.log"));
-    ASSERT_TRUE(PlayerFile::Write(Named("Ann"), "user6.log"));
+    ASSERT_TRUE(PlayerFile::Write(test_support::HumanPlayer("Annie"), "user2.log"));
+    ASSERT_TRUE(PlayerFile::Write(test_support::HumanPlayer("Ann"), "user5.log"));
+    ASSERT_TRUE(PlayerFile::Write(test_support::HumanPlayer("Ann"), "user6.log"));
 
     PlayerRecord found;
     EXPECT_EQ(PlayerFile::Find("Ann", found), "user5.log");
