@@ -6,7 +6,6 @@ bool ByteWriter::Fits(std::size_t count)
 {
     if (count <= size - position)
         return true;
-    ok = false;
     position = size;
     return false;
 }

@@ -28,8 +28,8 @@ struct KenoTicket
     int32_t firstGame = 0;               // 0: no ticket here nor in any later slot
     int32_t net = -1000;                 // dollars
 
-    // The slot as a new record has it.
-    void Clear() { *this = KenoTicket{}; }
+    // A default ticket is the empty slot of a new record.
+
     void Read(ByteReader& reader);
     void Write(ByteWriter& writer) const;
 };

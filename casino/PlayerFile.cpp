@@ -14,6 +14,11 @@ namespace
 constexpr const char* kPrefix = "user";
 constexpr const char* kSuffix = ".log";
 constexpr std::size_t kPrefixLength = 4;
+
+std::string PathOf(const std::string& fileName)
+{
+    return ProgramFolder + fileName;
+}
 } // namespace
 
 std::string NameOf(int32_t number)
@@ -33,11 +38,6 @@ int32_t NumberOf(const char* fileName)
     for (int i = 0; i < 2 && *digit >= '0' && *digit <= '9'; ++i)
         number = number * 10 + (*digit++ - '0');
     return NameOf(number) == fileName ? number : -1;
-}
-
-std::string PathOf(const std::string& fileName)
-{
-    return ProgramFolder + fileName;
 }
 
 bool Read(PlayerRecord& record, const char* fileName)

@@ -16,7 +16,6 @@ inline constexpr int32_t kFiles = 100;
 std::string NameOf(int32_t number);
 // The number of a player file's name, or -1 when the name is not one.
 int32_t NumberOf(const char* fileName);
-std::string PathOf(const std::string& fileName);
 
 // True when a whole record was read.
 bool Read(PlayerRecord& record, const char* fileName);
