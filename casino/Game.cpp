@@ -416,8 +416,12 @@ bool Game::AdvanceKenoGame()
     for (int32_t number = 0; number < PlayerFile::kFiles; ++number)
     {
         PlayerRecord record;
-        if (PlayerFile::Read(record, PlayerFile::NameOf(number).c_str()))
-            SettleKenoTickets(record.name, record.tickets);
+        if (!PlayerFile::Read(record, PlayerFile::NameOf(number).c_str()))
+            continue;
+        // A seated player's tickets are the seat's: the file may lag behind it when a write
+        // failed, and settling its older tickets would overwrite newer ones.
+        const PlayerRecord* seated = FindRecordByName(record.name, 1);
+        SettleKenoTickets(record.name, seated ? seated->tickets : record.tickets);
     }
     return saved;
 }

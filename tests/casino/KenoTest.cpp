@@ -260,6 +260,24 @@ TEST_F(KenoSettlementTest, SeatedPlayersWinningsAreCappedAndCredited)
     EXPECT_FALSE(game->GetKenoTicketsOf("Ann", &one, 100));
 }
 
+TEST_F(KenoSettlementTest, SeatedPlayerIsSettledFromTheSeat)
+{
+    // The file holds an older ticket in slot 0 than the seat, whose save failed.
+    PlayerRecord file = HumanPlayer("Ann", "user0.log");
+    file.tickets[0] = Spot({1}, 1, 999, 1);
+    ASSERT_TRUE(PlayerFile::Write(file, "user0.log"));
+    MakeGame(999);
+    PlayerRecord& seat = *game->GetPlayerRecord(0);
+    seat = file;
+    seat.tickets[0] = Spot({1, 2}, 1, 1000, 1);
+    ASSERT_TRUE(game->AdvanceKenoGame()); // game 999 drawn: only the file's ticket plays
+    EXPECT_EQ(seat.tickets[0].firstGame, 1000);
+    EXPECT_EQ(seat.unpaidKenoWinnings, 0);
+    ASSERT_TRUE(game->AdvanceKenoGame()); // game 1000: the seat's ticket catches 1 of 2
+    EXPECT_EQ(seat.tickets[0].done, 1);
+    EXPECT_EQ(ReadPlayerFile("user0.log").tickets[0].firstGame, 1000);
+}
+
 TEST_F(KenoSettlementTest, OnLineTheFileOfAnUnseatedPlayerIsNotWritten)
 {
     PlayerRecord ann = HumanPlayer("Ann", "user0.log");
