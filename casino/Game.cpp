@@ -86,6 +86,12 @@ bool IsLastGameOf(const KenoTicket& ticket, int32_t game)
     return last == game || last == game + KenoHistory::kGames;
 }
 
+void StoreTicketIn(PlayerRecord& record, const KenoTicket& ticket, int32_t slot, int32_t winnings)
+{
+    record.tickets[slot] = ticket;
+    AddKenoWinnings(record, winnings);
+}
+
 bool SaveOrTrace(const PlayerRecord& record, const char* fileName)
 {
     if (PlayerFile::Write(record, fileName))
@@ -410,7 +416,7 @@ int32_t Game::PlaysAlone(int32_t game) const
 bool Game::AdvanceKenoGame()
 {
     kenoHistory.Advance();
-    const bool saved = kenoHistory.Save();
+    bool saved = kenoHistory.Save();
     if (!saved)
         DebugPrint("The keno history could not be written\n");
     for (int32_t number = 0; number < PlayerFile::kFiles; ++number)
@@ -421,20 +427,35 @@ bool Game::AdvanceKenoGame()
         // A seated player's tickets are the seat's: the file may lag behind it when a write
         // failed, and settling its older tickets would overwrite newer ones.
         const PlayerRecord* seated = FindRecordByName(record.name, 1);
-        SettleKenoTickets(record.name, seated ? seated->tickets : record.tickets);
+        saved = SettleKenoTickets(record.name, seated ? seated->tickets : record.tickets) && saved;
     }
     return saved;
 }
 
-void Game::SettleKenoTickets(const char* name,
+// A player's file is read and written once for all of its tickets, not once for each.
+bool Game::SettleKenoTickets(const char* name,
                              const std::array<KenoTicket, PlayerRecord::kTicketSlots>& tickets)
 {
+    const int32_t seat = FindSeatByName(name, 1);
+    if (seat >= 0)
+        return !SettleTicketsInto(seats[seat], tickets) || SavePlayerRecord(seat);
+    PlayerRecord record;
+    const std::string fileName = PlayerFile::Find(name, record);
+    if (fileName.empty() || !SettleTicketsInto(record, tickets))
+        return true;
+    return IsOnline() || SaveOrTrace(record, fileName.c_str());
+}
+
+bool Game::SettleTicketsInto(
+    PlayerRecord& record, const std::array<KenoTicket, PlayerRecord::kTicketSlots>& tickets) const
+{
     const int32_t game = kenoHistory.GetPreviousGame();
+    bool settled = false;
     for (int32_t slot = 0; slot < PlayerRecord::kTicketSlots; ++slot)
     {
         KenoTicket ticket = tickets[slot];
         if (ticket.firstGame == 0)
-            return;
+            break;
         if (ticket.done || !TicketCovers(ticket, game))
             continue;
         const int32_t payout = CountKenoCatches(ticket);
@@ -443,8 +464,10 @@ void Game::SettleKenoTickets(const char* name,
                                                               std::numeric_limits<int32_t>::max()));
         if (IsLastGameOf(ticket, game))
             ticket.done = 1;
-        StoreKenoTicket(name, ticket, slot, payout);
+        StoreTicketIn(record, ticket, slot, payout);
+        settled = true;
     }
+    return settled;
 }
 
 int32_t Game::CountKenoCatches(const KenoTicket& ticket) const
@@ -487,16 +510,14 @@ int32_t Game::StoreKenoTicket(const char* name, const KenoTicket& ticket, int32_
     const int32_t seat = FindSeatByName(name, 1);
     if (seat >= 0)
     {
-        seats[seat].tickets[slot] = ticket;
-        AddKenoWinnings(seats[seat], winnings);
+        StoreTicketIn(seats[seat], ticket, slot, winnings);
         return SavePlayerRecord(seat);
     }
     PlayerRecord record;
     const std::string fileName = PlayerFile::Find(name, record);
     if (fileName.empty())
         return 0;
-    record.tickets[slot] = ticket;
-    AddKenoWinnings(record, winnings);
+    StoreTicketIn(record, ticket, slot, winnings);
     return IsOnline() || SaveOrTrace(record, fileName.c_str());
 }
 

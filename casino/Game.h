@@ -90,11 +90,12 @@ public:
     int32_t PlaysAlone(int32_t game) const;
 
     // Keno. Advancing settles every player file's tickets against the game just drawn; false
-    // when the history file could not be written.
+    // when the history file or a player's file could not be written.
     bool AdvanceKenoGame();
     int32_t GetPreviousKenoGame() const { return kenoHistory.GetPreviousGame(); }
     KenoHistory& GetKenoHistory() { return kenoHistory; }
-    void SettleKenoTickets(const char* name,
+    // Into the seat of that name, or else its file, written once; false when that failed.
+    bool SettleKenoTickets(const char* name,
                            const std::array<KenoTicket, PlayerRecord::kTicketSlots>& tickets);
     int32_t CountKenoCatches(const KenoTicket& ticket) const;
     // 1 when the ticket and the winnings are stored and saved, 0 when no record carries the name
@@ -112,6 +113,9 @@ private:
     PlayerRecord* RecordOrSeat(int32_t seat, PlayerRecord* record);
     // The other seats of the same person become copies of this one.
     void CopyToSameSeats(int32_t seat);
+    // The tickets in play settled into `record`; false when none was.
+    bool SettleTicketsInto(PlayerRecord& record,
+                           const std::array<KenoTicket, PlayerRecord::kTicketSlots>& tickets) const;
 
     std::array<PlayerRecord, kSeats> seats;
     KenoHistory kenoHistory;

@@ -278,6 +278,19 @@ TEST_F(KenoSettlementTest, SeatedPlayerIsSettledFromTheSeat)
     EXPECT_EQ(ReadPlayerFile("user0.log").tickets[0].firstGame, 1000);
 }
 
+TEST_F(KenoSettlementTest, FailedWriteOfASettledPlayerIsReported)
+{
+    PlayerRecord file = HumanPlayer("Ann", "user0.log");
+    file.tickets[0] = Spot({1}, 1, 999, 1);
+    ASSERT_TRUE(PlayerFile::Write(file, "user0.log"));
+    MakeGame(999);
+    *game->GetPlayerRecord(0) = HumanPlayer("Ann", "user1.log");
+    game->GetPlayerRecord(0)->tickets = file.tickets;
+    std::filesystem::create_directory(folder.Path() / "user1.log");
+    EXPECT_FALSE(game->AdvanceKenoGame());
+    EXPECT_EQ(game->GetPlayerRecord(0)->unpaidKenoWinnings, 3) << "the seat keeps its winnings";
+}
+
 TEST_F(KenoSettlementTest, OnLineTheFileOfAnUnseatedPlayerIsNotWritten)
 {
     PlayerRecord ann = HumanPlayer("Ann", "user0.log");
