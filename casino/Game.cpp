@@ -72,9 +72,16 @@ void AddKenoWinnings(PlayerRecord& record, int32_t winnings)
         static_cast<int32_t>(std::clamp<int64_t>(sum, 0, Game::kMostKenoWinnings));
 }
 
+// In 64 bits, since a damaged file may hold any first game.
+int64_t LastGameOf(const KenoTicket& ticket)
+{
+    return int64_t{ticket.firstGame} + ticket.games - 1;
+}
+
+// A ticket's games are counted past 1000 into the next cycle.
 bool TicketCovers(const KenoTicket& ticket, int32_t game)
 {
-    const int64_t last = int64_t{ticket.firstGame} + ticket.games - 1;
+    const int64_t last = LastGameOf(ticket);
     const auto inPlay = [&](int64_t counted)
     { return ticket.firstGame <= counted && counted <= last; };
     return inPlay(game) || inPlay(game + KenoHistory::kGames);
@@ -82,7 +89,7 @@ bool TicketCovers(const KenoTicket& ticket, int32_t game)
 
 bool IsLastGameOf(const KenoTicket& ticket, int32_t game)
 {
-    const int64_t last = int64_t{ticket.firstGame} + ticket.games - 1;
+    const int64_t last = LastGameOf(ticket);
     return last == game || last == game + KenoHistory::kGames;
 }
 
