@@ -1,12 +1,112 @@
 #include "casino/Game.h"
 
+#include "casino/GameBlock.h"
+#include "casino/KenoPayout.h"
+#include "casino/PlayerFile.h"
 #include "casino/RoomEnd.h"
+#include "engine/kel/ShowMessageBox.h"
 #include "engine/kel/kelRoom.h"
+#include "engine/platform/DebugPrint.h"
 #include "engine/platform/StartupFacts.h"
+#include "engine/platform/SystemMessageBox.h"
 #include "engine/platform/VApplication.h"
 #include "engine/platform/VIniFile.h"
 #include "engine/platform/Window.h"
 #include "online/ORVO.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace
+{
+constexpr int32_t kFirstTable = 0;
+constexpr int32_t kLastTable = 7;
+constexpr int32_t kPokerRoom = 4;
+constexpr int32_t kSlotsRoom = 6;
+constexpr int32_t kVideoPokerRoom = 7;
+constexpr int32_t kDefaultNetCharacter = 32;
+constexpr int32_t kHighestNetCharacter = 45;
+constexpr Money kResetBank{5000, 0};
+
+bool IsTable(int32_t room)
+{
+    return room >= kFirstTable && room <= kLastTable;
+}
+
+bool IsSeat(int32_t seat)
+{
+    return seat >= 0 && seat < Game::kSeats;
+}
+
+int32_t Setting(const char* key, int32_t defaultValue)
+{
+    VIniFile* settings = TheApplication ? TheApplication->GetSettings() : nullptr;
+    return settings ? settings->GetInt(key, defaultValue) : defaultValue;
+}
+
+Money Negated(const Money& amount)
+{
+    const int32_t dollars = amount.dollars == std::numeric_limits<int32_t>::min()
+                                ? std::numeric_limits<int32_t>::max()
+                                : -amount.dollars;
+    return MakeMoney(dollars, static_cast<int8_t>(-amount.cents));
+}
+
+Money Difference(const Money& from, const Money& to)
+{
+    Money difference;
+    AddMoney(to, Negated(from), difference);
+    return difference;
+}
+
+bool IsZero(const Money& amount)
+{
+    return amount.dollars == 0 && amount.cents == 0;
+}
+
+// Unpaid keno winnings stop at their cap.
+void AddKenoWinnings(PlayerRecord& record, int32_t winnings)
+{
+    const int64_t sum = int64_t{record.unpaidKenoWinnings} + winnings;
+    record.unpaidKenoWinnings =
+        static_cast<int32_t>(std::clamp<int64_t>(sum, 0, Game::kMostKenoWinnings));
+}
+
+// In 64 bits, since a damaged file may hold any first game.
+int64_t LastGameOf(const KenoTicket& ticket)
+{
+    return int64_t{ticket.firstGame} + ticket.games - 1;
+}
+
+// A ticket's games are counted past 1000 into the next cycle.
+bool TicketCovers(const KenoTicket& ticket, int32_t game)
+{
+    const int64_t last = LastGameOf(ticket);
+    const auto inPlay = [&](int64_t counted)
+    { return ticket.firstGame <= counted && counted <= last; };
+    return inPlay(game) || inPlay(game + KenoHistory::kGames);
+}
+
+bool IsLastGameOf(const KenoTicket& ticket, int32_t game)
+{
+    const int64_t last = LastGameOf(ticket);
+    return last == game || last == game + KenoHistory::kGames;
+}
+
+void StoreTicketIn(PlayerRecord& record, const KenoTicket& ticket, int32_t slot, int32_t winnings)
+{
+    record.tickets[slot] = ticket;
+    AddKenoWinnings(record, winnings);
+}
+
+bool SaveOrTrace(const PlayerRecord& record, const char* fileName)
+{
+    if (PlayerFile::Write(record, fileName))
+        return true;
+    DebugPrint("The player file \"%s\" of %s could not be written\n", fileName, record.name);
+    return false;
+}
+} // namespace
 
 Game::Game()
 {
@@ -14,6 +114,11 @@ Game::Game()
     if (AutoReturnRoom == 0 && settings)
         AutoReturnRoom = settings->GetInt("ORVOAutoReturnRoom", 0);
     RequestRoom(settings ? settings->GetInt("Room", kLobby) : kLobby);
+    for (int32_t seat = 0; seat < kSeats; ++seat)
+        ResetSeat(seat);
+    if (!kenoHistory.Load())
+        kenoHistory.Reset();
+    kenoHistory.DrawMissingGames();
 }
 
 void Game::RequestRoom(int32_t roomNumber)
@@ -49,4 +154,401 @@ kelRoom* Game::BuildRoom(int32_t roomNumber)
         default:
             return new kelRoom;
     }
+}
+
+bool Game::IsOnline()
+{
+    return TheORVOCore != nullptr;
+}
+
+int32_t Game::IsAtGameTable() const
+{
+    return IsTable(GetCurrentRoomNumber());
+}
+
+PlayerRecord* Game::GetPlayerRecord(int32_t seat)
+{
+    return IsSeat(seat) ? &seats[seat] : nullptr;
+}
+
+GameBlock* Game::GetGameBlock(int32_t game, int32_t seat)
+{
+    return IsSeat(seat) && IsTable(game) ? &seats[seat].games[game] : nullptr;
+}
+
+int32_t Game::FindSeatByName(const char* name, int32_t humansOnly) const
+{
+    for (int32_t seat = 0; seat < kSeats; ++seat)
+        if ((!humansOnly || seats[seat].IsHuman()) && seats[seat].HasName(name))
+            return seat;
+    return -1;
+}
+
+PlayerRecord* Game::FindRecordByName(const char* name, int32_t humansOnly)
+{
+    return GetPlayerRecord(FindSeatByName(name, humansOnly));
+}
+
+int32_t Game::IsNameSeated(const char* name, int32_t humansOnly) const
+{
+    return FindSeatByName(name, humansOnly) >= 0;
+}
+
+int32_t Game::FindSeatOfCharacter(const BoardCharacter* character) const
+{
+    for (int32_t seat = 0; seat < kSeats; ++seat)
+        if (seats[seat].character == character)
+            return seat;
+    return -1;
+}
+
+PlayerRecord* Game::FindRecordOfCharacter(const BoardCharacter* character)
+{
+    return GetPlayerRecord(FindSeatOfCharacter(character));
+}
+
+PlayerRecord* Game::RecordOrSeat(int32_t seat, PlayerRecord* record)
+{
+    return record ? record : GetPlayerRecord(seat);
+}
+
+void Game::InitPlayerRecord(int32_t seat, PlayerRecord* record)
+{
+    if (PlayerRecord* target = RecordOrSeat(seat, record))
+        target->Init(seat);
+}
+
+void Game::InitGameBlocks(int32_t seat, PlayerRecord* record)
+{
+    if (PlayerRecord* target = RecordOrSeat(seat, record))
+        target->InitGameBlocks();
+}
+
+void Game::ResetSeat(int32_t seat, PlayerRecord* record)
+{
+    InitPlayerRecord(seat, record);
+    InitGameBlocks(seat, record);
+}
+
+void Game::ClearGameStatistics(int32_t game, GameBlock& block)
+{
+    block.ClearStatistics(game);
+}
+
+void Game::CopySeatIfSame(int32_t destination, int32_t source, PlayerRecord* records)
+{
+    if (!IsSeat(destination) || !IsSeat(source) || destination == source)
+        return;
+    PlayerRecord* all = records ? records : seats.data();
+    PlayerRecord& target = all[destination];
+    if (!target.IsSamePlayer(all[source]))
+        return;
+    BoardCharacter* const character = target.character;
+    target = all[source];
+    target.character = character;
+    target.seatNumber = static_cast<int8_t>(destination);
+}
+
+void Game::CopyToSameSeats(int32_t seat)
+{
+    for (int32_t other = 0; other < kSeats; ++other)
+        CopySeatIfSame(other, seat);
+}
+
+void Game::ReleaseTableSeats()
+{
+    for (int32_t seat = 0; seat < kSeats; ++seat)
+    {
+        seats[seat].character = nullptr;
+        if (seats[seat].IsHuman())
+            continue;
+        seats[seat].MakeOpenSeat();
+        CopyToSameSeats(seat);
+    }
+    for (int32_t first = 0; first < kSeats; ++first)
+        for (int32_t later = first + 1; later < kSeats; ++later)
+            if (seats[first].IsHuman() && seats[later].IsSamePlayer(seats[first]))
+                seats[later].MakeOpenSeat();
+}
+
+int32_t Game::SavePlayerRecord(int32_t seat)
+{
+    if (!IsSeat(seat))
+        return 0;
+    CopyToSameSeats(seat);
+    const PlayerRecord& record = seats[seat];
+    if (!record.IsHuman())
+        return 0;
+    if (IsOnline())
+        return 1;
+    return SaveOrTrace(record, record.fileName);
+}
+
+void Game::RecordBankChange(int32_t seat, const Money& oldBank, const Money& newBank, int32_t code)
+{
+    const Money difference = Difference(oldBank, newBank);
+    if (!IsSeat(seat) || IsZero(difference))
+        return;
+    const bool prize = code == kTournamentPrize;
+    const int32_t game = prize ? GetCurrentRoomNumber() : code;
+    if (!IsTable(game))
+        return;
+    GameBlock& block = seats[seat].games[game];
+    block.AddMoney(prize ? GameBlock::TournamentOffset(game) : GameBlock::PlayNetOffset(game),
+                   difference);
+}
+
+int32_t Game::StorePlayerBank(const char* name, int32_t humansOnly, const Money& bank, int32_t keno,
+                              int32_t tournament, int32_t noStatistics)
+{
+    if (IsNameSeated(name, 1))
+    {
+        const int32_t seat = FindSeatByName(name, humansOnly);
+        int32_t code = IsAtGameTable() ? GetCurrentRoomNumber() : kAwayFromTable;
+        if (tournament)
+            code = kTournamentPrize;
+        if (keno)
+            code = kKenoRoom;
+        if (!noStatistics)
+            RecordBankChange(seat, seats[seat].bank, bank, code);
+        seats[seat].bank = bank;
+        return SavePlayerRecord(FindSeatByName(name, 1));
+    }
+    // A player who is not seated wins only at keno.
+    PlayerRecord record;
+    const std::string fileName = PlayerFile::Find(name, record);
+    if (fileName.empty())
+        return 0;
+    const Money difference = Difference(record.bank, bank);
+    if (IsZero(difference))
+        return 1;
+    record.games[kKenoRoom].AddMoney(GameBlock::PlayNetOffset(kKenoRoom), difference);
+    record.bank = bank;
+    return IsOnline() || SaveOrTrace(record, fileName.c_str());
+}
+
+bool Game::LookUpPlayerBank(const char* name, int32_t humansOnly, Money& bank)
+{
+    if (IsNameSeated(name, 1))
+    {
+        bank = seats[FindSeatByName(name, humansOnly)].bank;
+        return true;
+    }
+    PlayerRecord record;
+    if (PlayerFile::Find(name, record).empty())
+        return false;
+    bank = record.bank;
+    return true;
+}
+
+int32_t Game::ResetPlayer(const char* name, int32_t noConfirmation)
+{
+    if (!noConfirmation &&
+        ShowMessageBox(nullptr,
+                       "Are you sure you want to reset all of your statistics and set your "
+                       "bank to $5,000?",
+                       "Reset Player", MB_YESNO | MB_TASKMODAL) != IDYES)
+        return 0;
+    const int32_t seat = FindSeatByName(name, 1);
+    PlayerRecord fileRecord;
+    const std::string fileName = seat < 0 ? PlayerFile::Find(name, fileRecord) : std::string();
+    if (seat < 0 && fileName.empty())
+        return 0;
+    PlayerRecord& record = seat < 0 ? fileRecord : seats[seat];
+    for (int32_t game = 0; game < GameBlock::kGames; ++game)
+        record.games[game].ClearStatistics(game);
+    record.loanOutstanding = 0;
+    record.creditLevel = 0;
+    record.bank = kResetBank;
+    if (seat >= 0)
+        SavePlayerRecord(seat);
+    else if (!IsOnline())
+        SaveOrTrace(record, fileName.c_str());
+    return 1;
+}
+
+int32_t Game::AnimationsOn() const
+{
+    return !LowMemory && !IsOnline() && seats[0].animations != 0;
+}
+
+// Any value but 0 or 1 is off.
+int32_t Game::SoundEffectsOn() const
+{
+    if (!IsOnline())
+        return seats[0].soundEffects;
+    return Setting("NetSounds", 1) == 1;
+}
+
+int32_t Game::GetSpeedDelay() const
+{
+    return IsOnline() ? 0 : seats[0].speedDelay;
+}
+
+int32_t Game::IsTutorialOn() const
+{
+    if (IsOnline() || !IsAtGameTable() || tournamentPlay)
+        return 0;
+    return seats[0].tutorial[GetCurrentRoomNumber()];
+}
+
+int32_t Game::IsPracticeMode() const
+{
+    return IsTutorialOn() ? seats[0].practice[GetCurrentRoomNumber()] : 0;
+}
+
+int32_t Game::GetLocalPicture() const
+{
+    if (!IsOnline())
+        return seats[0].picture;
+    const int32_t picture = Setting("NetCharacter", kDefaultNetCharacter);
+    return picture >= 0 && picture <= kHighestNetCharacter ? picture : 0;
+}
+
+int32_t Game::PlaysAlone(int32_t game) const
+{
+    switch (game)
+    {
+        case kKenoRoom:
+        case kSlotsRoom:
+        case kVideoPokerRoom:
+            return 1;
+        case kPokerRoom:
+            return 0;
+        default:
+            return seats[0].computersJoin == 0;
+    }
+}
+
+bool Game::AdvanceKenoGame()
+{
+    kenoHistory.Advance();
+    bool saved = kenoHistory.Save();
+    if (!saved)
+        DebugPrint("The keno history could not be written\n");
+    for (int32_t number = 0; number < PlayerFile::kFiles; ++number)
+    {
+        PlayerRecord record;
+        if (!PlayerFile::Read(record, PlayerFile::NameOf(number).c_str()))
+            continue;
+        // A seated player's tickets are the seat's: the file may lag behind it when a write
+        // failed, and settling its older tickets would overwrite newer ones.
+        const PlayerRecord* seated = FindRecordByName(record.name, 1);
+        saved = SettleKenoTickets(record.name, seated ? seated->tickets : record.tickets) && saved;
+    }
+    return saved;
+}
+
+// A player's file is read and written once for all of its tickets, not once for each.
+bool Game::SettleKenoTickets(const char* name,
+                             const std::array<KenoTicket, PlayerRecord::kTicketSlots>& tickets)
+{
+    const int32_t seat = FindSeatByName(name, 1);
+    if (seat >= 0)
+        return !SettleTicketsInto(seats[seat], tickets) || SavePlayerRecord(seat);
+    PlayerRecord record;
+    const std::string fileName = PlayerFile::Find(name, record);
+    if (fileName.empty() || !SettleTicketsInto(record, tickets))
+        return true;
+    return IsOnline() || SaveOrTrace(record, fileName.c_str());
+}
+
+bool Game::SettleTicketsInto(
+    PlayerRecord& record, const std::array<KenoTicket, PlayerRecord::kTicketSlots>& tickets) const
+{
+    const int32_t game = kenoHistory.GetPreviousGame();
+    bool settled = false;
+    for (int32_t slot = 0; slot < PlayerRecord::kTicketSlots; ++slot)
+    {
+        KenoTicket ticket = tickets[slot];
+        if (ticket.firstGame == 0)
+            break;
+        if (ticket.done || !TicketCovers(ticket, game))
+            continue;
+        const int32_t payout = CountKenoCatches(ticket);
+        ticket.net = static_cast<int32_t>(std::clamp<int64_t>(int64_t{ticket.net} + payout,
+                                                              std::numeric_limits<int32_t>::min(),
+                                                              std::numeric_limits<int32_t>::max()));
+        if (IsLastGameOf(ticket, game))
+            ticket.done = 1;
+        StoreTicketIn(record, ticket, slot, payout);
+        settled = true;
+    }
+    return settled;
+}
+
+int32_t Game::CountKenoCatches(const KenoTicket& ticket) const
+{
+    const KenoHistory::Draw& draw = kenoHistory.GetDraw(kenoHistory.GetPreviousGame());
+    int32_t picks = 0;
+    while (picks < static_cast<int32_t>(KenoTicket::kPicks) && ticket.picks[picks] != 0)
+        ++picks;
+    int32_t catches = 0;
+    for (const uint8_t drawn : draw)
+    {
+        switch (ticket.kind)
+        {
+            case KenoTicket::kBorder:
+                catches += (drawn >= 2 && drawn <= 9) || (drawn >= 72 && drawn <= 79) ||
+                           drawn % 10 == 1 || drawn % 10 == 0;
+                break;
+            case KenoTicket::kTopOrBottom:
+                catches += drawn >= 1 && drawn <= 40;
+                break;
+            case KenoTicket::kLeftOrRight:
+                catches += drawn % 10 >= 1 && drawn % 10 <= 5;
+                break;
+            default:
+                if (ticket.kind < KenoTicket::kBorder)
+                    catches += static_cast<int32_t>(
+                        std::count(ticket.picks.begin(), ticket.picks.begin() + picks, drawn));
+        }
+    }
+    if (ticket.kind >= KenoTicket::kBorder)
+        picks = 0;
+    return KenoPayout(ticket.kind, picks, catches, ticket.sevenDollarTable, ticket.bet);
+}
+
+int32_t Game::StoreKenoTicket(const char* name, const KenoTicket& ticket, int32_t slot,
+                              int32_t winnings)
+{
+    if (slot < 0 || slot >= PlayerRecord::kTicketSlots)
+        return 0;
+    const int32_t seat = FindSeatByName(name, 1);
+    if (seat >= 0)
+    {
+        StoreTicketIn(seats[seat], ticket, slot, winnings);
+        return SavePlayerRecord(seat);
+    }
+    PlayerRecord record;
+    const std::string fileName = PlayerFile::Find(name, record);
+    if (fileName.empty())
+        return 0;
+    StoreTicketIn(record, ticket, slot, winnings);
+    return IsOnline() || SaveOrTrace(record, fileName.c_str());
+}
+
+void Game::CreditKenoWinnings(int32_t seat)
+{
+    if (!IsSeat(seat) || !seats[seat].IsHuman() || seats[seat].unpaidKenoWinnings <= 0)
+        return;
+    PlayerRecord& record = seats[seat];
+    const Money oldBank = record.bank;
+    AddMoney(oldBank, MakeMoney(record.unpaidKenoWinnings, 0), record.bank);
+    record.unpaidKenoWinnings = 0;
+    RecordBankChange(seat, oldBank, record.bank, kKenoRoom);
+    SavePlayerRecord(seat);
+}
+
+bool Game::GetKenoTicketsOf(const char* name, KenoTicket* tickets, int32_t slot) const
+{
+    const int32_t seat = FindSeatByName(name, 1);
+    const bool all = slot == -1;
+    if (!all && (slot < 0 || slot >= PlayerRecord::kTicketSlots))
+        return false;
+    const int32_t first = all ? 0 : slot;
+    const int32_t count = all ? PlayerRecord::kTicketSlots : 1;
+    for (int32_t i = 0; i < count; ++i)
+        tickets[i] = seat >= 0 ? seats[seat].tickets[first + i] : KenoTicket{};
+    return seat >= 0;
 }

@@ -1,19 +1,34 @@
 #pragma once
 
+#include "casino/KenoHistory.h"
+#include "casino/KenoTicket.h"
+#include "casino/Money.h"
+#include "casino/PlayerRecord.h"
 #include "engine/kel/kelGame.h"
 
+#include <array>
 #include <cstdint>
 
+class BoardCharacter;
 class kelRoom;
 
-// The casino's game object: the room factory that turns a room number into a room.
+// The casino's game object: the room factory that turns a room number into a room, the eight
+// seats' player records with their player files, and the keno history that settles every
+// player's tickets.
 class Game : public kelGame
 {
 public:
     static constexpr int32_t kLobby = 9000;
     static constexpr int32_t kOnlineWaitingRoom = 9008;
+    static constexpr int32_t kSeats = 8;
+    static constexpr int32_t kKenoRoom = 2;
+    // Bank-change codes besides a game's number.
+    static constexpr int32_t kAwayFromTable = -1;
+    static constexpr int32_t kTournamentPrize = -2;
+    static constexpr int32_t kMostKenoWinnings = 1'000'000'000;
 
-    // Requests the first room, the "Room" setting (the lobby when absent).
+    // Requests the first room, the "Room" setting (the lobby when absent); every seat open; the
+    // keno history from its file.
     Game();
 
     // On-line, the lobby's place is taken by the on-line waiting room.
@@ -21,6 +36,88 @@ public:
     // Tears the old room down and builds the new one.
     void ChangeRoom(int32_t roomNumber) override;
 
+    // Rooms 0 to 7.
+    int32_t IsAtGameTable() const;
+    int32_t IsTournamentPlay() const { return tournamentPlay; }
+
+    // Seats. A seat outside 0 to 7 has no record; a game outside 0 to 7 no block.
+    PlayerRecord* GetPlayerRecord(int32_t seat);
+    GameBlock* GetGameBlock(int32_t game, int32_t seat);
+    // Exact, case-sensitive names; -1 or null when no seat carries it.
+    int32_t FindSeatByName(const char* name, int32_t humansOnly) const;
+    PlayerRecord* FindRecordByName(const char* name, int32_t humansOnly);
+    int32_t IsNameSeated(const char* name, int32_t humansOnly) const;
+    int32_t FindSeatOfCharacter(const BoardCharacter* character) const;
+    PlayerRecord* FindRecordOfCharacter(const BoardCharacter* character);
+
+    // A null record means the seat's own.
+    void InitPlayerRecord(int32_t seat, PlayerRecord* record = nullptr);
+    void InitGameBlocks(int32_t seat, PlayerRecord* record = nullptr);
+    void ResetSeat(int32_t seat, PlayerRecord* record = nullptr);
+    static void ClearGameStatistics(int32_t game, GameBlock& block);
+    // Within `records` (eight seats, null for the game's own): when the two seats hold the same
+    // person in the same kind of seat, the destination becomes a copy of the source but for its
+    // character link and its seat number.
+    void CopySeatIfSame(int32_t destination, int32_t source, PlayerRecord* records = nullptr);
+    // After a game table: computer seats and second seats of one human become open seats.
+    void ReleaseTableSeats();
+
+    // 1 when the record is in its file or need not be (on-line); 0 for a seat that is not human
+    // or whose file could not be written, the record in memory keeping the change.
+    int32_t SavePlayerRecord(int32_t seat);
+    // The bank of a seated player, or of the player's file; 1 when it is saved (or need not
+    // be), 0 when it could not be.
+    int32_t StorePlayerBank(const char* name, int32_t humansOnly, const Money& bank, int32_t keno,
+                            int32_t tournament, int32_t noStatistics);
+    // False, `bank` untouched, when neither a seat nor a player file carries the name.
+    bool LookUpPlayerBank(const char* name, int32_t humansOnly, Money& bank);
+    // Asks first unless `noConfirmation`; 1 when reset.
+    int32_t ResetPlayer(const char* name, int32_t noConfirmation);
+    void RecordBankChange(int32_t seat, const Money& oldBank, const Money& newBank, int32_t code);
+
+    // Seat 0's options.
+    int32_t AnimationsOn() const;
+    int32_t BackgroundAudioOn() const { return seats[0].backgroundAudio; }
+    int32_t SoundEffectsOn() const override;
+    int32_t SpeechOn() const { return seats[0].speech; }
+    int32_t GetSpeedDelay() const;
+    int32_t GetSpeedDelayFor(int32_t) const { return GetSpeedDelay(); }
+    int32_t GetAttitude() const { return seats[0].attitude; }
+    int32_t IsTutorialOn() const;
+    int32_t IsPracticeMode() const;
+    int32_t GetLocalPicture() const;
+    int32_t GetKenoInterval() const { return seats[0].kenoMinutes; }
+    int32_t PlaysAlone(int32_t game) const;
+
+    // Keno. Advancing settles every player file's tickets against the game just drawn; false
+    // when the history file or a player's file could not be written.
+    bool AdvanceKenoGame();
+    int32_t GetPreviousKenoGame() const { return kenoHistory.GetPreviousGame(); }
+    KenoHistory& GetKenoHistory() { return kenoHistory; }
+    // Into the seat of that name, or else its file, written once; false when that failed.
+    bool SettleKenoTickets(const char* name,
+                           const std::array<KenoTicket, PlayerRecord::kTicketSlots>& tickets);
+    int32_t CountKenoCatches(const KenoTicket& ticket) const;
+    // 1 when the ticket and the winnings are stored and saved, 0 when no record carries the name
+    // or its file could not be written.
+    int32_t StoreKenoTicket(const char* name, const KenoTicket& ticket, int32_t slot,
+                            int32_t winnings);
+    void CreditKenoWinnings(int32_t seat);
+    // Slot 0 to 99, or all 100 with slot -1, of the first human seat carrying the name; a name
+    // no human seat carries gives empty tickets and false.
+    bool GetKenoTicketsOf(const char* name, KenoTicket* tickets, int32_t slot) const;
+
 private:
     static kelRoom* BuildRoom(int32_t roomNumber);
+    static bool IsOnline();
+    PlayerRecord* RecordOrSeat(int32_t seat, PlayerRecord* record);
+    // The other seats of the same person become copies of this one.
+    void CopyToSameSeats(int32_t seat);
+    // The tickets in play settled into `record`; false when none was.
+    bool SettleTicketsInto(PlayerRecord& record,
+                           const std::array<KenoTicket, PlayerRecord::kTicketSlots>& tickets) const;
+
+    std::array<PlayerRecord, kSeats> seats;
+    KenoHistory kenoHistory;
+    int32_t tournamentPlay = 0;
 };
