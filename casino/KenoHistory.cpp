@@ -1,7 +1,7 @@
 #include "casino/KenoHistory.h"
 
 #include "casino/ByteWriter.h"
-#include "casino/WholeFile.h"
+#include "engine/platform/WholeFile.h"
 #include "engine/platform/ByteReader.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/StartupFacts.h"

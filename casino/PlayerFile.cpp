@@ -1,7 +1,7 @@
 #include "casino/PlayerFile.h"
 
 #include "casino/PlayerRecord.h"
-#include "casino/WholeFile.h"
+#include "engine/platform/WholeFile.h"
 #include "engine/platform/StartupFacts.h"
 
 #include <array>

@@ -1,6 +1,7 @@
 #include "engine/platform/IniFile.h"
 
 #include "engine/platform/DebugPrint.h"
+#include "engine/platform/WholeFile.h"
 
 #include <algorithm>
 #include <cctype>
@@ -193,20 +194,10 @@ void Store(IniText& text, std::string_view section, const char* key, const char*
 // failure part-way leaves the old file whole.
 bool WriteAtomically(const std::string& path, const std::vector<std::string>& lines)
 {
-    const std::string temporary = path + ".tmp";
-    std::FILE* file = std::fopen(temporary.c_str(), "wb");
-    if (!file)
-        return false;
-    bool written = true;
+    std::string text;
     for (const std::string& line : lines)
-        written = written && std::fwrite(line.data(), 1, line.size(), file) == line.size() &&
-                  std::fputc('\n', file) != EOF;
-    written = written && std::fflush(file) == 0 && fsync(fileno(file)) == 0;
-    written = std::fclose(file) == 0 && written;
-    if (written && std::rename(temporary.c_str(), path.c_str()) == 0)
-        return true;
-    std::remove(temporary.c_str());
-    return false;
+        text.append(line).push_back('\n');
+    return ReplaceWholeFile(path, reinterpret_cast<const uint8_t*>(text.data()), text.size());
 }
 } // namespace
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-// The casino's record files (player files, the keno history) are read and written whole.
+// Files read and written whole: the player files, the keno history, the settings file.
 
 // True when the file holds exactly `size` bytes, now in `bytes`; a shorter or longer file is
 // damaged and reads as nothing.

@@ -1,4 +1,4 @@
-#include "casino/WholeFile.h"
+#include "engine/platform/WholeFile.h"
 
 #include <cstdio>
 #include <unistd.h>
