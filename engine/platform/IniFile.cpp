@@ -10,7 +10,6 @@
 #include <cstring>
 #include <optional>
 #include <string_view>
-#include <unistd.h>
 #include <vector>
 
 namespace
