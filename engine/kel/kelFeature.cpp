@@ -13,6 +13,8 @@ kelFeature::kelFeature()
 
 kelFeature::~kelFeature()
 {
+    if (owner)
+        owner->ForgetPart(this);
     if (initialised && plane)
     {
         plane->RemoveFromCast(this);

@@ -52,6 +52,9 @@ public:
     void SetList(kelList* newList) { list = newList; }
     // Repaints the rect through the plane.
     void Invalidate();
+    // A feature that another one owns (a button's label) lives in the cast like any other, so
+    // whichever goes first, the plane or the owner, deletes it; the owner is told and forgets it.
+    void SetOwner(kelFeature* newOwner) { owner = newOwner; }
 
     // Features constructed but never initialised; a room change deletes them.
     static kelList& PendingFeatures();
@@ -60,8 +63,12 @@ public:
 protected:
     static constexpr int32_t kOffScreenShift = 10000;
 
+    // Called while `part`, a feature this one owns, is being deleted by someone else.
+    virtual void ForgetPart(kelFeature* part) {}
+
     kelPlane* plane = nullptr;
     kelList* list = nullptr;
+    kelFeature* owner = nullptr;
     Rect rect;
     int32_t priority = 0;
     bool hidden = true;

@@ -1,6 +1,7 @@
 #include "engine/kel/kelHost.h"
 
 #include "engine/kel/kelGame.h"
+#include "engine/platform/PlatformBackend.h"
 #include "engine/platform/VApplication.h"
 #include "engine/platform/VPalette.h"
 #include "engine/platform/Window.h"
@@ -58,6 +59,18 @@ FrameBuffer* kelScreen()
 {
     Window* window = GameWindow();
     return window ? window->GetFrameBuffer() : nullptr;
+}
+
+void kelRepaintScreen()
+{
+    if (Window* window = GameWindow())
+        window->RepaintScreen();
+}
+
+void kelPause(uint32_t milliseconds)
+{
+    if (HasPlatform())
+        Platform().Sleep(milliseconds);
 }
 
 void kelRaiseWindow()

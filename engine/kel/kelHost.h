@@ -31,6 +31,10 @@ void kelAddDirtyRect(const Rect& screenRect);
 FrameBuffer* kelScreen();
 // A plane coming up brings a minimised game window back.
 void kelRaiseWindow();
+// Draws what changed and copies the whole screen at once, outside the frame's own update.
+void kelRepaintScreen();
+// Gives the processor back for a while; the frame does not go on meanwhile.
+void kelPause(uint32_t milliseconds);
 // A modal plane coming up takes the pointer back from whatever cursor was set.
 void kelRestoreCursor();
 // Passes a colour (three bytes) through the screen's brightness.

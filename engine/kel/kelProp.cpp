@@ -8,7 +8,8 @@ kelProp::kelProp() = default;
 
 kelProp::~kelProp()
 {
-    if (plane)
+    // A prop never initialised is in no update list, and its plane may be gone already.
+    if (initialised && plane)
         plane->RemoveFromUpdateList(this);
     script.reset();
     cycler.reset();

@@ -4,6 +4,7 @@
 #include "engine/platform/Rect.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 class FrameBuffer;
@@ -74,6 +75,14 @@ public:
     virtual void EndFrame(const FrameBuffer* frameBuffer) = 0;
 
     virtual int32_t ShowMessageBox(const char* text, const char* caption, uint32_t flags) = 0;
+    // Asked while the game's own message box waits for the player: a back end with nobody at
+    // the keyboard may answer it instead. None: wait for input. `firstButton` is the answer of
+    // the box's first button. The desktop always waits.
+    virtual std::optional<int32_t> AnswerDrawnMessageBox(const char* text, const char* caption,
+                                                         uint32_t flags, int32_t firstButton)
+    {
+        return std::nullopt;
+    }
 };
 
 // The back end in use; installing one also routes the system message boxes to it.

@@ -65,12 +65,29 @@ void HeadlessPlatform::EndFrame(const FrameBuffer* frameBuffer)
 
 int32_t HeadlessPlatform::ShowMessageBox(const char* text, const char* caption, uint32_t flags)
 {
-    int32_t answer = FirstButtonAnswer(flags);
+    return Answer(text, caption, flags, FirstButtonAnswer(flags));
+}
+
+std::optional<int32_t> HeadlessPlatform::AnswerDrawnMessageBox(const char* text,
+                                                               const char* caption, uint32_t flags,
+                                                               int32_t firstButton)
+{
+    if (answers.empty() && !messages.empty())
+        return std::nullopt;
+    return Answer(text, caption, flags, firstButton);
+}
+
+int32_t HeadlessPlatform::Answer(const char* text, const char* caption, uint32_t flags,
+                                 int32_t unlisted)
+{
+    int32_t answer = unlisted;
     if (!answers.empty())
     {
         answer = answers.front();
         answers.pop_front();
     }
+    text = text ? text : "";
+    caption = caption ? caption : "";
     std::fprintf(stderr, "[%s] %s\n", caption, text);
     DebugPrint("Message box [%s] %s -> %d\n", caption, text, answer);
     boxes.push_back({text, caption, flags, answer});

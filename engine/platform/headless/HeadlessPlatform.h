@@ -58,6 +58,10 @@ public:
     // Shows the box on standard error and in the trace; the answer is the next queued one, or
     // the box's first button when none is queued.
     int32_t ShowMessageBox(const char* text, const char* caption, uint32_t flags) override;
+    // The game's own box is answered as a system box is when an answer is queued, and with its
+    // first button once no input is left to answer it; otherwise it waits for the input.
+    std::optional<int32_t> AnswerDrawnMessageBox(const char* text, const char* caption,
+                                                 uint32_t flags, int32_t firstButton) override;
 
     void AddInput(const InputScript& script);
     void QueueAnswer(int32_t answer) { answers.push_back(answer); }
@@ -81,6 +85,9 @@ public:
     uint32_t GetFramesRun() const { return dumps.FramesRun(); }
 
 private:
+    // The next queued answer, or `unlisted`; the box is recorded and shown on standard error.
+    int32_t Answer(const char* text, const char* caption, uint32_t flags, int32_t unlisted);
+
     uint64_t clock = 0;
     std::optional<std::string> programPath;
     std::optional<uint64_t> physicalMemory;

@@ -10,8 +10,10 @@
 //   <ms> char <code> [keys]              character, one byte of Windows-1252
 //   <ms> close                           the window's close button
 //   answer yes|no|ok|cancel|abort|retry|ignore
-//                                        the answer to the next message box; boxes beyond the
-//                                        listed answers take their first button
+//                                        the answer to the next message box; a system box beyond
+//                                        the listed answers takes its first button, a box of the
+//                                        game's own waits for the input and takes its first
+//                                        button once the input has run out
 //
 // [keys] are any of shift, ctrl and alt: the keys held with the message. Numbers are decimal
 // or 0x-prefixed hexadecimal; codes lie in 0 to 255, coordinates in -32768 to 32767. A line

@@ -112,6 +112,24 @@ TEST_F(HeadlessProgramTest, QuitAnsweredYesEndsTheProgram)
     EXPECT_FALSE(fs::exists(folder.Path() / "late.png")); // the loop ended long before
 }
 
+// The quit question in the game's own box over the first room, answered by the player: a click
+// on "Yes" (the box is centred above the bottom bar, "Yes" at 45, 135 in it) ends the program,
+// Escape answers "No" and the game plays on.
+TEST_F(HeadlessProgramTest, TheGamesOwnQuitQuestionIsAnsweredByClickAndKey)
+{
+    fs::copy_file(fs::path(TAVRIN_PROGRAM_DIR) / "VELMORA.PRF", folder.Path() / "VELMORA.PRF");
+    folder.Write("yes.txt", "100 close\n300 down left 283 281\n320 up left 283 281\n");
+    Outcome outcome = Run({"--headless", "--input", "yes.txt", "--dump", "600:late.png"});
+    EXPECT_EQ(outcome.exitCode, 0);
+    EXPECT_EQ(outcome.errors.find("[Quitting]"), std::string::npos) << "no system box asked";
+    EXPECT_FALSE(fs::exists(folder.Path() / "late.png"));
+
+    folder.Write("no.txt", "100 close\n300 char 27\n");
+    outcome = Run({"--headless", "--input", "no.txt", "--frames", "60", "--dump", "60:late.png"});
+    EXPECT_EQ(outcome.exitCode, 0);
+    EXPECT_TRUE(fs::exists(folder.Path() / "late.png"));
+}
+
 TEST_F(HeadlessProgramTest, SecondCopyInTheSameFolderRefusesToRun)
 {
     folder.Write("VELMORA.PRF", "");
