@@ -290,11 +290,6 @@ int32_t kelButton::LookFont() const
     return labelFonts[kLookFont[look]];
 }
 
-int32_t kelButton::GetLookCel(int32_t ofLook) const
-{
-    return ofLook >= 0 && ofLook < kLookCount ? lookCels[ofLook] : 0;
-}
-
 void kelButton::StoreLookCels(int32_t normal, int32_t pressed, int32_t disabled, int32_t over)
 {
     lookCels[kLookNormal] = normal;

@@ -67,7 +67,6 @@ public:
     bool IsEnabled() const { return enabled != 0; }
     bool IsTracking() const { return tracking != 0; }
     int32_t GetLook() const { return look; }
-    int32_t GetLookCel(int32_t ofLook) const;
     int32_t GetRepeatDelay() const { return repeatDelay; }
     int32_t GetRepeatInterval() const { return repeatInterval; }
     kelText* GetLabel() const { return label; }
@@ -76,8 +75,7 @@ protected:
     void ForgetPart(kelFeature* part) override;
     // Sizes the label to the opaque box of the current cel and puts it there.
     void PlaceLabel();
-    // The label font of the current look.
-    int32_t LookFont() const;
+    int32_t NormalLabelFont() const { return labelFonts[0]; }
     // The four cels alone, for looks applied afterwards.
     void StoreLookCels(int32_t normal, int32_t pressed, int32_t disabled, int32_t over);
 
@@ -90,6 +88,8 @@ private:
     void TypeKey(kelEvent& event);
     // Shows the pressed look on the screen for a moment, as a click would, then acts.
     void Flash(kelEvent& event, bool alternate);
+    // The label font of the current look.
+    int32_t LookFont() const;
 
     kelText* label = nullptr;
     int32_t tracking = 0;

@@ -107,3 +107,10 @@ void kelList::Sort(Compare compare)
             if (compare(array[i], array[i + 1]) > 0)
                 std::swap(array[i], array[i + 1]);
 }
+
+bool kelList::AddOnce(kelList*& list, kelObject* item)
+{
+    if (!list)
+        list = new kelList;
+    return list && !list->Contains(item) && list->AddToEnd(item);
+}

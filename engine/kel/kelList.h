@@ -18,6 +18,8 @@ public:
     // Nothing when `existing` is not in the list.
     bool InsertAfter(kelObject* existing, kelObject* item);
     bool SetAt(int32_t index, kelObject* item);
+    // Appends `item` unless it is in already, making the list on first use; true when added.
+    static bool AddOnce(kelList*& list, kelObject* item);
 
     // The former index of the first occurrence, or -1.
     int32_t Remove(kelObject* item);

@@ -1,10 +1,8 @@
 #include "engine/kel/kelButton.h"
 
-#include "engine/kel/kelEvent.h"
 #include "engine/kel/kelText.h"
 #include "tests/engine/kel/WidgetFixture.h"
 
-#include <vector>
 
 namespace
 {
