@@ -1,6 +1,5 @@
 #include "engine/kel/kelSlider.h"
 
-#include "engine/kel/kelEvent.h"
 #include "engine/kel/kelSliderGauge.h"
 
 #include <algorithm>
@@ -62,85 +61,22 @@ void kelSlider::Show()
     kelActor::Show();
     if (!gauge)
         return;
-    MoveThumb(trackMinimum + value);
+    MoveAlong(trackMinimum + value);
     gauge->Show();
 }
 
-int32_t kelSlider::Thumb()
+void kelSlider::DragTo(int32_t coordinate)
 {
-    return horizontal ? GetX() : GetY();
-}
-
-void kelSlider::MoveThumb(int32_t coordinate)
-{
-    if (horizontal)
-        MoveTo(coordinate, GetY());
-    else
-        MoveTo(GetX(), coordinate);
-}
-
-int32_t kelSlider::AlongAxis(const kelEvent& event) const
-{
-    return horizontal ? event.x : event.y;
-}
-
-int32_t kelSlider::HandleEvent(kelEvent& event)
-{
-    if (!enabled || event.claimed || !(dragging || ContainsEvent(event)))
-        return event.claimed;
-    switch (event.type)
-    {
-        case kelEvent::kButtonDown:
-            Press(event);
-            break;
-        case kelEvent::kMouseMove:
-            Drag(event);
-            break;
-        case kelEvent::kButtonUp:
-            Release(event);
-            break;
-        default:
-            break;
-    }
-    return event.claimed;
-}
-
-// A right-button press is taken so that nothing beneath acts on it.
-void kelSlider::Press(kelEvent& event)
-{
-    if (event.modifiers & kelEvent::kRightButton)
-    {
-        event.claimed = 1;
-        return;
-    }
-    if (!(event.modifiers & kelEvent::kLeftButton) || dragging)
-        return;
-    dragging = true;
-    grabX = event.x - GetX();
-    grabY = event.y - GetY();
-    event.claimed = 1;
-}
-
-void kelSlider::Drag(kelEvent& event)
-{
-    if (!dragging)
-        return;
-    const int32_t pointer = AlongAxis(event) - (horizontal ? grabX : grabY);
-    const int32_t coordinate = std::clamp(pointer, std::min(trackMinimum, trackMaximum),
-                                          std::max(trackMinimum, trackMaximum));
-    MoveThumb(coordinate);
-    ValueChanged(coordinate - trackMinimum, coordinate);
-    event.claimed = 1;
+    const int32_t limited = std::clamp(coordinate, std::min(trackMinimum, trackMaximum),
+                                       std::max(trackMinimum, trackMaximum));
+    MoveAlong(limited);
+    ValueChanged(limited - trackMinimum, limited);
 }
 
 // The value is only settled here; the drag reported every step already.
-void kelSlider::Release(kelEvent& event)
+void kelSlider::SettleDrag()
 {
-    if (!dragging || !(event.modifiers & kelEvent::kLeftButton))
-        return;
-    value = Limited(Thumb() - trackMinimum);
-    dragging = false;
-    event.claimed = 1;
+    value = Limited(Along() - trackMinimum);
 }
 
 void kelSlider::JumpTo(int32_t pointer)
@@ -148,7 +84,6 @@ void kelSlider::JumpTo(int32_t pointer)
     const int32_t halfThumb = (horizontal ? GetWidth() : GetHeight()) / 2;
     value = Limited(pointer - trackMinimum - halfThumb);
     ValueChanged(pointer - trackMinimum, pointer);
-    dragging = true;
     Show();
-    (horizontal ? grabX : grabY) = pointer - Thumb();
+    StartDragAt(pointer);
 }

@@ -1,23 +1,21 @@
 #pragma once
 
-#include "engine/kel/kelActor.h"
+#include "engine/kel/kelDragThumb.h"
 
 #include <cstdint>
 
-class kelEvent;
 class kelSliderGauge;
 
 // A draggable thumb that moves along one axis between two pixel limits. Its value is its
 // distance from the lower limit; every drag step is reported through ValueChanged. An optional
 // gauge is the track under it, and a press on the track makes the thumb jump there.
-class kelSlider : public kelActor
+class kelSlider : public kelDragThumb
 {
 public:
     // `spare` is kept for derived sliders and read by nobody.
     kelSlider(bool horizontal, int32_t spare);
     ~kelSlider() override;
 
-    int32_t HandleEvent(kelEvent& event) override;
     void Hide() override;
     // With a gauge, the thumb goes to its value and the gauge is shown too.
     void Show() override;
@@ -37,32 +35,25 @@ public:
 
     int32_t GetValue() const { return value; }
     bool IsEnabled() const { return enabled; }
-    bool IsDragging() const { return dragging; }
     bool IsHorizontal() const { return horizontal; }
     kelSliderGauge* GetGauge() const { return gauge; }
-    // The pointer's coordinate along the slider's axis.
-    int32_t AlongAxis(const kelEvent& event) const;
 
 protected:
     void ForgetPart(kelFeature* part) override;
+    bool IsHorizontalThumb() const override { return horizontal; }
+    bool AcceptsInput() const override { return enabled; }
+    void DragTo(int32_t coordinate) override;
+    void SettleDrag() override;
 
     const int32_t spareValue;
 
 private:
-    void Press(kelEvent& event);
-    void Drag(kelEvent& event);
-    void Release(kelEvent& event);
-    int32_t Thumb();
-    void MoveThumb(int32_t coordinate);
     int32_t Limited(int32_t offset) const;
 
     kelSliderGauge* gauge = nullptr;
-    bool dragging = false;
     bool horizontal;
     int32_t trackMinimum = 0;
     int32_t trackMaximum = 0;
-    int32_t grabX = 0;
-    int32_t grabY = 0;
     int32_t value = 0;
     bool enabled = true;
 };
