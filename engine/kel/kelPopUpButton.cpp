@@ -59,7 +59,8 @@ void kelPopUpButton::DoAction(int32_t)
 
 void kelPopUpButton::SetCaption(const char* text, int32_t font)
 {
-    if (!caption)
+    const bool made = caption == nullptr;
+    if (made)
     {
         caption = new kelText;
         caption->SetOwner(this);
@@ -67,7 +68,8 @@ void kelPopUpButton::SetCaption(const char* text, int32_t font)
     }
     caption->SetText(text);
     caption->SetFont(font);
-    caption->Init();
+    if (made)
+        caption->Init();
     caption->MoveTo(GetX() + kCaptionOffsetX, GetY() + kCaptionOffsetY);
     caption->SetPriority(priority);
 }

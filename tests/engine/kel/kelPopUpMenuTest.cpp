@@ -5,6 +5,7 @@
 #include "engine/kel/kelPopUpButton.h"
 #include "engine/kel/kelPopUpMenuItem.h"
 #include "engine/kel/kelRect.h"
+#include "engine/kel/kelText.h"
 #include "engine/kel/kelView.h"
 #include "tests/engine/kel/ControlFixture.h"
 
@@ -133,7 +134,10 @@ TEST_F(kelPopUpMenuTest, AClickOnAnItemChoosesItAndClosesTheMenu)
 {
     RecordingMenu* menu = MakeMenu();
     auto* button = Place(new kelPopUpButton(7), 20, 20, Base());
+    button->SetCaption("File", 2);
     menu->SetButton(button);
+    EXPECT_EQ(button->GetCaption()->GetX(), 24);
+    EXPECT_EQ(button->GetCaption()->GetY(), 6);
     Click(30, 30);
     ASSERT_TRUE(menu->IsShown());
     EXPECT_EQ(Room()->GetCapturePlane(), menu);
@@ -154,6 +158,8 @@ TEST_F(kelPopUpMenuTest, AClickOnAnItemChoosesItAndClosesTheMenu)
     EXPECT_EQ(Room()->GetCapturePlane(), nullptr);
     Repaint();
     EXPECT_EQ(PixelAt(kItemX + 40, 60), kBlack);
+    button->Hide();
+    EXPECT_FALSE(button->GetCaption()->IsVisible());
 }
 
 TEST_F(kelPopUpMenuTest, SomeReleasesChooseNothing)
