@@ -418,13 +418,16 @@ void kelPopUpMenu::DeleteItem(kelPopUpMenuItem* item)
     delete item;
 }
 
+// Only lit items have anything to undo (a pending delay belongs to a lit item), and every closed
+// menu sees every mouse move, so the others are left alone rather than repainted.
 void kelPopUpMenu::UnhighlightAll(bool deep)
 {
     for (int32_t i = 0; kelPopUpMenuItem* item = ItemIn(items, i); ++i)
     {
         if (deep && item->HasOpenSubMenu())
             item->GetSubMenu()->UnhighlightAll(true);
-        item->Unhighlight();
+        if (item->IsHighlighted())
+            item->Unhighlight();
     }
 }
 
