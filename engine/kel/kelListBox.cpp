@@ -119,12 +119,14 @@ void kelListBox::PlaceAt(int32_t x, int32_t y)
 
 void kelListBox::MoveScrollBar(int32_t x, int32_t y)
 {
-    scrollBar->MoveTo(x, y);
+    if (scrollBar)
+        scrollBar->MoveTo(x, y);
 }
 
 void kelListBox::SetScrollBarHeight(int32_t height)
 {
-    scrollBar->SetSize(scrollBar->GetBackButton()->GetWidth(), height);
+    if (scrollBar)
+        scrollBar->SetSize(scrollBar->GetBackButton()->GetWidth(), height);
 }
 
 void kelListBox::SetRowOrigin(int32_t x, int32_t y)
@@ -159,7 +161,7 @@ kelListText* kelListBox::AddItem(kelListText* row)
     row->SetFonts(rowFont, selectedRowFont);
     row->SetWidth(rowWidth);
     row->SetTextOffset(rowIndent, 0);
-    if (index >= visibleRows && ++overflow == 1)
+    if (index >= visibleRows && ++overflow == 1 && scrollBar)
         scrollBar->Enable();
     return row;
 }
@@ -178,7 +180,7 @@ void kelListBox::RemoveItem(int32_t index)
     {
         DeleteRow(row);
         Renumber();
-        if (rows.Count() >= visibleRows && overflow > 0 && --overflow == 0)
+        if (rows.Count() >= visibleRows && overflow > 0 && --overflow == 0 && scrollBar)
             scrollBar->Disable();
         if (rows.Count() > 0)
             Select(std::min(index, rows.Count() - 1));
