@@ -1,9 +1,11 @@
 #pragma once
 
+#include "engine/platform/AudioOutput.h"
 #include "engine/platform/PlatformMessage.h"
 #include "engine/platform/Rect.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 class FrameBuffer;
@@ -74,6 +76,12 @@ public:
     virtual void EndFrame(const FrameBuffer* frameBuffer) = 0;
 
     virtual int32_t ShowMessageBox(const char* text, const char* caption, uint32_t flags) = 0;
+
+    // Opens a sound output that pulls `source` in `format`; null when there is no device.
+    virtual std::unique_ptr<AudioOutput> OpenAudio(const AudioFormat& format, AudioSource& source)
+    {
+        return nullptr;
+    }
 };
 
 // The back end in use; installing one also routes the system message boxes to it.

@@ -1,26 +1,41 @@
 #pragma once
 
-#include "engine/platform/Object.h"
+#include "engine/platform/VSounder.h"
+#include "engine/platform/WaveOutput.h"
 
 #include <cstdint>
 
-class ResourceManager;
+class kelSong;
 
-// The one object through which the game makes noise: sixteen channels of sound effects, each
-// sound started under a play id that is never reused. Only what the framework's sound players
-// ask of it is declared here. Until a sound device backs it the application has no sounder at
-// all, and every player takes its silent path: nothing plays, lengths are 0, no channel plays.
-class Sounder : public Object
+// The one object through which the game makes noise. It plays through plain wave output: one
+// sound at a time, a sound with priority ending whatever plays and a sound without it never
+// interrupting one that has it; wave output plays no songs. The service step ends each sound once
+// its end tick has passed.
+class Sounder : public VSounder
 {
 public:
-    // Starts sound `number` (the default manager's when `manager` is null) on a free channel;
-    // `playId` receives its id when it starts. The ticks it still has to run, or 0 when it could
-    // not play. A loop count of -1 repeats it until it is ended, n plays it n + 1 times.
-    virtual int32_t PlaySound(int32_t number, ResourceManager* manager, int32_t loopCount,
-                              int32_t* playId, int32_t spare, int32_t position,
-                              int32_t priority) = 0;
-    // Ends the channel playing that id; nothing when none does, so a stale id is harmless.
-    virtual void EndSoundByPlayId(int32_t playId, int32_t stop) = 0;
-    // 1 while channel 0 holds a sound that has not run out.
-    virtual int32_t IsFirstChannelPlaying() = 0;
+    Sounder();
+    ~Sounder() override;
+
+    void EndSound(int32_t channel, int32_t stop) override;
+    int32_t GetSoundPosition(int32_t playId) override;
+    void StartSound(int32_t channel, int32_t* playId) override;
+
+    // Once a frame and before every resource load.
+    void Service();
+
+    // Plays the song (taken over) in place of the current one; null stops the music.
+    void StartSong(kelSong* song);
+    void StopSong();
+    // -1 picks one of the game's songs at random, 0 stops the music.
+    void PlaySong(int32_t number);
+    bool IsSongPlaying() const { return song != nullptr; }
+
+private:
+    void PlayOnWaveOutput(VSound& sound);
+    bool PriorityPlaying() const;
+
+    WaveOutput waveOutput;
+    int32_t accepting = 1;
+    kelSong* song = nullptr;
 };

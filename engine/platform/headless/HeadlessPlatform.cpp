@@ -18,6 +18,32 @@ uint64_t HeadlessPlatform::PhysicalMemory()
     return physicalMemory ? *physicalMemory : PlatformBackend::PhysicalMemory();
 }
 
+HeadlessPlatform::~HeadlessPlatform()
+{
+    for (NullAudioOutput* output : audioOutputs)
+        output->Detach();
+}
+
+void HeadlessPlatform::Advance(uint64_t milliseconds)
+{
+    clock += milliseconds;
+    for (NullAudioOutput* output : audioOutputs)
+        output->PullUntil(clock);
+}
+
+std::unique_ptr<AudioOutput> HeadlessPlatform::OpenAudio(const AudioFormat& format,
+                                                         AudioSource& source)
+{
+    AudioCapture* capture = nullptr;
+    if (capturing)
+        capture = &captures.emplace_back(AudioCapture{format, {}});
+    auto output = std::make_unique<NullAudioOutput>(format, source, clock, capture,
+                                                    [this](NullAudioOutput* closed)
+                                                    { std::erase(audioOutputs, closed); });
+    audioOutputs.push_back(output.get());
+    return output;
+}
+
 bool HeadlessPlatform::OpenWindow(bool fullScreen)
 {
     windowOpen = true;

@@ -3,6 +3,7 @@
 #include "engine/platform/PlatformBackend.h"
 #include "engine/platform/headless/FrameDumps.h"
 #include "engine/platform/headless/InputScript.h"
+#include "engine/platform/headless/NullAudioOutput.h"
 
 #include <deque>
 #include <optional>
@@ -12,7 +13,8 @@
 // The back end without a display, for tests and scripted runs. Its clock moves only when the
 // program sleeps or a test advances it, so a headless run takes no real time; input comes from
 // a script; message boxes are answered from a queue; the frame buffer can be written to PNG
-// after chosen frames.
+// after chosen frames. Sound outputs are null devices, pulled as the clock moves; with capture on,
+// what each one played is kept.
 class HeadlessPlatform : public PlatformBackend
 {
 public:
@@ -30,9 +32,11 @@ public:
         int32_t answer;
     };
 
+    ~HeadlessPlatform() override;
+
     uint64_t Milliseconds() override { return clock; }
-    void Sleep(uint32_t milliseconds) override { clock += milliseconds; }
-    void Advance(uint64_t milliseconds) { clock += milliseconds; }
+    void Sleep(uint32_t milliseconds) override { Advance(milliseconds); }
+    void Advance(uint64_t milliseconds);
 
     // Without a path or memory size set, the system's own.
     std::string ProgramPath() override;
@@ -58,6 +62,12 @@ public:
     // Shows the box on standard error and in the trace; the answer is the next queued one, or
     // the box's first button when none is queued.
     int32_t ShowMessageBox(const char* text, const char* caption, uint32_t flags) override;
+    std::unique_ptr<AudioOutput> OpenAudio(const AudioFormat& format, AudioSource& source) override;
+
+    // From now on every output opened keeps what it plays, one capture an output.
+    void SetAudioCapture(bool on) { capturing = on; }
+    const std::deque<AudioCapture>& GetAudioCaptures() const { return captures; }
+    size_t GetOpenAudioOutputs() const { return audioOutputs.size(); }
 
     void AddInput(const InputScript& script);
     void QueueAnswer(int32_t answer) { answers.push_back(answer); }
@@ -99,4 +109,8 @@ private:
     std::vector<BoxRecord> boxes;
 
     FrameDumps dumps;
+
+    std::vector<NullAudioOutput*> audioOutputs;
+    bool capturing = false;
+    std::deque<AudioCapture> captures; // a deque, so that outputs keep their captures in place
 };

@@ -5,6 +5,7 @@
 #include "engine/platform/FrameBuffer.h"
 #include "engine/platform/StartupFacts.h"
 #include "engine/platform/headless/PngWriter.h"
+#include "engine/platform/sdl/SdlAudioOutput.h"
 #include "engine/platform/sdl/SdlInput.h"
 #include "engine/platform/sdl/SdlMessageBox.h"
 
@@ -136,8 +137,8 @@ DesktopFacts SdlPlatform::Desktop()
     return {mode.w, mode.h, static_cast<int32_t>(SDL_BYTESPERPIXEL(mode.format)) * 8};
 }
 
-// The sounder opens the audio device itself; the mixer converts to whatever the device plays,
-// so both sample sizes are always available and playback never blocks.
+// SDL converts every sound output to whatever the device plays, so both sample sizes are always
+// available and playback never blocks.
 SoundDeviceFacts SdlPlatform::SoundDevice()
 {
     return {1, true, true, false};
@@ -372,4 +373,9 @@ void SdlPlatform::OpenHelp(const std::string& path, int32_t context)
 {
     DebugPrint("Help topic %d\n", context);
     help.Open(path);
+}
+
+std::unique_ptr<AudioOutput> SdlPlatform::OpenAudio(const AudioFormat& format, AudioSource& source)
+{
+    return SdlAudioOutput::Open(format, source);
 }

@@ -49,6 +49,7 @@ public:
     void EndFrame(const FrameBuffer* frameBuffer) override;
     int32_t ShowMessageBox(const char* text, const char* caption, uint32_t flags) override;
     void OpenHelp(const std::string& path, int32_t context) override;
+    std::unique_ptr<AudioOutput> OpenAudio(const AudioFormat& format, AudioSource& source) override;
 
 private:
     bool MakeWindow();
