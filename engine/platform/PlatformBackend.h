@@ -77,6 +77,10 @@ public:
 
     virtual int32_t ShowMessageBox(const char* text, const char* caption, uint32_t flags) = 0;
 
+    // Queues a sound library notification; safe from any thread.
+    virtual void PostSoundMessage(uint32_t first, uintptr_t second) {}
+    // Takes the first waiting sound library notification, if any, ahead of other messages.
+    virtual bool PollSoundMessage(PlatformMessage& message) { return false; }
     // Opens a sound output that pulls `source` in `format`; null when there is no device.
     virtual std::unique_ptr<AudioOutput> OpenAudio(const AudioFormat& format, AudioSource& source)
     {

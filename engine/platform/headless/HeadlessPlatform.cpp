@@ -72,8 +72,30 @@ void HeadlessPlatform::PostMessage(uint64_t time, const PlatformMessage& message
     messages.insert(later, {time, message});
 }
 
+void HeadlessPlatform::PostSoundMessage(uint32_t first, uintptr_t second)
+{
+    PlatformMessage message;
+    message.kind = PlatformMessage::Kind::SoundLibrary;
+    message.code = first;
+    message.parameter = second;
+    std::lock_guard lock(soundMessagesLock);
+    soundMessages.push_back(message);
+}
+
+bool HeadlessPlatform::PollSoundMessage(PlatformMessage& message)
+{
+    std::lock_guard lock(soundMessagesLock);
+    if (soundMessages.empty())
+        return false;
+    message = soundMessages.front();
+    soundMessages.pop_front();
+    return true;
+}
+
 bool HeadlessPlatform::PollMessage(PlatformMessage& message)
 {
+    if (PollSoundMessage(message))
+        return true;
     if (messages.empty() || messages.front().time > clock)
         return false;
     message = messages.front().message;

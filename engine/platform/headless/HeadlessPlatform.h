@@ -6,6 +6,7 @@
 #include "engine/platform/headless/NullAudioOutput.h"
 
 #include <deque>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -63,6 +64,8 @@ public:
     // the box's first button when none is queued.
     int32_t ShowMessageBox(const char* text, const char* caption, uint32_t flags) override;
     std::unique_ptr<AudioOutput> OpenAudio(const AudioFormat& format, AudioSource& source) override;
+    void PostSoundMessage(uint32_t first, uintptr_t second) override;
+    bool PollSoundMessage(PlatformMessage& message) override;
 
     // From now on every output opened keeps what it plays, one capture an output.
     void SetAudioCapture(bool on) { capturing = on; }
@@ -111,6 +114,9 @@ private:
     FrameDumps dumps;
 
     std::vector<NullAudioOutput*> audioOutputs;
+    // Sound notifications may come from any thread; they join the queue when it is next read.
+    std::mutex soundMessagesLock;
+    std::deque<PlatformMessage> soundMessages;
     bool capturing = false;
     std::deque<AudioCapture> captures; // a deque, so that outputs keep their captures in place
 };
