@@ -98,7 +98,7 @@ Sounder::~Sounder()
     StopSong();
     if (!libraryLoaded)
         return;
-    AcquireDriver();
+    // This library ends without its device: acquiring it only to let go would open the output.
     UnInitSoundDriver();
     FreeSoundLibrary();
 }

@@ -1,6 +1,7 @@
 #include "engine/platform/headless/WavWriter.h"
 
 #include <cstdio>
+#include <filesystem>
 
 namespace
 {
@@ -49,7 +50,23 @@ bool WriteWav(const std::string& path, const AudioCapture& capture)
     std::FILE* file = std::fopen(path.c_str(), "wb");
     if (!file)
         return false;
-    const bool written = std::fwrite(header.data(), 1, header.size(), file) == header.size() &&
-                         std::fwrite(capture.bytes.data(), 1, dataSize, file) == dataSize;
+    const bool written =
+        std::fwrite(header.data(), 1, header.size(), file) == header.size() &&
+        (dataSize == 0 || std::fwrite(capture.bytes.data(), 1, dataSize, file) == dataSize);
     return std::fclose(file) == 0 && written;
+}
+
+bool WriteWavs(const std::string& path, const std::deque<AudioCapture>& captures)
+{
+    const std::filesystem::path first(path);
+    bool written = true;
+    for (size_t n = 0; n < captures.size(); ++n)
+    {
+        std::filesystem::path each = first;
+        if (n > 0)
+            each.replace_filename(first.stem().string() + "-" + std::to_string(n + 1) +
+                                  first.extension().string());
+        written = WriteWav(each.string(), captures[n]) && written;
+    }
+    return written;
 }

@@ -9,6 +9,7 @@
 #include "tests/engine/kel/SceneFixture.h"
 #include "tests/engine/platform/WaveBytes.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -186,6 +187,11 @@ TEST_F(SounderTest, OnWaveOutputAPrioritySoundStopsWhatPlaysAndANormalOneNeverIn
     EXPECT_EQ(wave.GetChannelSound(0)->GetNumber(), 5001);
     EXPECT_EQ(wave.IsFirstChannelPlaying(), 1);
     EXPECT_EQ(Play(wave, 5002, 1), priority + 1) << "a priority sound replaces one too";
+
+    // Each sound had an output of its own: the files are numbered from the second on.
+    ASSERT_TRUE(WriteWavs((folder.Path() / "played.wav").string(), platform.GetAudioCaptures()));
+    for (const char* name : {"played.wav", "played-2.wav", "played-3.wav", "played-4.wav"})
+        EXPECT_TRUE(std::filesystem::exists(folder.Path() / name)) << name;
 }
 
 TEST_F(SounderTest, AnEndlessSoundStaysBusyUntilItIsEnded)
