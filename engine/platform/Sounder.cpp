@@ -333,11 +333,12 @@ void Sounder::StartSong(kelSong* newSong)
         return;
     }
     song = newSong;
+    songSerial = (songSerial + 1) & 0xFFFF;
     readPosition = song->GetStreamOffset();
     for (SongBuffer& buffer : songBuffers)
     {
         buffer.data.assign(kSongBufferSize, 0);
-        buffer.record = {buffer.data.data(), 0, kSongBufferSize};
+        buffer.record = {buffer.data.data(), 0, kSongBufferSize, songSerial};
         FillSongBuffer(buffer);
         if (buffer.record.size == 0)
             continue;
@@ -367,12 +368,12 @@ bool Sounder::FillSongBuffer(SongBuffer& buffer)
     return read == kSongBufferSize && readPosition < end;
 }
 
-void Sounder::NextSongBuffer(SosStreamBuffer* played)
+void Sounder::NextSongBuffer(SosStreamBuffer* played, uint32_t serial)
 {
     // A late notice for a buffer of a song already stopped names nothing of the current one.
     auto buffer = std::find_if(songBuffers.begin(), songBuffers.end(),
                                [played](const SongBuffer& each) { return &each.record == played; });
-    if (!song || buffer == songBuffers.end())
+    if (!song || buffer == songBuffers.end() || serial != songSerial)
         return;
     if (!FillSongBuffer(*buffer))
     {

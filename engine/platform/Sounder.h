@@ -36,8 +36,9 @@ public:
     // Plays the song (taken over) in place of the current one; null stops the music.
     void StartSong(kelSong* song);
     void StopSong();
-    // Refills a played song buffer and gives it back to the stream.
-    void NextSongBuffer(SosStreamBuffer* buffer);
+    // Refills a played song buffer and gives it back to the stream; a buffer of an earlier song
+    // (another serial) is left alone.
+    void NextSongBuffer(SosStreamBuffer* buffer, uint32_t serial);
     // -1 picks one of the game's songs at random, 0 stops the music.
     void PlaySong(int32_t number);
     bool IsSongPlaying() const { return song != nullptr; }
@@ -77,5 +78,6 @@ private:
     kelSong* song = nullptr;
     uint32_t readPosition = 0;
     uint32_t stream = 0;
+    uint32_t songSerial = 0; // 16 bits, one more for every song started
     std::array<SongBuffer, kSongBuffers> songBuffers;
 };

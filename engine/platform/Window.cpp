@@ -242,7 +242,8 @@ void Window::HandleSoundMessage(const PlatformMessage& message)
     if (!sounder)
         return;
     if ((message.code & 0xFFFF) == kSosBufferNeeded)
-        return sounder->NextSongBuffer(reinterpret_cast<SosStreamBuffer*>(message.parameter));
+        return sounder->NextSongBuffer(reinterpret_cast<SosStreamBuffer*>(message.parameter),
+                                       message.code >> 16);
     if (message.code == kSosSampleEvent && (message.parameter & 0xFFFF) == kSosSampleDone)
     {
         DebugPrint("Received END_SAMPLE.\n");

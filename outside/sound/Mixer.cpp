@@ -225,7 +225,8 @@ void Mixer::MixStream(int32_t& left, int32_t& right)
         SosStreamBuffer* played = stream.front();
         stream.pop_front();
         streamPosition = 0;
-        Post(kSosBufferNeeded, reinterpret_cast<uintptr_t>(played));
+        Post(kSosBufferNeeded | (played->serial & kHandleMask) << 16,
+             reinterpret_cast<uintptr_t>(played));
     }
     if (stream.empty())
         return;

@@ -66,12 +66,16 @@ extern "C"
         uint8_t* data;
         uint32_t size; // bytes to play, at most the buffer's capacity
         uint32_t capacity;
+        // Echoed in the high word of the buffer-needed notice, so that a notice still on its
+        // way when the song changes is known for a stale one.
+        uint32_t serial;
     };
 }
 
 // The notification message and its two kinds.
 inline constexpr uint32_t kSosMessage = 0xA000;
-// First parameter (low word): a song buffer has been played; second: its SosStreamBuffer.
+// First parameter: a song buffer has been played (low word), its serial (high word); second:
+// its SosStreamBuffer.
 inline constexpr uint32_t kSosBufferNeeded = 0xA000;
 // First parameter: a sample ended; second: its handle in the high word, 0x4000 in the low.
 inline constexpr uint32_t kSosSampleEvent = 0xA003;
