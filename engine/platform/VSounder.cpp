@@ -11,7 +11,6 @@
 
 namespace
 {
-constexpr int32_t kNoChannel = -1;
 constexpr int32_t kSettingSize = 16;
 // A sound's length in ticks is rounded up by a quarter second, so that it is never cut short.
 constexpr int64_t kTailTicks = 15;
@@ -77,14 +76,6 @@ void VSounder::EndSoundBySampleHandle(int32_t sampleHandle, int32_t stop)
 int32_t VSounder::IsFirstChannelPlaying()
 {
     return channels[0] && !HasEnded(channels[0]->endTick) ? 1 : 0;
-}
-
-int32_t VSounder::FindChannelOfSound(const VSound* sound) const
-{
-    for (int32_t channel = 0; channel < kChannels; ++channel)
-        if (channels[channel] == sound)
-            return channel;
-    return kNoChannel;
 }
 
 void VSounder::ClearChannel(int32_t channel)

@@ -28,7 +28,6 @@ public:
     void EndSoundBySampleHandle(int32_t sampleHandle, int32_t stop);
     // 1 while channel 0 holds a sound whose end tick has not passed.
     virtual int32_t IsFirstChannelPlaying();
-    int32_t FindChannelOfSound(const VSound* sound) const;
 
     // Ends one channel, or every channel for -1.
     virtual void EndSound(int32_t channel, int32_t stop) = 0;
@@ -39,7 +38,6 @@ public:
 
     bool IsEnabled() const { return enabled != 0; }
     VSound* GetChannelSound(int32_t channel) const { return channels[channel]; }
-    int32_t GetChannelPlayId(int32_t channel) const { return playIds[channel]; }
 
 protected:
     // Empties the slot and gives back the channel's hold on its sound.
