@@ -9,6 +9,7 @@
 #include "engine/platform/FrameBuffer.h"
 #include "engine/platform/PlatformBackend.h"
 #include "engine/platform/ResourceManager.h"
+#include "engine/platform/Sounder.h"
 #include "engine/platform/StartupFacts.h"
 #include "engine/platform/SystemMessageBox.h"
 #include "engine/platform/TSprite.h"
@@ -148,6 +149,11 @@ void kelGame::ChangeRoom(int32_t roomNumber)
     ShowLoadingScreen();
     if (room)
     {
+        if (Sounder* sounder = TheApplication->GetSounder())
+        {
+            sounder->EndSound(-1, 1);
+            sounder->StopSong();
+        }
         delete room;
         room = nullptr;
         // Features made for the room but never initialised go with it.

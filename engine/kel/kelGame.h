@@ -34,6 +34,8 @@ public:
     virtual int32_t ConfirmQuit(int32_t force) { return Quit(force); }
     // The player's sound-effects option; the framework alone has no player, and plays.
     virtual int32_t SoundEffectsOn() const { return 1; }
+    // The player's speech option: songs play softer beside speech.
+    virtual int32_t SpeechOn() const { return 0; }
 
     // 1 when quitting or when the closing room is requested, else 0.
     int32_t Quit(int32_t force);

@@ -19,7 +19,7 @@ uint32_t kelLiveTick();
 // Once set, no script changes state any more.
 bool kelIsQuitting();
 kelRoom* kelCurrentRoom();
-// Null while no sound device backs the game.
+// Null outside the application's Run, where the sounder lives.
 Sounder* kelSounder();
 // The game's first sound player; null without a game.
 kelSound* kelGameSound();

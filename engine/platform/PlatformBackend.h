@@ -1,10 +1,12 @@
 #pragma once
 
+#include "engine/platform/AudioOutput.h"
 #include "engine/platform/PlatformMessage.h"
 #include "engine/platform/Rect.h"
 
 #include <cstdint>
 #include <optional>
+#include <memory>
 #include <string>
 
 class FrameBuffer;
@@ -82,6 +84,16 @@ public:
                                                          uint32_t flags, int32_t firstButton)
     {
         return std::nullopt;
+    }
+
+    // Queues a sound library notification; safe from any thread.
+    virtual void PostSoundMessage(uint32_t first, uintptr_t second) {}
+    // Takes the first waiting sound library notification, if any, ahead of other messages.
+    virtual bool PollSoundMessage(PlatformMessage& message) { return false; }
+    // Opens a sound output that pulls `source` in `format`; null when there is no device.
+    virtual std::unique_ptr<AudioOutput> OpenAudio(const AudioFormat& format, AudioSource& source)
+    {
+        return nullptr;
     }
 };
 

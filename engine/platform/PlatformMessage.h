@@ -28,6 +28,8 @@ struct PlatformMessage
         JoystickButtonUp,
         // The help key.
         Help,
+        // A notification of the sound library: code its first parameter, parameter its second.
+        SoundLibrary,
     };
 
     // The keys held when the message was made, in the bits of the event modifiers.
@@ -45,4 +47,5 @@ struct PlatformMessage
     uint32_t code = 0;
     uint32_t keysHeld = 0;
     uint8_t joystick = 0; // joystick messages: 0 for joystick 1, 1 for joystick 2
+    uintptr_t parameter = 0;
 };

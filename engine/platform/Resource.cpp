@@ -44,6 +44,7 @@ Resource::Resource(ResourceType type, int32_t number, ResourceManager* manager, 
         LoadIntoMemory();
     else
         OpenForStreaming();
+    found = memoryBlock || streamFile;
 }
 
 Resource::Resource(ResourceType type, int32_t number, UniHandle* block)
@@ -52,6 +53,7 @@ Resource::Resource(ResourceType type, int32_t number, UniHandle* block)
     if (memoryBlock)
         size = memoryBlock->GetSize();
     KeepData();
+    found = memoryBlock != nullptr;
 }
 
 Resource::~Resource()
@@ -121,6 +123,13 @@ void Resource::NarrowStream(uint32_t skip, uint32_t trim)
 {
     streamOffset += skip;
     streamSize = streamSize >= trim ? streamSize - trim : 0;
+}
+
+void Resource::FreeStoredData()
+{
+    delete memoryBlock;
+    memoryBlock = nullptr;
+    data = nullptr;
 }
 
 void Resource::AnnounceFound() const

@@ -29,7 +29,7 @@ public:
     int32_t GetNumber() const { return number; }
     ResourceManager* GetManager() const { return manager; }
     // Whether it was found, as a loose file or in a package (an empty loose file counts).
-    bool WasFound() const { return memoryBlock || streamFile; }
+    bool WasFound() const { return found; }
 
     // Streaming: the open file (a loose file of its own, or a package's), where the resource's
     // bytes begin in it and how many there are. Null when it was found nowhere.
@@ -41,6 +41,8 @@ protected:
     // The stream begins `skip` bytes later and holds `trim` bytes fewer; one too short for that
     // holds nothing.
     void NarrowStream(uint32_t skip, uint32_t trim);
+    // Frees the stored bytes once a subclass has made what it needs of them.
+    void FreeStoredData();
 
 private:
     void LoadIntoMemory();
@@ -59,4 +61,6 @@ private:
     int32_t ownsFile = 0;
     UniHandle* memoryBlock = nullptr;
     void* data = nullptr;
+    // Kept apart from the block, which a decoded sound frees.
+    bool found = false;
 };

@@ -1,11 +1,15 @@
 #include "engine/platform/ResourceManager.h"
 
+#include "engine/kel/kelSong.h"
 #include "engine/platform/CountedAllocator.h"
 #include "engine/platform/DebugPrint.h"
 #include "engine/platform/List.h"
 #include "engine/platform/PRF.h"
 #include "engine/platform/Resource.h"
 #include "engine/platform/ResourceNode.h"
+#include "engine/platform/Sound.h"
+#include "engine/platform/SoundC.h"
+#include "engine/platform/Sounder.h"
 #include "engine/platform/StartupFacts.h"
 #include "engine/platform/TSprite.h"
 #include "engine/platform/VApplication.h"
@@ -122,20 +126,50 @@ std::FILE* ResourceManager::FindInPackages(ResourceType type, int32_t number, ui
 
 Resource* ResourceManager::Build(ResourceType type, int32_t number)
 {
-    if (type == kResourceTex)
-        return new TSprite(type, number, this);
-    return new Resource(type, number, this, 1);
+    switch (type)
+    {
+        case kResourceTex:
+            return new TSprite(type, number, this);
+        case kResourceSound:
+            return BuildSound(number);
+        case kResourceSong:
+            return new kelSong(number, this);
+        default:
+            return new Resource(type, number, this, 1);
+    }
+}
+
+// The compressed form of a sound is preferred; the WAVE form serves when it has no samples.
+Resource* ResourceManager::BuildSound(int32_t number)
+{
+    auto* compressed = new SoundC(number, this);
+    if (compressed && compressed->GetData())
+        return compressed;
+    delete compressed;
+    return new Sound(number, this);
+}
+
+// A compressed sound carries its own kind; it still answers a request for the sound, so that it is
+// decoded once rather than at every play.
+bool ResourceManager::Answers(Resource* resource, ResourceType type, int32_t number)
+{
+    if (resource->GetNumber() != number)
+        return false;
+    return resource->GetType() == type ||
+           (type == kResourceSound && dynamic_cast<SoundC*>(resource) != nullptr);
 }
 
 Resource* ResourceManager::Get(ResourceType type, int32_t number)
 {
     if (!nodes)
         return nullptr;
+    if (Sounder* sounder = TheApplication ? TheApplication->GetSounder() : nullptr)
+        sounder->Service();
     for (Object* object = nodes->First(); object; object = nodes->Next())
     {
         auto* node = static_cast<ResourceNode*>(object);
         Resource* resource = node->GetResource();
-        if (resource->GetType() == type && resource->GetNumber() == number)
+        if (Answers(resource, type, number))
         {
             node->Lock();
             return resource;

@@ -55,6 +55,8 @@ private:
     void OpenDefaultPackages();
     void OpenPackage(const std::string& relativePath);
     Resource* Build(ResourceType type, int32_t number);
+    Resource* BuildSound(int32_t number);
+    static bool Answers(Resource* resource, ResourceType type, int32_t number);
     ResourceNode* NodeOf(const Resource* resource);
     void TraceMissing(ResourceType type, int32_t number);
 

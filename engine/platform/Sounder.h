@@ -1,26 +1,83 @@
 #pragma once
 
-#include "engine/platform/Object.h"
+#include "engine/platform/SoundHost.h"
+#include "engine/platform/VSounder.h"
+#include "engine/platform/WaveOutput.h"
+#include "outside/sound/SoundLibraryApi.h"
 
+#include <array>
 #include <cstdint>
+#include <vector>
 
-class ResourceManager;
+class kelSong;
 
-// The one object through which the game makes noise: sixteen channels of sound effects, each
-// sound started under a play id that is never reused. Only what the framework's sound players
-// ask of it is declared here. Until a sound device backs it the application has no sounder at
-// all, and every player takes its silent path: nothing plays, lengths are 0, no channel plays.
-class Sounder : public Object
+// The one object through which the game makes noise. It plays through the sound library, which
+// mixes the sixteen channels and streams one song, or, when the library cannot be loaded or the
+// setting "UseWaveOut" asks for it, through plain wave output: one sound at a time, a sound with
+// priority ending whatever plays and one without it never interrupting one that has it, and no
+// songs. The library tells of a sample's end and of a played song buffer through platform
+// messages, handled by the window procedure on the game thread.
+class Sounder : public VSounder
 {
 public:
-    // Starts sound `number` (the default manager's when `manager` is null) on a free channel;
-    // `playId` receives its id when it starts. The ticks it still has to run, or 0 when it could
-    // not play. A loop count of -1 repeats it until it is ended, n plays it n + 1 times.
-    virtual int32_t PlaySound(int32_t number, ResourceManager* manager, int32_t loopCount,
-                              int32_t* playId, int32_t spare, int32_t position,
-                              int32_t priority) = 0;
-    // Ends the channel playing that id; nothing when none does, so a stale id is harmless.
-    virtual void EndSoundByPlayId(int32_t playId, int32_t stop) = 0;
-    // 1 while channel 0 holds a sound that has not run out.
-    virtual int32_t IsFirstChannelPlaying() = 0;
+    static constexpr int32_t kSongBuffers = 8;
+    static constexpr uint32_t kSongBufferSize = 65536;
+
+    Sounder();
+    ~Sounder() override;
+
+    void EndSound(int32_t channel, int32_t stop) override;
+    int32_t GetSoundPosition(int32_t playId) override;
+    void StartSound(int32_t channel, int32_t* playId) override;
+
+    // Once a frame and before every resource load.
+    void Service();
+
+    // Plays the song (taken over) in place of the current one; null stops the music.
+    void StartSong(kelSong* song);
+    void StopSong();
+    // Refills a played song buffer and gives it back to the stream; a buffer of an earlier song
+    // (another serial) is left alone.
+    void NextSongBuffer(SosStreamBuffer* buffer, uint32_t serial);
+    // -1 picks one of the game's songs at random, 0 stops the music.
+    void PlaySong(int32_t number);
+    bool IsSongPlaying() const { return song != nullptr; }
+
+    bool UsesWaveOutput() const { return useWaveOutput; }
+    bool IsDriverAcquired() const { return driverAcquired != 0; }
+
+private:
+    struct SongBuffer
+    {
+        SosStreamBuffer record{};
+        std::vector<uint8_t> data;
+    };
+
+    void StartOnWaveOutput(int32_t channel);
+    void StartOnLibrary(int32_t channel);
+    void PlayOnWaveOutput(VSound& sound);
+    bool PriorityPlaying() const;
+    bool AcquireDriver();
+    void ReleaseIdleDriver();
+    uint32_t InitSoundDriver(uint32_t device);
+    void UnInitSoundDriver();
+    // Reads the song from the read position into the buffer; false at the song's end.
+    bool FillSongBuffer(SongBuffer& buffer);
+    uint32_t SongEnd() const;
+
+    WaveOutput waveOutput;
+    SoundHost host;
+    int32_t accepting = 1;
+    bool useWaveOutput = true;
+    bool libraryLoaded = false;
+    bool driverActive = false;
+    uint32_t formatFlags[2] = {kSos16Bit, kSosStereo};
+    uint32_t driver = 0;
+    int32_t driverAcquired = 0;
+    uint32_t lastActivity = 0;
+    kelSong* song = nullptr;
+    uint32_t readPosition = 0;
+    uint32_t stream = 0;
+    uint32_t songSerial = 0; // 16 bits, one more for every song started
+    std::array<SongBuffer, kSongBuffers> songBuffers;
 };

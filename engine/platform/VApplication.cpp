@@ -6,6 +6,7 @@
 #include "engine/platform/List.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/ResourceManager.h"
+#include "engine/platform/Sounder.h"
 #include "engine/platform/StartupFacts.h"
 #include "engine/platform/Timer.h"
 #include "engine/platform/Window.h"
@@ -72,7 +73,8 @@ int32_t VApplication::Run()
     timer = new Timer;
     resourceManager = new ResourceManager(nullptr);
     window = new Window;
-    Game* game = timer && resourceManager && window ? new Game : nullptr;
+    sounder = new Sounder;
+    Game* game = timer && resourceManager && window && sounder ? new Game : nullptr;
     TheGame = game;
     if (game)
     {
@@ -82,6 +84,9 @@ int32_t VApplication::Run()
     else
         exitCode = 1; // the allocator has shown "Out Of Memory!"
 
+    // The sounder goes first, while the sounds it still holds can be given back.
+    delete sounder;
+    sounder = nullptr;
     // The game stays TheGame while it deletes its room, so that the room's teardown sees the
     // quitting game as at every room change.
     delete game;
@@ -95,7 +100,11 @@ int32_t VApplication::Run()
     return exitCode;
 }
 
-void VApplication::Idle() {}
+void VApplication::Idle()
+{
+    if (sounder)
+        sounder->Service();
+}
 
 void VApplication::PurgeResources(int64_t target)
 {

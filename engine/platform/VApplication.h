@@ -31,7 +31,7 @@ public:
     // budget, 0 every unlocked resource.
     void PurgeResources(int64_t target);
 
-    // None until a sound device backs it: players then stay silent.
+    // None outside Run: players then stay silent.
     Sounder* GetSounder() const { return sounder; }
     Timer* GetTimer() const { return timer; }
     Window* GetWindow() const { return window; }

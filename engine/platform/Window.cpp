@@ -7,6 +7,7 @@
 #include "engine/platform/DebugPrint.h"
 #include "engine/platform/FrameBuffer.h"
 #include "engine/platform/Palette.h"
+#include "engine/platform/Sounder.h"
 #include "engine/platform/StartupFacts.h"
 #include "engine/platform/VApplication.h"
 #include "engine/platform/VIniFile.h"
@@ -229,6 +230,25 @@ void Window::HandleMessage(const PlatformMessage& message)
             return HandleJoystickButtons(message, false);
         case Kind::Help:
             return ShowHelpTopic(kHelpKeyTopic);
+        case Kind::SoundLibrary:
+            return HandleSoundMessage(message);
+    }
+}
+
+// The sound library asks for the next song buffer, or tells that a sample has played out.
+void Window::HandleSoundMessage(const PlatformMessage& message)
+{
+    Sounder* sounder = TheApplication ? TheApplication->GetSounder() : nullptr;
+    if (!sounder)
+        return;
+    if ((message.code & 0xFFFF) == kSosBufferNeeded)
+        return sounder->NextSongBuffer(reinterpret_cast<SosStreamBuffer*>(message.parameter),
+                                       message.code >> 16);
+    if (message.code == kSosSampleEvent && (message.parameter & 0xFFFF) == kSosSampleDone)
+    {
+        DebugPrint("Received END_SAMPLE.\n");
+        sounder->EndSoundBySampleHandle(static_cast<int32_t>((message.parameter >> 16) & 0xFFFF),
+                                        0);
     }
 }
 

@@ -37,6 +37,7 @@ private:
     void SendMouseEvent(const PlatformMessage& message, int32_t type, int32_t buttons);
     void SendKeyEvent(const PlatformMessage& message, int32_t type);
     void HandleClose();
+    void HandleSoundMessage(const PlatformMessage& message);
     void HandleSystemKey(uint32_t code);
     void HandleJoystickMove(const PlatformMessage& message);
     void HandleJoystickButtons(const PlatformMessage& message, bool down);

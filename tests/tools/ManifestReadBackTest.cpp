@@ -10,6 +10,7 @@
 #include "engine/platform/List.h"
 #include "engine/platform/PRF.h"
 #include "engine/platform/VPalette.h"
+#include "engine/platform/VSound.h"
 #include "tests/engine/platform/ResourceFixture.h"
 #include "tests/tools/LittleEndian.h"
 #include "tools/art/ArtBuilder.h"
@@ -118,6 +119,7 @@ public:
     {
         SCOPED_TRACE("tone " + std::to_string(item.number));
         const std::size_t samples = SamplesIn(item.milliseconds);
+        CheckDecoded(item.number, samples);
         if (item.kind == ResourceKind::Sound)
         {
             CheckWave(Fetch(kResourceSound, item.number), samples, item.bits);
@@ -154,13 +156,22 @@ public:
     }
 
 private:
+    // The stored bytes: the manager itself gives sounds decoded.
     std::vector<uint8_t> Fetch(ResourceType type, int32_t number)
     {
-        Resource* resource = manager.Get(type, number);
-        const std::vector<uint8_t> bytes = Bytes(resource);
+        const Resource stored(type, number, &manager, 1);
+        const std::vector<uint8_t> bytes = Bytes(&stored);
         EXPECT_FALSE(bytes.empty()) << ResourceExtension(type) << " " << number << " is missing";
-        manager.Release(resource);
         return bytes;
+    }
+
+    // What the sounder gets for the sound: every sample, from either stored form.
+    void CheckDecoded(int32_t number, std::size_t samples)
+    {
+        auto* sound = static_cast<VSound*>(manager.Get(kResourceSound, number));
+        EXPECT_NE(sound->GetData(), nullptr);
+        EXPECT_EQ(static_cast<std::size_t>(sound->GetSampleCount()), samples);
+        manager.Release(sound);
     }
 
     TSprite* Picture(int32_t number)

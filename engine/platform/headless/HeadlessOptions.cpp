@@ -70,9 +70,9 @@ bool ApplyValue(std::string_view option, std::string_view value, HeadlessOptions
         options.frames = frames.value_or(0);
         return frames.has_value();
     }
-    if (option == "--input")
+    if (option == "--input" || option == "--audio")
     {
-        options.inputPath = value;
+        (option == "--input" ? options.inputPath : options.audioPath) = value;
         return !value.empty();
     }
     if (option == "--dump")
@@ -91,7 +91,7 @@ bool ApplyValue(std::string_view option, std::string_view value, HeadlessOptions
 bool TakesValue(std::string_view option)
 {
     return option == "--frames" || option == "--input" || option == "--dump" ||
-           option == "--desktop";
+           option == "--desktop" || option == "--audio";
 }
 } // namespace
 

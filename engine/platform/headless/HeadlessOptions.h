@@ -16,6 +16,8 @@
 //                             first copy shows the loading picture, which the room's own
 //                             drawing covers by the end of the frame
 //   --desktop WxHxBPP         the desktop the start-up checks see (1024x768x32 by default)
+//   --audio FILE.wav          write what the sound outputs played: the first output to FILE.wav,
+//                             each later one (wave output opens one a sound) to FILE-2.wav and on
 // Without --headless, --frames and --dump work on the desktop window too, where a dump is what
 // the window shows, borders and all. Everything else is the game's command line, joined by
 // spaces.
@@ -31,14 +33,15 @@ struct HeadlessOptions
     bool headless = false;
     uint32_t frames = 0; // 0: until the game quits
     std::string inputPath;
+    std::string audioPath;
     std::vector<Dump> dumps;
     DesktopFacts desktop{1024, 768, 32};
     std::string commandLine;
 };
 
 inline constexpr const char* kHeadlessUsage =
-    "usage: tavrin [--headless [--input FILE] [--desktop WxHxBPP]] [--frames N]\n"
-    "              [--dump FRAME[/COPY]:FILE.png]... [game arguments]\n";
+    "usage: tavrin [--headless [--input FILE] [--desktop WxHxBPP] [--audio FILE.wav]]\n"
+    "              [--frames N] [--dump FRAME[/COPY]:FILE.png]... [game arguments]\n";
 
 // Empty when the arguments are sound, else what is wrong with them.
 std::string ParseHeadlessOptions(int argc, const char* const* argv, HeadlessOptions& options);

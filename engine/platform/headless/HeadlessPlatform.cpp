@@ -18,6 +18,32 @@ uint64_t HeadlessPlatform::PhysicalMemory()
     return physicalMemory ? *physicalMemory : PlatformBackend::PhysicalMemory();
 }
 
+HeadlessPlatform::~HeadlessPlatform()
+{
+    for (NullAudioOutput* output : audioOutputs)
+        output->Detach();
+}
+
+void HeadlessPlatform::Advance(uint64_t milliseconds)
+{
+    clock += milliseconds;
+    for (NullAudioOutput* output : audioOutputs)
+        output->PullUntil(clock);
+}
+
+std::unique_ptr<AudioOutput> HeadlessPlatform::OpenAudio(const AudioFormat& format,
+                                                         AudioSource& source)
+{
+    AudioCapture* capture = nullptr;
+    if (capturing)
+        capture = &captures.emplace_back(AudioCapture{format, {}});
+    auto output = std::make_unique<NullAudioOutput>(format, source, clock, capture,
+                                                    [this](NullAudioOutput* closed)
+                                                    { std::erase(audioOutputs, closed); });
+    audioOutputs.push_back(output.get());
+    return output;
+}
+
 bool HeadlessPlatform::OpenWindow(bool fullScreen)
 {
     windowOpen = true;
@@ -46,8 +72,30 @@ void HeadlessPlatform::PostMessage(uint64_t time, const PlatformMessage& message
     messages.insert(later, {time, message});
 }
 
+void HeadlessPlatform::PostSoundMessage(uint32_t first, uintptr_t second)
+{
+    PlatformMessage message;
+    message.kind = PlatformMessage::Kind::SoundLibrary;
+    message.code = first;
+    message.parameter = second;
+    std::lock_guard lock(soundMessagesLock);
+    soundMessages.push_back(message);
+}
+
+bool HeadlessPlatform::PollSoundMessage(PlatformMessage& message)
+{
+    std::lock_guard lock(soundMessagesLock);
+    if (soundMessages.empty())
+        return false;
+    message = soundMessages.front();
+    soundMessages.pop_front();
+    return true;
+}
+
 bool HeadlessPlatform::PollMessage(PlatformMessage& message)
 {
+    if (PollSoundMessage(message))
+        return true;
     if (messages.empty() || messages.front().time > clock)
         return false;
     message = messages.front().message;

@@ -3,8 +3,10 @@
 #include "engine/platform/PlatformBackend.h"
 #include "engine/platform/headless/FrameDumps.h"
 #include "engine/platform/headless/InputScript.h"
+#include "engine/platform/headless/NullAudioOutput.h"
 
 #include <deque>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,7 +14,8 @@
 // The back end without a display, for tests and scripted runs. Its clock moves only when the
 // program sleeps or a test advances it, so a headless run takes no real time; input comes from
 // a script; message boxes are answered from a queue; the frame buffer can be written to PNG
-// after chosen frames.
+// after chosen frames. Sound outputs are null devices, pulled as the clock moves; with capture on,
+// what each one played is kept.
 class HeadlessPlatform : public PlatformBackend
 {
 public:
@@ -30,9 +33,11 @@ public:
         int32_t answer;
     };
 
+    ~HeadlessPlatform() override;
+
     uint64_t Milliseconds() override { return clock; }
-    void Sleep(uint32_t milliseconds) override { clock += milliseconds; }
-    void Advance(uint64_t milliseconds) { clock += milliseconds; }
+    void Sleep(uint32_t milliseconds) override { Advance(milliseconds); }
+    void Advance(uint64_t milliseconds);
 
     // Without a path or memory size set, the system's own.
     std::string ProgramPath() override;
@@ -62,6 +67,14 @@ public:
     // first button once no input is left to answer it; otherwise it waits for the input.
     std::optional<int32_t> AnswerDrawnMessageBox(const char* text, const char* caption,
                                                  uint32_t flags, int32_t firstButton) override;
+    std::unique_ptr<AudioOutput> OpenAudio(const AudioFormat& format, AudioSource& source) override;
+    void PostSoundMessage(uint32_t first, uintptr_t second) override;
+    bool PollSoundMessage(PlatformMessage& message) override;
+
+    // From now on every output opened keeps what it plays, one capture an output.
+    void SetAudioCapture(bool on) { capturing = on; }
+    const std::deque<AudioCapture>& GetAudioCaptures() const { return captures; }
+    size_t GetOpenAudioOutputs() const { return audioOutputs.size(); }
 
     void AddInput(const InputScript& script);
     void QueueAnswer(int32_t answer) { answers.push_back(answer); }
@@ -106,4 +119,11 @@ private:
     std::vector<BoxRecord> boxes;
 
     FrameDumps dumps;
+
+    std::vector<NullAudioOutput*> audioOutputs;
+    // Sound notifications may come from any thread; they join the queue when it is next read.
+    std::mutex soundMessagesLock;
+    std::deque<PlatformMessage> soundMessages;
+    bool capturing = false;
+    std::deque<AudioCapture> captures; // a deque, so that outputs keep their captures in place
 };

@@ -3,6 +3,7 @@
 #include "engine/platform/StartupChecks.h"
 #include "engine/platform/headless/HeadlessOptions.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
+#include "engine/platform/headless/WavWriter.h"
 
 #if TAVRIN_HAVE_SDL
 #include "engine/platform/sdl/SdlPlatform.h"
@@ -49,7 +50,14 @@ int RunHeadless(const HeadlessOptions& options)
                          problem.c_str());
         platform.AddInput(script);
     }
-    return RunGame(platform, platform.Dumps(), options);
+    platform.SetAudioCapture(!options.audioPath.empty());
+    int exitCode = RunGame(platform, platform.Dumps(), options);
+    if (!options.audioPath.empty() && !WriteWavs(options.audioPath, platform.GetAudioCaptures()))
+    {
+        std::fprintf(stderr, "tavrin: cannot write %s\n", options.audioPath.c_str());
+        exitCode = 1;
+    }
+    return exitCode;
 }
 
 int RunDesktop(const HeadlessOptions& options)

@@ -29,3 +29,15 @@ bool MessageQueue::Pop(PlatformMessage& message)
     messages.pop_front();
     return true;
 }
+
+bool MessageQueue::PopKind(PlatformMessage::Kind kind, PlatformMessage& message)
+{
+    for (auto at = messages.begin(); at != messages.end(); ++at)
+        if (at->kind == kind)
+        {
+            message = *at;
+            messages.erase(at);
+            return true;
+        }
+    return false;
+}

@@ -13,6 +13,8 @@ class MessageQueue
 public:
     void Push(const PlatformMessage& message);
     bool Pop(PlatformMessage& message);
+    // Takes the first message of that kind, leaving the others in their order.
+    bool PopKind(PlatformMessage::Kind kind, PlatformMessage& message);
     size_t Size() const { return messages.size(); }
 
 private:

@@ -5,6 +5,7 @@
 #include "engine/platform/FrameBuffer.h"
 #include "engine/platform/StartupFacts.h"
 #include "engine/platform/headless/PngWriter.h"
+#include "engine/platform/sdl/SdlAudioOutput.h"
 #include "engine/platform/sdl/SdlInput.h"
 #include "engine/platform/sdl/SdlMessageBox.h"
 
@@ -76,6 +77,7 @@ bool SdlPlatform::Start(std::string& error)
         error = SDL_GetError();
         return false;
     }
+    soundEvent = SDL_RegisterEvents(1);
     cursors[static_cast<size_t>(CursorShape::Arrow)] =
         SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
     cursors[static_cast<size_t>(CursorShape::Busy)] =
@@ -136,8 +138,8 @@ DesktopFacts SdlPlatform::Desktop()
     return {mode.w, mode.h, static_cast<int32_t>(SDL_BYTESPERPIXEL(mode.format)) * 8};
 }
 
-// The sounder opens the audio device itself; the mixer converts to whatever the device plays,
-// so both sample sizes are always available and playback never blocks.
+// SDL converts every sound output to whatever the device plays, so both sample sizes are always
+// available and playback never blocks.
 SoundDeviceFacts SdlPlatform::SoundDevice()
 {
     return {1, true, true, false};
@@ -332,6 +334,15 @@ void SdlPlatform::Pump()
         }
         if (joysticks.Handle(event, queue))
             continue;
+        if (soundEvent != 0 && soundEvent != static_cast<Uint32>(-1) && event.type == soundEvent)
+        {
+            PlatformMessage message;
+            message.kind = PlatformMessage::Kind::SoundLibrary;
+            message.code = static_cast<uint32_t>(event.user.code);
+            message.parameter = reinterpret_cast<uintptr_t>(event.user.data1);
+            queue.Push(message);
+            continue;
+        }
         if (event.type == SDL_KEYDOWN || event.type == SDL_KEYUP)
             modifiers = event.key.keysym.mod;
         for (const PlatformMessage& message : TranslateSdlEvent(event, modifiers, layout))
@@ -372,4 +383,27 @@ void SdlPlatform::OpenHelp(const std::string& path, int32_t context)
 {
     DebugPrint("Help topic %d\n", context);
     help.Open(path);
+}
+
+std::unique_ptr<AudioOutput> SdlPlatform::OpenAudio(const AudioFormat& format, AudioSource& source)
+{
+    return SdlAudioOutput::Open(format, source);
+}
+
+// SDL's event queue takes events from any thread; the game thread reads them in Pump.
+void SdlPlatform::PostSoundMessage(uint32_t first, uintptr_t second)
+{
+    if (soundEvent == 0 || soundEvent == static_cast<Uint32>(-1))
+        return;
+    SDL_Event event{};
+    event.type = soundEvent;
+    event.user.code = static_cast<Sint32>(first);
+    event.user.data1 = reinterpret_cast<void*>(second);
+    SDL_PushEvent(&event);
+}
+
+bool SdlPlatform::PollSoundMessage(PlatformMessage& message)
+{
+    Pump();
+    return queue.PopKind(PlatformMessage::Kind::SoundLibrary, message);
 }

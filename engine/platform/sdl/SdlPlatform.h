@@ -49,6 +49,9 @@ public:
     void EndFrame(const FrameBuffer* frameBuffer) override;
     int32_t ShowMessageBox(const char* text, const char* caption, uint32_t flags) override;
     void OpenHelp(const std::string& path, int32_t context) override;
+    std::unique_ptr<AudioOutput> OpenAudio(const AudioFormat& format, AudioSource& source) override;
+    void PostSoundMessage(uint32_t first, uintptr_t second) override;
+    bool PollSoundMessage(PlatformMessage& message) override;
 
 private:
     bool MakeWindow();
@@ -77,4 +80,6 @@ private:
     SdlJoysticks joysticks;
     HelpViewer help;
     FrameDumps dumps;
+    // The SDL event type of the sound library's notifications, registered at start.
+    Uint32 soundEvent = 0;
 };

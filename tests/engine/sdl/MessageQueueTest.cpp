@@ -54,3 +54,19 @@ TEST(MessageQueueTest, AMoveWaitingToBeHandledTakesTheNewerOne)
     EXPECT_FALSE(queue.Pop(taken));
 }
 } // namespace
+
+TEST(MessageQueueTest, SoundNoticesAreTakenAheadOfOtherMessagesAndKeepTheirOrder)
+{
+    MessageQueue queue;
+    for (const PlatformMessage& message :
+         {Message(Kind::KeyDown, 1), Message(Kind::SoundLibrary, 2), Message(Kind::MouseMove, 3),
+          Message(Kind::SoundLibrary, 4)})
+        queue.Push(message);
+    PlatformMessage taken;
+    ASSERT_TRUE(queue.PopKind(Kind::SoundLibrary, taken));
+    EXPECT_EQ(taken.x, 2);
+    EXPECT_EQ(Drain(queue),
+              (std::vector<std::pair<Kind, int32_t>>{
+                  {Kind::KeyDown, 1}, {Kind::MouseMove, 3}, {Kind::SoundLibrary, 4}}));
+    EXPECT_FALSE(queue.PopKind(Kind::SoundLibrary, taken));
+}

@@ -16,12 +16,13 @@ TEST(HeadlessOptions, TakesItsOwnOptionsAndPassesTheRestToTheGame)
     HeadlessOptions options;
     ASSERT_EQ(Parse({"-startNetGame", "--headless", "--frames", "30", "--dump", "5:a.png",
                      "--input", "in.txt", "--dump", "30:dir/b:c.png", "--desktop", "800x600x16",
-                     "other", "--dump", "1/2:loading.png"},
+                     "other", "--dump", "1/2:loading.png", "--audio", "played.wav"},
                     options),
               "");
     EXPECT_TRUE(options.headless);
     EXPECT_EQ(options.frames, 30u);
     EXPECT_EQ(options.inputPath, "in.txt");
+    EXPECT_EQ(options.audioPath, "played.wav");
     ASSERT_EQ(options.dumps.size(), 3u);
     EXPECT_EQ(options.dumps[0].frame, 5u);
     EXPECT_EQ(options.dumps[0].copy, 0u);
@@ -57,6 +58,7 @@ TEST(HeadlessOptions, RefusesValuesThatDoNotParse)
         {"--desktop", "800x600x33"},
         {"--desktop", "800x600x32x"},
         {"--input", ""},
+        {"--audio", ""},
     };
     for (const auto& arguments : bad)
     {
