@@ -35,9 +35,8 @@ bool CreditLevel::RepaymentThreshold(int32_t level, int32_t& dollars)
 
 int32_t CreditLevel::EarnedLevel(int32_t level, int32_t dollars)
 {
-    level = Checked(level);
     int32_t earned = level;
-    for (int32_t next = level + 1; next <= kHighestEarned; ++next)
+    for (int32_t next = Checked(level) + 1; next <= kHighestEarned; ++next)
         if (dollars >= kAmounts[next])
             earned = next;
     return earned;

@@ -47,6 +47,8 @@ TEST(CreditLevelTest, ABankEarnsTheHighestLevelItReaches)
         {0, 9'999, 0},         {0, 10'000, 1}, {0, 60'000, 2},      {0, 1'000'000'000, 6},
         {3, 1'000'000'000, 6}, {2, 99'999, 2}, {5, 999'999'999, 5}, {6, 1'000'000'000, 6},
         {7, 1'000'000'000, 7}, {4, 50'000, 4}, {1, 100'000'000, 5}, {0, -5, 0},
+        {-1, 5'000, -1}, // a damaged level earns nothing below a level's bank
+        {-1, 10'000, 1},
     };
     for (const EarnedCase& earned : kEarned)
         EXPECT_EQ(CreditLevel::EarnedLevel(earned.level, earned.dollars), earned.earned)
