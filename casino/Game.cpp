@@ -1,9 +1,11 @@
 #include "casino/Game.h"
 
+#include "casino/CreditLevel.h"
 #include "casino/GameBlock.h"
 #include "casino/KenoPayout.h"
 #include "casino/PlayerFile.h"
 #include "casino/RoomEnd.h"
+#include "casino/TableLimits.h"
 #include "engine/kel/ShowMessageBox.h"
 #include "engine/kel/kelRoom.h"
 #include "engine/platform/DebugPrint.h"
@@ -21,12 +23,30 @@ namespace
 {
 constexpr int32_t kFirstTable = 0;
 constexpr int32_t kLastTable = 7;
-constexpr int32_t kPokerRoom = 4;
-constexpr int32_t kSlotsRoom = 6;
-constexpr int32_t kVideoPokerRoom = 7;
+constexpr int32_t kPokerRoom = TableLimits::kPokerRoom;
+constexpr int32_t kSlotsRoom = TableLimits::kSlotsRoom;
+constexpr int32_t kVideoPokerRoom = TableLimits::kVideoPokerRoom;
 constexpr int32_t kDefaultNetCharacter = 32;
 constexpr int32_t kHighestNetCharacter = 45;
 constexpr Money kResetBank{5000, 0};
+
+struct Jackpot
+{
+    int32_t coin;
+    int32_t resetValue;
+};
+
+constexpr std::array<Jackpot, Game::kProgressiveJackpots> kJackpots{
+    {{0, 25'000}, {1, 500'000}, {5, 1'000'000}, {25, 5'000'000}, {100, 10'000'000}}};
+
+// -1 for a coin value without a jackpot.
+int32_t JackpotIndex(int32_t coin)
+{
+    for (std::size_t i = 0; i < kJackpots.size(); ++i)
+        if (kJackpots[i].coin == coin)
+            return static_cast<int32_t>(i);
+    return -1;
+}
 
 bool IsTable(int32_t room)
 {
@@ -119,6 +139,9 @@ Game::Game()
     if (!kenoHistory.Load())
         kenoHistory.Reset();
     kenoHistory.DrawMissingGames();
+    for (const Jackpot& jackpot : kJackpots)
+        ResetProgressiveJackpot(jackpot.coin);
+    PickGrandPrize();
 }
 
 void Game::RequestRoom(int32_t roomNumber)
@@ -551,4 +574,104 @@ bool Game::GetKenoTicketsOf(const char* name, KenoTicket* tickets, int32_t slot)
     for (int32_t i = 0; i < count; ++i)
         tickets[i] = seat >= 0 ? seats[seat].tickets[first + i] : KenoTicket{};
     return seat >= 0;
+}
+
+int32_t Game::LoanAmountOf(int32_t seat) const
+{
+    const int32_t person = FindSeatByName(seats[seat].name, 1);
+    return CreditLevel::LoanAmount(seats[person >= 0 ? person : seat].creditLevel);
+}
+
+void Game::ChangeBankBy(int32_t seat, int32_t dollars)
+{
+    AddMoney(seats[seat].bank, MakeMoney(dollars, 0), seats[seat].bank);
+    SavePlayerRecord(seat);
+}
+
+void Game::TakeLoan(int32_t seat)
+{
+    if (!IsSeat(seat))
+        return;
+    if (seats[seat].creditLevel != CreditLevel::kUnlimited)
+        seats[seat].loanOutstanding = 1;
+    ChangeBankBy(seat, LoanAmountOf(seat));
+}
+
+int32_t Game::RepayLoanIfAble(int32_t seat, int32_t force)
+{
+    if (!IsSeat(seat))
+        return 0;
+    PlayerRecord& record = seats[seat];
+    int32_t threshold = 0;
+    if (!force && (!record.loanOutstanding ||
+                   !CreditLevel::RepaymentThreshold(record.creditLevel, threshold) ||
+                   record.bank.dollars < threshold))
+        return 0;
+    record.loanOutstanding = 0;
+    ChangeBankBy(seat, -LoanAmountOf(seat));
+    return 1;
+}
+
+int32_t Game::ExtendCreditIfEarned(int32_t seat)
+{
+    if (!IsSeat(seat) || seats[seat].loanOutstanding)
+        return 0;
+    PlayerRecord& record = seats[seat];
+    const int32_t earned = CreditLevel::EarnedLevel(record.creditLevel, record.bank.dollars);
+    if (earned <= record.creditLevel)
+        return 0;
+    record.creditLevel = static_cast<int8_t>(earned);
+    SavePlayerRecord(seat);
+    return 1;
+}
+
+int32_t Game::SetTableStakes(int32_t stakes)
+{
+    tableStakes = stakes;
+    return stakes;
+}
+
+int32_t Game::GetTableStakes() const
+{
+    return tableStakes == TableLimits::kHighStakes ? kHighStakesShown : tableStakes;
+}
+
+// The tournament's buy-in and the poker room's game family are the casino room's and the poker
+// room's to give; until those rooms exist no tournament is entered.
+void Game::GetTableLimits(int32_t& minimumOut, int32_t& maximumOut) const
+{
+    TableLimits::Table table;
+    table.room = GetCurrentRoomNumber();
+    table.online = IsOnline();
+    table.stakes = tableStakes;
+    table.tournament = tournamentPlay != 0;
+    TableLimits::Get(table, minimumOut, maximumOut);
+}
+
+void Game::GetDefaultComputerBank(Money& bankOut) const
+{
+    int32_t minimum = 0;
+    int32_t maximum = 0;
+    GetTableLimits(minimum, maximum);
+    bankOut = MakeMoney(TableLimits::DefaultComputerBank(GetCurrentRoomNumber(), minimum), 0);
+}
+
+void Game::ResetProgressiveJackpot(int32_t coin)
+{
+    const int32_t index = JackpotIndex(coin);
+    if (index >= 0)
+        progressiveJackpots[index] = kJackpots[index].resetValue;
+}
+
+int32_t Game::GetProgressiveJackpot(int32_t coin) const
+{
+    const int32_t index = JackpotIndex(coin);
+    return index >= 0 ? progressiveJackpots[index] : 0;
+}
+
+void Game::SetProgressiveJackpot(int32_t coin, int32_t dollars)
+{
+    const int32_t index = JackpotIndex(coin);
+    if (index >= 0)
+        progressiveJackpots[index] = dollars;
 }

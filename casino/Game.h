@@ -1,5 +1,6 @@
 #pragma once
 
+#include "casino/GrandPrize.h"
 #include "casino/KenoHistory.h"
 #include "casino/KenoTicket.h"
 #include "casino/Money.h"
@@ -13,8 +14,8 @@ class BoardCharacter;
 class kelRoom;
 
 // The casino's game object: the room factory that turns a room number into a room, the eight
-// seats' player records with their player files, and the keno history that settles every
-// player's tickets.
+// seats' player records with their player files, loans and credit, the keno history that settles
+// every player's tickets, and the money settings of the tables and machines.
 class Game : public kelGame
 {
 public:
@@ -27,8 +28,12 @@ public:
     static constexpr int32_t kTournamentPrize = -2;
     static constexpr int32_t kMostKenoWinnings = 1'000'000'000;
 
+    static constexpr int32_t kDefaultStakes = 5;
+    static constexpr int32_t kHighStakesShown = 100;
+    static constexpr int32_t kProgressiveJackpots = 5;
+
     // Requests the first room, the "Room" setting (the lobby when absent); every seat open; the
-    // keno history from its file.
+    // keno history from its file; stakes 5, every jackpot at its reset value, a grand prize.
     Game();
 
     // On-line, the lobby's place is taken by the on-line waiting room.
@@ -107,12 +112,41 @@ public:
     // no human seat carries gives empty tickets and false.
     bool GetKenoTicketsOf(const char* name, KenoTicket* tickets, int32_t slot) const;
 
+    // Loans and credit, by the credit level of the first human seat of the same person. Each
+    // change is copied over that person's other seats and saved.
+    void TakeLoan(int32_t seat);
+    // 1 when the loan was taken back: `force` takes it whether or not one is recorded or the bank
+    // has grown enough.
+    int32_t RepayLoanIfAble(int32_t seat, int32_t force);
+    // 1 when the credit level rose.
+    int32_t ExtendCreditIfEarned(int32_t seat);
+
+    // Stakes: off-line -1 (tournament), 0 (the high-stakes tables), 5, 10 or 25; on-line 25, 100,
+    // 500 or 2500.
+    int32_t SetTableStakes(int32_t stakes);
+    // The high-stakes tables read as 100.
+    int32_t GetTableStakes() const;
+    // Whole dollars at the current room; an output no rule sets keeps its value.
+    void GetTableLimits(int32_t& minimumOut, int32_t& maximumOut) const;
+    void GetDefaultComputerBank(Money& bankOut) const;
+
+    void PickGrandPrize() { grandPrize = GrandPrize::Pick(); }
+    const GrandPrize& GetGrandPrize() const { return grandPrize; }
+    // Coin values 0 (the quarter machines), 1, 5, 25 and 100; any other has no jackpot: it reads
+    // 0 and is never changed.
+    void ResetProgressiveJackpot(int32_t coin);
+    int32_t GetProgressiveJackpot(int32_t coin) const;
+    void SetProgressiveJackpot(int32_t coin, int32_t dollars);
+
 private:
     static kelRoom* BuildRoom(int32_t roomNumber);
     static bool IsOnline();
     PlayerRecord* RecordOrSeat(int32_t seat, PlayerRecord* record);
     // The other seats of the same person become copies of this one.
     void CopyToSameSeats(int32_t seat);
+    int32_t LoanAmountOf(int32_t seat) const;
+    // The seat's bank moved by `dollars`, copied over and saved.
+    void ChangeBankBy(int32_t seat, int32_t dollars);
     // The tickets in play settled into `record`; false when none was.
     bool SettleTicketsInto(PlayerRecord& record,
                            const std::array<KenoTicket, PlayerRecord::kTicketSlots>& tickets) const;
@@ -120,4 +154,7 @@ private:
     std::array<PlayerRecord, kSeats> seats;
     KenoHistory kenoHistory;
     int32_t tournamentPlay = 0;
+    int32_t tableStakes = kDefaultStakes;
+    GrandPrize grandPrize;
+    std::array<int32_t, kProgressiveJackpots> progressiveJackpots{};
 };

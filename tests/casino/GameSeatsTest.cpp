@@ -264,4 +264,80 @@ TEST_F(GameSeatsTest, TutorialAndPlayingAlone)
     EXPECT_EQ(game->PlaysAlone(0), 0);
     EXPECT_EQ(game->PlaysAlone(2), 1);
 }
+TEST_F(GameSeatsTest, ALoanIsTakenBackOnceTheBankHasGrownEnough)
+{
+    SitHuman(0, "Ann", "user3.log").bank = {0, 0};
+    game->TakeLoan(0);
+    EXPECT_EQ(Seat(0).bank.dollars, 2'500);
+    EXPECT_EQ(Seat(0).loanOutstanding, 1);
+    EXPECT_EQ(test_support::ReadPlayerFile("user3.log").loanOutstanding, 1);
+    EXPECT_EQ(game->ExtendCreditIfEarned(0), 0) << "no credit while a loan is outstanding";
+
+    Seat(0).bank = {9'999, 99};
+    EXPECT_EQ(game->RepayLoanIfAble(0, 0), 0);
+    Seat(0).bank = {10'000, 50};
+    EXPECT_EQ(game->RepayLoanIfAble(0, 0), 1);
+    EXPECT_EQ(Seat(0).bank.dollars, 7'500);
+    EXPECT_EQ(Seat(0).bank.cents, 50);
+    EXPECT_EQ(Seat(0).loanOutstanding, 0);
+    EXPECT_EQ(test_support::ReadPlayerFile("user3.log").bank.dollars, 7'500);
+    EXPECT_EQ(game->RepayLoanIfAble(0, 0), 0) << "no loan is left to take back";
+
+    EXPECT_EQ(game->RepayLoanIfAble(0, 1), 1) << "forced, with no loan recorded";
+    EXPECT_EQ(Seat(0).bank.dollars, 5'000);
+}
+
+TEST_F(GameSeatsTest, CreditRisesToTheHighestLevelTheBankReaches)
+{
+    SitHuman(0, "Ann", "user3.log").bank = {60'000, 0};
+    SitHuman(4, "Ann", "user3.log");
+    EXPECT_EQ(game->ExtendCreditIfEarned(0), 1);
+    EXPECT_EQ(Seat(0).creditLevel, 2);
+    EXPECT_EQ(Seat(4).creditLevel, 2) << "the same person's other seat";
+    EXPECT_EQ(test_support::ReadPlayerFile("user3.log").creditLevel, 2);
+    EXPECT_EQ(game->ExtendCreditIfEarned(0), 0);
+
+    Seat(0).bank = {1'000'000'000, 0};
+    EXPECT_EQ(game->ExtendCreditIfEarned(0), 1);
+    EXPECT_EQ(Seat(0).creditLevel, 6);
+    EXPECT_EQ(game->ExtendCreditIfEarned(0), 0) << "6 is the highest a bank earns";
+    // A level-6 loan comes back at the largest bank the casino keeps.
+    Seat(0).loanOutstanding = 1;
+    Seat(0).bank = {999'999'999, 0};
+    EXPECT_EQ(game->RepayLoanIfAble(0, 0), 0);
+    Seat(0).bank = {1'000'000'000, 0};
+    EXPECT_EQ(game->RepayLoanIfAble(0, 0), 1);
+    EXPECT_EQ(Seat(0).bank.dollars, 900'000'000);
+}
+
+TEST_F(GameSeatsTest, UnlimitedCreditLendsWithoutRecordingALoan)
+{
+    SitHuman(0, "Ann", "user3.log").creditLevel = 7;
+    Seat(0).bank = {0, 0};
+    game->TakeLoan(0);
+    EXPECT_EQ(Seat(0).bank.dollars, 100'000'000);
+    EXPECT_EQ(Seat(0).loanOutstanding, 0);
+    EXPECT_EQ(game->RepayLoanIfAble(0, 0), 0);
+    Seat(0).loanOutstanding = 1;
+    EXPECT_EQ(game->RepayLoanIfAble(0, 0), 0) << "never taken back by itself";
+    EXPECT_EQ(game->ExtendCreditIfEarned(0), 0);
+}
+
+TEST_F(GameSeatsTest, ALoanIsTheAmountOfTheFirstHumanSeatOfThatName)
+{
+    SitHuman(2, "Ann", "user3.log").creditLevel = 3;
+    Seat(5) = Seat(2);
+    Seat(5).seatKind = PlayerRecord::kComputer;
+    Seat(5).creditLevel = 0;
+    Seat(5).bank = {0, 0};
+    game->TakeLoan(5);
+    EXPECT_EQ(Seat(5).bank.dollars, 50'000);
+    EXPECT_FALSE(Exists("user3.log")) << "no file is written for a computer seat";
+
+    TheORVOCore = &onlineCore;
+    Seat(2).bank = {0, 0};
+    game->TakeLoan(2);
+    EXPECT_EQ(Seat(2).bank.dollars, 50'000);
+    EXPECT_FALSE(Exists("user3.log")) << "on-line no player file is written";
+}
 } // namespace

@@ -1,9 +1,13 @@
 #include "casino/Game.h"
 
 #include "engine/platform/SystemMessageBox.h"
+#include "online/ORVO.h"
 #include "tests/support/HeadlessFixture.h"
 
+#include <algorithm>
+#include <array>
 #include <gtest/gtest.h>
+#include <iterator>
 
 namespace
 {
@@ -12,6 +16,7 @@ class GameTest : public test_support::HeadlessTest
 protected:
     void TearDown() override
     {
+        TheORVOCore = nullptr;
         game.reset();
         AutoReturnRoom = 0;
         HeadlessTest::TearDown();
@@ -23,6 +28,12 @@ protected:
         game = std::make_unique<Game>();
         TheGame = game.get();
         return *game;
+    }
+
+    void GoToRoom(int32_t room)
+    {
+        game->RequestRoom(room);
+        RunOneFrame(*game);
     }
 
     std::unique_ptr<Game> game;
@@ -71,5 +82,113 @@ TEST_F(GameTest, YesToTheQuitQuestionEndsTheProgramThroughTheClosingRoom)
     EXPECT_EQ(game->GetCurrentRoomNumber(), Game::kClosingRoom);
     EXPECT_EQ(game->GetPreviousRoom(), Game::kLobby);
     EXPECT_LT(platform.GetFramesRun(), 5u);
+}
+TEST_F(GameTest, StakesStartAt5AndTheHighStakesTablesReadAs100)
+{
+    MakeGame();
+    EXPECT_EQ(game->GetTableStakes(), Game::kDefaultStakes);
+    EXPECT_EQ(game->SetTableStakes(0), 0);
+    EXPECT_EQ(game->GetTableStakes(), 100);
+    game->SetTableStakes(-1);
+    EXPECT_EQ(game->GetTableStakes(), -1);
+}
+
+TEST_F(GameTest, LimitsAndComputerBanksFollowTheCurrentRoomAndSession)
+{
+    MakeGame();
+    game->SetTableStakes(10);
+    int32_t minimum = 0;
+    int32_t maximum = 0;
+    GoToRoom(4);
+    game->GetTableLimits(minimum, maximum);
+    EXPECT_EQ(minimum, 25);
+    EXPECT_EQ(maximum, 2'000);
+    Money bank;
+    game->GetDefaultComputerBank(bank);
+    EXPECT_EQ(bank.dollars, 5'000);
+
+    GoToRoom(6);
+    game->GetTableLimits(minimum, maximum);
+    EXPECT_EQ(minimum, 1);
+    EXPECT_EQ(maximum, 1'000'000'000);
+
+    GoToRoom(0);
+    game->SetTableStakes(0);
+    game->GetDefaultComputerBank(bank);
+    EXPECT_EQ(bank.dollars, 100'000);
+    EXPECT_EQ(bank.cents, 0);
+
+    ORVO onlineCore;
+    TheORVOCore = &onlineCore;
+    game->SetTableStakes(500);
+    game->GetTableLimits(minimum, maximum);
+    EXPECT_EQ(minimum, 500);
+    EXPECT_EQ(maximum, 25'000);
+    game->GetDefaultComputerBank(bank);
+    EXPECT_EQ(bank.dollars, 0) << "no computer player brings a bank to a $500 table";
+}
+
+TEST_F(GameTest, JackpotsStartAndResetToTheirCoinsValues)
+{
+    MakeGame();
+    constexpr int32_t kCoins[] = {0, 1, 5, 25, 100};
+    constexpr int32_t kResetValues[] = {25'000, 500'000, 1'000'000, 5'000'000, 10'000'000};
+    for (int32_t i = 0; i < 5; ++i)
+    {
+        EXPECT_EQ(game->GetProgressiveJackpot(kCoins[i]), kResetValues[i]);
+        game->SetProgressiveJackpot(kCoins[i], 123);
+    }
+    game->ResetProgressiveJackpot(2);
+    game->SetProgressiveJackpot(2, 99);
+    EXPECT_EQ(game->GetProgressiveJackpot(2), 0);
+    for (int32_t i = 0; i < 5; ++i)
+    {
+        EXPECT_EQ(game->GetProgressiveJackpot(kCoins[i]), 123) << "coin 2 has no jackpot";
+        game->ResetProgressiveJackpot(kCoins[i]);
+        EXPECT_EQ(game->GetProgressiveJackpot(kCoins[i]), kResetValues[i]);
+    }
+}
+
+TEST_F(GameTest, GrandPrizesComeInMatchingPicturePairsAndPricesEndingIn99)
+{
+    struct PrizeKind
+    {
+        int32_t kind;
+        int32_t firstPicture;
+        int32_t secondPicture;
+        int32_t lowestPrice;
+        int32_t highestPrice;
+    };
+    constexpr PrizeKind kKinds[] = {
+        {GrandPrize::kBoat, 90070, 90106, 15'099, 19'999},
+        {GrandPrize::kBoat, 90071, 90105, 15'099, 19'999},
+        {GrandPrize::kCar, 90072, 90115, 55'099, 64'999},
+        {GrandPrize::kCar, 90073, 90111, 25'099, 29'999},
+        {GrandPrize::kCar, 90074, 90112, 25'099, 29'999},
+        {GrandPrize::kCar, 90075, 90113, 25'099, 29'999},
+        {GrandPrize::kCar, 90076, 90108, 35'099, 49'999},
+        {GrandPrize::kCar, 90077, 90109, 35'099, 49'999},
+        {GrandPrize::kCar, 90078, 90110, 35'099, 49'999},
+        {GrandPrize::kTruck, 90081, 90114, 17'099, 23'999},
+    };
+    MakeGame();
+    std::array<int32_t, std::size(kKinds)> seen{};
+    for (int32_t draw = 0; draw < 3'000; ++draw)
+    {
+        const GrandPrize& prize = game->GetGrandPrize();
+        const auto kind =
+            std::find_if(std::begin(kKinds), std::end(kKinds),
+                         [&](const PrizeKind& k) { return k.firstPicture == prize.firstPicture; });
+        ASSERT_NE(kind, std::end(kKinds)) << prize.firstPicture;
+        EXPECT_EQ(prize.kind, kind->kind);
+        EXPECT_EQ(prize.secondPicture, kind->secondPicture);
+        EXPECT_EQ(prize.stickerPrice % 100, 99);
+        EXPECT_GE(prize.stickerPrice, kind->lowestPrice);
+        EXPECT_LE(prize.stickerPrice, kind->highestPrice);
+        ++seen[kind - std::begin(kKinds)];
+        game->PickGrandPrize();
+    }
+    for (const int32_t count : seen)
+        EXPECT_GT(count, 0);
 }
 } // namespace
