@@ -1,6 +1,7 @@
 #include "games/poker/table/PokerPlayer.h"
 
 #include "engine/platform/Random.h"
+#include "games/poker/table/CardSet.h"
 #include "games/poker/table/PokerPersonalities.h"
 
 #include <algorithm>
@@ -291,11 +292,16 @@ int16_t PokerPlayer::StoredByLevel(PersonalityTable table, int place, int level)
     return Stored(table, place + offset);
 }
 
-double PokerPlayer::TexasStartingHandChance(int handClass, int seats) const
+int16_t PokerPlayer::StoredStartingHand(int handClass, int seats) const
 {
     const int row = std::clamp(handClass, 1, kStartingHandClasses) - 1;
     const int column = std::clamp(seats, kFewestSeats, kMostSeats) - kFewestSeats;
-    const int p = Stored(PersonalityTable::Texas, kTexasStartingHands + row * 7 + column);
+    return Stored(PersonalityTable::Texas, kTexasStartingHands + row * 7 + column);
+}
+
+double PokerPlayer::TexasStartingHandChance(int handClass, int seats) const
+{
+    const int p = StoredStartingHand(handClass, seats);
     switch (playLevelMode)
     {
         case 1:
@@ -477,4 +483,36 @@ int PokerPlayer::Parameter(PersonalityTable table, int number) const
     const GameTableLayout& layout = Layout(table);
     const int index = std::clamp(number, 1, static_cast<int>(layout.parameterCount)) - 1;
     return Stored(table, layout.parameter1 + index);
+}
+
+double PokerPlayer::OpponentActionRate(ObservationBlock block, PersonalityTable table, int chair,
+                                       int seats, bool tournament) const
+{
+    const int weight = ActionRateWeight(table);
+    return observations.ActionRate(block, chair, seats, ActionRateBase(table),
+                                   tournament ? weight / 2 : weight);
+}
+
+// The personality's own belief in a class before any showdown is seen.
+double PokerPlayer::HandClassPrior(int handClass, int seats) const
+{
+    const int base = HandChanceBase();
+    return (base + StoredStartingHand(handClass, seats)) * 0.01 *
+           ImproveChance(static_cast<int16_t>(handClass));
+}
+
+double PokerPlayer::TexasOpponentHandChance(int chair, int handClass, int seats) const
+{
+    double sum = 0;
+    for (int k = 1; k <= kStartingHandClasses; ++k)
+        sum += HandClassPrior(k, seats);
+    const double prior = sum > 0 ? HandClassPrior(handClass, seats) / sum : 0;
+    const int shown = observations.Shown(ObservationBlock::Texas, chair, seats);
+    const int weight = HandChanceWeight();
+    if (shown == 0 || weight <= 0)
+        return std::min(prior, 1.0);
+    const double observed =
+        static_cast<double>(observations.ClassShown(chair, handClass, seats)) / shown;
+    const double w = static_cast<double>(shown) / weight;
+    return std::min((observed * w + prior) / (w + 1), 1.0);
 }

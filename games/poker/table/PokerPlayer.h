@@ -1,5 +1,7 @@
 #pragma once
 
+#include "games/poker/table/ObservationRecord.h"
+
 #include <array>
 #include <cstdint>
 
@@ -48,6 +50,63 @@ public:
     int HandChanceWeight() const;
     int ActionRateBase(PersonalityTable table) const;
     int ActionRateWeight(PersonalityTable table) const;
+
+    ObservationRecord& GetObservations() { return observations; }
+    const ObservationRecord& GetObservations() const { return observations; }
+    // The chair's winning rate with this many seats; in a casino tournament the record weighs
+    // more against the personality's prior.
+    double TexasOpponentActionRate(int chair, int seats, bool tournament) const
+    {
+        return OpponentActionRate(ObservationBlock::Texas, PersonalityTable::Texas, chair, seats,
+                                  tournament);
+    }
+    double OmahaOpponentActionRate(int chair, int seats, bool tournament) const
+    {
+        return OpponentActionRate(ObservationBlock::Omaha, PersonalityTable::Omaha, chair, seats,
+                                  tournament);
+    }
+    double OmahaHiLoOpponentActionRate(int chair, int seats, bool tournament) const
+    {
+        return OpponentActionRate(ObservationBlock::OmahaHiLo, PersonalityTable::OmahaHiLo, chair,
+                                  seats, tournament);
+    }
+    double StudOpponentActionRate(int chair, int seats, bool tournament) const
+    {
+        return OpponentActionRate(ObservationBlock::Stud, PersonalityTable::Stud, chair, seats,
+                                  tournament);
+    }
+    double FiveCardStudOpponentActionRate(int chair, int seats, bool tournament) const
+    {
+        return OpponentActionRate(ObservationBlock::FiveCardStud, PersonalityTable::FiveCardStud,
+                                  chair, seats, tournament);
+    }
+    double StudHiLoOpponentActionRate(int chair, int seats, bool tournament) const
+    {
+        return OpponentActionRate(ObservationBlock::StudHiLo, PersonalityTable::StudHiLo, chair,
+                                  seats, tournament);
+    }
+    double DrawOpponentActionRate(int chair, int seats, bool tournament) const
+    {
+        return OpponentActionRate(ObservationBlock::Draw, PersonalityTable::Draw, chair, seats,
+                                  tournament);
+    }
+    double LowballOpponentActionRate(int chair, int seats, bool tournament) const
+    {
+        return OpponentActionRate(ObservationBlock::Lowball, PersonalityTable::Lowball, chair,
+                                  seats, tournament);
+    }
+    double CincinnatiOpponentActionRate(int chair, int seats, bool tournament) const
+    {
+        return OpponentActionRate(ObservationBlock::Cincinnati, PersonalityTable::Cincinnati, chair,
+                                  seats, tournament);
+    }
+    double CrissCrossOpponentActionRate(int chair, int seats, bool tournament) const
+    {
+        return OpponentActionRate(ObservationBlock::CrissCross, PersonalityTable::CrissCross, chair,
+                                  seats, tournament);
+    }
+    // How likely the chair, still in, holds a starting hand of class 1 to 6.
+    double TexasOpponentHandChance(int chair, int handClass, int seats) const;
 
     // Texas
     int TexasLooseness() const { return Looseness(PersonalityTable::Texas); }
@@ -358,6 +417,10 @@ public:
 
 private:
     int16_t Stored(PersonalityTable table, int place) const;
+    int16_t StoredStartingHand(int handClass, int seats) const;
+    double OpponentActionRate(ObservationBlock block, PersonalityTable table, int chair, int seats,
+                              bool tournament) const;
+    double HandClassPrior(int handClass, int seats) const;
     int16_t StoredByLevel(PersonalityTable table, int place, int level) const;
     void LoadGameTable(PersonalityTable table, int personality);
 
@@ -385,5 +448,6 @@ private:
     int playLevelMode = 0;
     int personality = 1;
     std::array<int16_t, 15> betSizes{};
+    ObservationRecord observations;
     std::array<std::array<int16_t, kLargestGameTable>, kGameTableCount> gameTables{};
 };
