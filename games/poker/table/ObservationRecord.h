@@ -51,9 +51,7 @@ public:
     uint8_t Shown(ObservationBlock block, int chair, int seats) const;
     uint8_t ClassShown(int chair, int handClass, int seats) const;
 
-    // The chair's winning rate with this many seats: the personality's base rate per seat,
-    // pulled toward the observed rate as hands are seen; weight is ActionRateWeight (halved by
-    // the caller in a tournament).
+    // Each game group's own names for the operations above.
     // Texas
     void ResetTexasObservations(int chair) { Reset(ObservationBlock::Texas, chair); }
     void CountTexasSituation(int chair, int seats)
@@ -194,6 +192,9 @@ public:
         RecordShowdown(ObservationBlock::PassTrash, chair, seats, 0);
     }
 
+    // The chair's winning rate with this many seats: the personality's base rate per seat,
+    // pulled toward the observed rate as hands are seen; weight is ActionRateWeight (halved by
+    // the caller in a tournament).
     double ActionRate(ObservationBlock block, int chair, int seats, int actionRateBase,
                       int weight) const;
 

@@ -134,6 +134,98 @@ TEST(PokerPersonality, PersonalityOneReadsItsPublishedNumbers)
     EXPECT_DOUBLE_EQ(p.TexasStartingHandChance(5, 8), 0.97);
 }
 
+struct Bracket
+{
+    int place;
+    int low;
+    int high;
+};
+
+// Every personality keeps each betting number inside the bracket all ten share.
+template <size_t N>
+void CheckRanges(const char* table,
+                 const std::array<std::array<int16_t, N>, kPersonalityCount>& personalities,
+                 std::initializer_list<Bracket> brackets)
+{
+    for (size_t personality = 0; personality < personalities.size(); ++personality)
+    {
+        for (const Bracket& b : brackets)
+        {
+            const int value = personalities[personality][static_cast<size_t>(b.place)];
+            EXPECT_GE(value, b.low) << table << " " << personality + 1 << " at " << b.place;
+            EXPECT_LE(value, b.high) << table << " " << personality + 1 << " at " << b.place;
+        }
+    }
+}
+
+TEST(PokerPersonality, EveryNumberStaysInsideItsBracket)
+{
+    CheckRanges("Omaha", kOmahaPersonalities,
+                {{0, 14, 26},  {1, 25, 50},    {2, 35, 70},  {3, 8, 50},   {4, 25, 250},
+                 {5, 5, 75},   {6, 150, 1000}, {7, 30, 300}, {8, 8, 50},   {9, 30, 45},
+                 {10, 15, 30}, {11, 4, 17},    {12, 5, 40},  {13, 2, 8},   {14, 70, 90},
+                 {15, 45, 75}, {16, 25, 60},   {17, 50, 80}, {18, 20, 80}, {19, 2, 8},
+                 {20, 1, 10},  {21, 25, 95}});
+    CheckRanges("OmahaHiLo", kOmahaHiLoPersonalities,
+                {{0, 16, 26},
+                 {1, 15, 33},
+                 {2, 25, 50},
+                 {3, 8, 35},
+                 {4, 25, 150},
+                 {5, 5, 75},
+                 {6, 150, 600},
+                 {7, 30, 300},
+                 {8, 8, 50},
+                 {13, 2, 7},
+                 {14, 70, 90},
+                 {15, 45, 75},
+                 {16, 25, 60},
+                 {17, 50, 80},
+                 {18, 20, 80},
+                 {19, 2, 8},
+                 {20, 1, 10},
+                 {21, 25, 95}});
+    CheckRanges("Draw", kDrawPersonalities,
+                {{0, 0, 10},    {1, 25, 50},  {2, 35, 70},  {3, 15, 100},  {4, 15, 38},
+                 {5, 8, 27},    {6, 20, 50},  {7, 11, 35},  {8, 120, 320}, {9, 50, 120},
+                 {10, 80, 240}, {11, 23, 60}, {12, 8, 50},  {13, 30, 46},  {14, 18, 30},
+                 {15, 4, 17},   {16, 5, 40},  {17, 2, 8},   {18, 60, 90},  {19, 35, 60},
+                 {20, 15, 40},  {21, 50, 85}, {22, 40, 80}, {23, 1, 6},    {24, 15, 80},
+                 {25, 25, 83},  {58, 1, 6},   {59, 20, 70}});
+    CheckRanges("Lowball", kLowballPersonalities,
+                {{0, 0, 10},   {1, 25, 50},  {2, 35, 70},  {3, 15, 100}, {4, 45, 105},
+                 {5, 16, 54},  {6, 60, 150}, {7, 22, 70},  {8, 35, 80},  {9, 16, 30},
+                 {10, 7, 15},  {11, 8, 50},  {12, 30, 46}, {13, 18, 30}, {14, 4, 17},
+                 {15, 5, 40},  {16, 2, 8},   {17, 60, 90}, {18, 35, 60}, {19, 15, 40},
+                 {20, 50, 85}, {21, 40, 80}, {22, 2, 12},  {23, 15, 80}, {24, 12, 43}});
+    CheckRanges("Cincinnati", kCincinnatiPersonalities,
+                {{0, 0, 10},   {1, 25, 50}, {2, 35, 70},  {3, 15, 100}, {4, 10, 60},  {5, 4, 20},
+                 {6, 28, 80},  {7, 6, 40},  {8, 8, 50},   {9, 30, 46},  {10, 17, 30}, {11, 4, 17},
+                 {12, 5, 40},  {13, 2, 8},  {14, 60, 90}, {15, 35, 60}, {16, 15, 40}, {17, 50, 85},
+                 {18, 40, 80}, {19, 2, 12}, {20, 15, 80}, {21, 12, 45}, {22, 50, 90}});
+    CheckRanges("CrissCross", kCrissCrossPersonalities,
+                {{0, 0, 10},   {1, 10, 25},  {2, 30, 55},  {3, 15, 100}, {4, 10, 60},
+                 {5, 4, 20},   {6, 28, 80},  {7, 6, 40},   {8, 8, 50},   {9, 30, 46},
+                 {10, 20, 32}, {11, 4, 17},  {12, 5, 40},  {13, 2, 8},   {14, 60, 90},
+                 {15, 35, 60}, {16, 15, 40}, {17, 50, 85}, {18, 40, 80}, {19, 2, 12},
+                 {20, 15, 80}, {21, 10, 34}, {22, 50, 90}, {23, 65, 95}});
+    CheckRanges("Stud", kStudPersonalities,
+                {{0, 50, 90}, {1, 80, 130}, {2, 17, 45},   {3, 7, 20},   {4, 2, 10},   {5, 20, 60},
+                 {6, 5, 23},  {7, 8, 50},   {8, 26, 45},   {9, 13, 30},  {10, 6, 15},  {11, 7, 40},
+                 {12, 2, 8},  {13, 60, 90}, {14, 40, 65},  {15, 15, 45}, {16, 50, 85}, {17, 25, 70},
+                 {18, 1, 7},  {19, 2, 10},  {20, 30, 100}, {21, 2, 7}});
+    CheckRanges("StudHiLo", kStudHiLoPersonalities,
+                {{0, 30, 75}, {1, 45, 115}, {2, 12, 50},   {3, 3, 10},   {4, 1, 4},    {5, 10, 30},
+                 {6, 4, 15},  {7, 8, 50},   {8, 29, 52},   {9, 15, 34},  {10, 7, 15},  {11, 5, 40},
+                 {12, 1, 6},  {13, 60, 85}, {14, 40, 60},  {15, 15, 35}, {16, 50, 85}, {17, 25, 70},
+                 {18, 1, 7},  {19, 2, 9},   {20, 30, 100}, {21, 1, 4}});
+    CheckRanges("FiveCardStud", kFiveCardStudPersonalities,
+                {{0, 50, 90}, {1, 80, 130}, {2, 35, 90},  {3, 7, 20},   {4, 2, 10},   {5, 20, 60},
+                 {6, 5, 30},  {7, 8, 50},   {8, 25, 45},  {9, 14, 30},  {10, 5, 15},  {11, 5, 40},
+                 {12, 2, 8},  {13, 60, 90}, {14, 40, 70}, {15, 15, 50}, {16, 50, 85}, {17, 25, 70},
+                 {18, 1, 7},  {19, 2, 10},  {20, 12, 50}, {21, 2, 8}});
+}
+
 TEST(PokerPersonality, EveryBetSizeLevelAddsUpToAHundred)
 {
     for (int personality = 1; personality <= kPersonalityCount; ++personality)
