@@ -3,6 +3,7 @@
 #include "casino/PlayerFile.h"
 #include "engine/platform/SystemMessageBox.h"
 #include "online/ORVO.h"
+#include "tests/casino/GameFixture.h"
 #include "tests/casino/PlayerTestSupport.h"
 #include "tests/support/HeadlessFixture.h"
 
@@ -17,24 +18,9 @@ namespace
 {
 using Bytes = std::vector<uint8_t>;
 
-class GameSeatsTest : public test_support::HeadlessTest
+class GameSeatsTest : public test_support::GameTest
 {
 protected:
-    void SetUp() override
-    {
-        HeadlessTest::SetUp();
-        MakeApplication();
-        game = std::make_unique<Game>();
-        TheGame = game.get();
-    }
-
-    void TearDown() override
-    {
-        TheORVOCore = nullptr;
-        game.reset();
-        HeadlessTest::TearDown();
-    }
-
     PlayerRecord& Seat(int32_t seat) { return *game->GetPlayerRecord(seat); }
 
     // A signed-in human with a file of its own.
@@ -53,7 +39,6 @@ protected:
         RunOneFrame(*game);
     }
 
-    std::unique_ptr<Game> game;
     ORVO onlineCore;
 };
 
