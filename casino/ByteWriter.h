@@ -12,6 +12,7 @@ public:
     ByteWriter(uint8_t* data, std::size_t size) : data(data), size(size) {}
 
     void Write8(uint8_t value) { WriteNumber(value, 1); }
+    void Write16(uint16_t value) { WriteNumber(value, 2); }
     void Write32(uint32_t value) { WriteNumber(value, 4); }
     void WriteBytes(const void* bytes, std::size_t count);
     // Zeroes the next `count` bytes: the gaps of a record are written, never left as they were.

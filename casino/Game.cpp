@@ -13,10 +13,12 @@
 #include "engine/platform/SystemMessageBox.h"
 #include "engine/platform/VApplication.h"
 #include "engine/platform/VIniFile.h"
+#include "engine/platform/WholeFile.h"
 #include "engine/platform/Window.h"
 #include "online/ORVO.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 
 namespace
@@ -47,6 +49,24 @@ int32_t JackpotIndex(int32_t coin)
             return static_cast<int32_t>(i);
     return -1;
 }
+struct SeatLayout
+{
+    int32_t seats;
+    int32_t secondCount;
+    int32_t humanSeats;
+};
+
+// By room number, blackjack 0 to video poker 7; any other game has the first layout.
+constexpr std::array<SeatLayout, 8> kSeatLayouts{{
+    {4, 1, 4}, // blackjack
+    {4, 1, 4}, // craps
+    {4, 1, 4}, // keno
+    {4, 1, 4}, // pai gow poker
+    {8, 1, 1}, // poker
+    {4, 1, 4}, // roulette
+    {1, 1, 1}, // slot machines
+    {1, 1, 1}, // video poker
+}};
 
 bool IsTable(int32_t room)
 {
@@ -674,4 +694,60 @@ void Game::SetProgressiveJackpot(int32_t coin, int32_t dollars)
     const int32_t index = JackpotIndex(coin);
     if (index >= 0)
         progressiveJackpots[index] = dollars;
+}
+
+int32_t Game::CountSeatsNamed(const char* name) const
+{
+    return static_cast<int32_t>(std::count_if(
+        seats.begin(), seats.end(), [name](const auto& seat) { return seat.HasName(name); }));
+}
+
+int32_t Game::CountPlayers(int32_t humansOnly) const
+{
+    return static_cast<int32_t>(std::count_if(
+        seats.begin(), seats.end(),
+        [humansOnly](const auto& seat)
+        { return humansOnly ? seat.IsHuman() : seat.seatKind != PlayerRecord::kOpenSeat; }));
+}
+
+int32_t Game::CountHumanPlayers() const
+{
+    if (CountPlayers(1) == 1)
+        return 1;
+    int32_t count = 0;
+    const PlayerRecord* previous = nullptr;
+    for (const PlayerRecord& seat : seats)
+    {
+        if (!seat.IsHuman())
+            continue;
+        if (!previous || !seat.HasName(previous->name))
+            ++count;
+        previous = &seat;
+    }
+    return count;
+}
+
+void Game::GetSeatLayout(int32_t game, int32_t& seatCount, int32_t& secondCount,
+                         int32_t& humanSeats)
+{
+    const SeatLayout& layout =
+        IsTable(game) ? kSeatLayouts[static_cast<std::size_t>(game)] : kSeatLayouts[0];
+    seatCount = layout.seats;
+    secondCount = layout.secondCount;
+    humanSeats = layout.humanSeats;
+}
+
+void Game::LoadChatSettings(ChatSettings& settings)
+{
+    std::array<uint8_t, ChatSettings::kSize> bytes;
+    settings = ChatSettings{};
+    if (ReadWholeFile(ProgramFolder + ChatSettings::kFileName, bytes.data(), bytes.size()))
+        settings.Read(bytes.data(), bytes.size());
+}
+
+bool Game::SaveChatSettings(const ChatSettings& settings)
+{
+    std::array<uint8_t, ChatSettings::kSize> bytes;
+    settings.Write(bytes.data());
+    return ReplaceWholeFile(ProgramFolder + ChatSettings::kFileName, bytes.data(), bytes.size());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "casino/ChatSettings.h"
 #include "casino/GrandPrize.h"
 #include "casino/KenoHistory.h"
 #include "casino/KenoTicket.h"
@@ -54,6 +55,20 @@ public:
     int32_t IsNameSeated(const char* name, int32_t humansOnly) const;
     int32_t FindSeatOfCharacter(const BoardCharacter* character) const;
     PlayerRecord* FindRecordOfCharacter(const BoardCharacter* character);
+
+    // Counts over the eight seats. A human seat whose name is that of the human seat before it is
+    // the same person playing a second hand, and counts once among the human players.
+    int32_t CountSeatsNamed(const char* name) const;
+    int32_t CountPlayers(int32_t humansOnly) const;
+    int32_t CountHumanPlayers() const;
+    // A game's seats, its second count and how many of those seats humans may take.
+    static void GetSeatLayout(int32_t game, int32_t& seatCount, int32_t& secondCount,
+                              int32_t& humanSeats);
+
+    // The on-line chat's settings file. A missing or damaged file loads the defaults; saving is
+    // false when the file could not be replaced, the old one then left whole.
+    static void LoadChatSettings(ChatSettings& settings);
+    static bool SaveChatSettings(const ChatSettings& settings);
 
     // A null record means the seat's own.
     void InitPlayerRecord(int32_t seat, PlayerRecord* record = nullptr);

@@ -3,6 +3,7 @@
 #include "casino/PlayerFile.h"
 #include "engine/platform/SystemMessageBox.h"
 #include "online/ORVO.h"
+#include "tests/casino/GameFixture.h"
 #include "tests/casino/PlayerTestSupport.h"
 #include "tests/support/HeadlessFixture.h"
 
@@ -17,24 +18,9 @@ namespace
 {
 using Bytes = std::vector<uint8_t>;
 
-class GameSeatsTest : public test_support::HeadlessTest
+class GameSeatsTest : public test_support::GameTest
 {
 protected:
-    void SetUp() override
-    {
-        HeadlessTest::SetUp();
-        MakeApplication();
-        game = std::make_unique<Game>();
-        TheGame = game.get();
-    }
-
-    void TearDown() override
-    {
-        TheORVOCore = nullptr;
-        game.reset();
-        HeadlessTest::TearDown();
-    }
-
     PlayerRecord& Seat(int32_t seat) { return *game->GetPlayerRecord(seat); }
 
     // A signed-in human with a file of its own.
@@ -53,7 +39,6 @@ protected:
         RunOneFrame(*game);
     }
 
-    std::unique_ptr<Game> game;
     ORVO onlineCore;
 };
 
@@ -339,5 +324,66 @@ TEST_F(GameSeatsTest, ALoanIsTheAmountOfTheFirstHumanSeatOfThatName)
     game->TakeLoan(2);
     EXPECT_EQ(Seat(2).bank.dollars, 50'000);
     EXPECT_FALSE(Exists("user3.log")) << "on-line no player file is written";
+}
+
+TEST_F(GameSeatsTest, CountsOverTheSeats)
+{
+    SitHuman(0, "Ann", "");
+    SitHuman(1, "Bob", "");
+    for (const int32_t seat : {2, 4, 5})
+    {
+        Seat(seat).seatKind = PlayerRecord::kComputer;
+        std::strncpy(Seat(seat).name, seat == 5 ? "Ann" : "Leo", sizeof Seat(seat).name);
+    }
+    EXPECT_EQ(game->CountPlayers(0), 5);
+    EXPECT_EQ(game->CountPlayers(1), 2);
+    EXPECT_EQ(game->CountSeatsNamed("Ann"), 2) << "whatever the seat's kind";
+    EXPECT_EQ(game->CountSeatsNamed("Leo"), 2);
+    EXPECT_EQ(game->CountSeatsNamed("Zed"), 0);
+}
+
+TEST_F(GameSeatsTest, HumanPlayersCountASecondSeatInARowOnce)
+{
+    struct Case
+    {
+        const char* names[3];
+        int32_t players;
+    };
+    constexpr Case kCases[] = {
+        {{"Ann", "Ann", "Bob"}, 2},       {{"Ann", "Bob", "Ann"}, 3},
+        {{"Ann", "Ann", "Ann"}, 1},       {{"Ann", nullptr, nullptr}, 1},
+        {{nullptr, nullptr, nullptr}, 0},
+    };
+    for (const Case& c : kCases)
+    {
+        for (int32_t seat = 0; seat < Game::kSeats; ++seat)
+            Seat(seat).MakeOpenSeat();
+        // Seat 3 is a computer between the humans: it does not break a run of one name.
+        Seat(3).seatKind = PlayerRecord::kComputer;
+        for (int32_t i = 0; i < 3; ++i)
+            if (c.names[i])
+                SitHuman(i == 2 ? 4 : i, c.names[i], "");
+        EXPECT_EQ(game->CountHumanPlayers(), c.players) << c.names[0];
+    }
+}
+
+TEST_F(GameSeatsTest, SeatLayoutByGame)
+{
+    struct Case
+    {
+        int32_t game, seats, secondCount, humanSeats;
+    };
+    constexpr Case kCases[] = {
+        {0, 4, 1, 4}, {1, 4, 1, 4}, {2, 4, 1, 4}, {3, 4, 1, 4},    {4, 8, 1, 1},
+        {5, 4, 1, 4}, {6, 1, 1, 1}, {7, 1, 1, 1}, {9000, 4, 1, 4}, {-1, 4, 1, 4},
+    };
+    for (const Case& c : kCases)
+    {
+        int32_t seats = 0, secondCount = 0, humanSeats = 0;
+        Game::GetSeatLayout(c.game, seats, secondCount, humanSeats);
+        EXPECT_EQ(seats, c.seats) << c.game;
+        EXPECT_EQ(secondCount, c.secondCount) << c.game;
+        EXPECT_EQ(humanSeats, c.humanSeats) << c.game;
+    }
 }
 } // namespace
