@@ -741,7 +741,7 @@ void Game::LoadChatSettings(ChatSettings& settings)
 {
     std::array<uint8_t, ChatSettings::kSize> bytes;
     settings = ChatSettings{};
-    if (ReadWholeFile(ProgramFolder + ChatSettings::kFileName, bytes.data(), bytes.size()))
+    if (ReadWholeFile(std::string(ChatSettings::kFileName), bytes.data(), bytes.size()))
         settings.Read(bytes.data(), bytes.size());
 }
 
@@ -749,5 +749,5 @@ bool Game::SaveChatSettings(const ChatSettings& settings)
 {
     std::array<uint8_t, ChatSettings::kSize> bytes;
     settings.Write(bytes.data());
-    return ReplaceWholeFile(ProgramFolder + ChatSettings::kFileName, bytes.data(), bytes.size());
+    return ReplaceWholeFile(std::string(ChatSettings::kFileName), bytes.data(), bytes.size());
 }

@@ -1,10 +1,10 @@
 #include "casino/KenoHistory.h"
 
 #include "casino/ByteWriter.h"
-#include "engine/platform/WholeFile.h"
 #include "engine/platform/ByteReader.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/StartupFacts.h"
+#include "engine/platform/WholeFile.h"
 
 #include <algorithm>
 #include <bitset>
@@ -42,7 +42,7 @@ void KenoHistory::Write(uint8_t* bytes) const
 
 std::string KenoHistory::Path()
 {
-    return ProgramFolder + kFileName;
+    return kFileName;
 }
 
 bool KenoHistory::Load()

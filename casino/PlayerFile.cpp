@@ -1,8 +1,8 @@
 #include "casino/PlayerFile.h"
 
 #include "casino/PlayerRecord.h"
-#include "engine/platform/WholeFile.h"
 #include "engine/platform/StartupFacts.h"
+#include "engine/platform/WholeFile.h"
 
 #include <array>
 #include <cstring>
@@ -17,7 +17,7 @@ constexpr std::size_t kPrefixLength = 4;
 
 std::string PathOf(const std::string& fileName)
 {
-    return ProgramFolder + fileName;
+    return fileName;
 }
 } // namespace
 

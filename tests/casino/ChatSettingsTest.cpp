@@ -144,10 +144,9 @@ TEST_F(ChatSettingsTest, FailedSaveIsReportedAndLeavesTheOldFile)
 {
     ASSERT_TRUE(Game::SaveChatSettings(Changed()));
     const Bytes before = FileBytes();
-    const std::string folderPath = ProgramFolder;
-    ProgramFolder = folderPath + "missing/";
+    // The temporary file the save writes first cannot be made.
+    std::filesystem::create_directory(folder.Path() / "chatinfo.log.tmp");
     EXPECT_FALSE(Game::SaveChatSettings(ChatSettings{}));
-    ProgramFolder = folderPath;
     EXPECT_EQ(FileBytes(), before);
 }
 } // namespace

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <memory>
 #include <vector>
 
 namespace
@@ -184,8 +185,16 @@ TEST(PlayerRecordTest, DamagedBytesReadSoftly)
 class PlayerFileTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { ProgramFolder = folder.Slashed(); }
-    void TearDown() override { ProgramFolder.clear(); }
+    void SetUp() override
+    {
+        ProgramFolder = folder.Slashed();
+        working = std::make_unique<test_support::WorkingFolder>(folder.Path());
+    }
+    void TearDown() override
+    {
+        working.reset();
+        ProgramFolder.clear();
+    }
 
     void WriteRaw(const std::string& name, const Bytes& bytes)
     {
@@ -194,6 +203,7 @@ protected:
     }
 
     test_support::TemporaryFolder folder;
+    std::unique_ptr<test_support::WorkingFolder> working;
 };
 
 TEST_F(PlayerFileTest, OnlyPlayerFileNamesAreOpened)

@@ -46,6 +46,24 @@ private:
     std::filesystem::path path;
 };
 
+// Makes a folder the working folder for as long as it lives, where the game keeps its player
+// files, the keno history and the chat settings.
+class WorkingFolder
+{
+public:
+    explicit WorkingFolder(const std::filesystem::path& folder)
+        : previous(std::filesystem::current_path())
+    {
+        std::filesystem::current_path(folder);
+    }
+    ~WorkingFolder() { std::filesystem::current_path(previous); }
+    WorkingFolder(const WorkingFolder&) = delete;
+    WorkingFolder& operator=(const WorkingFolder&) = delete;
+
+private:
+    std::filesystem::path previous;
+};
+
 // The application with the two services the game loop needs, as Run would make them. It is
 // TheApplication from its construction on.
 class LoopApplication : public Application
@@ -94,6 +112,7 @@ protected:
     void SetUp() override
     {
         ProgramFolder = folder.Slashed();
+        working = std::make_unique<WorkingFolder>(folder.Path());
         folder.Write("VELMORA.INI", "[Settings]\nGamma=1\n");
         SetPlatform(&platform);
     }
@@ -104,6 +123,7 @@ protected:
         application.reset();
         TheApplication = nullptr;
         SetPlatform(nullptr);
+        working.reset();
         ProgramFolder.clear();
     }
 
@@ -126,6 +146,7 @@ protected:
     }
 
     TemporaryFolder folder;
+    std::unique_ptr<WorkingFolder> working;
     HeadlessPlatform platform;
     std::unique_ptr<Application> application;
 };
