@@ -1,5 +1,6 @@
 #include "tools/art/ArtBuilder.h"
 
+#include "engine/platform/ResourceType.h"
 #include "tools/art/CmpEncoder.h"
 #include "tools/art/FontWriter.h"
 #include "tools/art/PackageWriter.h"
@@ -15,33 +16,6 @@
 
 namespace
 {
-
-// Each kind's package tag and the extension its loose file would have, which also names the
-// entry in packages that carry names.
-struct KindName
-{
-    ResourceKind kind;
-    const char* tag;
-    const char* extension;
-};
-
-constexpr KindName kKindNames[] = {
-    {ResourceKind::Sound, "WAVE", "WAV"},           {ResourceKind::Palette, "PAL ", "PAL"},
-    {ResourceKind::LipSync, "SYNC", "RLS"},         {ResourceKind::Font, "FONT", "FNT"},
-    {ResourceKind::CompressedSound, "CMP ", "CMP"}, {ResourceKind::Picture, "TEX ", "TEX"},
-};
-
-const KindName& NameOf(ResourceKind kind)
-{
-    for (const KindName& name : kKindNames)
-    {
-        if (name.kind == kind)
-        {
-            return name;
-        }
-    }
-    throw std::logic_error("a resource kind without a tag");
-}
 
 class PackageFiller
 {
@@ -116,9 +90,10 @@ public:
 private:
     void Add(ResourceKind kind, std::int32_t number, std::vector<std::uint8_t> data)
     {
-        const KindName& name = NameOf(kind);
-        package_.Add(name.tag, number, std::to_string(number) + "." + name.extension,
-                     std::move(data));
+        // The manifest's kinds carry the engine's numbers, so the engine's table names them.
+        const auto type = static_cast<ResourceType>(kind);
+        package_.Add(ResourceTag(type), number,
+                     std::to_string(number) + "." + ResourceExtension(type), std::move(data));
     }
 
     PackageWriter& package_;

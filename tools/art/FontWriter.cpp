@@ -1,5 +1,6 @@
 #include "tools/art/FontWriter.h"
 
+#include "engine/platform/CodePage1252.h"
 #include "tools/art/ByteWriter.h"
 #include "tools/art/GlyphRasterizer.h"
 
@@ -17,24 +18,13 @@ constexpr int kExtraColumns = 1;
 // Characters without ink or width point at the sheet's first two columns, which stay empty.
 constexpr int kFirstCellX = 2;
 
-// Windows-1252 bytes 128 to 159; 0 where the code page leaves the byte unassigned. The bytes from
-// 160 up are Latin-1 and map to themselves.
-constexpr std::array<char32_t, 32> kWindows1252High = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
-
 char32_t CodePoint(int byte)
 {
     if (byte < 32 || byte == 127)
     {
         return 0; // control characters, the newline among them, draw nothing
     }
-    if (byte >= 128 && byte < 160)
-    {
-        return kWindows1252High[static_cast<std::size_t>(byte - 128)];
-    }
-    return static_cast<char32_t>(byte);
+    return CharacterOf1252(static_cast<std::uint8_t>(byte));
 }
 
 struct Cell
