@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+class BoardCharacter;
+
 // The on-line core. No on-line session exists yet, so the pointer stays null and the program
 // is always off-line.
 class ORVO : public kelObject
@@ -11,6 +13,12 @@ class ORVO : public kelObject
 public:
     // The session's per-frame pump, run by the game loop after the room update.
     void DoFrame() {}
+    // Asks the service to eject the named player when that player has stopped answering, or
+    // else to ping it.
+    virtual void EjectOrPingPlayer(const char* name) {}
+    // Nonzero when the game adapter in play flags the seat of `character`; its plaque's second
+    // line then takes the other font.
+    virtual int32_t GetSeatPlaqueFlag(const BoardCharacter* character) { return 0; }
 };
 
 extern ORVO* TheORVOCore;
