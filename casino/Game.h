@@ -45,6 +45,7 @@ public:
     // Rooms 0 to 7.
     int32_t IsAtGameTable() const;
     int32_t IsTournamentPlay() const { return tournamentPlay; }
+    void SetTournamentPlay(int32_t on) { tournamentPlay = on; }
 
     // Seats. A seat outside 0 to 7 has no record; a game outside 0 to 7 no block.
     PlayerRecord* GetPlayerRecord(int32_t seat);
