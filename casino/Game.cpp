@@ -199,6 +199,11 @@ kelRoom* Game::BuildRoom(int32_t roomNumber)
     }
 }
 
+Game* TheCasinoGame()
+{
+    return dynamic_cast<Game*>(TheGame);
+}
+
 bool Game::IsOnline()
 {
     return TheORVOCore != nullptr;

@@ -45,6 +45,7 @@ public:
     // Rooms 0 to 7.
     int32_t IsAtGameTable() const;
     int32_t IsTournamentPlay() const { return tournamentPlay; }
+    void SetTournamentPlay(int32_t on) { tournamentPlay = on; }
 
     // Seats. A seat outside 0 to 7 has no record; a game outside 0 to 7 no block.
     PlayerRecord* GetPlayerRecord(int32_t seat);
@@ -145,6 +146,12 @@ public:
     void GetTableLimits(int32_t& minimumOut, int32_t& maximumOut) const;
     void GetDefaultComputerBank(Money& bankOut) const;
 
+    // The coin of the machine the player walked up to: the slot machines' 0 is the quarter.
+    int32_t GetSlotDenomination() const { return slotDenomination; }
+    void SetSlotDenomination(int32_t coin) { slotDenomination = coin; }
+    int32_t GetVideoPokerDenomination() const { return videoPokerDenomination; }
+    void SetVideoPokerDenomination(int32_t coin) { videoPokerDenomination = coin; }
+
     void PickGrandPrize() { grandPrize = GrandPrize::Pick(); }
     const GrandPrize& GetGrandPrize() const { return grandPrize; }
     // Coin values 0 (the quarter machines), 1, 5, 25 and 100; any other has no jackpot: it reads
@@ -171,5 +178,10 @@ private:
     int32_t tournamentPlay = 0;
     int32_t tableStakes = kDefaultStakes;
     GrandPrize grandPrize;
+    int32_t slotDenomination = 0;
+    int32_t videoPokerDenomination = 1;
     std::array<int32_t, kProgressiveJackpots> progressiveJackpots{};
 };
+
+// The casino's game object, while one exists.
+Game* TheCasinoGame();
