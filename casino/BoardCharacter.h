@@ -44,6 +44,7 @@ public:
     int32_t GetSeatFlags() const { return seatFlags; }
     bool IsRightHandSeat() const { return (seatFlags & kRightHandSeat) != 0; }
     Plaque* GetPlaque() const { return plaque; }
+    BoardCharacterChanger* GetPortraitButton() const { return portraitButton; }
     int32_t GetPlaqueX() const;
     int32_t GetPlaqueY() const;
     // The computer character that belongs to the seat position.
