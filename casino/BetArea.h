@@ -7,6 +7,8 @@
 #include <cstdint>
 
 class CasinoBet;
+class Gambler;
+class GamblersBank;
 
 // A betting spot on the felt: a picture that answers clicks by its shape, holding up to four
 // players' rows of up to four bets, which turns left clicks into chips placed within the table's
@@ -36,8 +38,10 @@ public:
     // Stakes not yet lost or won.
     Money GetSeatAmount(int32_t seat) const;
     Money GetBetAmount(int32_t row, int32_t betIndex) const;
-    // Row and index folded as the area's shape says; null for an empty slot.
+    // Null for an empty slot or one outside the four rows of four.
     CasinoBet* GetBet(int32_t row, int32_t betIndex) const;
+    // The bet a player of `row` means: one row or one bet per player folds to it.
+    CasinoBet* GetPlayerBet(int32_t row, int32_t betIndex) const;
     void ClearSeatBets(int32_t seat);
     void SetBetStackPosition(int32_t x, int32_t y, int32_t row, int32_t betIndex);
     void SetBetStackStep(int32_t x, int32_t y, int32_t row, int32_t betIndex);
@@ -53,6 +57,11 @@ public:
     void SetSpare(int32_t value) { spare = value; }
 
 protected:
+    void ForgetPart(kelFeature* part) override;
+    void RefuseBet(const Gambler& gambler, const char* text, const char* caption) const;
+    // The bank gives or takes back the dollars between the stake and `newDollars`.
+    static void MoveStake(CasinoBet& bet, GamblersBank& bank, int64_t newDollars);
+
     template <class Visit> void ForEachBet(Visit visit) const
     {
         for (const auto& row : bets)

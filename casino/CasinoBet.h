@@ -64,6 +64,8 @@ public:
     BetArea* GetArea() const { return area; }
 
 protected:
+    void ForgetPart(kelFeature* part) override;
+
     BetArea* area;
     std::array<kelActor*, kChipViews> chips{};
     BetTag* tag = nullptr;

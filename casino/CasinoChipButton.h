@@ -5,6 +5,9 @@
 
 #include <cstdint>
 
+class CasinoRoom;
+class Game;
+
 // One chip of the chip selector: a click adds its value to the current gambler's selected bet,
 // a right click takes it off.
 class CasinoChipButton : public kelButton
@@ -33,6 +36,8 @@ public:
 
 private:
     Money AsMoney() const;
+    static Money WholeCoinsOf(const Money& bank, const Game& game, int32_t roomNumber,
+                              CasinoRoom& room);
 
     double value;
 };

@@ -86,6 +86,7 @@ public:
     void FlipNetPlaque(kelScript* caller, const char* line1, const char* line2);
     void HideNetPlaque(kelScript* caller);
     CasinoNetPlaque* GetNetPlaque() const { return netPlaque; }
+    const std::array<kelView*, kChipViews>& GetChipPile() const { return chipViews2; }
 
 protected:
     // Chip pictures of the games' own use.
