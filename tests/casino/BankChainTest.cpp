@@ -1,7 +1,9 @@
 #include "casino/CasinoBet.h"
 #include "tests/casino/TableKitFixture.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <limits>
 #include <random>
 
 namespace
@@ -64,7 +66,7 @@ protected:
             case 0:
             case 1:
             case 2:
-                gambler->SetBetAmount(static_cast<int32_t>(random() % 300), 0);
+                gambler->SetBetAmount(Scaled(random() % 300), 0);
                 ClickArea(*table, gambler->GetSeat() == 0 ? 0 : 1,
                           random() % 4 ? kelEvent::kLeftButton : kelEvent::kRightButton);
                 break;
@@ -82,8 +84,8 @@ protected:
             }
             case 5:
             {
-                const Money bonus = MakeMoney(static_cast<int32_t>(random() % 50),
-                                              static_cast<int8_t>(random() % 100));
+                const Money bonus =
+                    MakeMoney(Scaled(random() % 50), static_cast<int8_t>(random() % 100));
                 gambler->GetBank()->AddAmount(bonus);
                 house -= Cents(bonus);
                 break;
@@ -100,7 +102,10 @@ protected:
                 break;
             case 7:
                 // The seat leaves the shared bank and is linked back, as a change of the
-                // line-up does: a private copy of the money, then one bank again.
+                // line-up does: a private copy of the money, then one bank again. (With a loan
+                // outstanding the copy may repay it, which the line-up then sorts out.)
+                if (loanBefore)
+                    break;
                 second->UsePrivateBank();
                 EXPECT_EQ(Cents(second->GetBank()->GetAmount()),
                           Cents(ann->GetBank()->GetAmount()));
@@ -114,6 +119,13 @@ protected:
         }
     }
 
+    int32_t Scaled(uint32_t dollars) const
+    {
+        return static_cast<int32_t>(
+            std::min<int64_t>(int64_t{dollars} * scale, std::numeric_limits<int32_t>::max()));
+    }
+
+    int32_t scale = 1;
     table_kit::TableRoom* table = nullptr;
     Gambler* ann = nullptr;
     Gambler* second = nullptr;
@@ -139,5 +151,44 @@ TEST_F(BankChainTest, MoneyIsConservedToTheCent)
     }
     EXPECT_GT(repaid, 0) << "a loan was repaid on the way";
     EXPECT_EQ(Cents(FileBank("Ann")), Cents(ann->GetBank()->GetAmount()));
+}
+
+// At the high-stakes tables, banks at their caps and chips worth billions, off-line and then
+// on-line, where the cap is near the 32-bit limit: the sums saturate and cap, so no bank or
+// stake ever turns negative or passes its cap.
+TEST_F(BankChainTest, HugeAmountsNeverOverflow)
+{
+    static ORVO onlineCore;
+    struct Phase
+    {
+        ORVO* core;
+        int32_t stakes;
+        int32_t bank;
+        int32_t cap;
+        int64_t largestStake;
+    };
+    const Phase phases[] = {
+        {nullptr, 0, 1'000'000'000, GamblersBank::kMostDollars, 1'000'000'000},
+        {&onlineCore, 2500, 1'999'999'000, GamblersBank::kMostOnlineDollars, 1'000'000},
+    };
+    scale = 10'000'000;
+    std::mt19937 random(99);
+    for (const Phase& phase : phases)
+    {
+        TheORVOCore = phase.core;
+        game->SetTableStakes(phase.stakes);
+        ann->GetBank()->SetAmount(MakeMoney(phase.bank, 0));
+        int64_t largestStakes = 0;
+        for (int32_t step = 0; step < 2'000; ++step)
+        {
+            Step(random);
+            const Money bank = ann->GetBank()->GetAmount();
+            ASSERT_FALSE(IsNegative(bank)) << "step " << step;
+            ASSERT_LE(bank.dollars, phase.cap) << "step " << step;
+            ASSERT_GE(Stakes(), 0) << "step " << step;
+            largestStakes = std::max(largestStakes, Stakes());
+        }
+        EXPECT_GE(largestStakes, Cents(MakeMoney(phase.largestStake, 0)));
+    }
 }
 } // namespace

@@ -1,7 +1,9 @@
 #include "casino/Gambler.h"
 
+#include "casino/CasinoNetPlaque.h"
 #include "casino/GamblersBank.h"
 #include "engine/kel/kelScript.h"
+#include "engine/kel/kelText.h"
 #include "engine/kel/kelView.h"
 #include "tests/casino/TableKitFixture.h"
 
@@ -204,7 +206,7 @@ public:
     int32_t entered = 0;
 };
 
-TEST_F(GamblerTest, NetPlaqueFlipsWithNothingToDoWakeAtOnce)
+TEST_F(GamblerTest, NetPlaqueFlipsAlwaysWakeTheirCaller)
 {
     Gambler& ann = SeatAnn(MakeMoney(100, 0));
     Waiter waiter;
@@ -219,5 +221,29 @@ TEST_F(GamblerTest, NetPlaqueFlipsWithNothingToDoWakeAtOnce)
     ann.HideNetPlaque(&waiter);
     waiter.Update();
     EXPECT_EQ(waiter.entered, 3) << "already hidden";
+
+    // Without its picture the plaque still flips in and out, each flip waking the caller once.
+    waiter.ClearTimer();
+    ann.FlipNetPlaque(&waiter, "Ann", "$100");
+    ASSERT_TRUE(ann.GetNetPlaque()->IsVisible());
+    for (int32_t frame = 0; frame < 10 && waiter.entered == 3; ++frame)
+    {
+        RunOneFrame(*game);
+        waiter.Update();
+    }
+    EXPECT_EQ(waiter.entered, 4);
+    EXPECT_TRUE(ann.GetNetPlaque()->GetSecondLine()->IsVisible());
+    waiter.ClearTimer();
+    ann.FlipNetPlaque(&waiter, "again", "");
+    waiter.Update();
+    EXPECT_EQ(waiter.entered, 5) << "already shown";
+    ann.HideNetPlaque(&waiter);
+    for (int32_t frame = 0; frame < 10 && waiter.entered == 5; ++frame)
+    {
+        RunOneFrame(*game);
+        waiter.Update();
+    }
+    EXPECT_EQ(waiter.entered, 6);
+    EXPECT_FALSE(ann.GetNetPlaque()->IsVisible());
 }
 } // namespace
