@@ -27,6 +27,8 @@ constexpr int32_t kLabelHeight = 40;
 constexpr int32_t kLabelX = 120;
 constexpr int32_t kLabelY = 200;
 constexpr int32_t kLabelPriority = 500;
+// Light letters, since the room has no picture yet.
+constexpr int32_t kLabelFont = 32;
 } // namespace
 
 UnbuiltRoom::UnbuiltRoom(int32_t roomNumber) : roomNumber(roomNumber)
@@ -64,8 +66,10 @@ void UnbuiltRoom::Init()
     label = new kelText;
     label->SetText((std::string(ScreenNameOf(roomNumber)) + " is not built yet").c_str());
     label->Init();
+    label->SetFont(kLabelFont);
     label->SetAlignment(kelText::kAlignCentre | kelText::kAlignMiddle);
-    label->SetSize(kLabelWidth, kLabelHeight);
+    label->SetWidth(kLabelWidth);
+    label->SetHeight(kLabelHeight);
     label->MoveTo(kLabelX, kLabelY);
     label->SetPriority(kLabelPriority);
     label->Show();
