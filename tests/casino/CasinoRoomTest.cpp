@@ -249,6 +249,18 @@ TEST_F(CasinoRoomTest, TournamentPlayLocksHintsTutorialKenoAndLoans)
     EXPECT_EQ(game->IsTournamentPlay(), 0) << "the lobby ends tournament play";
 }
 
+TEST_F(CasinoRoomTest, PartnersAreFoundAmongTheComputerSeats)
+{
+    CountingTable& table = EnterRoom(0);
+    BoardCharacter* leo = table.gamblers[1]->GetCharacter();
+    leo->SetCharacter(3, 0);
+    game->GetPlayerRecord(1)->seatKind = PlayerRecord::kComputer;
+    EXPECT_EQ(game->FindComputerCharacter(3), leo);
+    EXPECT_EQ(game->FindComputerCharacter(4), nullptr);
+    game->GetPlayerRecord(1)->seatKind = PlayerRecord::kHuman;
+    EXPECT_EQ(game->FindComputerCharacter(3), nullptr) << "only computer seats are partners";
+}
+
 TEST_F(CasinoRoomTest, HoverLabelAfterTwentyFramesAndGoneWhenAMenuOpens)
 {
     EnterRoom(0);
