@@ -210,11 +210,6 @@ void CasinoRoom::ToggleBar()
     menuBar->Hide();
 }
 
-int32_t CasinoRoom::HandleEvent(kelEvent& event)
-{
-    return BoardRoom::HandleEvent(event);
-}
-
 void CasinoRoom::ModalPlaneSet()
 {
     if (menuBar)
