@@ -102,6 +102,8 @@ TEST_F(BetAreaTest, EmptySelectionBecomesTheMinimum)
 TEST_F(BetAreaTest, OnlyOpaquePixelsOfTheSpotTakeClicks)
 {
     ann->SetBetAmount(10, 0);
+    // Spots are often laid over the felt's own drawing, invisible: they still take clicks.
+    table->areas[0]->SetAlpha(0);
     Click(*table, table_kit::kAreaX[0] + table_kit::kAreaHoleFrom + 2, table_kit::kAreaY + 5);
     EXPECT_EQ(AnnBet().GetDollars(), 0);
     Click(*table, table_kit::kAreaX[0] + table_kit::kAreaHoleFrom - 2, table_kit::kAreaY + 5);

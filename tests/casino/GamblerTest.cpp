@@ -89,6 +89,21 @@ TEST_F(GamblerTest, ComputerBanksGoToTheirRecordOnly)
     EXPECT_TRUE(platform.GetBoxes().empty());
 }
 
+TEST_F(GamblerTest, CoversTheTableMinimumWithWholeDollars)
+{
+    Gambler& ann = SeatAnn(MakeMoney(100, 0));
+    const struct
+    {
+        Money bank;
+        bool covers;
+    } cases[] = {{{5, 0}, true}, {{4, 99}, false}, {{0, 0}, false}, {{1'000, 0}, true}};
+    for (const auto& c : cases)
+    {
+        ann.GetBank()->SetAmount(c.bank, 1);
+        EXPECT_EQ(ann.CanCoverMinimumBet() != 0, c.covers) << c.bank.dollars;
+    }
+}
+
 TEST_F(GamblerTest, SharedBankOutlivesEitherSeat)
 {
     Gambler& ann = SeatAnn(MakeMoney(300, 0), true);
