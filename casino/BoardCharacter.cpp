@@ -587,11 +587,11 @@ int32_t BoardCharacter::GetSyncNumber(int32_t situation) const
 
 int32_t BoardCharacter::CountLines(int32_t situation)
 {
-    const int32_t syncNumber = GetSyncNumber(situation);
-    if (situation < 0 || syncNumber < 0)
+    if (situation < 0)
         return 0;
     ResourceManager* pack = SpeechPack::Select(situation, voice);
-    return GetSyncEntryCount(syncNumber, pack);
+    const int32_t syncNumber = GetSyncNumber(situation);
+    return syncNumber < 0 ? 0 : GetSyncEntryCount(syncNumber, pack);
 }
 
 int32_t BoardCharacter::GetSituationLineCount(int32_t situation)
