@@ -155,6 +155,32 @@ TEST_F(GamblerTest, RepaidLoanLeavesTheTableWithWhatIsLeft)
     EXPECT_EQ(FileBank("Ann").dollars, ann.GetBank()->GetAmount().dollars);
 }
 
+TEST_F(GamblerTest, ResetPlayerRefillsTheSeatsAtTheTable)
+{
+    Gambler& ann = SeatAnn(MakeMoney(100, 0), true);
+    Gambler& second = *table->gamblers[1];
+    second.ShareBank(ann.GetBank());
+    ann.AddResult(MakeMoney(-300, 0));
+    second.AddResult(MakeMoney(-40, 0));
+    ann.SetBroke(1);
+    game->TakeLoan(0);
+    ASSERT_EQ(game->ResetPlayer("Ann", 1), 1);
+    EXPECT_EQ(ann.GetBank()->GetAmount().dollars, 5'000);
+    EXPECT_EQ(second.GetBank()->GetAmount().dollars, 5'000);
+    EXPECT_EQ(ann.IsBroke(), 0);
+    for (const Gambler* gambler : {&ann, &second})
+    {
+        EXPECT_FALSE(gambler->IsSessionNetLoss());
+        EXPECT_FALSE(gambler->IsLastResultLoss());
+    }
+    EXPECT_EQ(table->playersReset, 1);
+    EXPECT_EQ(FileBank("Ann").dollars, 5'000);
+    PlayerRecord fresh;
+    fresh.InitGameBlocks();
+    EXPECT_EQ(game->GetPlayerRecord(0)->games[kBlackjack].Bytes(), fresh.games[kBlackjack].Bytes())
+        << "the refill books no win";
+}
+
 TEST_F(GamblerTest, SeatPileShowsTheSelectedBetInChips)
 {
     Gambler& ann = SeatAnn(MakeMoney(5'000, 0));

@@ -86,6 +86,14 @@ public:
     {
         return seat >= 0 && seat < 2 ? gamblers[seat] : nullptr;
     }
+    Gambler* FindHumanGambler(const char* name) override
+    {
+        for (Gambler* gambler : gamblers)
+            if (gambler && gambler->IsHuman() && std::string(gambler->GetName()) == name)
+                return gambler;
+        return nullptr;
+    }
+    void OnPlayerReset(Gambler*) override { ++playersReset; }
     int32_t IsBetKindOpen(int32_t) override { return open; }
     void OnBetPlaced() override { ++betsPlaced; }
 
@@ -94,6 +102,7 @@ public:
     Gambler* current = nullptr;
     int32_t open = 1;
     int32_t betsPlaced = 0;
+    int32_t playersReset = 0;
     std::unique_ptr<BetAmountControls> ownControls;
 };
 
