@@ -249,8 +249,9 @@ TEST_F(BetAreaTest, SettlementMovesMoneyThroughTheGambler)
     EXPECT_EQ(ann->GetBank()->GetAmount().dollars, 520);
     EXPECT_EQ(ann->GetStreak(), -1);
 
-    bet.Settle(7, 0);
-    EXPECT_EQ(bet.GetLastResult(), 7);
+    // Any other result records itself and moves nothing.
+    bet.Settle(4, 0);
+    EXPECT_EQ(bet.GetLastResult(), 4);
     EXPECT_EQ(ann->GetBank()->GetAmount().dollars, 520);
 }
 
