@@ -194,6 +194,37 @@ TEST_F(BetAreaTest, TagFollowsTheMouseOverTheStack)
     EXPECT_EQ(AnnBet().GetTag(), nullptr);
 }
 
+class BetTagTest : public TableKitTest
+{
+};
+
+TEST_F(BetTagTest, CrapsAndRouletteTagsNameTheirPlayers)
+{
+    struct TagCase
+    {
+        int32_t room;
+        const char* text;
+    };
+    const TagCase cases[] = {{1, "Ann: $25"}, {5, "Ann: $25\nBob: $1,000\n"}};
+    for (const TagCase& c : cases)
+    {
+        game.reset();
+        Casino();
+        PlanHuman(0, "Ann", MakeMoney(500, 0), 1);
+        PlanHuman(1, "Bob", MakeMoney(5'000, 0), 2);
+        TableRoom* table = &Enter(c.room);
+        table->current = table->gamblers[1];
+        table->areas[0]->PlaceBet(1, MakeMoney(1'000, 0), 0, 0);
+        table->current = table->gamblers[0];
+        CasinoBet& bet = *table->areas[0]->GetBet(0, 0);
+        bet.SetAmount(MakeMoney(25, 0));
+        bet.UpdateTag(bet.GetAmount());
+        ASSERT_NE(bet.GetTag(), nullptr) << c.room;
+        EXPECT_STREQ(bet.GetTag()->GetText(), c.text);
+        EXPECT_TRUE(bet.GetTag()->IsVisible());
+    }
+}
+
 struct WinCase
 {
     Money stake;
