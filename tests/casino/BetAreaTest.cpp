@@ -1,7 +1,9 @@
 #include "casino/BetArea.h"
 
+#include "casino/BetAmountControls.h"
 #include "casino/BetTag.h"
 #include "casino/CasinoBet.h"
+#include "casino/CasinoChipButton.h"
 #include "engine/kel/kelActor.h"
 #include "tests/casino/TableKitFixture.h"
 
@@ -97,6 +99,28 @@ TEST_F(BetAreaTest, EmptySelectionBecomesTheMinimum)
     ClickArea(*table, 0);
     EXPECT_EQ(ann->GetBetDollars(), 5);
     EXPECT_EQ(table->betsPlaced, 1);
+}
+
+// The player's round: chips chosen on the selector by the mouse, dropped on the spot, paid.
+TEST_F(BetAreaTest, ChipsChosenByMouseAreStakedAndPaid)
+{
+    BetAmountControls& controls = table->Controls();
+    controls.Enable();
+    const Rect five = controls.GetChip(1)->GetRect();
+    const Rect one = controls.GetChip(0)->GetRect();
+    Click(*table, five.left, five.top);
+    EXPECT_EQ(ann->GetBetDollars(), 0) << "the clear corner of the chip is not the chip";
+    Click(*table, five.left + 10, five.top + 10);
+    Click(*table, five.left + 10, five.top + 10);
+    Click(*table, one.left + 10, one.top + 10, kelEvent::kRightButton);
+    EXPECT_EQ(ann->GetBetDollars(), 9);
+    ClickArea(*table, 0);
+    EXPECT_EQ(AnnBet().GetDollars(), 9);
+    EXPECT_EQ(ann->GetBank()->GetAmount().dollars, 491);
+    EXPECT_EQ(FileBank("Ann").dollars, 491);
+    AnnBet().Settle(CasinoBet::kWon, 0);
+    EXPECT_EQ(ann->GetBank()->GetAmount().dollars, 509);
+    EXPECT_EQ(FileBank("Ann").dollars, 509);
 }
 
 TEST_F(BetAreaTest, OnlyOpaquePixelsOfTheSpotTakeClicks)

@@ -34,6 +34,7 @@ constexpr int32_t kAreaX[2] = {100, 300};
 constexpr int32_t kAreaY = 200;
 constexpr int32_t kSeatX[2] = {40, 400};
 constexpr int32_t kSeatY = 60;
+constexpr int32_t kChipButtonSize = 30;
 
 class TableRoom : public CasinoRoom
 {
@@ -153,6 +154,18 @@ protected:
         for (int32_t cel = 0; cel < 51; ++cel)
             AddCel(chip, 0, SolidCel(16, 6, static_cast<uint8_t>(1 + cel % 200)));
         Write(kChipView, chip);
+        // The table's first four chip buttons, round: the corners of their squares are clear.
+        std::vector<uint8_t> round(kChipButtonSize * kChipButtonSize, 9);
+        for (int32_t corner : {0, kChipButtonSize - 1, kChipButtonSize * (kChipButtonSize - 1),
+                               kChipButtonSize * kChipButtonSize - 1})
+            round[corner] = 0;
+        for (int32_t view : {1016, 1017, 1018, 1019})
+        {
+            tex::Picture button;
+            for (int32_t look = 0; look < 4; ++look)
+                AddCel(button, 0, PixelCel(kChipButtonSize, kChipButtonSize, round));
+            Write(view, button);
+        }
     }
 
     void Write(int32_t number, const tex::Picture& picture)
