@@ -104,6 +104,8 @@ public:
     void ShowRepayLoanDialog(const char* name);
     void ShowCreditCardDialog(const char* name);
     int32_t IsTournamentPlay() const;
+    // The toggle's click: the bar closes to the left or opens again.
+    void ToggleBar();
 
     CasinoMenu* GetMenuBar() const { return menuBar; }
     CasinoMenuBarButton* GetMenuToggle() const { return menuToggle; }
@@ -130,6 +132,11 @@ protected:
     void OpenBar();
 
 private:
+    Gambler* GamblerOfRecord(const PlayerRecord& record);
+    void TakeBanks(PlayerRecord* records, const std::array<bool, 8>& changed);
+    void CarryNets(PlayerRecord* records, const std::array<bool, 8>& changed);
+    void SeatNewOccupant(const PlayerRecord& record, const PlayerRecord& current);
+
     CasinoMenuBarButton* menuToggle = nullptr;
     CasinoMenu* menuBar = nullptr;
     kelPlane* popUpPlane = nullptr;
