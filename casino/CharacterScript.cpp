@@ -214,6 +214,9 @@ void CharacterScript::Speak()
         auto* speech = new kelRailCycle(this);
         speech->SetSound(character->GetVoice());
         face->SetCycle(speech);
+        // A blink whose cycle this replaced would wait for it for ever.
+        if (kelScript* blink = face->GetScript())
+            blink->SetTicks(0);
         ResourceManager* own = face->GetResourceManager();
         if (ResourceManager* pack = SpeechPack::Current())
             face->SetResourceManager(pack);

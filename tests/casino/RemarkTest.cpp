@@ -254,6 +254,28 @@ TEST_F(RemarkTest, AGestureWithoutSpeechWakesTheCallerWhenItEnds)
     EXPECT_EQ(TicksUntilWoken(none), 0) << "no lines: woken at once";
 }
 
+TEST_F(RemarkTest, AHumanAskedForARemarkSpeaksAndKeepsBlinking)
+{
+    WritePicture(70058, 3);
+    Write(kResourceLipSync, 1118, SyncBytes({{0, {{1, 6}}}}));
+    Write(kResourceLipSync, 532, SyncBytes({{0, {{1, 50}}}}), "bchars.prf");
+    Start();
+    SitHuman(0, "Ann", 0);
+    BoardCharacter& ann = Seated(Character::kHuman);
+    RunFrames(2);
+    Listener caller;
+    ann.DoLipSyncComplete(0, -1, 0.0, 1.0, &caller, 0);
+    EXPECT_GE(TicksUntilWoken(caller, 400), 50);
+    // Blinks go on: the face's cycle comes back within a pause.
+    bool blinked = false;
+    for (int32_t i = 0; i < 320 && !blinked; ++i)
+    {
+        RunFrames(1);
+        blinked = ann.GetFaceProp()->GetCycle() != nullptr;
+    }
+    EXPECT_TRUE(blinked);
+}
+
 TEST_F(RemarkTest, LinesOfAGroupAllPlayBeforeAnyRepeatsMostly)
 {
     Start();

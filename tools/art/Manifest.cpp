@@ -681,8 +681,11 @@ private:
             std::size_t word;
             int count;
         };
-        constexpr Field kFields[] = {{"body", 0, 1},    {"face", 1, 1},     {"speech", 12, 3},
-                                     {"idle", 19, 3},   {"gestures", 23, 12}};
+        constexpr Field kFields[] = {{"body", 0, 1},
+                                     {"face", 1, 1},
+                                     {"speech", 12, 3},
+                                     {"idle", 19, 3},
+                                     {"gestures", 23, 12}};
         constexpr std::size_t kRightHandSet = 4;
         constexpr std::size_t kFaceOffset = 2;
         constexpr std::size_t kHabitCount = 35;
@@ -696,9 +699,8 @@ private:
         {
             s.Fail("a name has at most 255 letters");
         }
-        const auto value = [&s] {
-            return static_cast<std::int32_t>(s.Integer(-kLargestNumber, kLargestNumber, "value"));
-        };
+        const auto value = [&s]
+        { return static_cast<std::int32_t>(s.Integer(-kLargestNumber, kLargestNumber, "value")); };
         std::size_t habits = 0;
         while (!s.Done())
         {
