@@ -52,11 +52,6 @@ public:
     void Init() override
     {
         CasinoRoom::Init();
-        if (!GetChipControls())
-        {
-            ownControls = std::make_unique<BetAmountControls>();
-            ownControls->Build();
-        }
         for (int32_t seat = 0; seat < 2; ++seat)
         {
             gamblers[seat] = new Gambler(seat);
@@ -72,8 +67,7 @@ public:
         }
     }
 
-    // The room's own chip selector, or the table's until the room builds one.
-    BetAmountControls& Controls() { return GetChipControls() ? *GetChipControls() : *ownControls; }
+    BetAmountControls& Controls() { return *GetChipControls(); }
 
     Gambler* GetCurrentGambler() override { return current; }
     Gambler* GetGamblerOfCharacter(BoardCharacter* character) override
@@ -104,7 +98,6 @@ public:
     int32_t open = 1;
     int32_t betsPlaced = 0;
     int32_t playersReset = 0;
-    std::unique_ptr<BetAmountControls> ownControls;
 };
 
 // Enters the room it is handed, numbered as asked.
