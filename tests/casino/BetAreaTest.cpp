@@ -4,6 +4,7 @@
 #include "casino/BetTag.h"
 #include "casino/CasinoBet.h"
 #include "casino/CasinoChipButton.h"
+#include "casino/Plaque.h"
 #include "engine/kel/kelActor.h"
 #include "tests/casino/TableKitFixture.h"
 
@@ -118,7 +119,10 @@ TEST_F(BetAreaTest, ChipsChosenByMouseAreStakedAndPaid)
     EXPECT_EQ(AnnBet().GetDollars(), 9);
     EXPECT_EQ(ann->GetBank()->GetAmount().dollars, 491);
     EXPECT_EQ(FileBank("Ann").dollars, 491);
+    EXPECT_STREQ(table->GetBetAmountText()->GetText(), "$9");
+    EXPECT_STREQ(ann->GetCharacter()->GetPlaque()->GetSecondLine()->GetText(), "$491.00");
     AnnBet().Settle(CasinoBet::kWon, 0);
+    EXPECT_STREQ(ann->GetCharacter()->GetPlaque()->GetSecondLine()->GetText(), "$509.00");
     EXPECT_EQ(ann->GetBank()->GetAmount().dollars, 509);
     EXPECT_EQ(FileBank("Ann").dollars, 509);
 }

@@ -11,6 +11,7 @@
 #include "casino/Gambler.h"
 #include "casino/GamblersBank.h"
 #include "casino/Game.h"
+#include "casino/Plaque.h"
 #include "casino/PlayerFile.h"
 #include "engine/kel/kelEvent.h"
 #include "engine/kel/kelPlane.h"
@@ -147,6 +148,10 @@ protected:
         for (int32_t cel = 0; cel < 51; ++cel)
             AddCel(chip, 0, SolidCel(16, 6, static_cast<uint8_t>(1 + cel % 200)));
         Write(kChipView, chip);
+        // The seats' name plaques, wide enough for a bank.
+        tex::Picture plaque;
+        AddCel(plaque, 0, SolidCel(122, 48, 5));
+        Write(Plaque::kView, plaque);
         // The table's first four chip buttons, round: the corners of their squares are clear.
         std::vector<uint8_t> round(kChipButtonSize * kChipButtonSize, 9);
         for (int32_t corner : {0, kChipButtonSize - 1, kChipButtonSize * (kChipButtonSize - 1),
