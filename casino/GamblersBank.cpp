@@ -10,11 +10,6 @@
 
 namespace
 {
-Money Negated(const Money& money)
-{
-    return MakeMoney(-money.dollars, static_cast<int8_t>(-money.cents));
-}
-
 Money CappedAt(const Money& money, int32_t most)
 {
     return money.dollars >= most ? MakeMoney(most, 0) : money;

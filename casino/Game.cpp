@@ -115,14 +115,6 @@ int32_t Setting(const char* key, int32_t defaultValue)
     return settings ? settings->GetInt(key, defaultValue) : defaultValue;
 }
 
-Money Negated(const Money& amount)
-{
-    const int32_t dollars = amount.dollars == std::numeric_limits<int32_t>::min()
-                                ? std::numeric_limits<int32_t>::max()
-                                : -amount.dollars;
-    return MakeMoney(dollars, static_cast<int8_t>(-amount.cents));
-}
-
 Money Difference(const Money& from, const Money& to)
 {
     Money difference;
