@@ -175,6 +175,20 @@ TEST_F(BetAreaTest, EachSeatStakesOnItsOwnRow)
     EXPECT_TRUE(area.HasBet(0));
 }
 
+TEST_F(BetAreaTest, OneRowSpotTakesEverySeatsChipsOnItsSingleBet)
+{
+    BetArea& area = *table->areas[1];
+    area.ResetBets();
+    area.CreateBets(1, 1, table_kit::kChipView, 1, 1);
+    ann->SetBetAmount(10, 0);
+    ClickArea(*table, 1);
+    table->current = table->gamblers[1];
+    table->gamblers[1]->SetBetAmount(25, 0);
+    ClickArea(*table, 1);
+    EXPECT_EQ(area.GetBetAmount(3, 3).dollars, 35);
+    EXPECT_EQ(area.GetBet(0, 0)->GetSeat(), 1) << "the last to bet is the bettor";
+}
+
 TEST_F(BetAreaTest, StakeKeepsItsCentsUntilTheLastDollarGoesBack)
 {
     AnnBet().SetAmount(MakeMoney(7, 50));
