@@ -91,7 +91,8 @@ void GamblersBank::StoreForHuman(int32_t loan)
     if (tournament)
     {
         Money gain;
-        AddMoney(amount, Negated(CasinoRoom::Current()->GetTournamentBuyIn()), gain);
+        const CasinoRoom* room = CasinoRoom::Current();
+        AddMoney(amount, Negated(room ? room->GetTournamentBuyIn() : Money{}), gain);
         AddMoney(reserve, gain, bank);
     }
     game->StorePlayerBank(owner->GetName(), 1, bank, 0, tournament, loan);
