@@ -104,6 +104,26 @@ TEST_F(GamblerTest, CoversTheTableMinimumWithWholeDollars)
     }
 }
 
+TEST_F(GamblerTest, SeatsOfOnePlayerShareOneBank)
+{
+    Gambler& ann = SeatAnn(MakeMoney(400, 0), true);
+    Gambler& second = *table->gamblers[1];
+    table->LinkSharedBanks();
+    ASSERT_EQ(second.GetBank(), ann.GetBank());
+    table->current = &second;
+    table->areas[1]->PlaceBet(1, MakeMoney(150, 0), 0, 1);
+    EXPECT_EQ(ann.GetBank()->GetAmount().dollars, 250);
+    EXPECT_EQ(FileBank("Ann").dollars, 250);
+
+    game.reset();
+    Casino();
+    PlanHuman(0, "Ann", MakeMoney(400, 0), 1);
+    PlanHuman(1, "Bob", MakeMoney(400, 0), 2);
+    table = &Enter();
+    table->LinkSharedBanks();
+    EXPECT_NE(table->gamblers[0]->GetBank(), table->gamblers[1]->GetBank());
+}
+
 TEST_F(GamblerTest, SharedBankOutlivesEitherSeat)
 {
     Gambler& ann = SeatAnn(MakeMoney(300, 0), true);
