@@ -19,6 +19,8 @@ public:
     // Nonzero when the game adapter in play flags the seat of `character`; its plaque's second
     // line then takes the other font.
     virtual int32_t GetSeatPlaqueFlag(const BoardCharacter* character) { return 0; }
+    // A command of the bar's Chat menu: balloons and log, balloon speed, the chat line.
+    virtual void DoChatMenuCommand(int32_t command) {}
 };
 
 extern ORVO* TheORVOCore;
