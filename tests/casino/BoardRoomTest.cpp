@@ -50,9 +50,7 @@ TEST_F(BoardRoomTest, OnlyGameTablesHaveATurnMarker)
     {
         Start(number);
         EXPECT_EQ(room->GetTurnMarker() != nullptr, marker) << number;
-        game.reset();
-        application.reset();
-        TheGame = nullptr;
+        Stop();
     }
 }
 

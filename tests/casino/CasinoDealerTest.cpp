@@ -42,18 +42,6 @@ protected:
         dealer->Show();
     }
 
-    int32_t TicksUntilWoken(Listener& listener)
-    {
-        const uint32_t start = Tick();
-        listener.Update();
-        for (int32_t i = 0; i < 1000 && listener.Waiting(); ++i)
-        {
-            RunFrames(1);
-            listener.Update();
-        }
-        return listener.Waiting() ? -1 : static_cast<int32_t>(listener.wakes[0] - start);
-    }
-
     bool Talking() const { return dealer->GetMouthProp()->GetCycle() != nullptr; }
 
     CasinoDealer* dealer = nullptr;
@@ -90,9 +78,7 @@ TEST_F(CasinoDealerTest, WhetherTheDealerSpeaks)
         }
         delete dealer;
         dealer = nullptr;
-        game.reset();
-        application.reset();
-        TheGame = nullptr;
+        Stop();
     }
 }
 

@@ -71,19 +71,6 @@ protected:
         return seat;
     }
 
-    // Frames until the listener wakes (at most `limit`); the ticks that took.
-    int32_t TicksUntilWoken(Listener& listener, int32_t limit = 2000)
-    {
-        const uint32_t start = Tick();
-        listener.Update();
-        for (int32_t i = 0; i < limit && listener.Waiting(); ++i)
-        {
-            RunFrames(1);
-            listener.Update();
-        }
-        return listener.Waiting() ? -1 : static_cast<int32_t>(listener.wakes[0] - start);
-    }
-
     std::vector<std::unique_ptr<BoardCharacter>> characters;
 };
 
@@ -149,10 +136,7 @@ TEST_F(RemarkTest, TheCallerWaitsAtLeastTheGivenTicksWhateverIsSaid)
             RunFrames(3);
         }
         characters.clear();
-        SpeechPack::Close();
-        game.reset();
-        application.reset();
-        TheGame = nullptr;
+        Stop();
     }
 }
 
@@ -187,10 +171,7 @@ TEST_F(RemarkTest, ImportanceAndAttitudeSetTheChanceOfSpeaking)
         EXPECT_GE(spoken / 400.0, c.low) << c.attitude << " " << c.importance;
         EXPECT_LE(spoken / 400.0, c.high) << c.attitude << " " << c.importance;
         characters.clear();
-        SpeechPack::Close();
-        game.reset();
-        application.reset();
-        TheGame = nullptr;
+        Stop();
     }
 }
 
@@ -402,10 +383,7 @@ TEST_F(RemarkTest, RandomRemarksNeverLeaveAScriptWaiting)
         }
         EXPECT_GT(spoken, 50);
         characters.clear();
-        SpeechPack::Close();
-        game.reset();
-        application.reset();
-        TheGame = nullptr;
+        Stop();
     }
 }
 } // namespace
