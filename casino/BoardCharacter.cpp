@@ -199,8 +199,11 @@ BoardCharacter::BoardCharacter(int32_t x, int32_t y) : Character(kOpenSeat)
     ClaimSeatRecord(humanWanted);
 }
 
+// A seat record never keeps naming a character that is gone.
 BoardCharacter::~BoardCharacter()
 {
+    while (PlayerRecord* record = LinkedRecord())
+        record->character = nullptr;
     delete portraitButton;
     delete plaque;
     SpeechPack::Close();

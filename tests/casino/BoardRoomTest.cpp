@@ -90,6 +90,12 @@ TEST_F(BoardRoomTest, TheActiveCharactersPlaqueCarriesTheMarker)
     EXPECT_FALSE(first.GetPlaque()->HasTurnMarker());
     EXPECT_TRUE(second.GetPlaque()->HasTurnMarker());
 
+    characters.push_back(std::make_unique<BoardCharacter>(250, 100));
+    ASSERT_EQ(Seat(2).character, characters.back().get());
+    characters.pop_back();
+    EXPECT_EQ(Seat(2).character, nullptr) << "a deleted character leaves its record";
+    room->SetActiveCharacter(&first);
+
     BoardCharacter* seats[Game::kSeats] = {&first, nullptr, &second};
     room->SetActiveSeat(seats, 0);
     EXPECT_TRUE(first.GetPlaque()->HasTurnMarker());
