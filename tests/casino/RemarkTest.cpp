@@ -1,9 +1,11 @@
 #include "casino/BoardCharacter.h"
 #include "casino/SpeechPack.h"
 #include "engine/kel/kelProp.h"
+#include "engine/platform/DebugPrint.h"
 #include "engine/platform/Random.h"
 #include "tests/casino/CharacterFixture.h"
 
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -98,6 +100,32 @@ TEST_F(RemarkTest, ASpokenLineMovesTheMouthAndWakesTheCallerWhenItEnds)
     RunFrames(2);
     EXPECT_FALSE(leo.IsBusy());
     EXPECT_EQ(caller.wakes.size(), 1u);
+}
+
+std::string& Traced()
+{
+    static std::string traced;
+    return traced;
+}
+
+TEST_F(RemarkTest, TheTraceNamesTheGameAndTheCallerAsAPointer)
+{
+    Start(Game::kKenoRoom + 1); // pai gow poker
+    BoardCharacter& leo = Seated(kLeo);
+    Traced().clear();
+    SetDebugSink([](const char* text) { Traced() += text; });
+    Listener caller;
+    leo.DoLipSyncComplete(0, 3, 0.25, 1.0, &caller, 0);
+    SetDebugSink(nullptr);
+    char pointer[32];
+    std::snprintf(pointer, sizeof pointer, "%p", static_cast<void*>(&caller));
+    EXPECT_NE(Traced().find(std::string("DoLipSyncComplete() called: game = Pai Gow Poker, "
+                                        "gameSpecificSituation = 0, genericSituation = 3, "
+                                        "chanceGeneric = 0.250000, importance = 1.000000, "
+                                        "caller = ") +
+                            pointer + "\n"),
+              std::string::npos)
+        << Traced();
 }
 
 TEST_F(RemarkTest, TheCallerWaitsAtLeastTheGivenTicksWhateverIsSaid)
