@@ -25,11 +25,6 @@ uint32_t SystemMilliseconds()
                                      std::chrono::steady_clock::now().time_since_epoch())
                                      .count());
 }
-
-Game* CasinoGame()
-{
-    return dynamic_cast<Game*>(TheGame);
-}
 } // namespace
 
 BoardRoom::BoardRoom()
@@ -80,7 +75,7 @@ void BoardRoom::SetActiveCharacter(BoardCharacter* character)
 {
     if (character == activeCharacter)
         return;
-    if (Game* game = CasinoGame())
+    if (Game* game = TheCasinoGame())
         for (int32_t seat = 0; seat < Game::kSeats; ++seat)
             if (BoardCharacter* seated = game->GetPlayerRecord(seat)->character)
                 seated->SetTurnMarker(0);

@@ -48,6 +48,8 @@ public:
     BoardCharacter* GetActiveCharacter() const { return activeCharacter; }
     kelView* GetTurnMarker() const { return turnMarker; }
     int32_t IsHighlighted() const { return highlight; }
+    // Milliseconds of the system clock when the highlight last changed.
+    uint32_t GetHighlightTime() const { return highlightTime; }
     kelSound* GetRoomSound() const { return roomSound.get(); }
     kelSound* GetSecondRoomSound() const { return secondRoomSound.get(); }
 

@@ -323,9 +323,7 @@ TEST_F(BoardCharacterTest, DeveloperSettingsChangeTheHabitsAndThePause)
         ASSERT_GE(starts.size(), 2u);
         EXPECT_EQ(starts[1] - starts[0] >= 180, c.pauses);
         characters.clear();
-        game.reset();
-        application.reset();
-        TheGame = nullptr;
+        Stop();
     }
 }
 

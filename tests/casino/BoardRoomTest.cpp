@@ -50,9 +50,7 @@ TEST_F(BoardRoomTest, OnlyGameTablesHaveATurnMarker)
     {
         Start(number);
         EXPECT_EQ(room->GetTurnMarker() != nullptr, marker) << number;
-        game.reset();
-        application.reset();
-        TheGame = nullptr;
+        Stop();
     }
 }
 
@@ -91,6 +89,12 @@ TEST_F(BoardRoomTest, TheActiveCharactersPlaqueCarriesTheMarker)
     room->SetActiveCharacter(&second);
     EXPECT_FALSE(first.GetPlaque()->HasTurnMarker());
     EXPECT_TRUE(second.GetPlaque()->HasTurnMarker());
+
+    characters.push_back(std::make_unique<BoardCharacter>(250, 100));
+    ASSERT_EQ(Seat(2).character, characters.back().get());
+    characters.pop_back();
+    EXPECT_EQ(Seat(2).character, nullptr) << "a deleted character leaves its record";
+    room->SetActiveCharacter(&first);
 
     BoardCharacter* seats[Game::kSeats] = {&first, nullptr, &second};
     room->SetActiveSeat(seats, 0);
