@@ -491,6 +491,25 @@ TEST_F(CasinoRoomTest, AppliedSettingsShareTheBankOfOnePersonAtTwoSeats)
                  "$321.00");
 }
 
+TEST_F(CasinoRoomTest, KenoWinningsRepayALoanAndRaiseTheCreditLevel)
+{
+    EnterRoom(2);
+    PlayerRecord& ann = *game->GetPlayerRecord(0);
+    ann.loanOutstanding = 1;
+    ann.bank = MakeMoney(9'000, 0);
+    ann.unpaidKenoWinnings = 2'000;
+    game->CreditKenoWinnings(0);
+    EXPECT_EQ(ann.loanOutstanding, 0);
+    EXPECT_EQ(ann.bank.dollars, 8'500) << "the first loan of $2,500 is taken back";
+    EXPECT_EQ(LastCaption(), "Loan Repaid");
+
+    ann.unpaidKenoWinnings = 50'000;
+    game->CreditKenoWinnings(0);
+    EXPECT_EQ(ann.creditLevel, 2);
+    EXPECT_EQ(LastCaption(), "Credit Card");
+    EXPECT_EQ(FileBank("Ann").dollars, 58'500);
+}
+
 TEST_F(CasinoRoomTest, LeavingATableWritesItsPlayersFiles)
 {
     CountingTable& table = EnterRoom(0);
