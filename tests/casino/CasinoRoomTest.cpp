@@ -4,6 +4,7 @@
 #include "casino/CasinoBet.h"
 #include "casino/CasinoMenu.h"
 #include "casino/CasinoMenuBarButton.h"
+#include "casino/CasinoMenuTable.h"
 #include "casino/CasinoPopUpButton.h"
 #include "casino/CasinoPopUpMenu.h"
 #include "casino/GameBlock.h"
@@ -137,6 +138,28 @@ protected:
 
     std::vector<int32_t> chatCommands;
 };
+
+// Every sub-menu an item opens is in the table, and every menu is built to the bar's measures.
+TEST(CasinoMenuTableTest, MenusAreCompleteAndShapedAlike)
+{
+    int32_t records = 0;
+    for (const MenuDataRecord* record = CasinoMenuTable(); record->menuNumber != -1; ++record)
+    {
+        ++records;
+        SCOPED_TRACE(record->menuNumber);
+        EXPECT_EQ(FindCasinoMenu(record->menuNumber), record) << "numbers are unique";
+        EXPECT_TRUE(record->itemWidth == 90 || record->itemWidth == 115);
+        EXPECT_EQ(record->itemHeight, 20);
+        EXPECT_EQ(record->font, 37);
+        const bool placedByParent = record->x == -1 && record->y == -1;
+        EXPECT_EQ(record->spare, placedByParent || record->menuNumber == 0 ? 1 : 0);
+        for (const MenuDataRecord::Entry& entry : record->entries)
+            if (entry.subMenu != MenuDataRecord::kNoSubMenu)
+                EXPECT_NE(FindCasinoMenu(entry.subMenu), nullptr) << entry.text;
+    }
+    EXPECT_EQ(records, 53);
+    EXPECT_EQ(FindCasinoMenu(153), nullptr);
+}
 
 TEST_F(CasinoRoomTest, TheLobbyOpensWithItsBarOpenAndTheToggleClosesIt)
 {
