@@ -233,6 +233,16 @@ TEST_F(CasinoRoomTest, TableMenusFollowTheGameAndTheWindow)
     EXPECT_TRUE(Item(608)->IsChecked()) << "Leo";
     EXPECT_TRUE(Item(CasinoRoom::kTutorialModeItem)->IsChecked());
 
+    // The machine rooms' bar is wider and carries the player's name and bank.
+    CountingTable& slots = EnterRoom(6);
+    EXPECT_EQ(Bar().GetView(), CasinoRoom::kMachineBarView);
+    EXPECT_EQ(slots.GetMenuToggle()->GetX(), 334);
+    slots.current = slots.gamblers[0];
+    Bar().ShowMachineInfo(slots.current);
+    EXPECT_STREQ(Bar().GetMachineText(0)->GetText(), "Ann");
+    EXPECT_STREQ(Bar().GetMachineText(1)->GetText(), "$500.00");
+    EXPECT_TRUE(Bar().GetMachineText(1)->IsVisible());
+
     GameWindow().EnterFullScreen();
     EXPECT_TRUE(Item(CasinoMenu::kFullScreenItem)->IsChecked());
     EnterRoom(5);
