@@ -386,7 +386,12 @@ TEST_F(BoardCharacterTest, PortraitButtonAndPlaqueAskTheRoomOffLineOnly)
     send(button, kelEvent::kButtonDown, kelEvent::kRightButton, 250, 150);
     EXPECT_EQ(send(button, kelEvent::kButtonUp, kelEvent::kRightButton, 250, 150).first, 0);
     send(button, kelEvent::kButtonDown, kelEvent::kLeftButton, 50, 50);
-    EXPECT_EQ(room->calls, (std::vector<std::string>{"stats", "close", "bets", "no bets"}));
+    send(button, kelEvent::kButtonDown, kelEvent::kRightButton | kelEvent::kShift, 250, 150);
+    send(button, kelEvent::kButtonUp, kelEvent::kRightButton | kelEvent::kShift, 250, 150);
+    // The release runs the alternate action, which the room takes as an eject or, with Shift
+    // held, a ping (only an on-line room acts on it).
+    EXPECT_EQ(room->calls, (std::vector<std::string>{"stats", "close", "bets", "no bets", "eject",
+                                                     "bets", "no bets", "ping"}));
 
     room->calls.clear();
     Plaque* plaque = leo.GetPlaque();
