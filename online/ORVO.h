@@ -13,9 +13,8 @@ class ORVO : public kelObject
 public:
     // The session's per-frame pump, run by the game loop after the room update.
     void DoFrame() {}
-    // Asks the service to eject the named player when that player has stopped answering, or
-    // else to ping it.
-    virtual void EjectOrPingPlayer(const char* name) {}
+    // A click on a player's portrait: a ping with Shift held, else an eject.
+    void EjectOrPingPlayer(const char* name, bool ping) {}
     // Nonzero when the game adapter in play flags the seat of `character`; its plaque's second
     // line then takes the other font.
     virtual int32_t GetSeatPlaqueFlag(const BoardCharacter* character) { return 0; }
