@@ -1,5 +1,7 @@
 #include "games/blackjack/BjAI.h"
 
+#include "games/blackjack/BjTotal.h"
+
 #include <algorithm>
 
 namespace
@@ -100,29 +102,22 @@ int32_t BjAI::CardValue(uint8_t cardByte)
     return place == 0 ? kAce : std::min(place + 1, kTen);
 }
 
+BjTotal BjAI::Totals() const
+{
+    BjTotal total;
+    for (int32_t i = 0; i < handCards; ++i)
+        total.Add(CardValue(playerCards[i]));
+    return total;
+}
+
 int32_t BjAI::GetSoftTotal() const
 {
-    int32_t total = 0;
-    bool aceCounted = false;
-    for (int32_t i = 0; i < handCards; ++i)
-    {
-        const int32_t value = CardValue(playerCards[i]);
-        const bool high = value == kAce && !aceCounted;
-        aceCounted = aceCounted || value == kAce;
-        total += value == kAce && !high ? 1 : value;
-    }
-    return total;
+    return Totals().GetSoft();
 }
 
 int32_t BjAI::GetHardTotal() const
 {
-    int32_t total = 0;
-    for (int32_t i = 0; i < handCards; ++i)
-    {
-        const int32_t value = CardValue(playerCards[i]);
-        total += value == kAce ? 1 : value;
-    }
-    return total;
+    return Totals().GetHard();
 }
 
 int32_t BjAI::ChartCode(int32_t row, int32_t upCardValue)
@@ -170,8 +165,9 @@ int32_t BjAI::TotalRow() const
     constexpr int32_t kLowest = 8;
     constexpr int32_t kHardStand = 17;
     constexpr int32_t kRowOffset = 4;
-    const int32_t soft = GetSoftTotal();
-    const int32_t hard = GetHardTotal();
+    const BjTotal totals = Totals();
+    const int32_t soft = totals.GetSoft();
+    const int32_t hard = totals.GetHard();
     if (soft == kBlackjack || hard == kBlackjack)
         return kStandRow;
     if (soft < kBlackjack && soft != hard)

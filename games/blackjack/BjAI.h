@@ -8,6 +8,8 @@
 // The basic-strategy decision for one seat's current split hand against the dealer's up-card,
 // under the table's rules. It sees only card bytes (0 for an ace, else rank - 1, in the low four
 // bits; 0xFF after the last card) and numbers, so the table, the advice and a server can all ask.
+class BjTotal;
+
 class BjAI : public kelObject
 {
 public:
@@ -48,6 +50,7 @@ public:
     static int32_t ChartCode(int32_t row, int32_t upCardValue);
 
 private:
+    BjTotal Totals() const;
     int32_t PairRow();
     int32_t TotalRow() const;
     int32_t DoubleDownOr(int32_t row) const;

@@ -38,14 +38,20 @@ struct Ask
     bool doubleAllowed = true;
 };
 
-int Decide(const Ask& ask, int* state)
+// The table's three calls, as it makes them before each decision.
+void Prepare(BjAI& ai, const Ask& ask)
 {
-    BjAI ai;
     const int listed =
         ask.playerCardCount >= 0 ? ask.playerCardCount : static_cast<int>(ask.cards.size());
     ai.SetHands(Dealer(ask.upCard), 2, Bytes(ask.cards), listed, false, ask.hands);
     ai.SetRules(ask.resplitAces, ask.splitting, ask.doubleAfterSplit, ask.surrender);
     ai.SetFlags(ask.affordable, ask.human, ask.doubleAllowed);
+}
+
+int Decide(const Ask& ask, int* state)
+{
+    BjAI ai;
+    Prepare(ai, ask);
     return ai.Decide(state);
 }
 
@@ -58,10 +64,7 @@ int Decide(const Ask& ask)
 int Row(const Ask& ask)
 {
     BjAI ai;
-    ai.SetHands(Dealer(ask.upCard), 2, Bytes(ask.cards), static_cast<int>(ask.cards.size()), false,
-                ask.hands);
-    ai.SetRules(ask.resplitAces, ask.splitting, ask.doubleAfterSplit, ask.surrender);
-    ai.SetFlags(ask.affordable, ask.human, ask.doubleAllowed);
+    Prepare(ai, ask);
     return ai.ClassifyHand();
 }
 

@@ -27,6 +27,17 @@ struct Table
     BjHand hand;
 };
 
+// A hand, the rules and the bank, and whether the action under test is allowed.
+struct Case
+{
+    std::vector<int> first;
+    int splits;
+    int last;
+    BjRules rules;
+    bool affordable;
+    bool allowed;
+};
+
 BjRules Rules(int splitting, bool resplitAces, bool doubleAfterSplit, int doubleRule = 4)
 {
     BjRules rules;
@@ -40,15 +51,7 @@ BjRules Rules(int splitting, bool resplitAces, bool doubleAfterSplit, int double
 
 TEST(BjActions, DoublingFollowsTheRuleTheCardsAndTheSplits)
 {
-    const struct
-    {
-        std::vector<int> first;
-        int splits;
-        int last;
-        BjRules rules;
-        bool affordable;
-        bool doubleDown;
-    } cases[] = {
+    const Case cases[] = {
         {{5, 6}, 0, 6, Rules(3, false, false, 0), true, true},
         {{4, 6}, 0, 6, Rules(3, false, false, 0), true, false}, // "11 only"
         {{4, 6}, 0, 6, Rules(3, false, false, 1), true, true},
@@ -60,7 +63,7 @@ TEST(BjActions, DoublingFollowsTheRuleTheCardsAndTheSplits)
     for (const auto& c : cases)
     {
         Table table(c.first, c.splits, c.last);
-        EXPECT_EQ(BjActions::Of(table.hand, c.rules, c.affordable).doubleDown, c.doubleDown);
+        EXPECT_EQ(BjActions::Of(table.hand, c.rules, c.affordable).doubleDown, c.allowed);
     }
     Table three({2, 3}, 0, 3);
     three.cards.Deal(three.hand, {4});
@@ -69,15 +72,7 @@ TEST(BjActions, DoublingFollowsTheRuleTheCardsAndTheSplits)
 
 TEST(BjActions, SplittingFollowsTheSplitRuleAndTheAces)
 {
-    const struct
-    {
-        std::vector<int> first;
-        int splits;
-        int last;
-        BjRules rules;
-        bool affordable;
-        bool split;
-    } cases[] = {
+    const Case cases[] = {
         {{8, 8}, 0, 8, Rules(0, true, true), true, false}, // "Never"
         {{8, 8}, 0, 8, Rules(1, true, true), true, true},
         {{8, 8}, 1, 8, Rules(1, true, true), true, false}, // "1 Time" used up
@@ -94,7 +89,7 @@ TEST(BjActions, SplittingFollowsTheSplitRuleAndTheAces)
     {
         Table table(c.first, c.splits, c.last);
         const BjActions can = BjActions::Of(table.hand, c.rules, c.affordable);
-        EXPECT_EQ(can.split, c.split) << c.first[0] << " " << c.splits;
+        EXPECT_EQ(can.split, c.allowed) << c.first[0] << " " << c.splits;
         EXPECT_TRUE(can.stand);
     }
 }
