@@ -5,6 +5,7 @@
 #include "casino/GameBlock.h"
 #include "games/blackjack/BjAI.h"
 #include "games/blackjack/BjActions.h"
+#include "games/blackjack/BjAdviceRequest.h"
 #include "games/blackjack/BjCard.h"
 #include "games/blackjack/BjDeck.h"
 #include "games/blackjack/BjHand.h"
@@ -64,21 +65,6 @@ struct Round
             card->ShowFace();
     }
 
-    int32_t Advice(const BjRules& rules, int32_t& adviceState)
-    {
-        BjAI::Cards player;
-        BjAI::Cards house;
-        player.fill(BjAI::kNoCard);
-        house.fill(BjAI::kNoCard);
-        seat.GetCardBytes(player);
-        dealer.GetCardBytes(house);
-        BjAI ai;
-        ai.SetHands(house, dealer.Count(), player, seat.Count(), false, seat.GetHands());
-        ai.SetRules(rules.resplitAces, rules.splitting, rules.doubleAfterSplit, rules.surrender);
-        ai.SetFlags(true, false, seat.CanDouble(rules.doubleRule));
-        return ai.Decide(&adviceState);
-    }
-
     // The seat plays its hands from the newest down; each gets its second card when its turn
     // comes.
     void Play(const BjRules& rules)
@@ -88,7 +74,9 @@ struct Round
         {
             if (seat.GetCardCount() < 2)
                 Deal(seat);
-            const int32_t action = Advice(rules, adviceState);
+            BjAI ai;
+            const int32_t action =
+                BjAdviceRequest::Ask(ai, seat, dealer, rules, true, false, &adviceState);
             const BjActions can = BjActions::Of(seat, rules, true);
             if (action == BjAI::kSplit)
             {

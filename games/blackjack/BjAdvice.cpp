@@ -2,7 +2,9 @@
 
 #include "games/blackjack/BjAI.h"
 #include "games/blackjack/BjActions.h"
+#include "games/blackjack/BjCard.h"
 #include "games/blackjack/BjCount.h"
+#include "games/blackjack/BjHand.h"
 
 #include <string_view>
 
@@ -524,4 +526,22 @@ void BjAdvice::ChartPosition(int32_t& x, int32_t& y, int32_t chart, int32_t tota
     constexpr int32_t kCellHeight = 18;
     x = (up - 2) * kCellWidth;
     y = ChartRow(chart, total) * kCellHeight;
+}
+
+BjAdvice::HandReport BjAdvice::ReportHand(const BjHand& seat, const BjHand& dealer,
+                                          const BjActions& can, int32_t action)
+{
+    const BjCard* upCard = dealer.CardOf(dealer.GetCurrent(), 1);
+    if (!upCard)
+        return {};
+    const int32_t total = seat.GetValue();
+    const bool soft = seat.GetHardTotal() != total;
+    const int32_t up = upCard->GetValue();
+    HandReport report;
+    report.text = HandReportText(total, soft, up, action, ReasonText(total, up, soft, can));
+    report.chart = ChartFor(action, soft);
+    ChartPosition(report.markerX, report.markerY, report.chart, total, up);
+    report.markerX += kChartLeft;
+    report.markerY += kChartTop;
+    return report;
 }

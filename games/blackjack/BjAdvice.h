@@ -5,6 +5,7 @@
 #include <string>
 
 class BjCount;
+class BjHand;
 struct BjActions;
 
 // The blackjack table's teaching texts: the card count dialog's lines and the tutorial's bet
@@ -30,6 +31,19 @@ public:
     static constexpr const char* kPlayTitle = "Play";
     static constexpr const char* kStrategyTitle = "Strategy";
 
+    // The strategy topic's report of a seat's current split hand, with the chart it shows and
+    // where the marker goes on it.
+    struct HandReport
+    {
+        std::string text;
+        int32_t chart = 0;
+        int32_t markerX = 0;
+        int32_t markerY = 0;
+    };
+
+    // For the recommended action; empty while the dealer shows no up-card.
+    static HandReport ReportHand(const BjHand& seat, const BjHand& dealer, const BjActions& can,
+                                 int32_t action);
     // Running count, true count, the deck's richness in high cards and the aces left.
     static std::array<std::string, 4> CountLines(const BjCount& count, int32_t cardsInShoe);
     static std::string BetStrategyText(int16_t trueCount);
