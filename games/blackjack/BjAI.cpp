@@ -212,9 +212,18 @@ int32_t BjAI::SurrenderOrHit() const
     return handCards <= 2 && hands == 1 && surrender ? kSurrender : kHit;
 }
 
+// The state is only borrowed for the call: a later ClassifyHand must not reach a seat's state
+// that may be gone.
 int32_t BjAI::Decide(int32_t* adviceState)
 {
     state = adviceState;
+    const int32_t action = ChartAction();
+    state = nullptr;
+    return action;
+}
+
+int32_t BjAI::ChartAction()
+{
     if (playerCardCount == 2 && CardValue(playerCards[0]) + CardValue(playerCards[1]) == kBlackjack)
         return kStand;
     const int32_t row = ClassifyHand();

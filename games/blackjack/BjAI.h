@@ -43,7 +43,8 @@ public:
     static int32_t CardValue(uint8_t cardByte);
     int32_t GetSoftTotal() const;
     int32_t GetHardTotal() const;
-    // The strategy table's row of the player's hand.
+    // The strategy table's row of the player's hand; outside Decide it reads an advice state of 0
+    // and keeps nothing.
     int32_t ClassifyHand();
     // The table's code (1 hit, 2 stand, 3 double down, 4 split, 5 surrender) of a row against
     // an up-card value of 2 to 11; 0 outside the table.
@@ -51,6 +52,7 @@ public:
 
 private:
     BjTotal Totals() const;
+    int32_t ChartAction();
     int32_t PairRow();
     int32_t TotalRow() const;
     int32_t DoubleDownOr(int32_t row) const;
