@@ -58,18 +58,19 @@ void BjDeck::Shuffle()
     CountChanged();
 }
 
-bool BjDeck::IsHeld(const BjCard* card, std::span<const BjHand* const> hands)
+bool BjDeck::IsHeld(const BjCard* card, std::span<const BjHand* const> hands, const BjCard* dealing)
 {
-    return std::any_of(hands.begin(), hands.end(),
+    return card == dealing ||
+           std::any_of(hands.begin(), hands.end(),
                        [card](const BjHand* hand) { return hand && hand->Contains(card); });
 }
 
-void BjDeck::ReshuffleFreeCards(std::span<const BjHand* const> hands)
+void BjDeck::ReshuffleFreeCards(std::span<const BjHand* const> hands, const BjCard* dealing)
 {
     std::vector<BjCard*> free;
     std::vector<BjCard*> held;
     for (int32_t i = 0; i < Count(); ++i)
-        (IsHeld(CardAt(i), hands) ? held : free).push_back(CardAt(i));
+        (IsHeld(CardAt(i), hands, dealing) ? held : free).push_back(CardAt(i));
     int32_t place = 0;
     for (BjCard* card : free)
     {
@@ -84,14 +85,16 @@ void BjDeck::ReshuffleFreeCards(std::span<const BjHand* const> hands)
     nextCard = 0;
     endCard = freeCount;
     shuffleNeeded = true;
-    RecountHeldCards(freeCount);
+    RecountHeldCards(freeCount, dealing);
 }
 
-void BjDeck::RecountHeldCards(int32_t firstHeld)
+// The card being dealt is counted when it is turned up, like any other.
+void BjDeck::RecountHeldCards(int32_t firstHeld, const BjCard* dealing)
 {
     count.Reset();
     for (int32_t i = firstHeld; i < Count(); ++i)
-        count.CountCardInPlay(CardAt(i)->GetValue(), CardAt(i)->IsCounted());
+        if (CardAt(i) != dealing)
+            count.CountCardInPlay(CardAt(i)->GetValue(), CardAt(i)->IsCounted());
     count.Recompute(Count());
     CountChanged();
 }

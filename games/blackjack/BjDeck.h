@@ -28,7 +28,8 @@ public:
     // the order they lie, the first of them as many as the hands hold are shuffled, and the
     // shoe ends after them, so a card on the table is never dealt a second time. The count
     // restarts from the cards on the table and the whole shoe is shuffled before the next round.
-    void ReshuffleFreeCards(std::span<const BjHand* const> hands);
+    // `dealing`, the card just taken for a hand, counts as on the table.
+    void ReshuffleFreeCards(std::span<const BjHand* const> hands, const BjCard* dealing = nullptr);
 
     // The next card, or null once the shoe is at its end.
     BjCard* DealNext();
@@ -60,9 +61,10 @@ private:
     static constexpr int32_t kSuits = 4;
     static constexpr int32_t kRanks = 13;
 
-    static bool IsHeld(const BjCard* card, std::span<const BjHand* const> hands);
+    static bool IsHeld(const BjCard* card, std::span<const BjHand* const> hands,
+                       const BjCard* dealing);
     static void ReturnToShoe(BjCard& card);
-    void RecountHeldCards(int32_t firstHeld);
+    void RecountHeldCards(int32_t firstHeld, const BjCard* dealing);
     void CountChanged();
 
     int32_t nextCard = 0;

@@ -209,3 +209,34 @@ TEST(BjDeck, AnUndealtCardIsFoundByItsOnLineByte)
     EXPECT_EQ(shoe.FindUndealtCard(0x0C), nullptr); // suit byte 0 names no suit
     EXPECT_EQ(shoe.FindUndealtCard(0x5C), nullptr);
 }
+
+// The table takes the last card before it finds the shoe empty: that card goes to a hand after
+// the reshuffle, so it stays out of the cards dealt again and is counted when it is turned up.
+TEST(BjDeck, TheCardTakenWhenTheShoeRanOutStaysOnTheTable)
+{
+    BjDeck shoe(1);
+    shoe.GetRandom().Seed(kSeed);
+    shoe.Shuffle();
+    BjHand player(0);
+    BjHand earlier(1);
+    DealInto(shoe, player);
+    DealInto(shoe, player);
+    while (shoe.GetNextCard() < shoe.GetEndCard() - 1)
+        DealInto(shoe, earlier);
+    earlier.Reset();
+    BjCard* last = shoe.DealNext();
+    ASSERT_TRUE(shoe.IsAtEnd());
+
+    const std::array<const BjHand*, 1> hands = {&player};
+    shoe.ReshuffleFreeCards(hands, last);
+    EXPECT_EQ(shoe.GetEndCard(), 49);
+    EXPECT_EQ(shoe.GetCount().GetCardsCounted(), 2);
+    player.AddCard(last);
+    last->ShowFace();
+    EXPECT_EQ(shoe.GetCount().GetCardsCounted(), 3);
+    while (BjCard* card = shoe.DealNext())
+    {
+        EXPECT_NE(card, last);
+        EXPECT_FALSE(player.Contains(card));
+    }
+}
