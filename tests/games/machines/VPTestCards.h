@@ -1,0 +1,41 @@
+#pragma once
+
+#include "games/machines/VPHandCards.h"
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+// Cards written as rank and suit ("Th", "As", "2c"), the joker as "Jk"; suits c, d, h, s are
+// 0 to 3.
+inline VPHandCards::Card VPCard(const std::string& text)
+{
+    if (text == "Jk")
+        return {20, -1};
+    const char* ranks = "23456789TJQKA";
+    const char* suits = "cdhs";
+    const auto rank = static_cast<int8_t>(std::strchr(ranks, text[0]) - ranks + 2);
+    const auto suit = static_cast<int8_t>(std::strchr(suits, text[1]) - suits);
+    return {rank, suit};
+}
+
+inline std::string VPCardName(VPHandCards::Card card)
+{
+    if (card.rank == 20)
+        return "Jk";
+    return std::string(1, "23456789TJQKA"[card.rank - 2]) + "cdhs"[card.suit];
+}
+
+inline std::vector<VPHandCards::Card> VPCardList(const std::string& text)
+{
+    std::vector<VPHandCards::Card> cards;
+    for (size_t at = 0; at + 1 < text.size(); at += 3)
+        cards.push_back(VPCard(text.substr(at, 2)));
+    return cards;
+}
+
+inline VPHandCards VPHand(const std::string& text)
+{
+    const std::vector<VPHandCards::Card> cards = VPCardList(text);
+    return VPHandCards::Sorted(cards.data(), static_cast<int32_t>(cards.size()));
+}
