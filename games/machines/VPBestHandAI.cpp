@@ -14,6 +14,40 @@ constexpr int32_t kWindowSize = 5;
 constexpr int32_t kSuits = 4;
 // Ranks 2 to 14 of a presence mask; bit 1, the ace played low, is left out.
 constexpr uint32_t kRanksTwoToAce = 0x7FFCu;
+
+// n cards in a row among the five ranks of a window (bit 0 its lowest): the count of present
+// ranks restarts at every gap until it has reached n.
+constexpr bool InARow(uint32_t window, int32_t n)
+{
+    int32_t counter = 0;
+    for (int32_t offset = 0; offset < kWindowSize; ++offset)
+    {
+        if ((window >> offset) & 1u)
+            ++counter;
+        else if (counter != n)
+            counter = 0;
+    }
+    return counter == n;
+}
+
+// Whether a window qualifies, by pass (0: n in a row, 1: any n of its ranks), n and the window's
+// five presence bits; a table, since the finders look at many windows for every hand.
+constexpr auto kWindowFits = []
+{
+    std::array<std::array<std::array<bool, 32>, kWindowSize + 1>, 2> table{};
+    for (int32_t n = 0; n <= kWindowSize; ++n)
+        for (uint32_t window = 0; window < 32; ++window)
+        {
+            table[0][n][window] = InARow(window, n);
+            table[1][n][window] = std::popcount(window) == n;
+        }
+    return table;
+}();
+
+bool WindowQualifies(uint32_t present, int32_t n, bool inARow)
+{
+    return kWindowFits[inARow ? 0 : 1][n][present & 31u];
+}
 } // namespace
 
 HandCategory VPBestHandAI::RankHand(MachineKind newKind, const VPHandCards& cards)
@@ -22,6 +56,8 @@ HandCategory VPBestHandAI::RankHand(MachineKind newKind, const VPHandCards& card
     kind = newKind;
     if (!VPKinds::IsValid(kind))
         return VPKinds::kNoCategory;
+    deucesWild = VPKinds::DeucesAreWild(kind);
+    NoteCounts();
     switch (VPKinds::GroupOf(kind))
     {
         case VPKinds::Group::JacksOrBetter:
@@ -51,11 +87,6 @@ bool VPBestHandAI::IsAdvised(int32_t handIndex) const
 }
 
 // ---- Hand tests -------------------------------------------------------------------------
-
-int32_t VPBestHandAI::PlayRankAt(int32_t index) const
-{
-    return VPKinds::PlayRank(kind, RankAt(index));
-}
 
 bool VPBestHandAI::IsWildAt(int32_t index) const
 {
@@ -103,10 +134,7 @@ int32_t VPBestHandAI::LargestGroup() const
 
 int32_t VPBestHandAI::CountRank(int32_t rank) const
 {
-    int32_t count = 0;
-    for (int32_t i = 0; i < hand->Count(); ++i)
-        count += RankAt(i) == rank ? 1 : 0;
-    return count;
+    return rank >= 0 && rank < static_cast<int32_t>(rankCounts.size()) ? rankCounts[rank] : 0;
 }
 
 int32_t VPBestHandAI::PairRank() const
@@ -127,12 +155,16 @@ int32_t VPBestHandAI::CountPairs() const
     return pairs;
 }
 
-int32_t VPBestHandAI::CountWilds() const
+void VPBestHandAI::NoteCounts()
 {
-    int32_t wilds = 0;
+    rankCounts = {};
+    wildCount = 0;
     for (int32_t i = 0; i < hand->Count(); ++i)
-        wilds += IsWildAt(i) ? 1 : 0;
-    return wilds;
+    {
+        if (RankAt(i) >= 0 && RankAt(i) < static_cast<int32_t>(rankCounts.size()))
+            ++rankCounts[RankAt(i)];
+        wildCount += IsWildAt(i) ? 1 : 0;
+    }
 }
 
 int32_t VPBestHandAI::WildPairRank() const
@@ -392,6 +424,8 @@ void VPBestHandAI::NotePresence()
             suitRanks[suit] |= 1u << kLowAce;
     }
     ranksPresent = suitRanks[0] | suitRanks[1] | suitRanks[2] | suitRanks[3];
+    for (int32_t suit = 0; suit < kSuits; ++suit)
+        suitCounts[suit] = std::popcount(suitRanks[suit] & kRanksTwoToAce);
 }
 
 bool VPBestHandAI::HasCard(int32_t suit, int32_t rank) const
@@ -404,24 +438,6 @@ bool VPBestHandAI::HasRank(int32_t rank) const
     return (ranksPresent >> rank) & 1u;
 }
 
-// In a row: the count of present ranks restarts at every gap until it has reached n, so the
-// window holds n consecutive cards. Otherwise the window only needs exactly n of its ranks.
-bool VPBestHandAI::WindowQualifies(int32_t present, int32_t n, bool inARow) const
-{
-    int32_t counter = 0;
-    for (int32_t offset = 0; offset < kWindowSize; ++offset)
-    {
-        const bool here = (present >> offset) & 1;
-        if (!inARow)
-            counter += here ? 1 : 0;
-        else if (here)
-            ++counter;
-        else if (counter != n)
-            counter = 0;
-    }
-    return counter == n;
-}
-
 bool VPBestHandAI::FindStraightFlushDraw(int32_t n, int32_t first, int32_t last)
 {
     for (bool inARow : {true, false})
@@ -430,7 +446,7 @@ bool VPBestHandAI::FindStraightFlushDraw(int32_t n, int32_t first, int32_t last)
         {
             for (int32_t start = first; start < last; ++start)
             {
-                if (WindowQualifies(static_cast<int32_t>(suitRanks[suit] >> start), n, inARow))
+                if (WindowQualifies(suitRanks[suit] >> start, n, inARow))
                 {
                     MarkWindow(suit, start);
                     return true;
@@ -447,7 +463,7 @@ bool VPBestHandAI::FindStraightDraw(int32_t n, int32_t first, int32_t last)
     {
         for (int32_t start = first; start < last; ++start)
         {
-            if (WindowQualifies(static_cast<int32_t>(ranksPresent >> start), n, inARow))
+            if (WindowQualifies(ranksPresent >> start, n, inARow))
             {
                 MarkWindow(VPKinds::kJokerSuit, start);
                 return true;
@@ -477,7 +493,7 @@ void VPBestHandAI::MarkWindow(int32_t suit, int32_t start)
 
 bool VPBestHandAI::HasSuitCount(int32_t suit, int32_t n) const
 {
-    return std::popcount(suitRanks[suit] & kRanksTwoToAce) == n;
+    return suitCounts[suit] == n;
 }
 
 int32_t VPBestHandAI::FirstSuitWithCount(int32_t n) const

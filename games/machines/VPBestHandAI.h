@@ -39,7 +39,11 @@ private:
     // Hand tests.
     int32_t RankAt(int32_t index) const { return hand->At(index).rank; }
     int32_t SuitAt(int32_t index) const { return hand->At(index).suit; }
-    int32_t PlayRankAt(int32_t index) const;
+    // The kind's play rank (`VPKinds::PlayRank`), kept at hand since it is asked for so often.
+    int32_t PlayRankAt(int32_t index) const
+    {
+        return deucesWild && RankAt(index) == 2 ? VPKinds::kWildRank : RankAt(index);
+    }
     bool IsWildAt(int32_t index) const;
     bool IsStraight() const;
     bool IsFlush() const;
@@ -49,7 +53,8 @@ private:
     int32_t PairRank() const;
     int32_t CountPairs() const;
     bool IsTwoPair() const { return CountPairs() == 2; }
-    int32_t CountWilds() const;
+    int32_t CountWilds() const { return wildCount; }
+    void NoteCounts();
     int32_t WildPairRank() const;
     bool IsWildFlush() const;
     bool IsWildStraight() const;
@@ -73,7 +78,6 @@ private:
     bool HasCard(int32_t suit, int32_t rank) const;
     bool HasRank(int32_t rank) const;
     bool InWindow(int32_t index, int32_t start) const;
-    bool WindowQualifies(int32_t present, int32_t n, bool inARow) const;
     bool FindStraightFlushDraw(int32_t n, int32_t first, int32_t last);
     bool FindStraightDraw(int32_t n, int32_t first, int32_t last);
     void MarkWindow(int32_t suit, int32_t start);
@@ -136,6 +140,7 @@ private:
 
     const VPHandCards* hand = nullptr;
     MachineKind kind = -1;
+    bool deucesWild = false;
     HandCategory category = -1;
     std::array<int8_t, VPHandCards::kSize> holds = {kNoHold, kNoHold, kNoHold, kNoHold, kNoHold};
     AdviceCode advice = 0;
@@ -143,4 +148,9 @@ private:
     // ace, which also plays low); `ranksPresent` is their union.
     std::array<uint32_t, 4> suitRanks = {};
     uint32_t ranksPresent = 0;
+    // Ranks 2 to 14 present in each suit.
+    std::array<int32_t, 4> suitCounts = {};
+    // Cards of each raw rank, and wild cards, in the hand last ranked.
+    std::array<int8_t, VPKinds::kJokerRank + 1> rankCounts = {};
+    int32_t wildCount = 0;
 };
