@@ -181,28 +181,6 @@ HandCategory BruteForce(MachineKind kind, const std::vector<VPHandCards::Card>& 
     return best;
 }
 
-// Every five-card hand of the kind's deck, in card order.
-template <typename Visit> void ForEveryHand(MachineKind kind, Visit visit)
-{
-    std::vector<VPHandCards::Card> deck;
-    for (int8_t suit = 0; suit < 4; ++suit)
-        for (int8_t rank = 2; rank <= 14; ++rank)
-            deck.push_back({rank, suit});
-    if (VPKinds::HasJoker(kind))
-        deck.push_back({20, -1});
-    const int32_t n = static_cast<int32_t>(deck.size());
-    std::vector<VPHandCards::Card> hand(5);
-    for (int32_t a = 0; a < n; ++a)
-        for (int32_t b = a + 1; b < n; ++b)
-            for (int32_t c = b + 1; c < n; ++c)
-                for (int32_t d = c + 1; d < n; ++d)
-                    for (int32_t e = d + 1; e < n; ++e)
-                    {
-                        hand = {deck[a], deck[b], deck[c], deck[d], deck[e]};
-                        visit(hand);
-                    }
-}
-
 // The brute force depends only on the natural ranks, whether they share a suit and which wild
 // cards there are; results are kept by that key, since trying every value is slow.
 uint32_t KeyOf(MachineKind kind, const std::vector<VPHandCards::Card>& cards)

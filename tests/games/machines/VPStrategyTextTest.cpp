@@ -1,6 +1,7 @@
 #include "games/machines/VPStrategyText.h"
 
 #include "games/machines/VPBestHandAI.h"
+#include "tests/games/machines/VPTestCards.h"
 
 #include <cstring>
 #include <gtest/gtest.h>
@@ -165,36 +166,24 @@ class VPAdviceEveryHand : public testing::TestWithParam<MachineKind>
 TEST_P(VPAdviceEveryHand, GivesOnlyCodesThatHaveTexts)
 {
     const MachineKind kind = GetParam();
-    std::vector<VPHandCards::Card> deck;
-    for (int8_t suit = 0; suit < 4; ++suit)
-        for (int8_t rank = 2; rank <= 14; ++rank)
-            deck.push_back({rank, suit});
-    if (VPKinds::HasJoker(kind))
-        deck.push_back({20, -1});
-    const int32_t n = static_cast<int32_t>(deck.size());
     VPBestHandAI advisor;
     std::set<int32_t> codes;
     int32_t faults = 0;
-    for (int32_t a = 0; a < n; ++a)
-        for (int32_t b = a + 1; b < n; ++b)
-            for (int32_t c = b + 1; c < n; ++c)
-                for (int32_t d = c + 1; d < n; ++d)
-                    for (int32_t e = d + 1; e < n; ++e)
-                    {
-                        const VPHandCards::Card cards[] = {deck[a], deck[b], deck[c], deck[d],
-                                                           deck[e]};
-                        const VPHandCards hand = VPHandCards::Sorted(cards, 5);
-                        advisor.ChooseHolds(kind, hand);
-                        codes.insert(advisor.GetAdvice());
-                        uint32_t seen = 0;
-                        for (int8_t hold : advisor.GetHolds())
-                        {
-                            if (hold == VPBestHandAI::kNoHold)
-                                continue;
-                            faults += hold < 0 || hold > 4 || (seen >> hold) & 1 ? 1 : 0;
-                            seen |= 1u << hold;
-                        }
-                    }
+    ForEveryHand(kind,
+                 [&](const std::vector<VPHandCards::Card>& cards)
+                 {
+                     const VPHandCards hand = VPHandCards::Sorted(cards.data(), 5);
+                     advisor.ChooseHolds(kind, hand);
+                     codes.insert(advisor.GetAdvice());
+                     uint32_t seen = 0;
+                     for (int8_t hold : advisor.GetHolds())
+                     {
+                         if (hold == VPBestHandAI::kNoHold)
+                             continue;
+                         faults += hold < 0 || hold > 4 || (seen >> hold) & 1 ? 1 : 0;
+                         seen |= 1u << hold;
+                     }
+                 });
     EXPECT_EQ(faults, 0);
     for (int32_t code : codes)
         EXPECT_NE(VPStrategyText::For(static_cast<AdviceCode>(code), kind), nullptr) << code;
