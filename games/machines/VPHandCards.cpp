@@ -15,6 +15,12 @@ void VPHandCards::AddSorted(Card card)
     InsertAt(after + 1, card);
 }
 
+void VPHandCards::Append(Card card)
+{
+    if (count < kSize)
+        cards[count++] = card;
+}
+
 VPHandCards VPHandCards::Sorted(const Card* source, int32_t cardCount)
 {
     VPHandCards hand;

@@ -23,6 +23,10 @@ public:
     // A card whose rank is not above the first card's goes to the front; any other goes after
     // the last card, searching from the end, whose rank is not above its own. Ignored when full.
     void AddSorted(Card card);
+    // Puts the card last, for copying a hand that is already in the machine's order: sorting it
+    // again would turn cards of equal rank around, and the advised holds are indices. Ignored
+    // when full.
+    void Append(Card card);
     // A hand to the machine's order from up to five cards in any order.
     static VPHandCards Sorted(const Card* cards, int32_t cardCount);
 

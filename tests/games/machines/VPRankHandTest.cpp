@@ -291,8 +291,19 @@ TEST(VPHandCards, KeepsTheMachinesOrderLowestFirstJokerLast)
         order += VPCardName(hand.At(i)) + " ";
     // A card no higher than the first goes to the front, so the later deuce leads.
     EXPECT_EQ(order, "2s 2d 9h Kc Jk ");
-    VPHandCards full = hand;
-    full.AddSorted(VPCard("3c"));
-    EXPECT_EQ(full.Count(), 5);
+    // Copied card by card the order stays, ties included; sorted again the deuces would swap.
+    VPHandCards copy;
+    VPHandCards resorted;
+    for (int32_t i = 0; i < hand.Count(); ++i)
+    {
+        copy.Append(hand.At(i));
+        resorted.AddSorted(hand.At(i));
+    }
+    EXPECT_EQ(VPCardName(copy.At(0)), "2s");
+    EXPECT_EQ(VPCardName(resorted.At(0)), "2d");
+    copy.AddSorted(VPCard("3c"));
+    copy.Append(VPCard("3c"));
+    EXPECT_EQ(copy.Count(), 5);
+    EXPECT_EQ(copy.At(4).rank, 20);
 }
 } // namespace
