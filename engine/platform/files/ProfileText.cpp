@@ -207,6 +207,18 @@ std::optional<std::string> ReadProfileString(const std::string& path, std::strin
     return std::string(ValueOf(text->lines[*where.key]));
 }
 
+std::optional<std::vector<std::string>> ReadProfileSections(const std::string& path)
+{
+    const std::optional<IniText> text = ReadText(path);
+    if (!text)
+        return std::nullopt;
+    std::vector<std::string> names;
+    for (const std::string& line : text->lines)
+        if (const auto name = SectionOf(line))
+            names.emplace_back(*name);
+    return names;
+}
+
 bool WriteProfileString(const std::string& path, std::string_view section, const char* key,
                         const char* value)
 {
