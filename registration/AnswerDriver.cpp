@@ -187,6 +187,9 @@ void AnswerDriver::ShowPage(const CPilvoSheet& sheet)
         if (shownButtons & button.value)
             line += " " + std::string(button.name);
     PilvoTrace::Shown(line);
+    if (const auto* list = dynamic_cast<const CPageListDlg*>(&page))
+        for (const std::string& product : list->Lines())
+            PilvoTrace::Shown("product \"" + product + "\"");
 }
 
 void AnswerDriver::ShowMessage(const std::string& text, const std::string& caption,
