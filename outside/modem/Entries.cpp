@@ -90,6 +90,18 @@ bool CopyToOutbox(const char* path, const char* kind)
     return copied;
 }
 
+// The number that would have been dialled and the product sent, one call a line.
+void LogCall(const TransmissionBlock& block)
+{
+    const std::string folder = Outbox();
+    std::FILE* log = folder.empty() ? nullptr : std::fopen((folder + "/calls.txt").c_str(), "a");
+    if (!log)
+        return;
+    std::fprintf(log, "%s %s\n", block.number ? block.number : "",
+                 block.productCode ? block.productCode : "");
+    std::fclose(log);
+}
+
 template <size_t N> void Replay(const TransmissionBlock& block, const std::array<int, N>& codes)
 {
     if (!block.statusCallback)
@@ -142,6 +154,7 @@ extern "C"
             lastError = kCantAccessFile;
             return 0;
         }
+        LogCall(*block);
         Replay(*block, kCallStatus);
         return 1;
     }

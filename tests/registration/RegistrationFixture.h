@@ -71,8 +71,7 @@ public:
         sheet.Start();
         return sheet.Result();
     }
-    void ShowMessage(const std::string& text, const std::string& caption,
-                     MessageIcon icon) override
+    void ShowMessage(const std::string& text, const std::string& caption, MessageIcon icon) override
     {
         messages.push_back({text, caption, icon});
     }

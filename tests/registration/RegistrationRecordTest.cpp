@@ -1,8 +1,9 @@
+#include "registration/RegistrationRecord.h"
+
 #include "registration/CPageOffers.h"
 #include "registration/PersonalDetails.h"
 #include "registration/ProductInfo.h"
 #include "registration/RegistrationCard.h"
-#include "registration/RegistrationRecord.h"
 #include "tests/registration/RegistrationFixture.h"
 
 #include <gtest/gtest.h>
@@ -119,17 +120,20 @@ TEST(RegistrationCardTest, LabelsAreRightAlignedAndTheRegionFollowsTheCountry)
         SCOPED_TRACE(test.country);
         const std::string card = RegistrationCard::Text(Registrant(test.country), offers, Product(),
                                                         {"Line 1", "Line 2"}, "12/19/26");
-        EXPECT_EQ(card.rfind("\r\n\tValtek Online Registration Card\t\t\t12/19/26\r\n"
-                             "\tTo register, mail this sheet to:\r\n\r\n\t\tLine 1\r\n\t\tLine 2\r\n"
-                             "\r\n        Product: Poker\r\n",
-                             0),
-                  0u);
-        for (const char* line :
-             {"   Product Code: PK01\r\n", "  Setup Version: InstallShield\r\n",
-              "    Middle name: B\r\n", "       Address1: 1 Rue\r\n", "          Email: ann@example.com\r\n",
-              "         Zentra: Y\r\n       Hearthly: N\r\n  No Soliciting: N\r\n       Under 13: Y\r\n"})
+        EXPECT_EQ(
+            card.rfind("\r\n\tValtek Online Registration Card\t\t\t12/19/26\r\n"
+                       "\tTo register, mail this sheet to:\r\n\r\n\t\tLine 1\r\n\t\tLine 2\r\n"
+                       "\r\n        Product: Poker\r\n",
+                       0),
+            0u);
+        for (const char* line : {"   Product Code: PK01\r\n", "  Setup Version: InstallShield\r\n",
+                                 "    Middle name: B\r\n", "       Address1: 1 Rue\r\n",
+                                 "          Email: ann@example.com\r\n",
+                                 "         Zentra: Y\r\n       Hearthly: N\r\n  No Soliciting: "
+                                 "N\r\n       Under 13: Y\r\n"})
             EXPECT_NE(card.find(line), std::string::npos) << line;
-        const bool hasRegion = card.find("        City: Lyon\r\n       Zip Code") == std::string::npos;
+        const bool hasRegion =
+            card.find("        City: Lyon\r\n       Zip Code") == std::string::npos;
         EXPECT_EQ(hasRegion, test.cardLine != nullptr);
         if (test.cardLine)
             EXPECT_NE(card.find(std::string("           City: Lyon\r\n") + test.cardLine),

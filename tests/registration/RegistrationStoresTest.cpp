@@ -17,7 +17,9 @@ using registration_test::TemporaryHome;
 
 mode_t ModeOf(const std::string& path)
 {
-    struct stat info{};
+    struct stat info
+    {
+    };
     stat(path.c_str(), &info);
     return info.st_mode & 0777;
 }
@@ -61,7 +63,8 @@ TEST(MachineIdTest, MadeOnceThenKept)
     const auto kept = store.ReadValue(MachineId::kKey, "MachineID", 260);
     ASSERT_TRUE(kept);
     EXPECT_TRUE(std::regex_match(
-        *kept, std::regex("\\{[0-9A-F]{8}-[0-9A-F]{4}-4[0-9A-F]{3}-[89AB][0-9A-F]{3}-[0-9A-F]{12}\\}")));
+        *kept,
+        std::regex("\\{[0-9A-F]{8}-[0-9A-F]{4}-4[0-9A-F]{3}-[89AB][0-9A-F]{3}-[0-9A-F]{12}\\}")));
     // A second run finds it and puts it back in the settings file.
     ASSERT_TRUE(ini.Write("Config", "MachineID", "changed"));
     ASSERT_TRUE(MachineId::Generate(store, ini));
@@ -95,9 +98,11 @@ TEST(InstalledProductsTest, OnlyProductsWithTheirDetailsAndInformationFileAreLis
     add("SOFTWARE\\Valtek RiDavi\\Setup\\VUTIL", "Utilities", true);
     add("SOFTWARE\\Valtek RiDavi\\Setup\\Craps", "Craps", false);
     add("SOFTWARE\\Valtek On-Line\\Setup\\Keno", "Keno", true);
-    store.WriteValue("SOFTWARE\\Valtek RiDavi\\Setup\\Slots", "Directory", home.Path("Poker Deluxe"));
+    store.WriteValue("SOFTWARE\\Valtek RiDavi\\Setup\\Slots", "Directory",
+                     home.Path("Poker Deluxe"));
     store.WriteValue("SOFTWARE\\Valtek RiDavi\\Setup\\Long", "Full Name", std::string(60, 'n'));
-    store.WriteValue("SOFTWARE\\Valtek RiDavi\\Setup\\Long", "Directory", home.Path("Poker Deluxe"));
+    store.WriteValue("SOFTWARE\\Valtek RiDavi\\Setup\\Long", "Directory",
+                     home.Path("Poker Deluxe"));
 
     ValtekIni ini(home.Path("VALTEK.INI"));
     const RegistrationSettings settings = RegistrationSettings::Read(ini);
@@ -134,10 +139,11 @@ TEST(RegistrationUrlTest, OnlyWebAddressesWithAHostPass)
 {
     constexpr const char* kPass[] = {"http://example.com", "https://example.com/prodreg.htmlw?skuA",
                                      "HTTPS://user@example.com:8080/x", "http://[::1]:80/"};
-    constexpr const char* kRefused[] = {"file:///etc/passwd", "https://", "http:///path",
-                                        "javascript:alert(1)", "https://exa mple.com",
-                                        "https://example.com/\n--help", "-https://example.com",
-                                        "ftp://example.com", "https://:80/"};
+    constexpr const char* kRefused[] = {"file:///etc/passwd",   "https://",
+                                        "http:///path",         "javascript:alert(1)",
+                                        "https://exa mple.com", "https://example.com/\n--help",
+                                        "-https://example.com", "ftp://example.com",
+                                        "https://:80/"};
     for (const char* url : kPass)
         EXPECT_EQ(RegistrationUrl::Checked(url), url);
     for (const char* url : kRefused)

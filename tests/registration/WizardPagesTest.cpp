@@ -25,7 +25,8 @@ struct Wizard
             list = std::make_unique<CPageListDlg>(sheet, std::move(products));
             sheet.AddPage(*list);
         }
-        for (CPilvoPage* page : std::initializer_list<CPilvoPage*>{&method, &personal, &offers, &modem})
+        for (CPilvoPage* page :
+             std::initializer_list<CPilvoPage*>{&method, &personal, &offers, &modem})
             sheet.AddPage(*page);
     }
 
@@ -165,8 +166,8 @@ TEST(WizardPagesTest, CountryRules)
         EXPECT_EQ(wizard.personal.RegionLabel(), test.label);
         EXPECT_EQ(wizard.personal.CountryLines().size(), lines + (test.added ? 1 : 0));
         if (test.added)
-            EXPECT_EQ(wizard.personal.CountryLines()[static_cast<size_t>(
-                          wizard.personal.CountrySelection())],
+            EXPECT_EQ(wizard.personal
+                          .CountryLines()[static_cast<size_t>(wizard.personal.CountrySelection())],
                       test.country);
     }
 }
@@ -244,7 +245,11 @@ TEST(WizardPagesTest, PrefixKeepsDigitsOnly)
         size_t caret;
     };
     constexpr PrefixCase kPrefixes[] = {
-        {"9-1", "91", 1}, {"9,", "9", 1}, {"a9", "9", 0}, {"", "", 0}, {"1234567890", "123456789", 9},
+        {"9-1", "91", 1},
+        {"9,", "9", 1},
+        {"a9", "9", 0},
+        {"", "", 0},
+        {"1234567890", "123456789", 9},
     };
     Wizard wizard(false);
     for (const PrefixCase& test : kPrefixes)
