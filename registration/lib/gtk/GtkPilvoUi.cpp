@@ -93,10 +93,12 @@ void GtkPilvoUi::Build()
         gtk_assistant_set_page_type(GTK_ASSISTANT(assistant), widget, GTK_ASSISTANT_PAGE_CUSTOM);
         gtk_assistant_set_page_complete(GTK_ASSISTANT(assistant), widget, TRUE);
     }
+    // The assistant packs its action widgets from the right: this shows Back, Next, Finish and
+    // Register Later from left to right.
     later = AddButton("Register _Later", OnLater);
-    back = AddButton("_Back", OnBack);
-    next = AddButton("_Next", OnNext);
     finish = AddButton("_Finish", OnFinish);
+    next = AddButton("_Next", OnNext);
+    back = AddButton("_Back", OnBack);
     gtk_widget_show_all(assistant);
 }
 
