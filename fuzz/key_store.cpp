@@ -1,5 +1,6 @@
 // Arbitrary bytes as the registration key store: enumerating and reading the installed products
 // stays in bounds, and marking a product registered keeps every product that was listed.
+#include "fuzz/FuzzFile.h"
 #include "registration/InstalledProducts.h"
 #include "registration/KeyStore.h"
 #include "registration/RegistrationSettings.h"
@@ -7,30 +8,11 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
-#include <unistd.h>
 
 namespace
 {
-char folder[64];
-
-const std::string& StorePath()
-{
-    static const std::string path = []
-    {
-        const char* base = access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
-        std::snprintf(folder, sizeof folder, "%s/pilvo-fuzz-store-XXXXXX", base);
-        if (!mkdtemp(folder))
-            std::abort();
-        std::atexit([] { std::filesystem::remove_all(folder); });
-        return std::string(folder) + "/registry";
-    }();
-    return path;
-}
-
 void Check(bool holds)
 {
     if (!holds)
@@ -42,14 +24,12 @@ constexpr const char* kSetup = "SOFTWARE\\Valtek RiDavi\\Setup";
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    std::FILE* out = std::fopen(StorePath().c_str(), "wb");
-    if (!out)
+    static const std::string path = fuzz_file::PathOf("registry");
+    if (!fuzz_file::Write(path, data, size))
         return 0;
-    std::fwrite(data, 1, size, out);
-    std::fclose(out);
 
     static const RegistrationSettings settings = RegistrationSettings::Read(ValtekIni(""));
-    KeyStore store(StorePath());
+    KeyStore store(path);
     InstalledProducts::Find(store, settings);
     const std::vector<std::string> before =
         store.Subkeys(kSetup, InstalledProducts::kNameBufferSize);

@@ -1,5 +1,6 @@
 // Arbitrary bytes as a product's information file: every text read stays within its buffer, and
 // the record made from it keeps its field count whatever the texts hold.
+#include "fuzz/FuzzFile.h"
 #include "registration/PersonalDetails.h"
 #include "registration/ProductInfo.h"
 #include "registration/RegistrationRecord.h"
@@ -8,30 +9,11 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
-#include <unistd.h>
 
 namespace
 {
-char folder[64];
-
-const std::string& InfoPath()
-{
-    static const std::string path = []
-    {
-        const char* base = access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
-        std::snprintf(folder, sizeof folder, "%s/pilvo-fuzz-info-XXXXXX", base);
-        if (!mkdtemp(folder))
-            std::abort();
-        std::atexit([] { std::filesystem::remove_all(folder); });
-        return std::string(folder) + "/Valtek.Inf";
-    }();
-    return path;
-}
-
 void Check(bool holds)
 {
     if (!holds)
@@ -41,14 +23,12 @@ void Check(bool holds)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    std::FILE* out = std::fopen(InfoPath().c_str(), "wb");
-    if (!out)
+    static const std::string path = fuzz_file::PathOf("Valtek.Inf");
+    if (!fuzz_file::Write(path, data, size))
         return 0;
-    std::fwrite(data, 1, size, out);
-    std::fclose(out);
 
     static const RegistrationSettings settings = RegistrationSettings::Read(ValtekIni(""));
-    const ProductInfo product = ProductInfo::ReadInfoFile(InfoPath(), settings);
+    const ProductInfo product = ProductInfo::ReadInfoFile(path, settings);
     for (const std::string* text :
          {&product.version, &product.companyName, &product.registrationAddress,
           &product.productName, &product.productCode, &product.webPage})

@@ -7,11 +7,14 @@
 #include "registration/PilvoUi.h"
 
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <spawn.h>
 #include <sstream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace registration_test
@@ -81,6 +84,31 @@ public:
 
     std::vector<ShownMessage> messages;
 };
+
+// Starts a program found on the caller's PATH with exactly this environment, its output to the
+// file named (or inherited when none); the child's id, or -1.
+inline pid_t Spawn(std::vector<std::string> arguments, std::vector<std::string> environment,
+                   const std::string& output = "")
+{
+    std::vector<char*> argv;
+    for (std::string& argument : arguments)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    std::vector<char*> envp;
+    for (std::string& variable : environment)
+        envp.push_back(variable.data());
+    envp.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (!output.empty())
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(),
+                                         O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    pid_t child = 0;
+    const bool started =
+        posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), envp.data()) == 0;
+    posix_spawn_file_actions_destroy(&actions);
+    return started ? child : -1;
+}
 
 inline std::vector<std::string> Split(const std::string& text, char separator)
 {

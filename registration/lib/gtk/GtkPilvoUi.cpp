@@ -23,34 +23,17 @@ GtkPilvoUi& UiOf(void* data)
     return *static_cast<GtkPilvoUi*>(data);
 }
 
-void OnBack(GtkWidget*, void* data)
+// A wizard button: the sheet decides, and the window shows what it decided.
+template <auto press> void Pressed(GtkWidget*, void* data)
 {
-    UiOf(data).Sheet().PressBack();
-    UiOf(data).Sync();
-}
-
-void OnNext(GtkWidget*, void* data)
-{
-    UiOf(data).Sheet().PressNext();
-    UiOf(data).Sync();
-}
-
-void OnFinish(GtkWidget*, void* data)
-{
-    UiOf(data).Sheet().PressFinish();
-    UiOf(data).Sync();
-}
-
-void OnLater(GtkWidget*, void* data)
-{
-    UiOf(data).Sheet().PressCancel();
+    (UiOf(data).Sheet().*press)();
     UiOf(data).Sync();
 }
 
 // Closing the window is the sheet's cancel, as Escape is.
 gboolean OnClose(GtkWidget*, GdkEvent*, void* data)
 {
-    OnLater(nullptr, data);
+    Pressed<&CPilvoSheet::PressCancel>(nullptr, data);
     return TRUE;
 }
 } // namespace
@@ -81,7 +64,7 @@ void GtkPilvoUi::Build()
     gtk_window_set_title(GTK_WINDOW(assistant), CPilvoSheet::kCaption);
     gtk_window_set_default_size(GTK_WINDOW(assistant), 640, 480);
     g_signal_connect(assistant, "delete-event", G_CALLBACK(OnClose), this);
-    g_signal_connect(assistant, "cancel", G_CALLBACK(OnLater), this);
+    g_signal_connect(assistant, "cancel", G_CALLBACK(Pressed<&CPilvoSheet::PressCancel>), this);
     for (int i = 0; i < sheet->PageCount(); ++i)
     {
         views.push_back(std::make_unique<GtkPageView>(sheet->Page(i)));
@@ -95,10 +78,10 @@ void GtkPilvoUi::Build()
     }
     // The assistant packs its action widgets from the right: this shows Back, Next, Finish and
     // Register Later from left to right.
-    later = AddButton("Register _Later", OnLater);
-    finish = AddButton("_Finish", OnFinish);
-    next = AddButton("_Next", OnNext);
-    back = AddButton("_Back", OnBack);
+    later = AddButton("Register _Later", Pressed<&CPilvoSheet::PressCancel>);
+    finish = AddButton("_Finish", Pressed<&CPilvoSheet::PressFinish>);
+    next = AddButton("_Next", Pressed<&CPilvoSheet::PressNext>);
+    back = AddButton("_Back", Pressed<&CPilvoSheet::PressBack>);
     gtk_widget_show_all(assistant);
 }
 

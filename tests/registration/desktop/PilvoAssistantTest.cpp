@@ -18,27 +18,13 @@ extern char** environ;
 
 namespace
 {
+using registration_test::Spawn;
 using registration_test::TemporaryHome;
 using test_support::Screenshot;
 using test_support::VirtualDisplay;
 
 const std::string kProgramDir = TAVRIN_PROGRAM_DIR;
 const std::string kSetup = kProgramDir + "/../tools/pilvo-setup";
-
-pid_t Spawn(std::vector<std::string> arguments, std::vector<std::string> environment)
-{
-    std::vector<char*> argv;
-    for (std::string& argument : arguments)
-        argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    std::vector<char*> envp;
-    for (std::string& variable : environment)
-        envp.push_back(variable.data());
-    envp.push_back(nullptr);
-    pid_t child = 0;
-    return posix_spawnp(&child, argv[0], nullptr, nullptr, argv.data(), envp.data()) == 0 ? child
-                                                                                          : -1;
-}
 
 bool Ended(pid_t child, std::chrono::seconds limit)
 {
