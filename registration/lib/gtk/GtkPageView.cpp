@@ -272,6 +272,12 @@ void GtkPageView::Refresh()
     refreshing = false;
 }
 
+void GtkPageView::Commit()
+{
+    if (country && gtk_combo_box_get_active(GTK_COMBO_BOX(country)) < 0)
+        OnCountryLeft(gtk_bin_get_child(GTK_BIN(country)), nullptr, this);
+}
+
 void GtkPageView::RefreshCountries(CPageRegister1& personal)
 {
     const std::vector<std::string>& lines = personal.CountryLines();

@@ -22,6 +22,9 @@ public:
 
     GtkWidget* Widget() const { return root; }
     void Refresh();
+    // Takes in what the user is still typing, as leaving the box would, before a wizard button
+    // acts on the page.
+    void Commit();
 
 private:
     void BuildList(CPageListDlg& list);

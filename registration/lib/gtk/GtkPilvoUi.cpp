@@ -26,6 +26,7 @@ GtkPilvoUi& UiOf(void* data)
 // A wizard button: the sheet decides, and the window shows what it decided.
 template <auto press> void Pressed(GtkWidget*, void* data)
 {
+    UiOf(data).CommitActivePage();
     (UiOf(data).Sheet().*press)();
     UiOf(data).Sync();
 }
@@ -120,6 +121,12 @@ void GtkPilvoUi::Sync()
     gtk_widget_set_visible(next, (buttons & CPilvoSheet::kNext) != 0);
     gtk_widget_set_sensitive(next, (buttons & CPilvoSheet::kNextDisabled) == 0);
     gtk_widget_set_visible(finish, (buttons & CPilvoSheet::kFinish) != 0);
+}
+
+void GtkPilvoUi::CommitActivePage()
+{
+    if (sheet->IsRunning())
+        views[static_cast<size_t>(sheet->ActiveIndex())]->Commit();
 }
 
 void GtkPilvoUi::ShowMessage(const std::string& text, const std::string& caption, MessageIcon icon)

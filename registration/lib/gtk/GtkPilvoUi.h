@@ -28,6 +28,8 @@ public:
 
     // Shows the sheet's active page and buttons; ends the main loop once the sheet has ended.
     void Sync();
+    // Before a wizard button acts: the active page takes in what is still being typed.
+    void CommitActivePage();
     CPilvoSheet& Sheet() { return *sheet; }
 
 private:
