@@ -122,7 +122,11 @@ TEST_F(PilvoAssistantTest, PrintingThroughTheAssistantMarksTheProduct)
 
     Press(*window, "alt+p");
     Press(*window, "alt+n");
+    // The personal page starts filled in from the settings file, so it lets the user on.
+    ASSERT_TRUE(display.WaitForWindow("Registration Form: Personal Information"));
     Press(*window, "alt+n");
+    // With the printer chosen, the offers page is the last: its Finish ends the wizard.
+    ASSERT_TRUE(display.WaitForWindow("Other Offers"));
     const Screenshot offersPage = display.Take(*window);
     Keep(offersPage, "pilvo-offers-page.ppm");
     EXPECT_NE(offersPage.pixels, methodPage.pixels);
