@@ -222,6 +222,8 @@ TEST_F(PilvoSetupTest, WebRegistrationWithoutAnOpenerFallsBackToTheModem)
     EXPECT_EQ(Count("result 20"), 1u);
     // The Next after the message went on with the modem: its record was sent.
     EXPECT_EQ(OutboxFiles(), (std::vector<std::string>{"calls.txt", "record-1.txt"}));
+    // With no prefix the toll-free number is dialled alone.
+    EXPECT_EQ(home.Read(kOutbox + "/calls.txt"), "18005550199 000000\n");
 }
 
 TEST_F(PilvoSetupTest, WebRegistrationOpensTheCheckedAddressAndWritesNothing)
