@@ -253,6 +253,24 @@ TEST_F(PilvoSetupTest, WebAddressesThatAreNoWebPageAreRefused)
     }
 }
 
+TEST_F(PilvoSetupTest, AnOpenerThatFailsSendsTheUserBackToTheMethodPage)
+{
+    // The opener's exit 3 says it found no program for the address: that alone is explained.
+    for (const auto& [exit, explained] :
+         {std::pair{"exit 4\n", false}, std::pair{"exit 3\n", true}})
+    {
+        SCOPED_TRACE(exit);
+        std::filesystem::remove(home.Path("transcript"));
+        InstallOpener(exit);
+        Run("next\nok\nlater\n", {Product("poker", "ShortTitle=Poker\n")});
+        EXPECT_EQ(Count("page 136 \"Choose Method of Registration\" Next"), 2u);
+        EXPECT_EQ(Count("message \"Product Registration\" exclamation: You don't have a default "
+                        "web browser defined. Use another method to register."),
+                  explained ? 1u : 0u);
+        ExpectNothingWritten();
+    }
+}
+
 TEST_F(PilvoSetupTest, RegisterLaterOnAnyPageEndsWithOneAndWritesNothing)
 {
     InstallInList("Poker", "Poker Deluxe", true);
