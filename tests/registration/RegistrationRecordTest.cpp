@@ -136,8 +136,10 @@ TEST(RegistrationCardTest, LabelsAreRightAlignedAndTheRegionFollowsTheCountry)
             card.find("        City: Lyon\r\n       Zip Code") == std::string::npos;
         EXPECT_EQ(hasRegion, test.cardLine != nullptr);
         if (test.cardLine)
+        {
             EXPECT_NE(card.find(std::string("           City: Lyon\r\n") + test.cardLine),
                       std::string::npos);
+        }
         for (const std::string& line : Split(card, '\n'))
             EXPECT_TRUE(line.empty() || line.back() == '\r') << line;
     }

@@ -166,9 +166,11 @@ TEST(WizardPagesTest, CountryRules)
         EXPECT_EQ(wizard.personal.RegionLabel(), test.label);
         EXPECT_EQ(wizard.personal.CountryLines().size(), lines + (test.added ? 1 : 0));
         if (test.added)
+        {
             EXPECT_EQ(wizard.personal
                           .CountryLines()[static_cast<size_t>(wizard.personal.CountrySelection())],
                       test.country);
+        }
     }
 }
 
