@@ -163,7 +163,7 @@ TEST(PaigowHouseWayTest, EqualCardsComeOutInTheRulesOrder)
     PaigowCode low = 0;
     expert.SetHouseWay(seven.data(), high, low);
     EXPECT_EQ(high, kPaigowJoker);
-    EXPECT_EQ(low, PaigowCard("9h"));
+    EXPECT_EQ(low, PaigowCodeOf("9h"));
 }
 
 TEST(PaigowHandAnalysisTest, SortPutsCardsEqualToTheFirstInFront)

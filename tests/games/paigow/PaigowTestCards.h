@@ -9,7 +9,7 @@
 #include <vector>
 
 // Cards written as rank and suit ("As", "Td", "2c"; suits c d h s are 0 to 3), "Jk" the joker.
-inline PaigowCode PaigowCard(const std::string& name)
+inline PaigowCode PaigowCodeOf(const std::string& name)
 {
     if (name == "Jk")
         return kPaigowJoker;
@@ -25,7 +25,7 @@ inline std::vector<PaigowCode> PaigowCards(const std::string& names)
     std::istringstream words(names);
     std::vector<PaigowCode> cards;
     for (std::string word; words >> word;)
-        cards.push_back(PaigowCard(word));
+        cards.push_back(PaigowCodeOf(word));
     return cards;
 }
 
