@@ -9,15 +9,10 @@
 
 namespace
 {
-constexpr int32_t kSeats = 5;
-constexpr int32_t kPlayerSeats = 4;
 constexpr uint8_t kEnter = 13;
-
-struct Offset
-{
-    int32_t x;
-    int32_t y;
-};
+constexpr int32_t kSeats = PaigowCard::kSeats;
+constexpr int32_t kPlayerSeats = PaigowCard::kPlayerSeats;
+using Offset = PaigowCard::Offset;
 
 constexpr int32_t kPerspectiveViews[kSeats] = {2005, 2004, 2003, 2002, 2006};
 constexpr Offset kFlatHintOffset = {3, 71};

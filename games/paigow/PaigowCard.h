@@ -17,6 +17,15 @@ public:
     static constexpr int32_t kFlatView = 2013;
     static constexpr int32_t kJokerCel = 52;
     static constexpr int32_t kBackCel = 53;
+    // Seats 0 to 3 are the players', seat 4 the dealer's.
+    static constexpr int32_t kSeats = 5;
+    static constexpr int32_t kPlayerSeats = 4;
+
+    struct Offset
+    {
+        int32_t x;
+        int32_t y;
+    };
 
     ~PaigowCard() override;
 

@@ -8,16 +8,12 @@
 
 namespace
 {
-constexpr int32_t kSeats = 5;
+constexpr int32_t kSeats = PaigowCard::kSeats;
 constexpr int32_t kFirstPriority = 5;
 constexpr int32_t kFlatStep = 16;
 constexpr int32_t kPerspectiveStep = 17;
 
-struct Place
-{
-    int32_t x;
-    int32_t y;
-};
+using Place = PaigowCard::Offset;
 
 constexpr Place kFlatPlaces[kSeats] = {{6, 85}, {157, 270}, {328, 270}, {478, 85}, {240, 85}};
 // Perspective views carry the seat's place in their cel offsets; these only nudge them.

@@ -60,6 +60,8 @@ constexpr HouseWayCase kCases[] = {
     {"Ah Kh 9h 7h 3h 7c Jd", 15, "Jd 7c"},
     {"Jk Kh Qs Jc Ts 9h 9d", 17, "9h 9d"},
     {"Jk Jd 8d 7h 5c 5d 4c", 18, "Jd 5c"},
+    // The straight 9 to K splits J-7; the alternative 7 to Q meets the exception, and its
+    // ace-queen two-card hand is the better split.
     {"Jk Qc Js Jc Td 9s 7s", 19, "Jk Qc"},
     {"Jk Ac Th 9d 8s 6c 3c", 20, "Ac 3c"},
     {"Ah Jk Kd Qc Jc 7h 4c", 21, "Kd Qc"},
