@@ -64,6 +64,8 @@ void PaigowAI::SetHouseWay(const PaigowCode* seven, PaigowCode& high, PaigowCode
 PaigowAI::Result PaigowAI::Decide(const PaigowCode* seven)
 {
     std::copy(seven, seven + cards.size(), cards.begin());
+    if (!IsValidHand(seven))
+        return {0, kPaigowNoCode, kPaigowNoCode};
     PaigowHandAnalysis hand;
     hand.Analyse(seven);
     const int32_t group = PaigowHouseWay::ChooseGroup(hand);
@@ -77,6 +79,19 @@ PaigowAI::Result PaigowAI::Decide(const PaigowCode* seven)
         ChooseBetterSplit(other.high, other.low, result.high, result.low))
         return other;
     return result;
+}
+
+bool PaigowAI::IsValidHand(const PaigowCode* seven)
+{
+    for (int32_t i = 0; i < PaigowHandAnalysis::kCards; ++i)
+    {
+        if (!PaigowIsValidCode(seven[i]))
+            return false;
+        for (int32_t j = 0; j < i; ++j)
+            if (seven[j] == seven[i])
+                return false;
+    }
+    return true;
 }
 
 PaigowAI::Result PaigowAI::ToCodes(const PaigowHandAnalysis& hand, const PaigowSplit& split) const
@@ -105,6 +120,9 @@ void PaigowAI::RankTwoCardHand(PaigowCode a, PaigowCode b, PaigowHandRank& rank)
 void PaigowAI::RankFiveCardHand(const PaigowCode* seven, PaigowCode a, PaigowCode b,
                                 PaigowHandRank& rank) const
 {
+    rank = PaigowHandRank{};
+    if (!IsValidHand(seven))
+        return;
     PaigowHandAnalysis hand;
     hand.Analyse(seven);
     std::array<PaigowCode, kHandSize> five{};
@@ -114,7 +132,6 @@ void PaigowAI::RankFiveCardHand(const PaigowCode* seven, PaigowCode a, PaigowCod
             five[size++] = code;
     std::array<int32_t, kAce + 1> counts{};
     bool flush = hand.anyFlush;
-    rank = PaigowHandRank{};
     for (int32_t i = 0; i < size; ++i)
     {
         counts[PaigowCodeValue(five[i])]++;
@@ -220,6 +237,8 @@ int32_t PaigowAI::CompareFiveCardHands(const PaigowHandRank& a, const PaigowHand
 
 int32_t PaigowAI::IsLegalSplit(const PaigowCode* seven, PaigowCode a, PaigowCode b) const
 {
+    if (!IsValidHand(seven))
+        return 0;
     PaigowHandRank two;
     PaigowHandRank five;
     RankTwoCardHand(a, b, two);

@@ -21,6 +21,8 @@ public:
 
     PaigowAI();
 
+    // The seven are distinct codes of the 53 cards; for any other seven Classify gives type 0,
+    // SetHouseWay writes no cards (0xFF) and no split is legal.
     PaigowHandType Classify(const PaigowCode* seven);
     // Writes the two cards of the two-card hand: `high` the one of higher value, on equal
     // value the first that the group's rule names.
@@ -49,6 +51,8 @@ private:
         PaigowCode low;
     };
 
+    // Seven distinct cards of the 53; anything else gets no split and ranks nothing.
+    static bool IsValidHand(const PaigowCode* seven);
     Result Decide(const PaigowCode* seven);
     Result ToCodes(const PaigowHandAnalysis& hand, const PaigowSplit& split) const;
     int32_t StraightOrder(int32_t top) const;

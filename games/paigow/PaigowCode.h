@@ -32,3 +32,9 @@ constexpr int32_t PaigowCodeSuit(PaigowCode code)
 {
     return code == kPaigowJoker ? kPaigowJokerSuit : code >> 4;
 }
+
+// A card of the 53: suits 0 to 3 with rank indexes 0 to 12, or the joker.
+constexpr bool PaigowIsValidCode(PaigowCode code)
+{
+    return code == kPaigowJoker || ((code >> 4) < 4 && (code & 15) < 13);
+}

@@ -168,6 +168,26 @@ TEST(PaigowHouseWayTest, EqualCardsComeOutInTheRulesOrder)
     EXPECT_EQ(low, PaigowCodeOf("9h"));
 }
 
+TEST(PaigowHouseWayTest, SevenThatAreNotSevenCardsGetNoSplit)
+{
+    PaigowAI expert;
+    const std::array<PaigowCode, 7> kBad[] = {
+        {0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x0F}, // rank index 15
+        {0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x61}, // suit 6
+        {0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x01}, // a card twice
+    };
+    for (const auto& seven : kBad)
+    {
+        PaigowCode high = 0;
+        PaigowCode low = 0;
+        expert.SetHouseWay(seven.data(), high, low);
+        EXPECT_EQ(high, kPaigowNoCode);
+        EXPECT_EQ(low, kPaigowNoCode);
+        EXPECT_EQ(expert.Classify(seven.data()), 0);
+        EXPECT_EQ(expert.IsLegalSplit(seven.data(), seven[0], seven[1]), 0);
+    }
+}
+
 TEST(PaigowHandAnalysisTest, SortPutsCardsEqualToTheFirstInFront)
 {
     PaigowHandAnalysis hand;
