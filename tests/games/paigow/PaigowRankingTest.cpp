@@ -79,12 +79,23 @@ TEST(PaigowRankingTest, StraightsOrderWithAndWithoutTheAceFiveOption)
         EXPECT_EQ(expert.CompareFiveCardHands(wheel, aceHigh), 0);
         EXPECT_EQ(expert.CompareFiveCardHands(aceHigh, wheel), 1);
     }
-    const PaigowHandRank lowFlush = Five(expert, "9h 8h 7h 6h 5h 2d 3c", "2d 3c");
-    const PaigowHandRank highFlush = Five(expert, "Ts 9s 8s 7s 6s 2d 3c", "2d 3c");
-    const PaigowHandRank jokerFlush = Five(expert, "Jk 9d 8d 7d 6d 2h 3c", "2h 3c");
-    EXPECT_EQ(expert.CompareFiveCardHands(lowFlush, highFlush), 0);
-    EXPECT_EQ(expert.CompareFiveCardHands(highFlush, jokerFlush), 1);
-    EXPECT_EQ(expert.CompareFiveCardHands(jokerFlush, highFlush), 1);
+    const PaigowHandRank nineHigh = Five(expert, "9h 8h 7h 6h 5h 2d 3c", "2d 3c");
+    const PaigowHandRank jokerNineHigh = Five(expert, "9c 8c 7c Jk 5c 2d 3h", "2d 3h");
+    const PaigowHandRank tenHigh = Five(expert, "Ts 9s 8s 7s 6s 2d 3c", "2d 3c");
+    EXPECT_EQ(nineHigh.handClass, PaigowHandRank::kStraightFlush);
+    EXPECT_EQ(expert.CompareFiveCardHands(nineHigh, tenHigh), 0);
+    EXPECT_EQ(expert.CompareFiveCardHands(tenHigh, nineHigh), 1);
+    EXPECT_EQ(expert.CompareFiveCardHands(nineHigh, jokerNineHigh), 1);
+    EXPECT_EQ(expert.CompareFiveCardHands(jokerNineHigh, nineHigh), 1);
+    // Flushes go by their cards from the top; the joker stands as the flush's ace.
+    const PaigowHandRank nineFlush = Five(expert, "9h 8h 6h 4h 2h Kd 3c", "Kd 3c");
+    const PaigowHandRank tenFlush = Five(expert, "Ts 9s 8s 6s 4s 2d 3c", "2d 3c");
+    const PaigowHandRank jokerFlush = Five(expert, "Jk 9d 8d 6d 4d 2h 3c", "2h 3c");
+    EXPECT_EQ(jokerFlush.handClass, PaigowHandRank::kFlush);
+    EXPECT_EQ(expert.CompareFiveCardHands(nineFlush, tenFlush), 0);
+    EXPECT_EQ(expert.CompareFiveCardHands(tenFlush, jokerFlush), 0);
+    EXPECT_EQ(expert.CompareFiveCardHands(jokerFlush, tenFlush), 1);
+    EXPECT_EQ(expert.CompareFiveCardHands(tenFlush, tenFlush), 1);
 }
 
 TEST(PaigowRankingTest, TwoCardHandsTieToTheFirstRecord)
