@@ -6,6 +6,7 @@
 #include "online/ClientORVO.h"
 #include "online/NetworkLibrary.h"
 #include "tests/online/FakeNetwork.h"
+#include "tests/online/RecordingAdapter.h"
 #include "tests/support/HeadlessFixture.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +18,7 @@ namespace
 using test_support::FakeLinker;
 using test_support::FakeRecord;
 using test_support::FakeService;
+using test_support::RecordingAdapter;
 
 std::vector<std::string> boxes;
 int32_t boxAnswer = IDOK;
@@ -42,36 +44,6 @@ std::vector<uint8_t> State(int32_t number)
 {
     return {static_cast<uint8_t>(number), 0, 0, 0};
 }
-
-// An adapter that records what the core hands it.
-class RecordingAdapter : public ClientORVO
-{
-public:
-    using ClientORVO::ClientORVO;
-    int32_t HasGame() override { return 1; }
-    int32_t IsReadyForMessages() override { return ready; }
-    int32_t IsIdleCheckWanted() override { return 0; }
-    int32_t IsHoldingMessages() override { return holding; }
-    int16_t GetTableCode() override { return 53; }
-    void HandleServerMessage(int32_t sender, uint8_t kind, std::span<const uint8_t> data) override
-    {
-        handled.push_back(kind);
-        if (reentry)
-        {
-            // A modal loop inside the handler runs the pump again.
-            auto nested = std::move(reentry);
-            connection->DispatchGameMessage(nested);
-        }
-    }
-    void Shutdown() override { ++shutdowns; }
-    void PlayersRead() override {}
-
-    int32_t ready = 1;
-    int32_t holding = 0;
-    std::vector<int32_t> handled;
-    std::unique_ptr<Message> reentry;
-    int32_t shutdowns = 0;
-};
 
 class OnlineCoreTest : public test_support::HeadlessTest
 {
