@@ -37,7 +37,13 @@ std::unique_ptr<ScriptedService> StartService()
 {
     const NetworkSettings settings = NetworkSettings::Read(LibraryFolder());
     if (settings.scenario.empty())
+    {
+        // Playing through a game server comes later; until then only scenarios are played.
+        if (!settings.server.empty())
+            std::fprintf(stderr, "network library: no game server can be reached yet (%s)\n",
+                         settings.server.c_str());
         return std::make_unique<ScriptedService>();
+    }
     std::ifstream file(settings.scenario, std::ios::binary);
     if (!file)
     {

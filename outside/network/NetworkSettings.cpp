@@ -59,8 +59,6 @@ constexpr Key kKeys[] = {
     {"scenario", "TAVRIN_NET_SCENARIO", &NetworkSettings::scenario, true},
     {"outbox", "TAVRIN_NET_OUTBOX", &NetworkSettings::outbox, true},
     {"server", "TAVRIN_NET_SERVER", &NetworkSettings::server, false},
-    {"user", "TAVRIN_NET_USER", &NetworkSettings::user, false},
-    {"table", "TAVRIN_NET_TABLE", &NetworkSettings::table, false},
 };
 
 } // namespace

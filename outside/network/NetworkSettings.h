@@ -16,8 +16,6 @@ public:
     std::string scenario;
     // Where every record sent and every user-data write is logged, one line each.
     std::string outbox;
-    // The game server to talk to instead, and as whom at which table.
+    // The game server to play through instead, once that mode exists.
     std::string server;
-    std::string user;
-    std::string table;
 };

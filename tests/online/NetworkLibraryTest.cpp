@@ -22,7 +22,7 @@ namespace
 using test_support::RecordingAdapter;
 
 constexpr const char* kVariables[] = {"TAVRIN_NET_SCENARIO", "TAVRIN_NET_OUTBOX",
-                                      "TAVRIN_NET_SERVER", "TAVRIN_NET_USER", "TAVRIN_NET_TABLE"};
+                                      "TAVRIN_NET_SERVER"};
 
 std::vector<std::string> boxes;
 int32_t RecordBox(const char* text, const char*, uint32_t)
