@@ -152,7 +152,7 @@ int32_t ScriptedService::Receive(uint8_t* buffer, int32_t length, int32_t slot)
     std::memcpy(buffer, header, headerBytes);
     const size_t dataBytes =
         std::min<size_t>(dataLength, static_cast<size_t>(length) - headerBytes);
-    std::memcpy(buffer + headerBytes, record.data.data(), dataBytes);
+    std::copy_n(record.data.begin(), dataBytes, buffer + headerBytes);
     return static_cast<int32_t>(headerBytes + dataBytes);
 }
 
