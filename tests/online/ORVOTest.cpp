@@ -402,17 +402,36 @@ TEST_F(OnlineCoreTest, OnlyTheCaptainEjectsAndOnlyAnEjectNamingThisSeatIsObeyed)
                  "1"));
     Poll();
     Poll();
-    EXPECT_EQ(adapter->shutdowns, 0);
+    EXPECT_EQ(session.GetAdapter(), adapter);
     Deliver(0, 135,
             Text("PLAYERNUM\x01"
                  "3\x01"
                  "COUNT\x01"
                  "1"));
     Poll();
-    EXPECT_EQ(adapter->shutdowns, 1);
     EXPECT_EQ(session.GetAdapter(), nullptr);
     EXPECT_EQ(boxes.back(), "You have been removed from the game by Ann.");
     EXPECT_TRUE(WentTo(ORVO::kWaitingRoom));
+}
+
+TEST_F(OnlineCoreTest, AnEjectPumpedWhileTheAdapterHandlesARecordEndsItOnceItReturns)
+{
+    service.ownPlayer = 3;
+    ORVO& session = Connect();
+    adapter->whileHandling = [this]
+    {
+        Deliver(0, 135,
+                Text("PLAYERNUM\x01"
+                     "3\x01"
+                     "COUNT\x01"
+                     "1"));
+        Poll();
+    };
+    Deliver(kServerSlot, 81, {1});
+    Poll();
+    // The handler went on with its adapter shut down but not yet deleted.
+    EXPECT_EQ(session.GetAdapter(), nullptr);
+    EXPECT_EQ(boxes.back(), "You have been removed from the game by Ann.");
 }
 
 TEST_F(OnlineCoreTest, TheCaptainEjectsWithTheCountOfThoseStillThere)

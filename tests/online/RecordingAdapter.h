@@ -4,8 +4,10 @@
 #include "online/Message.h"
 #include "online/ORVO.h"
 
+#include <functional>
 #include <memory>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace test_support
@@ -23,6 +25,8 @@ public:
     int16_t GetTableCode() override { return 53; }
     void HandleServerMessage(int32_t sender, uint8_t kind, std::span<const uint8_t> data) override
     {
+        if (whileHandling)
+            std::exchange(whileHandling, nullptr)();
         handled.push_back(kind);
         if (reentry)
         {
@@ -31,7 +35,7 @@ public:
             connection->DispatchGameMessage(nested);
         }
     }
-    void Shutdown() override { ++shutdowns; }
+    void Shutdown() override {}
     // The core's own bank load only when the test asks for it.
     void PlayersRead() override
     {
@@ -43,7 +47,8 @@ public:
     int32_t holding = 0;
     std::vector<int32_t> handled;
     std::unique_ptr<Message> reentry;
-    int32_t shutdowns = 0;
+    // What a modal loop in the handler does before the handler goes on.
+    std::function<void()> whileHandling;
     bool loadsBank = false;
 };
 
