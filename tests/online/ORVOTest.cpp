@@ -40,6 +40,12 @@ std::vector<uint8_t> Text(const std::string& text)
     return bytes;
 }
 
+// An eject of the player at `seat`, with one other player counted.
+std::vector<uint8_t> Eject(int32_t seat)
+{
+    return Text("PLAYERNUM\x01" + std::to_string(seat) + "\x01" + "COUNT\x01" + "1");
+}
+
 std::vector<uint8_t> State(int32_t number)
 {
     return {static_cast<uint8_t>(number), 0, 0, 0};
@@ -390,24 +396,12 @@ TEST_F(OnlineCoreTest, OnlyTheCaptainEjectsAndOnlyAnEjectNamingThisSeatIsObeyed)
     EXPECT_EQ(boxes,
               std::vector<std::string>{"Only the game captain can initiate player ejection."});
     // From a player who is not the captain, and with a number that is nobody's.
-    Deliver(1, 135,
-            Text("PLAYERNUM\x01"
-                 "3\x01"
-                 "COUNT\x01"
-                 "1"));
-    Deliver(0, 135,
-            Text("PLAYERNUM\x01"
-                 "9\x01"
-                 "COUNT\x01"
-                 "1"));
+    Deliver(1, 135, Eject(3));
+    Deliver(0, 135, Eject(9));
     Poll();
     Poll();
     EXPECT_EQ(session.GetAdapter(), adapter);
-    Deliver(0, 135,
-            Text("PLAYERNUM\x01"
-                 "3\x01"
-                 "COUNT\x01"
-                 "1"));
+    Deliver(0, 135, Eject(3));
     Poll();
     EXPECT_EQ(session.GetAdapter(), nullptr);
     EXPECT_EQ(boxes.back(), "You have been removed from the game by Ann.");
@@ -420,11 +414,7 @@ TEST_F(OnlineCoreTest, AnEjectPumpedWhileTheAdapterHandlesARecordEndsItOnceItRet
     ORVO& session = Connect();
     adapter->whileHandling = [this]
     {
-        Deliver(0, 135,
-                Text("PLAYERNUM\x01"
-                     "3\x01"
-                     "COUNT\x01"
-                     "1"));
+        Deliver(0, 135, Eject(3));
         Poll();
     };
     Deliver(kServerSlot, 81, {1});
