@@ -126,133 +126,165 @@ Scenario Scenario::Parse(std::string_view text, std::string* report)
 
 bool Scenario::ParseLine(std::string_view line)
 {
-    const std::string_view whole = line;
-    const std::string_view statement = TakeWord(line);
-    if (statement == "seat")
+    using Reader = bool (Scenario::*)(std::string_view);
+    struct Statement
     {
-        const auto seat = TakeNumber(line, 0, kSeats - 1);
-        if (!seat || !line.empty())
-            return false;
-        ownSeat = *seat;
-        return true;
-    }
-    if (statement == "name")
-    {
-        const auto seat = TakeNumber(line, 0, kSeats - 1);
-        if (!seat || line.empty() || !IsText(line, kMaxName))
-            return false;
-        names[*seat] = line;
-        return true;
-    }
-    if (statement == "option")
-    {
-        const std::string_view name = TakeWord(line);
-        if (name.empty() || !IsText(name, kMaxOption) || !IsText(line, kMaxOption))
-            return false;
-        options[std::string(name)] = line;
-        return true;
-    }
-    if (statement == "running")
-    {
-        const auto running = TakeNumber(line, 0, 1);
-        if (!running || !line.empty())
-            return false;
-        wasRunning = *running;
-        return true;
-    }
-    if (statement == "userdata")
-    {
-        const std::string_view kind = TakeWord(line);
-        UserData answer;
-        if (kind == "text" && !line.empty() && IsText(line, kMaxUserData))
-        {
-            answer.kind = UserData::Text;
-            answer.text = line;
-        }
-        else if (kind == "none" && line.empty())
-            answer.kind = UserData::None;
-        else if (kind == "notyet")
-        {
-            const auto times = TakeNumber(line, 1, kMaxNotYet);
-            if (!times || !line.empty())
-                return false;
-            answer.kind = UserData::NotYet;
-            answer.times = *times;
-        }
-        else
-            return false;
-        userData.push_back(std::move(answer));
-        return true;
-    }
-    if (statement == "connect")
-    {
-        std::vector<int32_t> statuses;
-        while (!line.empty())
-        {
-            const auto status = TakeNumber(line, INT32_MIN, INT32_MAX);
-            if (!status)
-                return false;
-            statuses.push_back(*status);
-        }
-        if (statuses.empty())
-            return false;
-        connectStatuses.insert(connectStatuses.end(), statuses.begin(), statuses.end());
-        return true;
-    }
-    if (statement == "player")
-    {
-        const auto seat = TakeNumber(line, 0, kSeats - 1);
-        const auto status = TakeNumber(line, INT32_MIN, INT32_MAX);
-        if (!seat || !status || !line.empty())
-            return false;
-        playerStatuses[*seat] = *status;
-        return true;
-    }
+        std::string_view name;
+        Reader read;
+    };
+    static constexpr Statement kStatements[] = {
+        {"seat", &Scenario::ReadSeat},         {"name", &Scenario::ReadName},
+        {"option", &Scenario::ReadOption},     {"running", &Scenario::ReadRunning},
+        {"userdata", &Scenario::ReadUserData}, {"connect", &Scenario::ReadConnect},
+        {"player", &Scenario::ReadPlayer},
+    };
+    std::string_view statement = TakeWord(line);
+    Delivery delivery;
     if (statement == "after")
     {
-        Delivery delivery;
-        const auto kind = TakeNumber(line, 0, 255);
-        const std::string_view sub = TakeWord(line);
-        if (!kind)
+        if (!ReadTrigger(line, delivery))
             return false;
-        delivery.afterKind = *kind;
-        if (sub != "*")
-        {
-            const std::optional<int64_t> value = Number(sub, INT32_MIN, UINT32_MAX);
-            if (!value)
-                return false;
-            delivery.afterSubKind = static_cast<uint32_t>(*value);
-        }
-        return ParseDelivery(line, std::move(delivery));
+        statement = TakeWord(line);
     }
-    return ParseDelivery(whole, {});
+    if (statement == "chat")
+        return ReadChat(line, std::move(delivery));
+    if (statement == "record")
+        return ReadRecord(line, std::move(delivery));
+    if (delivery.afterKind)
+        return false;
+    for (const Statement& known : kStatements)
+    {
+        if (statement == known.name)
+            return (this->*known.read)(line);
+    }
+    return false;
 }
 
-bool Scenario::ParseDelivery(std::string_view line, Delivery delivery)
+bool Scenario::ReadSeat(std::string_view line)
 {
-    const std::string_view statement = TakeWord(line);
-    if (statement == "chat")
+    const auto seat = TakeNumber(line, 0, kSeats - 1);
+    if (!seat || !line.empty())
+        return false;
+    ownSeat = *seat;
+    return true;
+}
+
+bool Scenario::ReadName(std::string_view line)
+{
+    const auto seat = TakeNumber(line, 0, kSeats - 1);
+    if (!seat || line.empty() || !IsText(line, kMaxName))
+        return false;
+    names[*seat] = line;
+    return true;
+}
+
+bool Scenario::ReadOption(std::string_view line)
+{
+    const std::string_view name = TakeWord(line);
+    if (name.empty() || !IsText(name, kMaxOption) || !IsText(line, kMaxOption))
+        return false;
+    options[std::string(name)] = line;
+    return true;
+}
+
+bool Scenario::ReadRunning(std::string_view line)
+{
+    const auto running = TakeNumber(line, 0, 1);
+    if (!running || !line.empty())
+        return false;
+    wasRunning = *running;
+    return true;
+}
+
+bool Scenario::ReadUserData(std::string_view line)
+{
+    const std::string_view kind = TakeWord(line);
+    UserData answer;
+    if (kind == "text" && !line.empty() && IsText(line, kMaxUserData))
     {
-        const auto player = TakeNumber(line, -1, kSeats - 1);
-        if (!player || !IsText(line, kMaxChat))
-            return false;
-        delivery.chat = true;
-        delivery.slot = *player;
-        delivery.text = line;
+        answer.kind = UserData::Text;
+        answer.text = line;
     }
-    else if (statement == "record")
+    else if (kind == "none" && line.empty())
+        answer.kind = UserData::None;
+    else if (kind == "notyet")
     {
-        const auto slot = TakeNumber(line, 0, kSlots - 1);
-        const auto kind = TakeNumber(line, 0, 255);
-        const auto data = Hex(TakeWord(line));
-        if (!slot || !kind || !data || !line.empty())
+        const auto times = TakeNumber(line, 1, kMaxNotYet);
+        if (!times || !line.empty())
             return false;
-        delivery.slot = *slot;
-        delivery.kind = *kind;
-        delivery.data = std::move(*data);
+        answer.kind = UserData::NotYet;
+        answer.times = *times;
     }
     else
         return false;
+    userData.push_back(std::move(answer));
+    return true;
+}
+
+bool Scenario::ReadConnect(std::string_view line)
+{
+    std::vector<int32_t> statuses;
+    while (!line.empty())
+    {
+        const auto status = TakeNumber(line, INT32_MIN, INT32_MAX);
+        if (!status)
+            return false;
+        statuses.push_back(*status);
+    }
+    if (statuses.empty())
+        return false;
+    connectStatuses.insert(connectStatuses.end(), statuses.begin(), statuses.end());
+    return true;
+}
+
+bool Scenario::ReadPlayer(std::string_view line)
+{
+    const auto seat = TakeNumber(line, 0, kSeats - 1);
+    const auto status = TakeNumber(line, INT32_MIN, INT32_MAX);
+    if (!seat || !status || !line.empty())
+        return false;
+    playerStatuses[*seat] = *status;
+    return true;
+}
+
+bool Scenario::ReadTrigger(std::string_view& line, Delivery& delivery)
+{
+    const auto kind = TakeNumber(line, 0, 255);
+    const std::string_view sub = TakeWord(line);
+    if (!kind)
+        return false;
+    delivery.afterKind = *kind;
+    if (sub == "*")
+        return true;
+    const std::optional<int64_t> value = Number(sub, INT32_MIN, UINT32_MAX);
+    if (!value)
+        return false;
+    delivery.afterSubKind = static_cast<uint32_t>(*value);
+    return true;
+}
+
+bool Scenario::ReadChat(std::string_view line, Delivery delivery)
+{
+    const auto player = TakeNumber(line, -1, kSeats - 1);
+    if (!player || !IsText(line, kMaxChat))
+        return false;
+    delivery.chat = true;
+    delivery.slot = *player;
+    delivery.text = line;
+    deliveries.push_back(std::move(delivery));
+    return true;
+}
+
+bool Scenario::ReadRecord(std::string_view line, Delivery delivery)
+{
+    const auto slot = TakeNumber(line, 0, kSlots - 1);
+    const auto kind = TakeNumber(line, 0, 255);
+    const auto data = Hex(TakeWord(line));
+    if (!slot || !kind || !data || !line.empty())
+        return false;
+    delivery.slot = *slot;
+    delivery.kind = *kind;
+    delivery.data = std::move(*data);
     deliveries.push_back(std::move(delivery));
     return true;
 }

@@ -69,5 +69,15 @@ public:
 
 private:
     bool ParseLine(std::string_view line);
-    bool ParseDelivery(std::string_view line, Delivery delivery);
+    bool ReadSeat(std::string_view line);
+    bool ReadName(std::string_view line);
+    bool ReadOption(std::string_view line);
+    bool ReadRunning(std::string_view line);
+    bool ReadUserData(std::string_view line);
+    bool ReadConnect(std::string_view line);
+    bool ReadPlayer(std::string_view line);
+    // "after KIND SUB": takes the two words off the line into the delivery's trigger.
+    bool ReadTrigger(std::string_view& line, Delivery& delivery);
+    bool ReadChat(std::string_view line, Delivery delivery);
+    bool ReadRecord(std::string_view line, Delivery delivery);
 };
