@@ -12,6 +12,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 class ChatBalloon;
 class ChatLog;
@@ -111,6 +112,7 @@ private:
     bool Bind(const char* gameName, const char* commandTail);
     void Unbind();
     void EndAdapter();
+    void RetireAdapter();
     void ClearSeat(int32_t seat);
     void Send(int32_t kind, std::span<const uint8_t> data);
     bool ReceiveFrom(int32_t slot);
@@ -127,6 +129,9 @@ private:
     std::array<int32_t, kPlayers> isNew{};
     std::array<int32_t, kPlayers> left{};
     std::unique_ptr<GameORVO> adapter;
+    // Adapters ended during a dispatch, deleted once it is over.
+    std::vector<std::unique_ptr<GameORVO>> retiredAdapters;
+    int32_t dispatchDepth = 0;
     std::array<ChatBalloon*, kPlayers> balloons{};
     ChatLog* chatLog = nullptr;
     ParameterText outgoing;
