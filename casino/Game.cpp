@@ -20,8 +20,8 @@
 #include "engine/platform/VApplication.h"
 #include "engine/platform/VIniFile.h"
 #include "engine/platform/VPalette.h"
-#include "engine/platform/WholeFile.h"
 #include "engine/platform/Window.h"
+#include "engine/platform/files/WholeFile.h"
 #include "online/ORVO.h"
 
 #include <algorithm>
