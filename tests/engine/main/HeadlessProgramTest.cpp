@@ -8,8 +8,10 @@
 #include "tests/support/ProgramCopy.h"
 
 #include <fcntl.h>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace
@@ -43,7 +45,7 @@ TEST_F(HeadlessProgramTest, WithoutTheDataPackageItSaysSoAndEnds)
 
 TEST_F(HeadlessProgramTest, RunsTheFramesAskedForAndDumpsThePicture)
 {
-    folder.Write("VELMORA.PRF", "");
+    folder.Write("VELMORA.PRF", test_support::EmptyPackage());
     const Outcome outcome = Run({"--headless", "--frames", "30", "--dump", "30:shot.png"});
     EXPECT_EQ(outcome.exitCode, 0) << outcome.errors;
     const auto image = ReadDump("shot.png");
@@ -102,7 +104,7 @@ TEST_F(HeadlessProgramTest, ARoomChangeShowsTheLoadingPictureWhileTheRoomIsBuilt
 
 TEST_F(HeadlessProgramTest, QuitAnsweredYesEndsTheProgram)
 {
-    folder.Write("VELMORA.PRF", "");
+    folder.Write("VELMORA.PRF", test_support::EmptyPackage());
     folder.Write("input.txt", "100 close\nanswer yes\n");
     const Outcome outcome = Run({"--headless", "--input", "input.txt", "--dump", "600:late.png"});
     EXPECT_EQ(outcome.exitCode, 0);
@@ -132,7 +134,7 @@ TEST_F(HeadlessProgramTest, TheGamesOwnQuitQuestionIsAnsweredByClickAndKey)
 
 TEST_F(HeadlessProgramTest, SecondCopyInTheSameFolderRefusesToRun)
 {
-    folder.Write("VELMORA.PRF", "");
+    folder.Write("VELMORA.PRF", test_support::EmptyPackage());
     const int held = open((folder.Path() / kInstanceLockFileName).c_str(), O_RDWR | O_CREAT, 0644);
     ASSERT_GE(held, 0);
     ASSERT_EQ(flock(held, LOCK_EX | LOCK_NB), 0);
@@ -141,5 +143,50 @@ TEST_F(HeadlessProgramTest, SecondCopyInTheSameFolderRefusesToRun)
     EXPECT_EQ(outcome.exitCode, 0);
     EXPECT_NE(outcome.errors.find("Velmora Casino is already running."), std::string::npos)
         << outcome.errors;
+}
+
+// A lock left by another user cannot be opened for writing; it still keeps a second copy out.
+TEST_F(HeadlessProgramTest, ALockFileWithoutTheWriteRightStillGuards)
+{
+    folder.Write("VELMORA.PRF", test_support::EmptyPackage());
+    const fs::path lock = folder.Path() / kInstanceLockFileName;
+    folder.Write(kInstanceLockFileName, "");
+    fs::permissions(lock, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const int held = open(lock.c_str(), O_RDONLY);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(flock(held, LOCK_EX | LOCK_NB), 0);
+    if (geteuid() == 0)
+    {
+        // Root may write any file: the copy runs as a user without the right.
+        fs::permissions(folder.Path(), fs::perms::all);
+        program.RunThrough(
+            {"/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", "--"});
+    }
+    const Outcome outcome = Run({"--headless", "--frames", "30"});
+    close(held);
+    EXPECT_EQ(outcome.exitCode, 0);
+    EXPECT_NE(outcome.errors.find("Velmora Casino is already running."), std::string::npos)
+        << outcome.errors;
+}
+
+// Anything under the package's name that is not a whole package is no data: the start-up check
+// says so instead of the game running without its pictures, and nothing hangs on a FIFO.
+TEST_F(HeadlessProgramTest, ADamagedOrOddDataPackageCountsAsMissing)
+{
+    const fs::path package = folder.Path() / "VELMORA.PRF";
+    const std::function<void()> makers[] = {
+        [&] { folder.Write("VELMORA.PRF", ""); },
+        [&] { folder.Write("VELMORA.PRF", test_support::EmptyPackage().substr(0, 28)); },
+        [&] { fs::create_directory(package); },
+        [&] { ASSERT_EQ(mkfifo(package.c_str(), 0644), 0); },
+    };
+    for (const auto& make : makers)
+    {
+        fs::remove_all(package);
+        make();
+        const Outcome outcome = Run({"--headless", "--frames", "30"});
+        EXPECT_EQ(outcome.exitCode, 0);
+        EXPECT_NE(outcome.errors.find(kMissingData), std::string::npos) << outcome.errors;
+    }
 }
 } // namespace
