@@ -5,6 +5,7 @@
 #include "engine/platform/headless/InputScript.h"
 #include "engine/platform/headless/NullAudioOutput.h"
 
+#include <chrono>
 #include <deque>
 #include <mutex>
 #include <optional>
@@ -35,9 +36,12 @@ public:
 
     ~HeadlessPlatform() override;
 
-    uint64_t Milliseconds() override { return clock; }
-    void Sleep(uint32_t milliseconds) override { Advance(milliseconds); }
+    uint64_t Milliseconds() override;
+    void Sleep(uint32_t milliseconds) override;
     void Advance(uint64_t milliseconds);
+    // From now on the clock keeps real time and a sleep takes it: a run with no script and no
+    // end then paces itself as the window does instead of spinning.
+    void UseRealClock();
 
     // Without a path or memory size set, the system's own.
     std::string ProgramPath() override;
@@ -102,6 +106,7 @@ private:
     int32_t Answer(const char* text, const char* caption, uint32_t flags, int32_t unlisted);
 
     uint64_t clock = 0;
+    std::optional<std::chrono::steady_clock::time_point> realStart;
     std::optional<std::string> programPath;
     std::optional<uint64_t> physicalMemory;
     DesktopFacts desktop{1024, 768, 32};

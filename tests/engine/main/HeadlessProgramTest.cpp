@@ -106,12 +106,14 @@ TEST_F(HeadlessProgramTest, QuitAnsweredYesEndsTheProgram)
 {
     folder.Write("VELMORA.PRF", test_support::EmptyPackage());
     folder.Write("input.txt", "100 close\nanswer yes\n");
+    // The picture asked for late never comes: the loop ended long before, which fails the run.
     const Outcome outcome = Run({"--headless", "--input", "input.txt", "--dump", "600:late.png"});
-    EXPECT_EQ(outcome.exitCode, 0);
+    EXPECT_EQ(outcome.exitCode, 1);
     EXPECT_NE(outcome.errors.find("[Quitting] Are you sure you want to quit\nVelmora Casino?"),
               std::string::npos)
         << outcome.errors;
-    EXPECT_FALSE(fs::exists(folder.Path() / "late.png")); // the loop ended long before
+    EXPECT_NE(outcome.errors.find("late.png never came due"), std::string::npos) << outcome.errors;
+    EXPECT_FALSE(fs::exists(folder.Path() / "late.png"));
 }
 
 // The quit question in the game's own box over the first room, answered by the player: a click
@@ -122,7 +124,7 @@ TEST_F(HeadlessProgramTest, TheGamesOwnQuitQuestionIsAnsweredByClickAndKey)
     fs::copy_file(fs::path(TAVRIN_PROGRAM_DIR) / "VELMORA.PRF", folder.Path() / "VELMORA.PRF");
     folder.Write("yes.txt", "100 close\n300 down left 283 281\n320 up left 283 281\n");
     Outcome outcome = Run({"--headless", "--input", "yes.txt", "--dump", "600:late.png"});
-    EXPECT_EQ(outcome.exitCode, 0);
+    EXPECT_EQ(outcome.exitCode, 1) << "the late picture never came due";
     EXPECT_EQ(outcome.errors.find("[Quitting]"), std::string::npos) << "no system box asked";
     EXPECT_FALSE(fs::exists(folder.Path() / "late.png"));
 
@@ -187,6 +189,39 @@ TEST_F(HeadlessProgramTest, ADamagedOrOddDataPackageCountsAsMissing)
         const Outcome outcome = Run({"--headless", "--frames", "30"});
         EXPECT_EQ(outcome.exitCode, 0);
         EXPECT_NE(outcome.errors.find(kMissingData), std::string::npos) << outcome.errors;
+    }
+}
+
+// What a new user types: help, a mistyped option, a folder as the script, a recording into a
+// missing folder and a picture past the end each say so, with the exit code of their kind.
+TEST_F(HeadlessProgramTest, OptionsAnswerWithTheirExitCodes)
+{
+    folder.Write("VELMORA.PRF", test_support::EmptyPackage());
+    fs::create_directory(folder.Path() / "scripts");
+    struct Case
+    {
+        std::vector<std::string> arguments;
+        int exitCode;
+        const char* says; // on the standard error
+    };
+    const Case cases[] = {
+        {{"--framse", "30"}, 2, "unknown option --framse"},
+        {{"--headless", "--input", "scripts"}, 2, "not a readable file"},
+        {{"--headless", "--frames", "5", "--audio", "gone/played.wav"}, 2, "does not exist"},
+        {{"--headless", "--frames", "30", "--dump", "31:late.png"}, 1, "never came due"},
+        {{"--headless", "--frames", "5", "--seed", "9"}, 0, ""},
+    };
+    for (const Case& c : cases)
+    {
+        const Outcome outcome = Run(c.arguments);
+        EXPECT_EQ(outcome.exitCode, c.exitCode) << c.arguments[0] << outcome.errors;
+        EXPECT_NE(outcome.errors.find(c.says), std::string::npos) << outcome.errors;
+    }
+    for (const char* help : {"--help", "-h"})
+    {
+        const Outcome outcome = Run({help});
+        EXPECT_EQ(outcome.exitCode, 0) << help;
+        EXPECT_EQ(outcome.errors, "") << help;
     }
 }
 } // namespace
