@@ -6,6 +6,7 @@
 #include "engine/kel/kelRoom.h"
 #include "engine/platform/DebugPrint.h"
 #include "engine/platform/FrameBuffer.h"
+#include "engine/platform/GammaTable.h"
 #include "engine/platform/Palette.h"
 #include "engine/platform/Sounder.h"
 #include "engine/platform/StartupFacts.h"
@@ -96,10 +97,11 @@ bool ModalPlaneOpen()
 
 double SettingGamma()
 {
+    constexpr double kDefaultGamma = 1.5;
     char text[kSettingTextSize] = "1.5";
     if (VIniFile* settings = TheApplication->GetSettings())
         settings->GetString("Gamma", "1.5", text, sizeof text);
-    return std::atof(text);
+    return SensibleGamma(std::atof(text), kDefaultGamma);
 }
 } // namespace
 
