@@ -74,6 +74,13 @@ std::unique_ptr<AudioOutput> HeadlessPlatform::OpenAudio(const AudioFormat& form
     return output;
 }
 
+bool HeadlessPlatform::OpenHelp(const std::string& path, int32_t context)
+{
+    if (helpViewer)
+        helpOpened.push_back(path);
+    return helpViewer;
+}
+
 bool HeadlessPlatform::OpenWindow(bool fullScreen)
 {
     windowOpen = true;

@@ -56,7 +56,12 @@ public:
     bool OpenWindow(bool fullScreen) override;
     void SetWindowTitle(const char* utf8Title) override { title = utf8Title; }
     void CaptureMouse(bool captured) override { mouseCaptured = captured; }
-    void OpenHelp(const std::string& path, int32_t context) override { helpOpened.push_back(path); }
+    // Records the page; a viewer starts unless a test says there is none.
+    bool OpenHelp(const std::string& path, int32_t context) override;
+    void SetHelpViewer(bool present) { helpViewer = present; }
+    void ShowWindow(bool maximized) override { shownMaximized = maximized; }
+    // How the window was last shown windowed: maximised or not; nothing before the first show.
+    std::optional<bool> GetShownMaximized() const { return shownMaximized; }
     void ShowCursor(CursorShape shown) override { cursor = shown; }
     // Records the copy and writes the dumps asked for right after it.
     void Blit(const FrameBuffer& frameBuffer, const Rect& source, int32_t x, int32_t y) override;
@@ -117,6 +122,8 @@ private:
     CursorShape cursor = CursorShape::Arrow;
     bool mouseCaptured = false;
     std::vector<std::string> helpOpened;
+    bool helpViewer = true;
+    std::optional<bool> shownMaximized;
     std::vector<BlitRecord> blits;
 
     std::deque<InputScript::TimedMessage> messages;
