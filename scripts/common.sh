@@ -56,9 +56,10 @@ build_tree() {
   done
   [ $# -gt 0 ] && shift
   cmake -S "$TAVRIN_ROOT" -B "$dir" -G Ninja "${TAVRIN_ART_OPTION[@]}" "${options[@]}" >/dev/null
+  # The build's report goes to the standard error, so that the program's own output stands alone.
   if [ $# -gt 0 ]; then
-    cmake --build "$dir" --parallel "$(nproc)" --target "$@"
+    cmake --build "$dir" --parallel "$(nproc)" --target "$@" >&2
   else
-    cmake --build "$dir" --parallel "$(nproc)"
+    cmake --build "$dir" --parallel "$(nproc)" >&2
   fi
 }
