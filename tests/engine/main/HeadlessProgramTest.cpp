@@ -32,6 +32,19 @@ protected:
         return program.ReadPicture(name);
     }
 
+    // Runs a copy while this process holds the lock, opened with `flags`: the copy must refuse.
+    void ExpectRefusedWhileLocked(int flags)
+    {
+        const int held = open((folder.Path() / kInstanceLockFileName).c_str(), flags, 0644);
+        ASSERT_GE(held, 0);
+        ASSERT_EQ(flock(held, LOCK_EX | LOCK_NB), 0);
+        const Outcome outcome = Run({"--headless", "--frames", "30"});
+        close(held);
+        EXPECT_EQ(outcome.exitCode, 0);
+        EXPECT_NE(outcome.errors.find("Velmora Casino is already running."), std::string::npos)
+            << outcome.errors;
+    }
+
     test_support::ProgramCopy program;
     const test_support::TemporaryFolder& folder = program.Folder();
 };
@@ -137,26 +150,16 @@ TEST_F(HeadlessProgramTest, TheGamesOwnQuitQuestionIsAnsweredByClickAndKey)
 TEST_F(HeadlessProgramTest, SecondCopyInTheSameFolderRefusesToRun)
 {
     folder.Write("VELMORA.PRF", test_support::EmptyPackage());
-    const int held = open((folder.Path() / kInstanceLockFileName).c_str(), O_RDWR | O_CREAT, 0644);
-    ASSERT_GE(held, 0);
-    ASSERT_EQ(flock(held, LOCK_EX | LOCK_NB), 0);
-    const Outcome outcome = Run({"--headless", "--frames", "30"});
-    close(held);
-    EXPECT_EQ(outcome.exitCode, 0);
-    EXPECT_NE(outcome.errors.find("Velmora Casino is already running."), std::string::npos)
-        << outcome.errors;
+    ExpectRefusedWhileLocked(O_RDWR | O_CREAT);
 }
 
 // A lock left by another user cannot be opened for writing; it still keeps a second copy out.
 TEST_F(HeadlessProgramTest, ALockFileWithoutTheWriteRightStillGuards)
 {
     folder.Write("VELMORA.PRF", test_support::EmptyPackage());
-    const fs::path lock = folder.Path() / kInstanceLockFileName;
     folder.Write(kInstanceLockFileName, "");
-    fs::permissions(lock, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-    const int held = open(lock.c_str(), O_RDONLY);
-    ASSERT_GE(held, 0);
-    ASSERT_EQ(flock(held, LOCK_EX | LOCK_NB), 0);
+    fs::permissions(folder.Path() / kInstanceLockFileName,
+                    fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     if (geteuid() == 0)
     {
         // Root may write any file: the copy runs as a user without the right.
@@ -164,11 +167,7 @@ TEST_F(HeadlessProgramTest, ALockFileWithoutTheWriteRightStillGuards)
         program.RunThrough(
             {"/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", "--"});
     }
-    const Outcome outcome = Run({"--headless", "--frames", "30"});
-    close(held);
-    EXPECT_EQ(outcome.exitCode, 0);
-    EXPECT_NE(outcome.errors.find("Velmora Casino is already running."), std::string::npos)
-        << outcome.errors;
+    ExpectRefusedWhileLocked(O_RDONLY);
 }
 
 // Anything under the package's name that is not a whole package is no data: the start-up check
