@@ -130,6 +130,16 @@ public:
         return outcome;
     }
 
+    // Ends a program the test is done with.
+    void Kill()
+    {
+        if (child <= 0)
+            return;
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        child = 0;
+    }
+
     // Runs the program to its end; it is killed after a minute.
     Outcome Run(std::vector<std::string> arguments, const std::vector<Variable>& changes = {})
     {

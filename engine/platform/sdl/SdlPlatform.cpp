@@ -331,13 +331,29 @@ void SdlPlatform::NoteOwnChange(bool maximized)
     ownChangeSettles = SDL_GetTicks64() + kSettleMilliseconds;
 }
 
+// Without a window manager the maximised flag stays whatever is done to the window, and with one
+// the flag and the new size arrive in either order: only a window as large as the work area
+// counts as maximised.
+bool SdlPlatform::FillsWorkArea() const
+{
+    constexpr int kSlack = 16;
+    SDL_Rect work{};
+    if (SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window), &work) != 0)
+        return true;
+    int top = 0, left = 0, bottom = 0, right = 0;
+    SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right);
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window, &width, &height);
+    return width + left + right + kSlack >= work.w && height + top + bottom + kSlack >= work.h;
+}
+
 void SdlPlatform::NoteWindowState()
 {
     const Uint32 flags = SDL_GetWindowFlags(window);
     if (SDL_GetTicks64() < ownChangeSettles ||
         (flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MINIMIZED)) != 0)
         return;
-    const bool maximized = (flags & SDL_WINDOW_MAXIMIZED) != 0;
+    const bool maximized = (flags & SDL_WINDOW_MAXIMIZED) != 0 && FillsWorkArea();
     // A resize of a window that was not maximised says nothing new either.
     if (maximized == notedMaximized)
         return;

@@ -63,6 +63,7 @@ private:
     void HandleWindowEvent(const SDL_WindowEvent& event);
     // Tells the game when the player maximised, restored or resized the window.
     void NoteWindowState();
+    bool FillsWorkArea() const;
     // The program changed the window's state itself: what it asked for is the state to compare
     // with, and the events of the change are left to settle.
     void NoteOwnChange(bool maximized);
