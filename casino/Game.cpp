@@ -13,8 +13,8 @@
 #include "engine/platform/SystemMessageBox.h"
 #include "engine/platform/VApplication.h"
 #include "engine/platform/VIniFile.h"
-#include "engine/platform/WholeFile.h"
 #include "engine/platform/Window.h"
+#include "engine/platform/files/WholeFile.h"
 #include "online/ORVO.h"
 
 #include <algorithm>

@@ -6,9 +6,10 @@ TAVRIN_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 TAVRIN_PLAY_PACKAGES=(cmake ninja-build g++ libsdl2-dev libfreetype-dev fonts-dejavu-core
   libpng-dev)
 # What the tests add: the test framework, the benchmarks, clang and its runtime for the fuzz
-# targets, and a virtual display for the desktop window's tests.
+# targets, a virtual display for the desktop window's tests, and the registration library's
+# desktop wizard with its test on that display.
 TAVRIN_TEST_PACKAGES=("${TAVRIN_PLAY_PACKAGES[@]}" libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-dev xvfb)
+  clang libclang-rt-dev xvfb pkg-config libgtk-3-dev xdotool)
 
 # ensure_packages PACKAGE...: installs the missing ones as root, else names them and stops.
 ensure_packages() {

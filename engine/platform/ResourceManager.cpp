@@ -13,7 +13,7 @@
 #include "engine/platform/StartupFacts.h"
 #include "engine/platform/TSprite.h"
 #include "engine/platform/VApplication.h"
-#include "engine/platform/WholeFile.h"
+#include "engine/platform/files/WholeFile.h"
 
 #include <initializer_list>
 

@@ -6,7 +6,7 @@
 #include "engine/platform/PlatformBackend.h"
 #include "engine/platform/StartupFacts.h"
 #include "engine/platform/SystemMessageBox.h"
-#include "engine/platform/WholeFile.h"
+#include "engine/platform/files/WholeFile.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -2,7 +2,7 @@
 
 #include "casino/Game.h"
 #include "engine/platform/StartupFacts.h"
-#include "engine/platform/WholeFile.h"
+#include "engine/platform/files/WholeFile.h"
 #include "tests/support/HeadlessFixture.h"
 
 #include <array>

@@ -22,7 +22,7 @@
 #include "engine/platform/headless/InputScript.h"
 
 #include "engine/platform/SystemMessageBox.h"
-#include "engine/platform/WholeFile.h"
+#include "engine/platform/files/WholeFile.h"
 
 #include <algorithm>
 #include <array>
