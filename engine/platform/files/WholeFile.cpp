@@ -54,7 +54,8 @@ bool SyncFolder(const std::string& folder)
     const int file = calls->open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
     if (file < 0)
         return false;
-    const bool synced = calls->fsync(file) == 0;
+    // A file system that cannot sync a folder at all says so; there is no more to be done there.
+    const bool synced = calls->fsync(file) == 0 || errno == EINVAL || errno == ENOTSUP;
     return calls->close(file) == 0 && synced;
 }
 
