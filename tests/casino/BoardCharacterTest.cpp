@@ -358,7 +358,7 @@ TEST_F(BoardCharacterTest, TheVoiceSoundsFromTheSeatsSide)
     for (const auto& [x, pan] : kCases)
     {
         sounder.plays.clear();
-        BoardCharacter& leo = Leo(x);
+        Leo(x);
         RunFrames(3);
         ASSERT_FALSE(sounder.plays.empty()) << x;
         EXPECT_EQ(sounder.plays.back().position, pan) << x;

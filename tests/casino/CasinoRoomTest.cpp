@@ -155,8 +155,12 @@ TEST(CasinoMenuTableTest, MenusAreCompleteAndShapedAlike)
         const bool placedByParent = record->x == -1 && record->y == -1;
         EXPECT_EQ(record->spare, placedByParent || record->menuNumber == 0 ? 1 : 0);
         for (const MenuDataRecord::Entry& entry : record->entries)
+        {
             if (entry.subMenu != MenuDataRecord::kNoSubMenu)
+            {
                 EXPECT_NE(FindCasinoMenu(entry.subMenu), nullptr) << entry.text;
+            }
+        }
     }
     EXPECT_EQ(records, 53);
     EXPECT_EQ(FindCasinoMenu(153), nullptr);
