@@ -15,6 +15,7 @@
 
 class ChatBalloon;
 class ChatLog;
+class BoardCharacter;
 
 // The on-line core: the one object that stands for a session with the on-line game service. It
 // binds the service's libraries, keeps the table's players, receives and dispatches the
@@ -104,6 +105,15 @@ public:
 
     static bool IsSeat(int32_t seat) { return seat >= 0 && seat < kPlayers; }
 
+    // What the room kit asks of the session.
+    // A click on a player's name plaque, from the board room: an eject.
+    virtual void EjectOrPingPlayer(const char* name) { EjectOrPingPlayer(name, false); }
+    // Nonzero when the game adapter in play flags the seat of `character`; its plaque's second
+    // line then takes the other font.
+    virtual int32_t GetSeatPlaqueFlag(const BoardCharacter* character) { return 0; }
+    // A command of the bar's Chat menu: balloons and log, balloon speed, the chat line.
+    virtual void DoChatMenuCommand(int32_t command) {}
+
 private:
     // The box flag of the questions that must come above every other window.
     static constexpr uint32_t kAboveAll = 0x10000000;
@@ -146,6 +156,7 @@ private:
     int32_t reserve = 0;
     int32_t integrityAddend = 0;
     std::array<PlayerRecord, kPlayers> savedRecords{};
+
 };
 
 extern ORVO* TheORVOCore;
