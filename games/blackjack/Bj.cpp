@@ -288,6 +288,9 @@ void Bj::BuildTable()
                 continue;
             circle->InitAt(kCircleView, 0, 0, 1);
             circle->SetCel(seat);
+            // Each cel's offset places its own seat's ellipse.
+            circle->MoveTo(0, 0);
+            circle->Show();
             circle->SetAlpha(0);
             circle->SetPixelHit(true);
             circle->SetAreaKind(seat);
