@@ -18,6 +18,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 
 namespace bj_table
 {
@@ -80,6 +81,34 @@ protected:
             RunOneFrame(*game);
         }
         return done();
+    }
+
+    // The next cards of the shoe take these values (2 to 11, 10 for any ten-card) in order.
+    void StackShoe(std::initializer_list<int32_t> values)
+    {
+        BjDeck& shoe = *Table().GetShoe();
+        int32_t place = shoe.GetNextCard();
+        for (int32_t value : values)
+        {
+            for (int32_t from = place; from < shoe.Count(); ++from)
+                if (shoe.CardAt(from)->GetValue() == value)
+                {
+                    kelObject* wanted = shoe.At(from);
+                    shoe.SetAt(from, shoe.At(place));
+                    shoe.SetAt(place, wanted);
+                    break;
+                }
+            ++place;
+        }
+    }
+
+    // Runs to the deal with every computer seat's stake down, then stacks the opening cards:
+    // the first card of seats 0 to 3, the dealer's hole card, the second cards, the up-card,
+    // then the cards drawn after.
+    void DealFrom(std::initializer_list<int32_t> values)
+    {
+        ASSERT_TRUE(RunUntil([&] { return Table().GetPhase() == Bj::kDealing; }));
+        StackShoe(values);
     }
 
     void SetRuleByte(int32_t offset, uint8_t value)

@@ -1,0 +1,151 @@
+#include "casino/CasinoBet.h"
+#include "games/blackjack/BjDealer.h"
+#include "tests/games/blackjack/BjTableFixture.h"
+
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace
+{
+using bj_table::BjTableTest;
+using bj_table::Cents;
+
+class BjTableCasesTest : public BjTableTest
+{
+protected:
+    void SetUp() override
+    {
+        BjTableTest::SetUp();
+        Casino();
+        SetRuleByte(BjRules::kDecksByte, 6);
+        SetRuleByte(BjRules::kDealerVoiceByte, 0);
+        EnterTable();
+    }
+
+    // The phases and states the round passes through, to its end.
+    void PlayRound(std::vector<int32_t>& phases, std::vector<int32_t>& states)
+    {
+        const bool ended = RunUntil(
+            [&]
+            {
+                if (phases.empty() || phases.back() != Table().GetPhase())
+                    phases.push_back(Table().GetPhase());
+                if (states.empty() || states.back() != State())
+                    states.push_back(State());
+                return State() == Bj::kRoundOverState;
+            });
+        ASSERT_TRUE(ended);
+    }
+
+    static bool Visits(const std::vector<int32_t>& states, int32_t state)
+    {
+        return std::find(states.begin(), states.end(), state) != states.end();
+    }
+};
+
+// A dealer's blackjack under an ace goes through the insurance offers and ends the round after
+// their settlement; under a ten it is shown at once and the seats are settled. Neither plays a
+// decision; a natural pushes, every other hand loses its stake.
+TEST_F(BjTableCasesTest, DealerBlackjackUnderAnAceAndUnderATen)
+{
+    struct Case
+    {
+        int32_t hole;
+        int32_t up;
+        std::vector<int32_t> phases;
+    };
+    const Case cases[] = {
+        {10,
+         11,
+         {Bj::kDealing, Bj::kUpCardCheck, Bj::kInsuranceOffers, Bj::kInsuranceSettlement,
+          Bj::kRoundOver}},
+        {11,
+         10,
+         // The dealer's blackjack phase turns to the settlement within its own step.
+         {Bj::kDealing, Bj::kUpCardCheck, Bj::kSettlement, Bj::kRoundOver}},
+    };
+    SetRuleByte(BjRules::kInsuranceByte, 1);
+    for (const Case& c : cases)
+    {
+        // Seat 0 has a natural; seats 1 to 3 hold 20, 19 and 12.
+        DealFrom({11, 10, 10, 10, c.hole, 10, 10, 9, 2, c.up});
+        std::vector<int64_t> before;
+        for (int32_t seat = 0; seat < Bj::kPlayerSeats; ++seat)
+            before.push_back(Cents(Seat(seat).GetBank()->GetAmount()) +
+                             Cents(Table().GetCircle(seat)->GetBetAmount(0, 0)));
+        std::vector<int32_t> phases;
+        std::vector<int32_t> states;
+        PlayRound(phases, states);
+        EXPECT_EQ(phases, c.phases);
+        EXPECT_FALSE(Visits(states, Bj::kStartActionState));
+        EXPECT_EQ(Seat(0).GetHand().GetMarker(0), BjHand::kPushMarker);
+        for (int32_t seat = 0; seat < Bj::kPlayerSeats; ++seat)
+        {
+            // Insurance (computer characters take it now and then) wins 2 to 1 here.
+            const CasinoBet& insurance = Table().GetCircle(seat)->Bet(1);
+            const int64_t won = 2 * Cents(insurance.GetPreviousAmount());
+            const int64_t change = Cents(Seat(seat).GetBank()->GetAmount()) - before[seat];
+            EXPECT_EQ(change - won, seat == 0 ? 0 : -500) << "seat " << seat;
+        }
+    }
+}
+
+// The dealer draws to 16 and stands on 17; a soft 17 draws only when the dealer hits soft 17.
+TEST_F(BjTableCasesTest, DealerDrawsBySoftSeventeenRule)
+{
+    struct Case
+    {
+        int32_t hole;
+        int32_t up;
+        int32_t hitsSoft17;
+        int32_t draws;
+    };
+    const Case cases[] = {{11, 6, 0, 0}, {11, 6, 1, 1}, {10, 7, 0, 0}, {10, 7, 1, 0},
+                          {10, 6, 0, 1}, {9, 9, 1, 0},  {11, 5, 0, 1}};
+    for (const Case& c : cases)
+    {
+        SetRuleByte(BjRules::kHitsSoft17Byte, static_cast<uint8_t>(c.hitsSoft17));
+        // Seat 0 stands on a hard 20 and is still in the round.
+        DealFrom({10, 10, 10, 10, c.hole, 10, 10, 10, 10, c.up});
+        // Right after the hole card is turned, before the dealer's first draw.
+        ASSERT_TRUE(RunUntil(
+            [&] { return Table().GetPhase() == Bj::kDealerTurn && State() == Bj::kRevealState; },
+            20000));
+        EXPECT_EQ(Table().DealerMustDraw(), c.draws) << c.hole << "+" << c.up;
+        ASSERT_TRUE(RunUntil([&] { return State() == Bj::kRoundOverState; }));
+    }
+}
+
+// The dealer's line for each situation at the table as it stands.
+TEST_F(BjTableCasesTest, DealerLinesBySituation)
+{
+    // Seats: 10 5, 10 A, A 5, 10 10; the dealer a six under an ace.
+    DealFrom({10, 10, 11, 10, 6, 5, 11, 5, 10, 11});
+    ASSERT_TRUE(RunUntil([&] { return Table().GetPhase() >= Bj::kUpCardCheck; }));
+    struct Case
+    {
+        int32_t turn;
+        int32_t situation;
+        int32_t group;
+    };
+    const Case cases[] = {
+        {0, 0, 52050},
+        // Hard totals and a soft 21 by their value, a soft 16 by its hard count.
+        {0, 1, 51997 + 15},
+        {1, 1, 51997 + 21},
+        {3, 1, 51997 + 20},
+        {2, 1, 52017 + 6},
+        {0, 2, 52150},
+        {0, 5, 52325},
+        {Bj::kDealerSeat, 5, 52125},
+        {0, 6, 52250},
+        {0, 4, 52100},
+    };
+    for (const Case& c : cases)
+    {
+        Table().SetTurn(c.turn);
+        EXPECT_EQ(BjDealer::LineGroup(c.situation), c.group)
+            << "turn " << c.turn << " situation " << c.situation;
+    }
+}
+} // namespace
