@@ -148,4 +148,50 @@ TEST_F(BjTableCasesTest, DealerLinesBySituation)
             << "turn " << c.turn << " situation " << c.situation;
     }
 }
+// Split hands are played from the newest down: the split-off hand takes its second card and
+// stands before hand 0 gets its own.
+TEST_F(BjTableCasesTest, SplitHandsPlayFromTheNewestDown)
+{
+    SetRuleByte(BjRules::kSplittingByte, BjRules::kSplitThrice);
+    SetRuleByte(BjRules::kDoubleAfterSplitByte, 1);
+    DealFrom({8, 10, 10, 10, 10, 8, 10, 10, 10, 6, 10, 9});
+    ASSERT_TRUE(RunUntil([&] { return Table().GetPhase() == Bj::kDealerTurn; }, 20000));
+    const BjHand& hand = Seat(0).GetHand();
+    ASSERT_EQ(hand.GetHands(), 2);
+    EXPECT_EQ(hand.CardOf(1, 1)->GetValue(), 10);
+    EXPECT_EQ(hand.CardOf(0, 1)->GetValue(), 9);
+    ASSERT_TRUE(RunUntil([&] { return State() == Bj::kRoundOverState; }));
+}
+} // namespace
+
+namespace
+{
+class BjAnimatedDealTest : public BjTableTest
+{
+protected:
+    void SetUp() override
+    {
+        BjTableTest::SetUp();
+        Bj::SetNoWaits(false);
+    }
+};
+
+// The arms' pictures stop short of the card's release frame: each card is still handed over as
+// the arm's loop ends, so the animated deal completes with two cards a seat.
+TEST_F(BjAnimatedDealTest, ShortArmPicturesStillDealEveryCard)
+{
+    tex::Picture shortArm;
+    for (int32_t cel = 0; cel < 3; ++cel)
+        AddCel(shortArm, 0, SolidCel(20, 10, 5));
+    for (int32_t view = 5026; view <= 5039; ++view)
+        Write(view, shortArm);
+    Casino();
+    SetRuleByte(BjRules::kDealerVoiceByte, 0);
+    EnterTable();
+    ASSERT_TRUE(game->AnimationsOn());
+    ASSERT_TRUE(RunUntil([&] { return Table().GetPhase() == Bj::kUpCardCheck; }, 20000));
+    for (int32_t seat = 0; seat < Bj::kSeats; ++seat)
+        EXPECT_EQ(Seat(seat).GetHand().Count(), 2) << "seat " << seat;
+    ASSERT_TRUE(RunUntil([&] { return State() == Bj::kRoundOverState; }, 40000));
+}
 } // namespace
