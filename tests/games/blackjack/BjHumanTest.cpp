@@ -124,6 +124,12 @@ TEST_F(BjHumanTest, PlaysRoundsByKeysAndClicks)
     EXPECT_EQ(played.size(), 5u);
     EXPECT_EQ(answers.size(), 2u);
     EXPECT_GE(bets, 40);
+    // The play net is filed again under the true count of each change.
+    const GameBlock& block = *game->GetGameBlock(GameBlock::kBlackjack, 0);
+    const int64_t byCount =
+        Cents(block.GetMoney(32)) + Cents(block.GetMoney(40)) + Cents(block.GetMoney(48));
+    EXPECT_EQ(byCount, Cents(block.GetMoney(16)));
+    EXPECT_EQ(Cents(block.GetMoney(16)), Cents(human->GetBank()->GetAmount()) - 500000);
 }
 
 // The space bar bets the current amount in the human's betting turn and nowhere else.

@@ -34,6 +34,8 @@ protected:
         SetRuleByte(BjRules::kShowTotalsByte, static_cast<uint8_t>(random.Next(2)));
         SetRuleByte(BjRules::kCardCountByte, static_cast<uint8_t>(random.Next(2)));
         SetRuleByte(BjRules::kPerspectiveByte, static_cast<uint8_t>(random.Next(2)));
+        constexpr int32_t kStakes[] = {5, 10, 25};
+        game->SetTableStakes(kStakes[random.Next(3)]);
     }
 };
 
@@ -62,5 +64,28 @@ TEST_F(BjRoundTest, ComputerRoundsPayWhatTheCardsSay)
     }
     EXPECT_EQ(rounds, wanted);
     EXPECT_GT(watcher.hands, 3 * wanted);
+}
+
+// Rule bytes straight from a damaged file, any value at all, still play round after round.
+TEST_F(BjRoundTest, AnyRuleBytesStillPlay)
+{
+    EnterTable();
+    Random random;
+    random.Seed(99);
+    RoundWatcher watcher(Table());
+    int32_t rounds = 0;
+    for (int32_t frame = 0; rounds < 300 && frame < 400 * 300; ++frame)
+    {
+        RunOneFrame(*game);
+        if (!watcher.Frame(State()))
+            continue;
+        ++rounds;
+        int64_t expected = 0;
+        int64_t actual = 0;
+        ASSERT_EQ(watcher.FirstWrongSeat(expected, actual), -1) << "round " << rounds;
+        for (int32_t offset = 0; offset < BjRules::kRuleBytes; ++offset)
+            SetRuleByte(offset, static_cast<uint8_t>(random.Next(256)));
+    }
+    EXPECT_EQ(rounds, 300);
 }
 } // namespace
