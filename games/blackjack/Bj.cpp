@@ -1081,9 +1081,7 @@ void Bj::DealerPlays()
 {
     kelScript* script = RoundScript();
     // A dealer who could not draw (every card of the shoe on the table) stands.
-    const BjHand& hand = DealerHand();
-    const bool shoeEmpty =
-        shoe && hand.Count() > 0 && shoe->IsAtEnd() && shoe->GetNextCard() >= shoe->Count();
+    const bool shoeEmpty = shoe && shoe->IsAtEnd();
     if (DealerMustDraw() && script && !shoeEmpty)
     {
         Next(kDealerPlaysState, -1);

@@ -2,6 +2,7 @@
 #include "tests/games/blackjack/BjTableFixture.h"
 
 #include <gtest/gtest.h>
+#include <set>
 
 namespace
 {
@@ -17,6 +18,17 @@ using bj_table::RoundWatcher;
 class BjRoundTest : public BjTableTest
 {
 protected:
+    // A shoe that ran out mid-round never dealt a card that was still on the table.
+    bool NoCardTwice() const
+    {
+        std::set<const kelObject*> seen;
+        for (int32_t seat = 0; seat < Bj::kSeats; ++seat)
+            for (int32_t i = 0; i < Seat(seat).GetHand().Count(); ++i)
+                if (!seen.insert(Seat(seat).GetHand().At(i)).second)
+                    return false;
+        return true;
+    }
+
     // A rule block drawn from the listed values of every byte.
     void DrawRules(Random& random)
     {
@@ -60,6 +72,7 @@ TEST_F(BjRoundTest, ComputerRoundsPayWhatTheCardsSay)
         const int32_t wrong = watcher.FirstWrongSeat(expected, actual);
         ASSERT_EQ(wrong, -1) << "round " << rounds << ": expected " << expected << " cents, got "
                              << actual;
+        ASSERT_TRUE(NoCardTwice()) << "round " << rounds;
         DrawRules(random);
     }
     EXPECT_EQ(rounds, wanted);
