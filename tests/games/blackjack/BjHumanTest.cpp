@@ -115,6 +115,14 @@ TEST_F(BjHumanTest, PlaysRoundsByKeysAndClicks)
         }
         else if (HumansTurn(Bj::kStartActionState) && !human->acted)
         {
+            // A key of an action the hand does not allow is refused.
+            const BjActions allowed =
+                BjActions::Of(human->GetHand(), Table().GetRules(), human->CanAffordBet());
+            if (!allowed.split)
+            {
+                Key('p');
+                ASSERT_EQ(human->acted, 0);
+            }
             Key(PickAction(played));
             ASSERT_EQ(human->acted, 1);
         }
