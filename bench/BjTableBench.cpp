@@ -16,7 +16,7 @@
 
 namespace
 {
-void BM_BlackjackRounds(benchmark::State& state)
+void BlackjackRounds(benchmark::State& state)
 {
     HeadlessPlatform platform;
     SetPlatform(&platform);
@@ -51,5 +51,5 @@ void BM_BlackjackRounds(benchmark::State& state)
     std::filesystem::remove_all(folder);
     SetPlatform(nullptr);
 }
-BENCHMARK(BM_BlackjackRounds)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BlackjackRounds)->Unit(benchmark::kMicrosecond);
 } // namespace
