@@ -6,8 +6,10 @@
 #include "engine/kel/kelEvent.h"
 #include "engine/kel/kelProp.h"
 #include "engine/kel/kelScript.h"
+#include "engine/kel/kelView.h"
 #include "games/blackjack/Bj.h"
 #include "games/blackjack/BjBetArea.h"
+#include "games/blackjack/BjInsuranceDialog.h"
 #include "games/blackjack/BjPlayer.h"
 #include "games/blackjack/BjRoomScript.h"
 #include "online/ORVO.h"
@@ -226,6 +228,17 @@ void BjRoom::LeaveTable()
             player->GetBank()->AddAmount(circle->GetSeatAmount(seat));
         TheBj->ClearSeatBets(seat);
     }
+}
+
+void BjRoom::ShowHint(int32_t)
+{
+    Game* game = TheCasinoGame();
+    if (!TheBj || !game || !game->IsTutorialOn() || game->IsTournamentPlay())
+        return;
+    // The action dialog, with its advised button, comes with the table's screen.
+    if (BjInsuranceDialog* dialog = TheBj->GetInsuranceDialog())
+        if (kelView* hint = dialog->GetHintView())
+            hint->Show();
 }
 
 void BjRoom::RefreshTable()

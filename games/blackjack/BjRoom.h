@@ -36,6 +36,7 @@ public:
     void OnPlayersChanged() override;
     int32_t IsPlayerBroke(Gambler* gambler) override;
     void LeaveTable() override;
+    void ShowHint(int32_t flag) override;
     void RefreshTable() override;
     int32_t GetRoundsPlayed() override;
 
