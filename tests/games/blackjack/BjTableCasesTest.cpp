@@ -1,4 +1,5 @@
 #include "casino/CasinoBet.h"
+#include "games/blackjack/BjAI.h"
 #include "games/blackjack/BjDealer.h"
 #include "tests/games/blackjack/BjTableFixture.h"
 
@@ -193,5 +194,96 @@ TEST_F(BjAnimatedDealTest, ShortArmPicturesStillDealEveryCard)
     for (int32_t seat = 0; seat < Bj::kSeats; ++seat)
         EXPECT_EQ(Seat(seat).GetHand().Count(), 2) << "seat " << seat;
     ASSERT_TRUE(RunUntil([&] { return State() == Bj::kRoundOverState; }, 40000));
+}
+} // namespace
+
+namespace
+{
+class BjSeatCasesTest : public BjTableTest
+{
+protected:
+    void SetUp() override
+    {
+        BjTableTest::SetUp();
+        Casino();
+        EnterTable();
+        Table().SetTurn(0);
+    }
+
+    // Seat 0 holds these cards (card bytes: 0 an ace, else rank - 1, suit + 1 above), split
+    // after the first `splitAfter` of them when that is not 0, with a main bet and a bank.
+    BjPlayer& Hold(std::initializer_list<uint8_t> cards, int32_t splitAfter, int32_t bet,
+                   int32_t bank)
+    {
+        Table().CollectCards(1);
+        BjPlayer& player = Seat(0);
+        BjHand& hand = player.GetHand();
+        int32_t dealt = 0;
+        for (uint8_t card : cards)
+        {
+            hand.AddCard(Table().GetShoe()->FindUndealtCard(static_cast<uint8_t>(card | 0x10)));
+            if (++dealt == splitAfter)
+                hand.Split();
+        }
+        player.GetCircle()->Bet(0).SetAmount(MakeMoney(bet, 0));
+        player.GetBank()->SetAmount(MakeMoney(bank, 0));
+        return player;
+    }
+};
+
+constexpr uint8_t kAce = 0;
+constexpr uint8_t kEight = 7;
+constexpr uint8_t kQueen = 11;
+constexpr uint8_t kKing = 12;
+
+TEST_F(BjSeatCasesTest, SplitsByTheSplittingRulesAndTheBank)
+{
+    struct Case
+    {
+        std::initializer_list<uint8_t> cards;
+        int32_t splitAfter;
+        int32_t splitting;
+        int32_t resplitAces;
+        int32_t bank;
+        bool canSplit;
+    };
+    const Case cases[] = {
+        {{kEight, kEight}, 0, BjRules::kSplitOnce, 0, 500, true},
+        {{kKing, kQueen}, 0, BjRules::kSplitThrice, 0, 500, true},
+        {{kEight, kEight}, 0, BjRules::kSplitNever, 0, 500, false},
+        {{kEight, kEight}, 0, BjRules::kSplitThrice, 0, 99, false},
+        {{kEight, kEight, kEight}, 2, BjRules::kSplitOnce, 0, 500, false},
+        {{kEight, kEight, kEight}, 2, BjRules::kSplitThrice, 0, 500, true},
+        {{kAce, kAce, kAce}, 2, BjRules::kSplitThrice, 0, 500, false},
+        {{kAce, kAce, kAce}, 2, BjRules::kSplitThrice, 1, 500, true},
+        {{kEight, kQueen}, 0, BjRules::kSplitThrice, 0, 500, false},
+    };
+    for (const Case& c : cases)
+    {
+        Table().EditRules().splitting = c.splitting;
+        Table().EditRules().resplitAces = c.resplitAces;
+        const BjPlayer& player = Hold(c.cards, c.splitAfter, 100, c.bank);
+        EXPECT_EQ(player.CanSplit(), c.canSplit)
+            << "rule " << c.splitting << " resplit aces " << c.resplitAces << " bank " << c.bank
+            << " after " << c.splitAfter;
+    }
+}
+
+// Half a $5 bet is $2.50, for insurance and for a surrender.
+TEST_F(BjSeatCasesTest, InsuranceAndSurrenderTakeHalfTheBet)
+{
+    BjPlayer& player = Hold({kEight, kKing}, 0, 5, 100);
+    player.PlaceInsurance();
+    EXPECT_EQ(bj_table::Cents(player.GetCircle()->GetBetAmount(0, 1)), 250);
+    EXPECT_EQ(bj_table::Cents(player.GetBank()->GetAmount()), 9750);
+    player.SettleInsurance(false);
+    EXPECT_EQ(bj_table::Cents(player.GetCircle()->GetBetAmount(0, 1)), 0);
+
+    Hold({kEight, kKing}, 0, 25, 100).action = BjAI::kSurrender;
+    player.ClearSessionNet();
+    player.GetCircle()->ApplyAction(player);
+    EXPECT_EQ(bj_table::Cents(player.GetBank()->GetAmount()), 11250);
+    EXPECT_EQ(bj_table::Cents(player.GetSessionNet()), -1250);
+    EXPECT_EQ(bj_table::Cents(player.GetCircle()->GetBetAmount(0, 0)), 0);
 }
 } // namespace
