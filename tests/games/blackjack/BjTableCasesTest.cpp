@@ -163,6 +163,34 @@ TEST_F(BjTableCasesTest, SplitHandsPlayFromTheNewestDown)
     EXPECT_EQ(hand.CardOf(0, 1)->GetValue(), 9);
     ASSERT_TRUE(RunUntil([&] { return State() == Bj::kRoundOverState; }));
 }
+// A new deck count chosen in a round waits for the next round; a display option applies at once.
+TEST_F(BjTableCasesTest, RulesWaitForTheNextRoundAndOptionsApplyAtOnce)
+{
+    ASSERT_TRUE(RunUntil([&] { return Table().GetPhase() == Bj::kDecisions; }));
+    SetRuleByte(BjRules::kDecksByte, 1);
+    SetRuleByte(BjRules::kShowTotalsByte, 0);
+    CasinoRoom::Current()->ApplyGameRules();
+    EXPECT_EQ(Table().GetShoe()->GetDecks(), 6);
+    EXPECT_EQ(Table().GetRules().showTotals, 0);
+    ASSERT_TRUE(RunUntil([&] { return Table().GetPhase() == Bj::kDealing; }));
+    EXPECT_EQ(Table().GetShoe()->GetDecks(), 1);
+}
+// From a one-deck shoe the computer seats' cards come face down and the dealer calls only his
+// own totals.
+TEST_F(BjTableTest, OneDeckDealsComputerCardsFaceDown)
+{
+    Casino();
+    SetRuleByte(BjRules::kDecksByte, 1);
+    SetRuleByte(BjRules::kDealerVoiceByte, 0);
+    EnterTable();
+    ASSERT_TRUE(RunUntil([&] { return Table().GetPhase() == Bj::kUpCardCheck; }));
+    for (int32_t seat = 0; seat < Bj::kPlayerSeats; ++seat)
+        EXPECT_FALSE(Seat(seat).GetHand().CardOf(0, 0)->IsFaceUp()) << "seat " << seat;
+    Table().SetTurn(0);
+    EXPECT_EQ(BjDealer::LineGroup(1), BjDealer::kNoLine);
+    Table().SetTurn(Bj::kDealerSeat);
+    EXPECT_NE(BjDealer::LineGroup(1), BjDealer::kNoLine);
+}
 } // namespace
 
 namespace
