@@ -4,7 +4,7 @@
 #include "engine/platform/ByteReader.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/StartupFacts.h"
-#include "engine/platform/WholeFile.h"
+#include "engine/platform/files/WholeFile.h"
 
 #include <algorithm>
 #include <bitset>

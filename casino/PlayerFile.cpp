@@ -2,7 +2,7 @@
 
 #include "casino/PlayerRecord.h"
 #include "engine/platform/StartupFacts.h"
-#include "engine/platform/WholeFile.h"
+#include "engine/platform/files/WholeFile.h"
 
 #include <array>
 #include <cstring>

@@ -12,10 +12,11 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
+class BoardCharacter;
 class ChatBalloon;
 class ChatLog;
-class BoardCharacter;
 
 // The on-line core: the one object that stands for a session with the on-line game service. It
 // binds the service's libraries, keeps the table's players, receives and dispatches the
@@ -82,6 +83,13 @@ public:
     void HandleSystemMessage(Message& message);
     // A click on a player's name plaque: a ping with Shift held, else an eject.
     void EjectOrPingPlayer(const char* name, bool ping);
+    // A command of the bar's Chat menu: balloons and log, balloon speed, the chat line. The
+    // commands act on the chat window, which the table's room opens; without one they do nothing.
+    virtual void DoChatMenuCommand(int32_t command) {}
+    // Nonzero when the game's adapter flags the seat of `character`: its plaque's second line
+    // then takes the other font.
+    // No game adapter reports seat flags yet.
+    virtual int32_t GetSeatPlaqueFlag(const BoardCharacter* character) const { return 0; }
 
     int32_t IsActive() const { return active; }
     int32_t GetOwnPlayerNumber() const { return ownPlayer; }
@@ -105,15 +113,6 @@ public:
 
     static bool IsSeat(int32_t seat) { return seat >= 0 && seat < kPlayers; }
 
-    // What the room kit asks of the session.
-    // A click on a player's name plaque, from the board room: an eject.
-    virtual void EjectOrPingPlayer(const char* name) { EjectOrPingPlayer(name, false); }
-    // Nonzero when the game adapter in play flags the seat of `character`; its plaque's second
-    // line then takes the other font.
-    virtual int32_t GetSeatPlaqueFlag(const BoardCharacter* character) { return 0; }
-    // A command of the bar's Chat menu: balloons and log, balloon speed, the chat line.
-    virtual void DoChatMenuCommand(int32_t command) {}
-
 private:
     // The box flag of the questions that must come above every other window.
     static constexpr uint32_t kAboveAll = 0x10000000;
@@ -121,6 +120,7 @@ private:
     bool Bind(const char* gameName, const char* commandTail);
     void Unbind();
     void EndAdapter();
+    void RetireAdapter();
     void ClearSeat(int32_t seat);
     void Send(int32_t kind, std::span<const uint8_t> data);
     bool ReceiveFrom(int32_t slot);
@@ -137,6 +137,9 @@ private:
     std::array<int32_t, kPlayers> isNew{};
     std::array<int32_t, kPlayers> left{};
     std::unique_ptr<GameORVO> adapter;
+    // Adapters ended during a dispatch, deleted once it is over.
+    std::vector<std::unique_ptr<GameORVO>> retiredAdapters;
+    int32_t dispatchDepth = 0;
     std::array<ChatBalloon*, kPlayers> balloons{};
     ChatLog* chatLog = nullptr;
     ParameterText outgoing;
@@ -156,7 +159,6 @@ private:
     int32_t reserve = 0;
     int32_t integrityAddend = 0;
     std::array<PlayerRecord, kPlayers> savedRecords{};
-
 };
 
 extern ORVO* TheORVOCore;

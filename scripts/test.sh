@@ -3,6 +3,8 @@
 #   --sanitize   build and run under AddressSanitizer and UndefinedBehaviorSanitizer
 #   --fuzz S     build the fuzz targets with clang and run each for S seconds
 source "$(dirname "$0")/common.sh"
+# The registration library's desktop wizard and its test on a virtual display.
+TAVRIN_PACKAGES+=(pkg-config libgtk-3-dev xdotool)
 ensure_packages
 
 mode=plain

@@ -1,4 +1,4 @@
-#include "engine/platform/WholeFile.h"
+#include "engine/platform/files/WholeFile.h"
 
 #include <cstdio>
 #include <unistd.h>
