@@ -63,13 +63,11 @@ constexpr int32_t kDouble = BjAI::kDoubleDown;
 constexpr int32_t kSplit = BjAI::kSplit;
 constexpr int32_t kSurrender = BjAI::kSurrender;
 // The dealer's lines.
-constexpr int32_t kOpeningCall = 0;
 constexpr int32_t kTotalCall = 1;
 constexpr int32_t kInsuranceCall = 2;
 constexpr int32_t kResultCall = 3;
 constexpr int32_t kBlackjackCall = 4;
 constexpr int32_t kCardWaitTicks = 10;
-constexpr int32_t kLessonNone = 0;
 
 Game* CasinoGame()
 {
@@ -93,11 +91,6 @@ void PlaySound(int32_t number)
         TheGame->GetEffectsSound()->Play(number);
 }
 
-Money Negated(const Money& amount)
-{
-    return MakeMoney(-amount.dollars, static_cast<int8_t>(-amount.cents));
-}
-
 bool IsBelow(const Money& bank, const Money& amount)
 {
     return bank.dollars < amount.dollars ||
@@ -108,7 +101,6 @@ bool IsBelow(const Money& bank, const Money& amount)
 Bj::Bj()
 {
     TheBj = this;
-    playAlone = ReadPlayAlone();
     rules.decks = 0;
 }
 
@@ -150,12 +142,6 @@ void Bj::Next(int32_t state, int32_t ticks)
     script->SetNextState(state);
     if (ticks >= 0)
         Wait(*script, ticks);
-}
-
-int32_t Bj::ReadPlayAlone() const
-{
-    Game* game = CasinoGame();
-    return game ? game->PlaysAlone(GameBlock::kBlackjack) : 0;
 }
 
 BjPlayer* Bj::GetSeat(int32_t seat) const
@@ -250,7 +236,6 @@ void Bj::ReadRules()
     {
         // The rules change only between rounds; the display options below in any phase.
         rules.ReadBlock(*block);
-        playAlone = ReadPlayAlone();
     }
     if (block && !IsOnline())
         rules.ReadDisplayOptions(*block);

@@ -178,7 +178,6 @@ private:
     void SettleHandBet(BjPlayer& player, int32_t splitHand, int32_t result);
     int32_t InsuranceCharacterTakes(const BjPlayer& player) const;
     bool PassesDoubleRule(const BjPlayer& player) const;
-    int32_t ReadPlayAlone() const;
 
     static bool noWaits;
     static uint32_t shoeSeed;
@@ -197,7 +196,6 @@ private:
     int32_t roundsPlayed = 0;
     int32_t roundStartTrueCount = 0;
     BjRules rules;
-    int32_t playAlone = 0;
     int32_t hintShown = 0;
     int32_t readyForMessages = 0;
     int32_t turn = kNoTurn;

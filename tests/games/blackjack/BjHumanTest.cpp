@@ -127,7 +127,9 @@ TEST_F(BjHumanTest, PlaysRoundsByKeysAndClicks)
             ASSERT_EQ(human->acted, 1);
         }
         if (State() == Bj::kRoundOverState)
+        {
             ASSERT_EQ(Cents(FileBank("Ann")), Cents(human->GetBank()->GetAmount()));
+        }
     }
     EXPECT_EQ(played.size(), 5u);
     EXPECT_EQ(answers.size(), 2u);
