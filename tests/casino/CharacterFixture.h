@@ -122,6 +122,13 @@ public:
 class RoomGame : public Game
 {
 public:
+    // Room 0 builds the blackjack table, whose seats would claim the records these tests set
+    // up: it is entered as the least room, as a screen still to be built is.
+    void ChangeRoom(int32_t roomNumber) override
+    {
+        Game::ChangeRoom(roomNumber == 0 ? kCreditsRoom : roomNumber);
+    }
+
     void Enter(kelRoom* newRoom)
     {
         delete room;
