@@ -1,6 +1,7 @@
 #include "engine/platform/VApplication.h"
 
 #include "casino/Game.h"
+#include "engine/platform/CalendarClock.h"
 #include "engine/platform/CountedAllocator.h"
 #include "engine/platform/IniFile.h"
 #include "engine/platform/List.h"
@@ -36,7 +37,7 @@ VApplication::VApplication()
     TheGame = nullptr;
     random = new Random;
     if (random)
-        random->Seed(static_cast<uint32_t>(std::time(nullptr)));
+        random->Seed(CalendarSeconds());
     SetApplicationRandom(random);
     managerList = new List;
     settings = new IniFile((ProgramFolder + kSettingsFileName).c_str(), kSettingsSection);

@@ -70,6 +70,12 @@ bool ApplyValue(std::string_view option, std::string_view value, HeadlessOptions
         options.frames = frames.value_or(0);
         return frames.has_value();
     }
+    if (option == "--seed")
+    {
+        const std::optional<uint32_t> seed = ParseFrames(value);
+        options.seed = seed.value_or(0);
+        return seed.has_value();
+    }
     if (option == "--input" || option == "--audio")
     {
         (option == "--input" ? options.inputPath : options.audioPath) = value;
@@ -91,7 +97,7 @@ bool ApplyValue(std::string_view option, std::string_view value, HeadlessOptions
 bool TakesValue(std::string_view option)
 {
     return option == "--frames" || option == "--input" || option == "--dump" ||
-           option == "--desktop" || option == "--audio";
+           option == "--desktop" || option == "--audio" || option == "--seed";
 }
 } // namespace
 

@@ -16,6 +16,8 @@
 //                             first copy shows the loading picture, which the room's own
 //                             drawing covers by the end of the frame
 //   --desktop WxHxBPP         the desktop the start-up checks see (1024x768x32 by default)
+//   --seed N                  headless, the calendar the tables reseed from starts at N seconds
+//                             (0 by default) and follows the headless clock
 //   --audio FILE.wav          write what the sound outputs played: the first output to FILE.wav,
 //                             each later one (wave output opens one a sound) to FILE-2.wav and on
 // Without --headless, --frames and --dump work on the desktop window too, where a dump is what
@@ -34,6 +36,7 @@ struct HeadlessOptions
     uint32_t frames = 0; // 0: until the game quits
     std::string inputPath;
     std::string audioPath;
+    uint32_t seed = 0;
     std::vector<Dump> dumps;
     DesktopFacts desktop{1024, 768, 32};
     std::string commandLine;

@@ -1,5 +1,6 @@
 // The program's entry point: picks the back end, then hands over to the engine's start-up.
 
+#include "engine/platform/CalendarClock.h"
 #include "engine/platform/StartupChecks.h"
 #include "engine/platform/headless/HeadlessOptions.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
@@ -51,6 +52,7 @@ int RunHeadless(const HeadlessOptions& options)
         platform.AddInput(script);
     }
     platform.SetAudioCapture(!options.audioPath.empty());
+    FollowPlatformCalendar(options.seed);
     int exitCode = RunGame(platform, platform.Dumps(), options);
     if (!options.audioPath.empty() && !WriteWavs(options.audioPath, platform.GetAudioCaptures()))
     {

@@ -1,0 +1,80 @@
+#include "games/roulette/RoulDoneDialog.h"
+
+#include "engine/kel/kelText.h"
+#include "games/roulette/RoulDonePlaying.h"
+#include "games/roulette/Roulette.h"
+#include "games/roulette/RoulettePlayer.h"
+#include "online/ORVO.h"
+
+#include <utility>
+
+namespace
+{
+constexpr int32_t kButtonView = 1003;
+constexpr int32_t kEnter = 13;
+
+// The highest seat a local human holds: that human's Done starts the spin.
+bool IsLastHuman(const RoulettePlayer* player)
+{
+    if (!player || !TheRoulette)
+        return false;
+    for (int32_t seat = Roulette::kSeats - 1; seat >= 0; --seat)
+        if (const RoulettePlayer* p = TheRoulette->GetSeat(seat); p && p->IsHuman())
+            return seat == player->GetSeat();
+    return false;
+}
+} // namespace
+
+RoulDoneDialog::~RoulDoneDialog()
+{
+    delete std::exchange(button, nullptr);
+    delete std::exchange(timerText, nullptr);
+}
+
+void RoulDoneDialog::Build()
+{
+    SetPic(kPicture, 0);
+    SetMessage("Finished Betting", 32);
+    SetTitleHeight(20);
+    if (!button)
+    {
+        button = new RoulDonePlaying;
+        button->SetPlane(this);
+        button->SetLabelFonts(35, 36, -1);
+        button->SetView(kButtonView);
+        button->InitButton(0, 0);
+        button->SetLookCels(4, 5, 6, 7);
+        button->SetPriority(1);
+        if (TheORVOCore)
+        {
+            button->SetHotKey('d');
+            button->SetHotKey2('D');
+        }
+        else
+            button->SetHotKey(kEnter);
+    }
+    if (!timerText)
+    {
+        timerText = new kelText;
+        timerText->SetPlane(this);
+        timerText->Init();
+        timerText->SetFont(47);
+        timerText->SetPriority(2);
+        timerText->MoveTo(30, 54);
+        timerText->Hide();
+    }
+    Center(30, 355);
+}
+
+void RoulDoneDialog::Open()
+{
+    Show();
+    const RoulettePlayer* player = TheRoulette ? TheRoulette->GetCurrentPlayer() : nullptr;
+    button->SetLabel(!TheORVOCore && IsLastHuman(player) ? "Spin" : "Done");
+    button->MoveTo(38, TheORVOCore ? 30 : 37);
+    if (TheORVOCore)
+        timerText->Show();
+    else
+        timerText->Hide();
+    button->Show();
+}

@@ -1,0 +1,25 @@
+#include "games/roulette/RoulDonePlaying.h"
+
+#include "engine/kel/kelScript.h"
+#include "games/roulette/RoulDoneDialog.h"
+#include "games/roulette/Roulette.h"
+#include "games/roulette/RoulettePlayer.h"
+#include "games/roulette/RouletteRoomScript.h"
+
+void RoulDonePlaying::DoAction(int32_t)
+{
+    RoulettePlayer* player = TheRoulette ? TheRoulette->GetCurrentPlayer() : nullptr;
+    if (!player || !player->IsHuman() || !TheRoulette->IsPhase(Roulette::kBettingPhase))
+        return;
+    player->RememberBets();
+    player->DeleteChipViews();
+    if (kelScript* script = TheRoulette->GetRoomScript())
+    {
+        script->SetNextState(RouletteRoomScript::kAdvanceTurn);
+        script->SetTicks(0);
+    }
+    Hide();
+    SetLook(kLookNormal);
+    if (RoulDoneDialog* dialog = TheRoulette->GetDoneDialog())
+        dialog->Hide();
+}
