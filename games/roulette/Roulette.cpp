@@ -540,7 +540,8 @@ void Roulette::StartPhase()
             return;
         }
         case kReviewPhase:
-            if (continueButton)
+            // Only a seated human can answer the dialog: a table of computers would wait forever.
+            if (continueButton && HumanSeated())
             {
                 NextState(RouletteRoomScript::kSweepWinningBets);
                 ShowContinueDialog();
@@ -552,6 +553,13 @@ void Roulette::StartPhase()
             SetScript(RouletteRoomScript::kAdvanceTurn, 0);
             return;
     }
+}
+
+bool Roulette::HumanSeated() const
+{
+    return std::any_of(seats.begin(), seats.end(),
+                       [](const RoulettePlayer* player)
+                       { return player && player->IsSeated() && player->IsHuman(); });
 }
 
 void Roulette::ShowContinueDialog()

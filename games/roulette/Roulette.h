@@ -88,6 +88,7 @@ public:
     int32_t FindTournamentLeader();
     // The seat's chips on spots that won.
     bool HasWinningChip(int32_t seat) const;
+    bool HumanSeated() const;
 
     void HideWinMarker();
     void SetWinningNumber(int32_t n) { winningNumber = n; }
