@@ -1,0 +1,322 @@
+// The roulette room on the placeholder resources the build writes, played by its own round
+// script: computers play on and every bank moves by its nets, a click on the wheel keeps the
+// number, two humans take turns, the review dialog can be switched off for good, and the house
+// keeps its edge when the table's own settlement pays.
+#include "casino/BoardCharacter.h"
+#include "casino/CasinoBet.h"
+#include "casino/GamblersBank.h"
+#include "casino/Game.h"
+#include "casino/GameBlock.h"
+#include "engine/kel/kelButton.h"
+#include "engine/kel/kelCheckBox.h"
+#include "engine/kel/kelEvent.h"
+#include "engine/kel/kelRoom.h"
+#include "engine/kel/kelScript.h"
+#include "engine/platform/CalendarClock.h"
+#include "engine/platform/Random.h"
+#include "games/roulette/RoulContinueButton.h"
+#include "games/roulette/RoulContinueDialog.h"
+#include "games/roulette/RoulDoneDialog.h"
+#include "games/roulette/RoulDonePlaying.h"
+#include "games/roulette/Roulette.h"
+#include "games/roulette/RouletteBetArea.h"
+#include "games/roulette/RoulettePlayer.h"
+#include "games/roulette/RouletteRoom.h"
+#include "games/roulette/RouletteRoomScript.h"
+#include "tests/support/HeadlessFixture.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace
+{
+using State = RouletteRoomScript;
+
+class RouletteTableTest : public test_support::HeadlessTest
+{
+protected:
+    static constexpr uint32_t kCalendarStart = 1'000'000;
+
+    void SetUp() override
+    {
+        HeadlessTest::SetUp();
+        platform.SetDesktop({640, 480, 32});
+        namespace fs = std::filesystem;
+        fs::copy_file(fs::path(TAVRIN_PROGRAM_DIR) / "VELMORA.PRF", folder.Path() / "VELMORA.PRF",
+                      fs::copy_options::overwrite_existing);
+        fs::copy(fs::path(TAVRIN_PROGRAM_DIR) / "resource", folder.Path() / "resource",
+                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        // As the headless program does: fast spins see the clock's seconds, not the wall's.
+        FollowPlatformCalendar(kCalendarStart);
+        MakeApplication<test_support::ResourceLoopApplication>();
+        game = std::make_unique<Game>();
+        TheGame = game.get();
+        RunOneFrame(*game);
+    }
+
+    void TearDown() override
+    {
+        game.reset();
+        TheGame = nullptr;
+        HeadlessTest::TearDown();
+    }
+
+    // Seat record `record` is a human of that name; the table seats humans from seat 3 down.
+    void PlanHuman(int32_t record, const char* name)
+    {
+        PlayerRecord& seat = *game->GetPlayerRecord(record);
+        seat.seatKind = PlayerRecord::kHuman;
+        seat.characterKind = PlayerRecord::kHumanCharacter;
+        std::snprintf(seat.name, sizeof seat.name, "%s", name);
+        std::snprintf(seat.fileName, sizeof seat.fileName, "user%d.log", record);
+        seat.bank = MakeMoney(1000, 0);
+        game->SavePlayerRecord(record);
+    }
+
+    Roulette& Enter()
+    {
+        game->RequestRoom(RouletteRoom::kRoomNumber);
+        RunFrames(3);
+        EXPECT_NE(TheRoulette, nullptr);
+        return *TheRoulette;
+    }
+
+    void RunFrames(int32_t count)
+    {
+        for (int32_t i = 0; i < count; ++i)
+            RunOneFrame(*game);
+    }
+
+    int32_t ScriptState() const
+    {
+        kelRoom* room = game->GetRoom();
+        return room && room->GetScript() ? room->GetScript()->GetState() : -1;
+    }
+
+    // Frames until `done` holds, at most `limit`; false when it never did.
+    template <class Done> bool RunUntil(Done done, int32_t limit = 20000)
+    {
+        for (int32_t i = 0; i < limit; ++i)
+        {
+            if (done())
+                return true;
+            RunOneFrame(*game);
+        }
+        return done();
+    }
+
+    std::unique_ptr<Game> game;
+};
+
+Money BankOf(const RoulettePlayer& player)
+{
+    return player.GetBank()->GetAmount();
+}
+
+int64_t Cents(const Money& money)
+{
+    return int64_t{money.dollars} * 100 + money.cents;
+}
+
+class RouletteRoundTest : public RouletteTableTest, public ::testing::WithParamInterface<int>
+{
+};
+
+// Between rounds no stake is on the felt, so each seat's bank has moved by exactly the net of
+// its spin; seats that sat the spin out have not moved at all. With animations on and off, at
+// speed 0 and 3.
+TEST_P(RouletteRoundTest, ComputersPlayOnAndEveryBankMovesByItsNets)
+{
+    const int animations = GetParam() & 1;
+    const int speed = GetParam() & 2 ? 0 : 3;
+    game->GetPlayerRecord(0)->animations = static_cast<uint8_t>(animations);
+    game->GetPlayerRecord(0)->speedDelay = static_cast<int8_t>(speed);
+    Roulette& table = Enter();
+    std::array<Money, 4> before{};
+    for (int32_t seat = 0; seat < 4; ++seat)
+        before[seat] = BankOf(*table.GetSeat(seat));
+    int32_t rounds = 0;
+    int32_t previousNumber = -1;
+    int32_t repeats = 0;
+    while (rounds < 8)
+    {
+        ASSERT_TRUE(RunUntil([&] { return table.IsPhase(Roulette::kNewRoundPhase); }))
+            << "the round stalled in state " << ScriptState() << " after " << rounds
+            << " rounds, in room " << game->GetCurrentRoomNumber();
+        for (int32_t seat = 0; seat < 4; ++seat)
+        {
+            RoulettePlayer& player = *table.GetSeat(seat);
+            const int64_t moved = Cents(BankOf(player)) - Cents(before[seat]);
+            EXPECT_TRUE(moved == Cents(player.GetSessionNet()) || moved == 0)
+                << "seat " << seat << " moved " << moved << " with a net of "
+                << Cents(player.GetSessionNet());
+            EXPECT_FALSE(table.SeatHasBet(seat));
+            player.ClearSessionNet();
+            before[seat] = BankOf(player);
+        }
+        repeats += table.GetWinningNumber() == previousNumber;
+        previousNumber = table.GetWinningNumber();
+        EXPECT_EQ(table.GetHistory(0), table.GetWinningNumber());
+        ++rounds;
+        RunUntil([&] { return !table.IsPhase(Roulette::kNewRoundPhase); });
+    }
+    // Each spin reseeds from the headless calendar, which moves on between spins.
+    EXPECT_LT(repeats, 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(AnimationsAndSpeed, RouletteRoundTest, ::testing::Values(0, 1, 2, 3));
+
+TEST_F(RouletteTableTest, AClickOnTheWheelKeepsTheNumber)
+{
+    Roulette& table = Enter();
+    ASSERT_TRUE(RunUntil([&] { return table.GetSpinFrame() > 20; }));
+    const int32_t expected = RouletteRules::NumberForStartCel(table.GetStartCel());
+    kelEvent event;
+    event.type = kelEvent::kButtonDown;
+    event.x = 320;
+    event.y = 200;
+    event.modifiers = kelEvent::kLeftButton;
+    event.plane = game->GetRoom()->GetBasePlane();
+    game->GetRoom()->HandleEvent(event);
+    EXPECT_EQ(table.GetWinningNumber(), expected);
+    EXPECT_EQ(table.GetHistory(0), expected);
+    EXPECT_EQ(game->GetRoom()->GetScript()->GetScript(), nullptr) << "the spin script is gone";
+    ASSERT_TRUE(RunUntil([&] { return table.IsPhase(Roulette::kSettlementPhase); }, 400))
+        << "the marker's arrival moves the round on";
+}
+
+TEST_F(RouletteTableTest, TheHigherHumanSpinsAndTheFirstIsDone)
+{
+    PlanHuman(0, "Ann");
+    PlanHuman(1, "Bob");
+    Roulette& table = Enter();
+    std::vector<std::string> labels;
+    for (int turn = 0; turn < 2; ++turn)
+    {
+        ASSERT_TRUE(RunUntil(
+            [&]
+            {
+                const RoulettePlayer* p = table.GetCurrentPlayer();
+                return table.IsPhase(Roulette::kBettingPhase) && p && p->IsHuman() &&
+                       table.GetDoneDialog()->IsShown();
+            }));
+        RoulDonePlaying* button = table.GetDoneDialog()->GetButton();
+        labels.push_back(button->GetLabelText());
+        button->DoAction(0);
+        EXPECT_FALSE(table.GetDoneDialog()->IsShown());
+        RunFrames(2);
+    }
+    EXPECT_EQ(labels, (std::vector<std::string>{"Done", "Spin"}));
+}
+
+TEST_F(RouletteTableTest, DontAskAgainTurnsTheReviewOffForGood)
+{
+    PlanHuman(0, "Ann");
+    Roulette& table = Enter();
+    ASSERT_EQ(table.GetContinueButton(), 1);
+    for (int guard = 0; guard < 50 && !table.GetContinueDialog(); ++guard)
+    {
+        ASSERT_TRUE(RunUntil(
+            [&]
+            {
+                return table.GetContinueDialog() ||
+                       (table.GetDoneDialog()->IsShown() && table.IsPhase(Roulette::kBettingPhase));
+            }));
+        if (!table.GetContinueDialog())
+            table.GetDoneDialog()->GetButton()->DoAction(0);
+        RunFrames(1);
+    }
+    RoulContinueDialog* dialog = table.GetContinueDialog();
+    ASSERT_NE(dialog, nullptr);
+    dialog->GetCheckBox()->Check();
+    dialog->GetButton()->DoAction(0);
+    EXPECT_EQ(table.GetContinueDialog(), nullptr);
+    EXPECT_EQ(game->GetGameBlock(Roulette::kGame, 0)->GetByte(2), 0);
+    ASSERT_TRUE(RunUntil([&] { return table.IsPhase(Roulette::kNewRoundPhase); }, 400))
+        << "the round goes on to pay the winners";
+
+    // The next visit reads the option from the record the dialog saved.
+    game->RequestRoom(Game::kLobby);
+    RunFrames(3);
+    Roulette& again = Enter();
+    EXPECT_EQ(again.GetContinueButton(), 0);
+}
+
+// Every spot of every kind staked with a dollar for a computer seat and settled by the table's
+// own settlement, which pays through the kit's bet: the house edge of each kind and a fair
+// wheel. TAVRIN_ROULETTE_TABLE_SPINS runs a longer table and prints it.
+TEST_F(RouletteTableTest, TheTableSettlementKeepsTheDoubleZeroEdge)
+{
+    Roulette& table = Enter();
+    RunFrames(3);
+    game->GetRoom()->SetScript(nullptr);
+    const char* wanted = std::getenv("TAVRIN_ROULETTE_TABLE_SPINS");
+    const int64_t spins = wanted ? std::max(100LL, std::atoll(wanted)) : 3000;
+    constexpr uint32_t kSeed = 20261219;
+    Random random;
+    random.Seed(kSeed);
+    SetApplicationRandom(&random);
+
+    const int32_t seat = 0;
+    table.SetCurrentSeat(seat);
+    RoulettePlayer& player = *table.GetSeat(seat);
+    GamblersBank& bank = *player.GetBank();
+    constexpr int kKinds = 8;
+    std::array<int, kKinds> spotsOfKind{};
+    for (int spot = 0; spot < RouletteRules::kSpotCount; ++spot)
+        ++spotsOfKind[RouletteRules::GetSpot(spot).kind];
+    std::array<double, kKinds> sum{};
+    std::array<double, kKinds> sumOfSquares{};
+    std::array<int64_t, RouletteRules::kNumberCount> hits{};
+    for (int64_t n = 0; n < spins; ++n)
+    {
+        const int32_t number =
+            RouletteRules::NumberForStartCel(RouletteRules::DrawStartCel(RandomBelow));
+        ++hits[number];
+        std::array<double, kKinds> net{};
+        for (int spot = 0; spot < RouletteRules::kSpotCount; ++spot)
+        {
+            RouletteBetArea& area = *table.GetSpot(spot);
+            bank.SetAmount(MakeMoney(100000, 0), 1);
+            area.GetPlayerBet(seat, 0)->SetAmount(MakeMoney(1, 0));
+            area.SettleCurrentSeat(number);
+            net[RouletteRules::GetSpot(spot).kind] +=
+                static_cast<double>(Cents(bank.GetAmount()) - 10000000) / 100 - 1;
+            area.ResetBets();
+        }
+        for (int kind = 0; kind < kKinds; ++kind)
+        {
+            sum[kind] += net[kind];
+            sumOfSquares[kind] += net[kind] * net[kind];
+        }
+    }
+    SetApplicationRandom(nullptr);
+    const char* names[kKinds] = {"straight",    "split",    "street",          "corner",
+                                 "five-number", "six-line", "column or dozen", "even-money"};
+    const double count = static_cast<double>(spins);
+    for (int kind = 0; kind < kKinds; ++kind)
+    {
+        const double mean = sum[kind] / count;
+        const double error =
+            std::sqrt(std::max(0.0, sumOfSquares[kind] / count - mean * mean) / count) /
+            spotsOfKind[kind];
+        const double edge = -mean / spotsOfKind[kind];
+        const double expected = kind == RouletteRules::FiveNumber ? 3.0 / 38 : 2.0 / 38;
+        if (wanted)
+            std::printf("%-16s edge %6.3f%% +- %.3f%% (expected %.3f%%)\n", names[kind], 100 * edge,
+                        100 * error, 100 * expected);
+        EXPECT_LE(std::abs(edge - expected), 4 * error + 1e-9) << names[kind];
+    }
+    double chiSquare = 0;
+    for (int64_t hit : hits)
+        chiSquare += std::pow(static_cast<double>(hit) - count / 38, 2) / (count / 38);
+    if (wanted)
+        std::printf("%lld spins, seed %u: chi-square %.1f on 37 degrees of freedom\n",
+                    static_cast<long long>(spins), kSeed, chiSquare);
+    EXPECT_LT(chiSquare, 69.3);
+}
+} // namespace
