@@ -47,16 +47,7 @@ public:
     }
 
 private:
-    void NextFrame()
-    {
-        const uint32_t tick = game->GetTick();
-        while (game->GetTick() == tick)
-        {
-            platform.Advance(17);
-            game->RunFrame();
-        }
-        platform.ClearBlits();
-    }
+    void NextFrame() { RunNextFrame(platform, *game); }
 
     std::filesystem::path folder;
     std::filesystem::path previous;

@@ -495,7 +495,6 @@ void CasinoRoom::CloseMenus()
 {
     ClosePopUpPlane();
     delete std::exchange(popUpMenu, nullptr);
-    editedSeat = nullptr;
     if (menuBar)
         menuBar->CloseAll();
 }

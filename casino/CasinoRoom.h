@@ -142,8 +142,6 @@ private:
     BetAmountControls* chipControls = nullptr;
     kelText* betAmountText = nullptr;
     kelText* betLabel = nullptr;
-    PlayerRecord* editedSeat = nullptr;
-    PlayerRecord scratchRecord;
     int32_t tournamentRounds = 0;
     Money tournamentBuyIn;
     int32_t tournamentLevel = 0;

@@ -726,6 +726,13 @@ void Game::CreditKenoWinnings(int32_t seat)
     record.unpaidKenoWinnings = 0;
     RecordBankChange(seat, oldBank, record.bank, kKenoRoom);
     SavePlayerRecord(seat);
+    CasinoRoom* lounge = CasinoRoom::Current();
+    char name[PlayerRecord::kNameSize + 1] = {};
+    std::memcpy(name, record.name, PlayerRecord::kNameSize);
+    if (RepayLoanIfAble(seat, 0) && lounge)
+        lounge->ShowRepayLoanDialog(name);
+    if (ExtendCreditIfEarned(seat) && lounge)
+        lounge->ShowCreditCardDialog(name);
 }
 
 bool Game::GetKenoTicketsOf(const char* name, KenoTicket* tickets, int32_t slot) const

@@ -4,6 +4,7 @@
 #include "casino/CasinoBet.h"
 #include "casino/CasinoMenu.h"
 #include "casino/CasinoMenuBarButton.h"
+#include "casino/CasinoMenuTable.h"
 #include "casino/CasinoPopUpButton.h"
 #include "casino/CasinoPopUpMenu.h"
 #include "casino/GameBlock.h"
@@ -138,6 +139,28 @@ protected:
     std::vector<int32_t> chatCommands;
 };
 
+// Every sub-menu an item opens is in the table, and every menu is built to the bar's measures.
+TEST(CasinoMenuTableTest, MenusAreCompleteAndShapedAlike)
+{
+    int32_t records = 0;
+    for (const MenuDataRecord* record = CasinoMenuTable(); record->menuNumber != -1; ++record)
+    {
+        ++records;
+        SCOPED_TRACE(record->menuNumber);
+        EXPECT_EQ(FindCasinoMenu(record->menuNumber), record) << "numbers are unique";
+        EXPECT_TRUE(record->itemWidth == 90 || record->itemWidth == 115);
+        EXPECT_EQ(record->itemHeight, 20);
+        EXPECT_EQ(record->font, 37);
+        const bool placedByParent = record->x == -1 && record->y == -1;
+        EXPECT_EQ(record->spare, placedByParent || record->menuNumber == 0 ? 1 : 0);
+        for (const MenuDataRecord::Entry& entry : record->entries)
+            if (entry.subMenu != MenuDataRecord::kNoSubMenu)
+                EXPECT_NE(FindCasinoMenu(entry.subMenu), nullptr) << entry.text;
+    }
+    EXPECT_EQ(records, 53);
+    EXPECT_EQ(FindCasinoMenu(153), nullptr);
+}
+
 TEST_F(CasinoRoomTest, TheLobbyOpensWithItsBarOpenAndTheToggleClosesIt)
 {
     UnbuiltRoom& lobby = EnterLeastRoom(Game::kLobby);
@@ -209,6 +232,16 @@ TEST_F(CasinoRoomTest, TableMenusFollowTheGameAndTheWindow)
     EnterRoom(4);
     EXPECT_TRUE(Item(608)->IsChecked()) << "Leo";
     EXPECT_TRUE(Item(CasinoRoom::kTutorialModeItem)->IsChecked());
+
+    // The machine rooms' bar is wider and carries the player's name and bank.
+    CountingTable& slots = EnterRoom(6);
+    EXPECT_EQ(Bar().GetView(), CasinoRoom::kMachineBarView);
+    EXPECT_EQ(slots.GetMenuToggle()->GetX(), 334);
+    slots.current = slots.gamblers[0];
+    Bar().ShowMachineInfo(slots.current);
+    EXPECT_STREQ(Bar().GetMachineText(0)->GetText(), "Ann");
+    EXPECT_STREQ(Bar().GetMachineText(1)->GetText(), "$500.00");
+    EXPECT_TRUE(Bar().GetMachineText(1)->IsVisible());
 
     GameWindow().EnterFullScreen();
     EXPECT_TRUE(Item(CasinoMenu::kFullScreenItem)->IsChecked());
@@ -489,6 +522,25 @@ TEST_F(CasinoRoomTest, AppliedSettingsShareTheBankOfOnePersonAtTwoSeats)
     EXPECT_EQ(FileBank("Ann").dollars, 321);
     EXPECT_STREQ(table.gamblers[0]->GetCharacter()->GetPlaque()->GetSecondLine()->GetText(),
                  "$321.00");
+}
+
+TEST_F(CasinoRoomTest, KenoWinningsRepayALoanAndRaiseTheCreditLevel)
+{
+    EnterRoom(2);
+    PlayerRecord& ann = *game->GetPlayerRecord(0);
+    ann.loanOutstanding = 1;
+    ann.bank = MakeMoney(9'000, 0);
+    ann.unpaidKenoWinnings = 2'000;
+    game->CreditKenoWinnings(0);
+    EXPECT_EQ(ann.loanOutstanding, 0);
+    EXPECT_EQ(ann.bank.dollars, 8'500) << "the first loan of $2,500 is taken back";
+    EXPECT_EQ(LastCaption(), "Loan Repaid");
+
+    ann.unpaidKenoWinnings = 50'000;
+    game->CreditKenoWinnings(0);
+    EXPECT_EQ(ann.creditLevel, 2);
+    EXPECT_EQ(LastCaption(), "Credit Card");
+    EXPECT_EQ(FileBank("Ann").dollars, 58'500);
 }
 
 TEST_F(CasinoRoomTest, LeavingATableWritesItsPlayersFiles)

@@ -141,6 +141,10 @@ public:
         calls.push_back(character ? "bets" : "no bets");
     }
     void ClosePopUpPlane() override { calls.push_back("close"); }
+    void EjectPlayer(BoardCharacter*, bool ping) override
+    {
+        calls.push_back(ping ? "ping" : "eject");
+    }
     void OnPlaqueClicked(Gambler* clicked, int32_t, int32_t) override
     {
         calls.push_back(clicked == gambler ? "plaque" : "plaque of another");
