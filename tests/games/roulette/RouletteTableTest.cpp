@@ -23,6 +23,7 @@
 #include "games/roulette/RoulettePlayer.h"
 #include "games/roulette/RouletteRoom.h"
 #include "games/roulette/RouletteRoomScript.h"
+#include "online/ORVO.h"
 #include "tests/support/HeadlessFixture.h"
 
 #include <cmath>
@@ -318,5 +319,79 @@ TEST_F(RouletteTableTest, TheTableSettlementKeepsTheDoubleZeroEdge)
         std::printf("%lld spins, seed %u: chi-square %.1f on 37 degrees of freedom\n",
                     static_cast<long long>(spins), kSeed, chiSquare);
     EXPECT_LT(chiSquare, 69.3);
+}
+} // namespace
+
+namespace
+{
+GameBlock& RouletteBlock(Game& game)
+{
+    return *game.GetGameBlock(Roulette::kGame, 0);
+}
+
+// A stored option byte other than 0 reads as on; on-line the fixed values stay in memory and
+// the player's record keeps its own.
+TEST_F(RouletteTableTest, OptionsReadAsOnOrOffAndOnlineValuesStayInMemory)
+{
+    GameBlock& block = RouletteBlock(*game);
+    block.SetByte(0, 1);
+    block.SetByte(1, 0);
+    block.SetByte(2, 7);
+    Roulette table;
+    table.ReadOptions();
+    EXPECT_EQ(table.GetShowBetAmounts(), 0);
+    EXPECT_EQ(table.GetContinueButton(), 1);
+
+    block.SetByte(2, 0);
+    ORVO core;
+    TheORVOCore = &core;
+    table.ReadOptions();
+    TheORVOCore = nullptr;
+    EXPECT_EQ(table.GetShowBetAmounts(), 1);
+    EXPECT_EQ(table.GetContinueButton(), 1);
+    EXPECT_EQ(block.GetByte(0), 1);
+    EXPECT_EQ(block.GetByte(1), 0) << "the record keeps the player's own choice";
+    EXPECT_EQ(block.GetByte(2), 0);
+}
+
+// The tournament's winner is the one strict leader; a human winner's own bank, kept aside in
+// the player's record, gains the buy-in, and the game goes back to the lobby.
+TEST_F(RouletteTableTest, AHumanWinnerGainsTheBuyIn)
+{
+    PlanHuman(0, "Ann");
+    Roulette& table = Enter();
+    game->GetRoom()->SetScript(nullptr);
+    auto* room = static_cast<RouletteRoom*>(game->GetRoom());
+    room->SetTournamentBuyIn(MakeMoney(500, 0));
+    for (int32_t seat = 0; seat < Roulette::kSeats; ++seat)
+    {
+        RoulettePlayer& player = *table.GetSeat(seat);
+        player.GetBank()->SetAmount(MakeMoney(player.IsHuman() ? 900 : 300 + seat, 0), 1);
+    }
+    const int32_t human = table.FindTournamentLeader();
+    ASSERT_GE(human, 0);
+    EXPECT_TRUE(table.GetSeat(human)->IsHuman());
+    PlayerRecord* record = game->FindRecordOfCharacter(table.GetSeat(human)->GetCharacter());
+    ASSERT_NE(record, nullptr);
+    record->bank = MakeMoney(1000, 25);
+    platform.QueueAnswer(1);
+    table.AfterTournament();
+    EXPECT_EQ(table.GetTournamentWinner(), human);
+    EXPECT_EQ(record->bank.dollars, 1500);
+    EXPECT_EQ(record->bank.cents, 25) << "the cents are kept";
+    RunFrames(2);
+    EXPECT_EQ(game->GetCurrentRoomNumber(), Game::kLobby);
+}
+
+TEST_F(RouletteTableTest, NoBankAboveZeroLeavesNoLeader)
+{
+    Roulette& table = Enter();
+    game->GetRoom()->SetScript(nullptr);
+    for (int32_t seat = 0; seat < Roulette::kSeats; ++seat)
+        table.GetSeat(seat)->GetBank()->SetAmount(MakeMoney(0, 0), 1);
+    EXPECT_EQ(table.FindTournamentLeader(), -1);
+    const size_t boxes = platform.GetBoxes().size();
+    table.AfterTournament();
+    EXPECT_EQ(platform.GetBoxes().size(), boxes) << "no winner dialog";
 }
 } // namespace
