@@ -2,13 +2,13 @@
 
 #include "engine/kel/kelCheckBox.h"
 #include "games/roulette/RoulContinueButton.h"
+#include "games/roulette/RoulDialogButton.h"
 #include "online/ORVO.h"
 
 #include <utility>
 
 namespace
 {
-constexpr int32_t kButtonView = 1003;
 constexpr int32_t kCheckBoxView = 1001;
 constexpr int32_t kEnter = 13;
 } // namespace
@@ -25,15 +25,9 @@ void RoulContinueDialog::Build()
     SetTitleHeight(20);
     if (!button)
     {
-        button = new RoulContinueButton;
-        button->SetPlane(this);
-        button->SetLabelFonts(35, 36, -1);
-        button->SetView(kButtonView);
-        button->InitButton(0, 0);
+        button = MakeRoulDialogButton<RoulContinueButton>(this);
         button->SetLabel("Continue");
-        button->SetLookCels(4, 5, 6, 7);
         button->MoveTo(38, 37);
-        button->SetPriority(1);
         button->SetHotKey(kEnter);
     }
     if (!checkBox && !TheORVOCore)

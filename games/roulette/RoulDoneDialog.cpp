@@ -1,6 +1,7 @@
 #include "games/roulette/RoulDoneDialog.h"
 
 #include "engine/kel/kelText.h"
+#include "games/roulette/RoulDialogButton.h"
 #include "games/roulette/RoulDonePlaying.h"
 #include "games/roulette/Roulette.h"
 #include "games/roulette/RoulettePlayer.h"
@@ -10,7 +11,6 @@
 
 namespace
 {
-constexpr int32_t kButtonView = 1003;
 constexpr int32_t kEnter = 13;
 
 // The highest seat a local human holds: that human's Done starts the spin.
@@ -38,13 +38,7 @@ void RoulDoneDialog::Build()
     SetTitleHeight(20);
     if (!button)
     {
-        button = new RoulDonePlaying;
-        button->SetPlane(this);
-        button->SetLabelFonts(35, 36, -1);
-        button->SetView(kButtonView);
-        button->InitButton(0, 0);
-        button->SetLookCels(4, 5, 6, 7);
-        button->SetPriority(1);
+        button = MakeRoulDialogButton<RoulDonePlaying>(this);
         if (TheORVOCore)
         {
             button->SetHotKey('d');

@@ -24,6 +24,7 @@
 #include "games/roulette/RouletteRoom.h"
 #include "games/roulette/RouletteRoomScript.h"
 #include "online/ORVO.h"
+#include "tests/games/roulette/HouseEdgeTally.h"
 #include "tests/support/HeadlessFixture.h"
 
 #include <cmath>
@@ -266,19 +267,12 @@ TEST_F(RouletteTableTest, TheTableSettlementKeepsTheDoubleZeroEdge)
     table.SetCurrentSeat(seat);
     RoulettePlayer& player = *table.GetSeat(seat);
     GamblersBank& bank = *player.GetBank();
-    constexpr int kKinds = 8;
-    std::array<int, kKinds> spotsOfKind{};
-    for (int spot = 0; spot < RouletteRules::kSpotCount; ++spot)
-        ++spotsOfKind[RouletteRules::GetSpot(spot).kind];
-    std::array<double, kKinds> sum{};
-    std::array<double, kKinds> sumOfSquares{};
-    std::array<int64_t, RouletteRules::kNumberCount> hits{};
+    HouseEdgeTally tally;
     for (int64_t n = 0; n < spins; ++n)
     {
         const int32_t number =
             RouletteRules::NumberForStartCel(RouletteRules::DrawStartCel(RandomBelow));
-        ++hits[number];
-        std::array<double, kKinds> net{};
+        std::array<double, HouseEdgeTally::kKinds> net{};
         for (int spot = 0; spot < RouletteRules::kSpotCount; ++spot)
         {
             RouletteBetArea& area = *table.GetSpot(spot);
@@ -289,36 +283,10 @@ TEST_F(RouletteTableTest, TheTableSettlementKeepsTheDoubleZeroEdge)
                 static_cast<double>(Cents(bank.GetAmount()) - 10000000) / 100 - 1;
             area.ResetBets();
         }
-        for (int kind = 0; kind < kKinds; ++kind)
-        {
-            sum[kind] += net[kind];
-            sumOfSquares[kind] += net[kind] * net[kind];
-        }
+        tally.Add(number, net);
     }
     SetApplicationRandom(nullptr);
-    const char* names[kKinds] = {"straight",    "split",    "street",          "corner",
-                                 "five-number", "six-line", "column or dozen", "even-money"};
-    const double count = static_cast<double>(spins);
-    for (int kind = 0; kind < kKinds; ++kind)
-    {
-        const double mean = sum[kind] / count;
-        const double error =
-            std::sqrt(std::max(0.0, sumOfSquares[kind] / count - mean * mean) / count) /
-            spotsOfKind[kind];
-        const double edge = -mean / spotsOfKind[kind];
-        const double expected = kind == RouletteRules::FiveNumber ? 3.0 / 38 : 2.0 / 38;
-        if (wanted)
-            std::printf("%-16s edge %6.3f%% +- %.3f%% (expected %.3f%%)\n", names[kind], 100 * edge,
-                        100 * error, 100 * expected);
-        EXPECT_LE(std::abs(edge - expected), 4 * error + 1e-9) << names[kind];
-    }
-    double chiSquare = 0;
-    for (int64_t hit : hits)
-        chiSquare += std::pow(static_cast<double>(hit) - count / 38, 2) / (count / 38);
-    if (wanted)
-        std::printf("%lld spins, seed %u: chi-square %.1f on 37 degrees of freedom\n",
-                    static_cast<long long>(spins), kSeed, chiSquare);
-    EXPECT_LT(chiSquare, 69.3);
+    tally.Check(wanted != nullptr, kSeed);
 }
 } // namespace
 
