@@ -11,7 +11,8 @@ class RoulDoneDialog : public kelDialogBox
 public:
     static constexpr int32_t kPicture = 1065;
 
-    RoulDoneDialog() : kelDialogBox(0, true) {}
+    // Not modal: the human clicks chips onto the felt while it is open.
+    RoulDoneDialog() : kelDialogBox(0, false) {}
     ~RoulDoneDialog() override;
 
     void Build();

@@ -4,6 +4,7 @@
 // keeps its edge when the table's own settlement pays.
 #include "casino/BoardCharacter.h"
 #include "casino/CasinoBet.h"
+#include "casino/CasinoRoom.h"
 #include "casino/GamblersBank.h"
 #include "casino/Game.h"
 #include "casino/GameBlock.h"
@@ -361,5 +362,57 @@ TEST_F(RouletteTableTest, NoBankAboveZeroLeavesNoLeader)
     const size_t boxes = platform.GetBoxes().size();
     table.AfterTournament();
     EXPECT_EQ(platform.GetBoxes().size(), boxes) << "no winner dialog";
+}
+} // namespace
+
+namespace
+{
+void Click(kelRoom& room, int32_t x, int32_t y, int32_t button)
+{
+    for (int32_t type : {kelEvent::kButtonDown, kelEvent::kButtonUp})
+    {
+        kelEvent event;
+        event.type = type;
+        event.x = x;
+        event.y = y;
+        event.modifiers = button;
+        event.plane = room.GetBasePlane();
+        room.HandleEvent(event);
+    }
+}
+
+// The human's chips go where the mouse puts them on the placeholder felt: a left click stakes
+// the selected chip on the spot under it (its shape, not its neighbours'), a right click takes
+// one back, and "Spin" sends the wheel round with the stakes in play.
+TEST_F(RouletteTableTest, TheHumanClicksChipsOntoSpotsAndTakesOneBack)
+{
+    PlanHuman(0, "Ann");
+    Roulette& table = Enter();
+    ASSERT_TRUE(RunUntil(
+        [&]
+        {
+            const RoulettePlayer* p = table.GetCurrentPlayer();
+            return p && p->IsHuman() && table.GetDoneDialog()->IsShown();
+        }));
+    RoulettePlayer& human = *table.GetCurrentPlayer();
+    const int32_t seat = human.GetSeat();
+    const Money start = BankOf(human);
+    const auto five = RouletteRules::GetSpot(5).centre;
+    const auto corner = RouletteRules::GetSpot(114).centre;
+    kelRoom& room = *game->GetRoom();
+    Click(room, five[0], five[1], kelEvent::kLeftButton);
+    Click(room, five[0] + 1, five[1] - 1, kelEvent::kLeftButton);
+    Click(room, corner[0], corner[1], kelEvent::kLeftButton);
+    Click(room, five[0], five[1], kelEvent::kRightButton);
+    const int32_t minimum = static_cast<CasinoRoom&>(room).GetMinimumBet();
+    EXPECT_EQ(table.GetSpot(5)->GetBetAmount(seat, 0).dollars, minimum);
+    EXPECT_EQ(table.GetSpot(114)->GetBetAmount(seat, 0).dollars, minimum);
+    EXPECT_FALSE(table.GetSpot(42)->HasBet(seat)) << "the split beside 5 is not touched";
+    EXPECT_EQ(Cents(BankOf(human)), Cents(start) - 2 * 100 * minimum);
+
+    table.GetDoneDialog()->GetButton()->DoAction(0);
+    ASSERT_TRUE(RunUntil([&] { return table.IsPhase(Roulette::kSettlementPhase); }));
+    EXPECT_EQ(human.GetRememberedBet(5), minimum) << "the stakes are kept for the repeat";
+    EXPECT_EQ(human.GetRememberedBet(114), minimum);
 }
 } // namespace
