@@ -1,5 +1,6 @@
 #include "games/roulette/RouletteRules.h"
 
+#include "casino/CasinoBet.h"
 #include "engine/platform/Random.h"
 #include "tests/games/roulette/HouseEdgeTally.h"
 
@@ -298,10 +299,13 @@ TEST(RouletteHouseEdgeTest, EveryKindKeepsTheDoubleZeroEdgeAndThePocketsAreFair)
     for (int64_t n = 0; n < spins; ++n)
     {
         const int32_t number = NumberForStartCel(DrawStartCel(RandomBelow));
-        // A unit on every spot: the kind's net this spin.
+        // A dollar on every spot, a win paid by the table kit's arithmetic: the kind's net.
         std::array<double, HouseEdgeTally::kKinds> net{};
         for (int spot = 0; spot < kSpotCount; ++spot)
-            net[GetSpot(spot).kind] += SpotWins(spot, number) ? Payout(spot) : -1;
+            net[GetSpot(spot).kind] +=
+                SpotWins(spot, number)
+                    ? CasinoBet::Winnings(MakeMoney(1, 0), Payout(spot), 1).dollars
+                    : -1;
         tally.Add(number, net);
     }
     SetApplicationRandom(nullptr);

@@ -48,17 +48,25 @@ protected:
     {
         HeadlessTest::SetUp();
         platform.SetDesktop({640, 480, 32});
-        namespace fs = std::filesystem;
-        fs::copy_file(fs::path(TAVRIN_PROGRAM_DIR) / "VELMORA.PRF", folder.Path() / "VELMORA.PRF",
-                      fs::copy_options::overwrite_existing);
-        fs::copy(fs::path(TAVRIN_PROGRAM_DIR) / "resource", folder.Path() / "resource",
-                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        if (WithArt())
+            CopyArt();
         // As the headless program does: fast spins see the clock's seconds, not the wall's.
         FollowPlatformCalendar(kCalendarStart);
         MakeApplication<test_support::ResourceLoopApplication>();
         game = std::make_unique<Game>();
         TheGame = game.get();
         RunOneFrame(*game);
+    }
+
+    virtual bool WithArt() const { return true; }
+
+    void CopyArt()
+    {
+        namespace fs = std::filesystem;
+        fs::copy_file(fs::path(TAVRIN_PROGRAM_DIR) / "VELMORA.PRF", folder.Path() / "VELMORA.PRF",
+                      fs::copy_options::overwrite_existing);
+        fs::copy(fs::path(TAVRIN_PROGRAM_DIR) / "resource", folder.Path() / "resource",
+                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     }
 
     void TearDown() override
@@ -125,19 +133,23 @@ int64_t Cents(const Money& money)
     return int64_t{money.dollars} * 100 + money.cents;
 }
 
+// Bit 0 animations on, bit 1 speed 0 (else 3), bit 2 no art at all and the sound off.
 class RouletteRoundTest : public RouletteTableTest, public ::testing::WithParamInterface<int>
 {
+protected:
+    bool WithArt() const override { return (GetParam() & 4) == 0; }
 };
 
 // Between rounds no stake is on the felt, so each seat's bank has moved by exactly the net of
 // its spin; seats that sat the spin out have not moved at all. With animations on and off, at
-// speed 0 and 3.
+// speed 0 and 3, and with the sound off and every picture, sound and line missing.
 TEST_P(RouletteRoundTest, ComputersPlayOnAndEveryBankMovesByItsNets)
 {
     const int animations = GetParam() & 1;
     const int speed = GetParam() & 2 ? 0 : 3;
     game->GetPlayerRecord(0)->animations = static_cast<uint8_t>(animations);
     game->GetPlayerRecord(0)->speedDelay = static_cast<int8_t>(speed);
+    game->GetPlayerRecord(0)->soundEffects = WithArt() ? 1 : 0;
     Roulette& table = Enter();
     std::array<Money, 4> before{};
     for (int32_t seat = 0; seat < 4; ++seat)
@@ -171,7 +183,8 @@ TEST_P(RouletteRoundTest, ComputersPlayOnAndEveryBankMovesByItsNets)
     EXPECT_LT(repeats, 4);
 }
 
-INSTANTIATE_TEST_SUITE_P(AnimationsAndSpeed, RouletteRoundTest, ::testing::Values(0, 1, 2, 3));
+INSTANTIATE_TEST_SUITE_P(AnimationsSpeedAndArt, RouletteRoundTest,
+                         ::testing::Values(0, 1, 2, 3, 5, 7));
 
 TEST_F(RouletteTableTest, AClickOnTheWheelKeepsTheNumber)
 {
