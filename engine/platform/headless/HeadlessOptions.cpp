@@ -72,9 +72,10 @@ bool ApplyValue(std::string_view option, std::string_view value, HeadlessOptions
     }
     if (option == "--seed")
     {
-        const std::optional<uint32_t> seed = ParseFrames(value);
+        std::string_view text = value;
+        const std::optional<uint32_t> seed = TakeNumber(text, 0, UINT32_MAX);
         options.seed = seed.value_or(0);
-        return seed.has_value();
+        return seed && text.empty();
     }
     if (option == "--input" || option == "--audio")
     {
