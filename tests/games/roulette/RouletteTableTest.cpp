@@ -189,6 +189,7 @@ INSTANTIATE_TEST_SUITE_P(AnimationsSpeedAndArt, RouletteRoundTest,
 TEST_F(RouletteTableTest, AClickOnTheWheelKeepsTheNumber)
 {
     Roulette& table = Enter();
+    EXPECT_NE(platform.GetTitle().find("Roulette"), std::string::npos);
     ASSERT_TRUE(RunUntil([&] { return table.GetSpinFrame() > 20; }));
     const int32_t expected = RouletteRules::NumberForStartCel(table.GetStartCel());
     kelEvent event;
