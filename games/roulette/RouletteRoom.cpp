@@ -228,3 +228,10 @@ void RouletteRoom::UpdateTournamentLeader()
     if (TheRoulette)
         TheRoulette->StartTournamentRound();
 }
+
+void RouletteRoom::DoTableAction(int32_t item)
+{
+    RoulettePlayer* player = TheRoulette ? TheRoulette->GetCurrentPlayer() : nullptr;
+    if (item == kRepeatBetsItem && player && player->IsHuman())
+        player->PlaceRememberedBets();
+}

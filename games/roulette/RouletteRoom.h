@@ -37,6 +37,8 @@ public:
     void RefreshTable() override;
     void BeginTournament() override;
     void UpdateTournamentLeader() override;
+    // "Place Last Bets": the human's turn repeats the stakes of its last spin.
+    void DoTableAction(int32_t item) override;
 };
 
 extern RouletteRoom* TheRouletteRoom;

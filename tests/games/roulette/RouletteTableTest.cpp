@@ -428,5 +428,20 @@ TEST_F(RouletteTableTest, TheHumanClicksChipsOntoSpotsAndTakesOneBack)
     ASSERT_TRUE(RunUntil([&] { return table.IsPhase(Roulette::kSettlementPhase); }));
     EXPECT_EQ(human.GetRememberedBet(5), minimum) << "the stakes are kept for the repeat";
     EXPECT_EQ(human.GetRememberedBet(114), minimum);
+
+    // The next turn, "Place Last Bets" stakes them again.
+    ASSERT_TRUE(RunUntil(
+        [&]
+        {
+            if (RoulContinueDialog* review = table.GetContinueDialog())
+                review->GetButton()->DoAction(0);
+            return table.GetCurrentPlayer() == &human && table.GetDoneDialog()->IsShown();
+        }))
+        << "phase " << table.GetPhase() << ", seat " << table.GetCurrentSeat();
+    const Money before = BankOf(human);
+    static_cast<CasinoRoom&>(room).DoTableAction(RouletteRoom::kRepeatBetsItem);
+    EXPECT_EQ(table.GetSpot(5)->GetBetAmount(seat, 0).dollars, minimum);
+    EXPECT_EQ(table.GetSpot(114)->GetBetAmount(seat, 0).dollars, minimum);
+    EXPECT_EQ(Cents(BankOf(human)), Cents(before) - 2 * 100 * minimum);
 }
 } // namespace
