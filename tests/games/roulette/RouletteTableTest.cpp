@@ -8,6 +8,7 @@
 #include "casino/GamblersBank.h"
 #include "casino/Game.h"
 #include "casino/GameBlock.h"
+#include "casino/PlayerFile.h"
 #include "engine/kel/kelButton.h"
 #include "engine/kel/kelCheckBox.h"
 #include "engine/kel/kelEvent.h"
@@ -255,6 +256,10 @@ TEST_F(RouletteTableTest, DontAskAgainTurnsTheReviewOffForGood)
     EXPECT_EQ(game->GetGameBlock(Roulette::kGame, 0)->GetByte(2), 0);
     ASSERT_TRUE(RunUntil([&] { return table.IsPhase(Roulette::kNewRoundPhase); }, 400))
         << "the round goes on to pay the winners";
+
+    PlayerRecord saved;
+    ASSERT_FALSE(PlayerFile::Find("Ann", saved).empty());
+    EXPECT_EQ(saved.games[Roulette::kGame].GetByte(2), 0) << "the player's file keeps it";
 
     // The next visit reads the option from the record the dialog saved.
     game->RequestRoom(Game::kLobby);
