@@ -15,6 +15,7 @@
 #include "engine/kel/kelRoom.h"
 #include "engine/kel/kelScript.h"
 #include "engine/platform/CalendarClock.h"
+#include "engine/platform/DebugPrint.h"
 #include "engine/platform/Random.h"
 #include "games/roulette/RoulContinueButton.h"
 #include "games/roulette/RoulContinueDialog.h"
@@ -448,5 +449,76 @@ TEST_F(RouletteTableTest, TheHumanClicksChipsOntoSpotsAndTakesOneBack)
     EXPECT_EQ(table.GetSpot(5)->GetBetAmount(seat, 0).dollars, minimum);
     EXPECT_EQ(table.GetSpot(114)->GetBetAmount(seat, 0).dollars, minimum);
     EXPECT_EQ(Cents(BankOf(human)), Cents(before) - 2 * 100 * minimum);
+}
+} // namespace
+
+namespace
+{
+std::vector<std::string> traced;
+void Keep(const char* text)
+{
+    traced.emplace_back(text);
+}
+
+// The remark a situation asks of the characters, as the trace names it; empty for none.
+std::string RemarkAsked()
+{
+    for (const std::string& line : traced)
+        if (line.rfind("DoLipSyncComplete() called", 0) == 0)
+        {
+            const size_t from = line.find("gameSpecificSituation");
+            return line.substr(from, line.find(", chanceGeneric") - from);
+        }
+    return {};
+}
+
+// After the spin the best and the worst nets at the table are talked about; at the end of a
+// tournament the winner is. A table whose computers hold no money says nothing.
+TEST_F(RouletteTableTest, TableTalkAfterTheSpinAndTheTournament)
+{
+    Roulette& table = Enter();
+    game->GetRoom()->SetScript(nullptr);
+    const int32_t min = static_cast<CasinoRoom*>(game->GetRoom())->GetMinimumBet();
+    struct Case
+    {
+        int32_t situation;
+        std::array<int32_t, 4> nets; // whole minimums
+        std::array<int32_t, 4> banks;
+        const char* remark;
+    };
+    const Case cases[] = {
+        {Roulette::kTalkSpinDone,
+         {0, 11, 0, 0},
+         {500, 500, 500, 500},
+         "gameSpecificSituation = 315, genericSituation = 338"},
+        {Roulette::kTalkSpinDone,
+         {0, 0, -11, 0},
+         {500, 500, 500, 500},
+         "gameSpecificSituation = 317, genericSituation = 340"},
+        {Roulette::kTalkSpinDone, {0, 0, 0, 0}, {500, 500, 500, 500}, ""},
+        {Roulette::kTalkSpinDone, {0, 11, 0, 0}, {0, 0, 0, 0}, ""},
+        {Roulette::kTalkTournamentOver,
+         {0, 0, 0, 0},
+         {100, 900, 300, 200},
+         "gameSpecificSituation = 325, genericSituation = 325"},
+    };
+    SetDebugSink(Keep);
+    for (const Case& c : cases)
+    {
+        for (int32_t seat = 0; seat < Roulette::kSeats; ++seat)
+        {
+            RoulettePlayer& player = *table.GetSeat(seat);
+            player.SetSessionNet(MakeMoney(c.nets[seat] * min, 0));
+            player.GetBank()->SetAmount(MakeMoney(c.banks[seat], 0), 1);
+        }
+        table.FindTournamentLeader();
+        traced.clear();
+        kelScript caller;
+        table.TableTalk(c.situation, &caller, State::kSweepBets, 7);
+        EXPECT_EQ(RemarkAsked(), c.remark) << c.situation;
+        EXPECT_EQ(caller.GetState(), State::kSweepBets - 1) << "the talk moves the round on";
+    }
+    SetDebugSink(nullptr);
+    EXPECT_EQ(table.GetTournamentWinner(), 1);
 }
 } // namespace
