@@ -4,6 +4,8 @@
 // keeps its edge when the table's own settlement pays.
 #include "casino/BoardCharacter.h"
 #include "casino/CasinoBet.h"
+#include "casino/CasinoMenu.h"
+#include "casino/CasinoPopUpButton.h"
 #include "casino/CasinoRoom.h"
 #include "casino/GamblersBank.h"
 #include "casino/Game.h"
@@ -194,6 +196,9 @@ TEST_F(RouletteTableTest, AClickOnTheWheelKeepsTheNumber)
     EXPECT_NE(platform.GetTitle().find("Roulette"), std::string::npos);
     ASSERT_TRUE(RunUntil([&] { return table.GetSpinFrame() > 20; }));
     const int32_t expected = RouletteRules::NumberForStartCel(table.GetStartCel());
+    CasinoMenu* bar = static_cast<CasinoRoom*>(game->GetRoom())->GetMenuBar();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FALSE(bar->GetButton(CasinoMenu::kExitButton)->IsEnabled()) << "no menus mid-spin";
     kelEvent event;
     event.type = kelEvent::kButtonDown;
     event.x = 320;
@@ -204,6 +209,7 @@ TEST_F(RouletteTableTest, AClickOnTheWheelKeepsTheNumber)
     EXPECT_EQ(table.GetWinningNumber(), expected);
     EXPECT_EQ(table.GetHistory(0), expected);
     EXPECT_EQ(game->GetRoom()->GetScript()->GetScript(), nullptr) << "the spin script is gone";
+    EXPECT_TRUE(bar->GetButton(CasinoMenu::kExitButton)->IsEnabled());
     ASSERT_TRUE(RunUntil([&] { return table.IsPhase(Roulette::kSettlementPhase); }, 400))
         << "the marker's arrival moves the round on";
 }
