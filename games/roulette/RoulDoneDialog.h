@@ -2,6 +2,8 @@
 
 #include "engine/kel/kelDialogBox.h"
 
+#include <cstdint>
+
 class RoulDonePlaying;
 class kelText;
 
@@ -15,11 +17,19 @@ public:
     RoulDoneDialog() : kelDialogBox(0, false) {}
     ~RoulDoneDialog() override;
 
+    // On-line, the spin timer counts down once a second and, at 0, ends the human's betting.
+    void Update() override;
+
     void Build();
     void Open();
+    // On-line: the server's seconds until the spin, counted from now.
+    void StartSpinTimer(int32_t seconds);
     RoulDonePlaying* GetButton() const { return button; }
+    kelText* GetTimerText() const { return timerText; }
 
 private:
     RoulDonePlaying* button = nullptr;
     kelText* timerText = nullptr;
+    uint64_t timerStamp = 0;
+    int32_t timerSeconds = 0;
 };

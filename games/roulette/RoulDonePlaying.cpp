@@ -5,10 +5,13 @@
 #include "games/roulette/Roulette.h"
 #include "games/roulette/RoulettePlayer.h"
 #include "games/roulette/RouletteRoomScript.h"
+#include "online/ORVO.h"
 
 void RoulDonePlaying::DoAction(int32_t)
 {
     RoulettePlayer* player = TheRoulette ? TheRoulette->GetCurrentPlayer() : nullptr;
+    if (TheORVOCore && TheRoulette)
+        return DoneOnline(player);
     if (!player || !player->IsHuman() || !TheRoulette->IsPhase(Roulette::kBettingPhase))
         return;
     player->RememberBets();
@@ -22,4 +25,16 @@ void RoulDonePlaying::DoAction(int32_t)
     SetLook(kLookNormal);
     if (RoulDoneDialog* dialog = TheRoulette->GetDoneDialog())
         dialog->Hide();
+}
+
+// The server runs the turn: only the bets to repeat are kept here; the done message is the
+// on-line adapter's to send.
+void RoulDonePlaying::DoneOnline(RoulettePlayer* player)
+{
+    TheRoulette->SetHumanMayBet(0);
+    SetLook(kLookNormal);
+    if (RoulDoneDialog* dialog = TheRoulette->GetDoneDialog())
+        dialog->Hide();
+    if (player)
+        player->RememberBets();
 }

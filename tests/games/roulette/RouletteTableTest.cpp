@@ -16,6 +16,7 @@
 #include "engine/kel/kelEvent.h"
 #include "engine/kel/kelRoom.h"
 #include "engine/kel/kelScript.h"
+#include "engine/kel/kelText.h"
 #include "engine/platform/CalendarClock.h"
 #include "engine/platform/DebugPrint.h"
 #include "engine/platform/Random.h"
@@ -526,5 +527,35 @@ TEST_F(RouletteTableTest, TableTalkAfterTheSpinAndTheTournament)
     }
     SetDebugSink(nullptr);
     EXPECT_EQ(table.GetTournamentWinner(), 1);
+}
+} // namespace
+
+namespace
+{
+// On-line the done dialog counts the server's spin timer down by the clock that drives the
+// ticks; at 0 the human's betting ends as if Done had been pressed.
+TEST_F(RouletteTableTest, TheOnlineSpinTimerEndsTheBettingAtZero)
+{
+    Roulette& table = Enter();
+    game->GetRoom()->SetScript(nullptr);
+    ORVO core;
+    TheORVOCore = &core;
+    table.SetHumanMayBet(1);
+    RoulDoneDialog& dialog = *table.GetDoneDialog();
+    dialog.Open();
+    dialog.StartSpinTimer(2);
+    platform.Advance(900);
+    dialog.Update();
+    EXPECT_STREQ(dialog.GetTimerText()->GetText(), "") << "not a second yet";
+    platform.Advance(200);
+    dialog.Update();
+    EXPECT_STREQ(dialog.GetTimerText()->GetText(), "Spin Timer: 1");
+    EXPECT_TRUE(dialog.IsShown());
+    platform.Advance(1000);
+    dialog.Update();
+    EXPECT_STREQ(dialog.GetTimerText()->GetText(), "Spin Timer: 0");
+    EXPECT_FALSE(dialog.IsShown());
+    EXPECT_FALSE(table.HumanMayBet());
+    TheORVOCore = nullptr;
 }
 } // namespace
