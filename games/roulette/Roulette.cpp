@@ -961,18 +961,17 @@ void Roulette::AfterTournament()
 
 int32_t Roulette::ComputeBetAmount(int32_t spot)
 {
-    const RoulettePlayer* player = GetCurrentPlayer();
+    RoulettePlayer* player = GetCurrentPlayer();
     if (!player)
         return 0;
-    auto* gambler = const_cast<RoulettePlayer*>(player);
     RouletteBetSize::Bettor bettor;
     bettor.minimum = TableMinimum();
     bettor.maximum = TableMaximum();
     bettor.bank = Dollars(*player);
-    bettor.level = gambler->GetBettingLevel();
+    bettor.level = player->GetBettingLevel();
     bettor.streak = player->GetStreak();
-    bettor.pressing = gambler->IsLastTournamentRound() && gambler->IsFarBehind();
-    bettor.multiplier = gambler->GetBetMultiplier();
+    bettor.pressing = player->IsLastTournamentRound() && player->IsFarBehind();
+    bettor.multiplier = player->GetBetMultiplier();
     return RouletteBetSize::Compute(spot, bettor, TableDraw());
 }
 

@@ -64,10 +64,10 @@ RoulettePlayer::~RoulettePlayer()
 void RoulettePlayer::SetupSeat()
 {
     GetBank()->LoadStartingAmount();
-    const Plaque* plaque = GetCharacter() ? GetCharacter()->GetPlaque() : nullptr;
+    Plaque* plaque = GetCharacter() ? GetCharacter()->GetPlaque() : nullptr;
     const int32_t x = GetCharacter() ? GetCharacter()->GetPlaqueX() : 0;
     const int32_t y = GetCharacter() ? GetCharacter()->GetPlaqueY() : 0;
-    const int32_t priority = plaque ? const_cast<Plaque*>(plaque)->GetPriority() : 0;
+    const int32_t priority = plaque ? plaque->GetPriority() : 0;
     chipSample = new kelView;
     chipSample->InitAt(RouletteBet::kChipView, x + 10, y - 14, priority + 1);
     chipSample->SetCel(3 * chipColour);
