@@ -341,7 +341,7 @@ bool Roulette::HasWinningChip(int32_t seat) const
                        [seat](const RouletteBetArea* spot)
                        {
                            const CasinoBet* bet = spot ? spot->GetPlayerBet(seat, 0) : nullptr;
-                           return spot->HasWinHighlight() && bet && bet->CountChipViews() >= 0;
+                           return bet && spot->HasWinHighlight() && bet->CountChipViews() >= 0;
                        });
 }
 
