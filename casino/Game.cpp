@@ -24,6 +24,7 @@
 #include "engine/platform/files/WholeFile.h"
 #include "games/blackjack/Bj.h"
 #include "games/blackjack/BjRoom.h"
+#include "games/roulette/RouletteRoom.h"
 #include "online/ORVO.h"
 
 #include <algorithm>
@@ -238,6 +239,8 @@ kelRoom* Game::BuildRoom(int32_t roomNumber)
             // The waiting room is handed the room to go back to after on-line play; it is used up.
             AutoReturnRoom = 0;
             return new UnbuiltRoom(roomNumber);
+        case RouletteRoom::kRoomNumber:
+            return new RouletteRoom;
         default:
             return new UnbuiltRoom(IsKnownRoom(roomNumber) ? roomNumber : kLobby);
     }
