@@ -26,6 +26,22 @@ std::string DollarsText(const char* label, int32_t dollars)
 }
 } // namespace
 
+BetTag* CrapsBet::MakeLabel(kelFeature* owner)
+{
+    auto* label = new BetTag;
+    label->SetOwner(owner);
+    label->SetPlane(owner->GetPlane());
+    label->SetText("");
+    label->Init();
+    label->SetFont(kTagFont);
+    label->SetWidth(kTagWidth);
+    label->SetHeight(kTagHeight);
+    label->SetPriority(kTagPriority);
+    label->SetAlignment(kelText::kAlignCentre | kelText::kAlignMiddle);
+    label->SetColor(255, 255, 204);
+    return label;
+}
+
 CrapsBet::CrapsBet(CrapsBetArea* area) : CasinoBet(area)
 {
     lastResult = kNone;
@@ -145,18 +161,7 @@ void CrapsBet::UpdateTag(const Money& money)
     if ((money.dollars == 0 && money.cents == 0) || (room && !room->ShowBetAmounts()))
         return;
     if (!tag)
-    {
-        tag = new BetTag;
-        tag->SetOwner(this);
-        tag->SetPlane(GetPlane());
-        tag->SetText("");
-        tag->Init();
-        tag->SetFont(kTagFont);
-        tag->SetWidth(kTagWidth);
-        tag->SetHeight(kTagHeight);
-        tag->SetPriority(kTagPriority);
-        tag->SetColor(255, 255, 204);
-    }
+        tag = MakeLabel(this);
     const Gambler* bettor = room ? room->GetGambler(bettorSeat) : nullptr;
     const char* name = bettor ? bettor->GetName() : "";
     if (lastResult == kWon)

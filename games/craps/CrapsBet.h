@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+class BetTag;
 class CrapsBetArea;
 class kelView;
 
@@ -28,6 +29,8 @@ public:
     // lost, so the nets match what the bank gained.
     void Settle(int32_t result, int32_t removeChips) override;
 
+    // The pale amount label of the craps bets and the buy and lay spots, not yet shown.
+    static BetTag* MakeLabel(kelFeature* owner);
     // The amount of a row's bet whoever is current: the bettor is the row's seat.
     void SetSeatAmount(int32_t seat, const Money& money);
 

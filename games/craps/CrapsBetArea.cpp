@@ -25,10 +25,6 @@ constexpr int32_t kStackStep = -2;
 constexpr int32_t kTagLeft = 3;
 constexpr int32_t kTagAbove = 15;
 constexpr int32_t kFlashes = 4;
-constexpr int32_t kLabelFont = 4;
-constexpr int32_t kLabelWidth = 65;
-constexpr int32_t kLabelHeight = 15;
-constexpr int32_t kLabelPriority = 200;
 constexpr int32_t kLabelAbove = 9;
 
 // The don't-pass strips and their odds: seats 0 and 1 bet on the upper pair, 2 and 3 on the
@@ -353,16 +349,7 @@ void CrapsBetArea::ShowBuyLayLabel()
             if (CrapsBetArea* other = TheCraps->GetArea(area))
                 other->DeleteLabel();
     DeleteLabel();
-    label = new BetTag;
-    label->SetOwner(this);
-    label->SetPlane(GetPlane());
-    label->SetText("");
-    label->Init();
-    label->SetFont(kLabelFont);
-    label->SetWidth(kLabelWidth);
-    label->SetHeight(kLabelHeight);
-    label->SetPriority(kLabelPriority);
-    label->SetColor(255, 255, 204);
+    label = CrapsBet::MakeLabel(this);
     label->SetAlignment(kelText::kAlignLeft | kelText::kAlignMiddle);
     label->SetTextOffset(5, 0);
     label->SetText(IsInFamily(areaKind, kLays) ? "Lay bets" : "Buy bets");
