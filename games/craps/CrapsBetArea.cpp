@@ -20,7 +20,6 @@ using namespace CrapsRules;
 constexpr int32_t kTableY = -17;
 constexpr int32_t kShapePriority = 1;
 constexpr int32_t kMarkerPriority = 99;
-constexpr int32_t kStackAbove = 45;
 constexpr int32_t kStackStep = -2;
 constexpr int32_t kTagLeft = 3;
 constexpr int32_t kTagAbove = 15;

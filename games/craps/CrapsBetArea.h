@@ -20,6 +20,8 @@ public:
     static constexpr int32_t kHighlightView = 4026;
     static constexpr int32_t kOddsHintView = 4045;
     static constexpr int32_t kChipView = 4006;
+    // Chip stacks stand this far above their rows' base points.
+    static constexpr int32_t kStackAbove = 45;
 
     ~CrapsBetArea() override;
 

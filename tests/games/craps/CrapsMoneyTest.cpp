@@ -79,16 +79,20 @@ TEST_F(CrapsMoneyTest, BanksAndStakesMoveByTheNetsOverSeededRolls)
         int64_t nets = 0;
         for (int32_t seat = 0; seat < kSeatCount; ++seat)
             nets += Cents(Seat(seat).GetSessionNet());
-        craps->FinishRoll();
+        Sweep();
         ASSERT_EQ(TableCents() - start, nets - commissions) << "roll " << roll;
         // No decided bet outlives its roll.
         for (int32_t area = 0; area < kAreaCount; ++area)
             for (int32_t row = 0; row < 4; ++row)
-                if (const CasinoBet* bet = Area(area).GetBet(row, 0))
-                    ASSERT_TRUE(bet->GetDollars() == 0 ||
-                                bet->GetLastResult() == CasinoBet::kNone ||
+            {
+                const CasinoBet* bet = Area(area).GetBet(row, 0);
+                if (bet && bet->GetDollars() != 0)
+                {
+                    ASSERT_TRUE(bet->GetLastResult() == CasinoBet::kNone ||
                                 bet->GetLastResult() == NoDecision)
                         << "area " << area << " roll " << roll;
+                }
+            }
         // A bank that runs dry is topped up between rolls, outside the check.
         for (int32_t seat = 0; seat < kSeatCount; ++seat)
             if (Bank(seat) < 100)

@@ -51,6 +51,7 @@ protected:
         Casino();
         for (int32_t seat = 0; seat < 4; ++seat)
             PlanHuman(seat, kNames[seat], MakeMoney(5000, 0), seat + 1);
+        game->GetPlayerRecord(0)->animations = 0;
         room = new CrapsTestRoom;
         game->next = room;
         game->RequestRoom(kCrapsRoom);
@@ -85,6 +86,18 @@ protected:
         craps->SetDice(die1, die2);
         for (int32_t seat = 0; seat < 4; ++seat)
             craps->SettleSeat(seat);
+    }
+
+    // The chips leave or move as the sweeps take them, and the point follows the roll.
+    void Sweep()
+    {
+        craps->SweepLosingBets();
+        craps->EndSweepLosingBets();
+        craps->SweepWinningBets();
+        craps->EndSweepWinningBets();
+        craps->SweepComeBets();
+        craps->EndSweepComeBets();
+        craps->BeforeNextRound();
     }
 
     CrapsTestRoom* room = nullptr;

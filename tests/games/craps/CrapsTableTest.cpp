@@ -77,7 +77,7 @@ TEST_F(CrapsTableTest, AreasSettleTheSeatsBetsAsTheRollDecides)
         EXPECT_EQ(Area(c.area).GetResult(), c.result);
         EXPECT_EQ(Bank(0) - bank, c.credit);
         EXPECT_EQ(Seat(0).GetSessionNet().dollars, c.net);
-        craps->FinishRoll();
+        Sweep();
         for (int32_t area = 0; area < kAreaCount; ++area)
             Area(area).ClearSeatBets(0);
     }
@@ -222,7 +222,7 @@ TEST_F(CrapsTableTest, ComeBetsMoveToTheirNumberAndDontComeStaysOnTwelve)
     Area(6).SetSeatBet(2, MakeMoney(10, 0));
     Area(7).SetSeatBet(3, MakeMoney(10, 0));
     Roll(4, 4);
-    craps->FinishRoll();
+    Sweep();
     EXPECT_EQ(Stake(6, 2), 0);
     EXPECT_EQ(Stake(41, 2), 10);
     EXPECT_EQ(Area(41).GetBet(2, 0)->GetSeat(), 2);
@@ -231,7 +231,7 @@ TEST_F(CrapsTableTest, ComeBetsMoveToTheirNumberAndDontComeStaysOnTwelve)
 
     Area(7).SetSeatBet(1, MakeMoney(10, 0));
     Roll(6, 6);
-    craps->FinishRoll();
+    Sweep();
     EXPECT_EQ(Stake(7, 1), 10);
     EXPECT_EQ(Stake(41, 2), 10);
 }
