@@ -798,8 +798,9 @@ void Craps::ResetLosingAreas()
 
 void Craps::EndSweepLosingBets()
 {
+    // The next chip to arrive wakes this step again.
     if (AnyChipMoving())
-        return;
+        return Next(kEndSweepLosingBets, -1);
     if (AnimationsOn() && stickMan)
         return stickMan->PlaySweepAnimation(roundScript, kSweepWinningBets);
     ResetLosingAreas();
@@ -827,8 +828,9 @@ void Craps::SweepWinningBets()
 
 void Craps::EndSweepWinningBets()
 {
+    // The next chip to arrive wakes this step again.
     if (AnyChipMoving())
-        return;
+        return Next(kEndSweepWinningBets, -1);
     ResetAreasDecided(Win, Returned);
     Next(kSweepComeBets, kSweepWait);
 }
@@ -866,8 +868,9 @@ void Craps::SweepComeBets()
 
 void Craps::EndSweepComeBets()
 {
+    // The next chip to arrive wakes this step again.
     if (AnyChipMoving())
-        return;
+        return Next(kEndSweepComeBets, -1);
     for (CrapsBetArea* area : areas)
     {
         CrapsBetArea* target = area && MovesComeBets(*area) ? ComeTarget(*area) : nullptr;

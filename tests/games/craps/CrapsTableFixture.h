@@ -48,15 +48,24 @@ protected:
     void SetUp() override
     {
         TableKitTest::SetUp();
+        WriteTablePictures();
         Casino();
-        for (int32_t seat = 0; seat < 4; ++seat)
-            PlanHuman(seat, kNames[seat], MakeMoney(5000, 0), seat + 1);
+        PlanSeats();
         game->GetPlayerRecord(0)->animations = 0;
         room = new CrapsTestRoom;
         game->next = room;
         game->RequestRoom(kCrapsRoom);
         RunOneFrame(*game);
         craps = room->craps.get();
+    }
+
+    // Pictures the table is to find; without them every loop of the table ends at once.
+    virtual void WriteTablePictures() {}
+
+    virtual void PlanSeats()
+    {
+        for (int32_t seat = 0; seat < 4; ++seat)
+            PlanHuman(seat, kNames[seat], MakeMoney(5000, 0), seat + 1);
     }
 
     CrapsBetArea& Area(int32_t area) { return *craps->GetArea(area); }
