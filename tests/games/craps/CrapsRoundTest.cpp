@@ -178,8 +178,10 @@ TEST_P(CrapsRoundTest, RoundsRunInOrderAndNeverStall)
         {
             const int32_t entered = script->states[seen];
             if (seen > 0)
+            {
                 EXPECT_TRUE(Transitions().count({script->states[seen - 1], entered}))
                     << script->states[seen - 1] << " -> " << entered;
+            }
             if (entered == Craps::kBanter)
                 shooters.insert(craps->GetRoller());
             if (entered == Craps::kFlipPlaques)
@@ -190,10 +192,12 @@ TEST_P(CrapsRoundTest, RoundsRunInOrderAndNeverStall)
             ++rounds;
             for (int32_t area = 0; area < kAreaCount; ++area)
                 for (int32_t row = 0; row < 4; ++row)
-                    if (const CasinoBet* bet = Area(area).GetBet(row, 0))
-                        EXPECT_FALSE(bet->GetDollars() > 0 &&
-                                     bet->GetLastResult() == CasinoBet::kLost)
-                            << "area " << area;
+                {
+                    const CasinoBet* bet = Area(area).GetBet(row, 0);
+                    EXPECT_FALSE(bet && bet->GetDollars() > 0 &&
+                                 bet->GetLastResult() == CasinoBet::kLost)
+                        << "area " << area;
+                }
             const int32_t point = craps->GetPoint();
             EXPECT_EQ(craps->GetPuck()->GetCel(), point ? Craps::kPuckOn : Craps::kPuckOff);
             if (pointBefore == 0 && point != 0)
