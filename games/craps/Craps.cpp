@@ -61,6 +61,8 @@ int32_t FlagByte(const GameBlock& block, std::size_t offset)
 uint32_t fixedSeed = 0;
 
 constexpr int32_t kCrapsGame = 1;
+// On-line every table plays alike; these stay in memory and never reach the player's file.
+constexpr Craps::Options kOnlineOptions = {2, 1, 1, 0, 1, 0, 0, 1, 0};
 constexpr int32_t kLoserDrop[2] = {15, 130};
 constexpr int32_t kPuckY = 69;
 constexpr int32_t kPuckOffX = 47;
@@ -343,7 +345,9 @@ void Craps::SetUpTable()
     MakeAreas();
     MakeSeats();
     bettingOpen = 0;
-    if (Game* game = TheCasinoGame())
+    if (TheORVOCore)
+        SetOptions(kOnlineOptions);
+    else if (Game* game = TheCasinoGame())
         if (const GameBlock* block = game->GetGameBlock(kCrapsGame, 0))
             SetOptions(ReadOptions(*block));
     UpdateAvailability();
