@@ -1,5 +1,6 @@
 #include "casino/GameBlock.h"
 #include "engine/kel/kelProp.h"
+#include "engine/platform/DebugPrint.h"
 #include "games/craps/CrapsBet.h"
 #include "tests/games/craps/CrapsTableFixture.h"
 
@@ -291,5 +292,39 @@ TEST_F(CrapsTableTest, OnlyTheHumansBetsOfTheMomentAreOffered)
     EXPECT_TRUE(Area(40).IsVisible());
     EXPECT_FALSE(Area(42).IsVisible());
     EXPECT_FALSE(Area(39).IsVisible());
+}
+} // namespace
+
+namespace
+{
+std::string* traced = nullptr;
+
+void KeepTrace(const char* text)
+{
+    if (traced)
+        *traced += text;
+}
+
+TEST_F(CrapsTableTest, TheRoundTracesItsTurnsAndThePoint)
+{
+    std::string trace;
+    traced = &trace;
+    SetDebugSink(KeepTrace);
+    craps->SetRoller(-1);
+    craps->SetCurrentPlayer(1);
+    craps->SetDice(1, 3);
+    craps->BeforeNextRound();
+    craps->SetDice(2, 5);
+    craps->BeforeNextRound();
+    SetDebugSink(nullptr);
+    traced = nullptr;
+    EXPECT_NE(trace.find("Setting Roller to: Dealer [-1]\n"), std::string::npos) << trace;
+    EXPECT_NE(trace.find("Setting current player to Cy [1]\n"), std::string::npos) << trace;
+    EXPECT_NE(trace.find("-> The Point set to: 4\n"), std::string::npos) << trace;
+    EXPECT_NE(trace.find("Setting current player to Dealer [-1]\n-> The Point set to: 0\n"),
+              std::string::npos)
+        << trace;
+    EXPECT_EQ(craps->GetLastOutcome(), Craps::kSevenOut);
+    EXPECT_EQ(craps->GetPoint(), 0);
 }
 } // namespace
