@@ -328,3 +328,23 @@ TEST_F(CrapsTableTest, TheRoundTracesItsTurnsAndThePoint)
     EXPECT_EQ(craps->GetPoint(), 0);
 }
 } // namespace
+
+namespace
+{
+TEST_F(CrapsTableTest, SeatsKnowTheirSideAndWhenTheyRunShort)
+{
+    // The human at seat 3 holds only a don't-come bet moved to a number: still with the shooter.
+    Area(47).SetSeatBet(3, MakeMoney(10, 0));
+    EXPECT_TRUE(Seat(3).IsRightBettor());
+    Area(7).SetSeatBet(3, MakeMoney(10, 0));
+    EXPECT_FALSE(Seat(3).IsRightBettor());
+    EXPECT_TRUE(Seat(3).HasBetOfKind(DontCome));
+
+    // At a $5 table the floor is $500, counting what stands on the felt.
+    Seat(0).GetBank()->SetAmount(MakeMoney(450, 0));
+    Area(83).SetSeatBet(0, MakeMoney(49, 0));
+    EXPECT_TRUE(Seat(0).IsShortOfMoney());
+    Area(83).SetSeatBet(0, MakeMoney(50, 0));
+    EXPECT_FALSE(Seat(0).IsShortOfMoney());
+}
+} // namespace
