@@ -10,11 +10,12 @@ void ThrowingDiceCycle::Release()
         TheCraps->RollDice();
 }
 
+// The cel is looked at before the loop steps on: the step may end and delete this cycler.
 void ThrowingDiceCycle::Update()
 {
-    kelEndLoop::Update();
-    if (active && !released && client && client->GetCel() == kReleaseCel)
+    if (!released && client && client->GetCel() == kReleaseCel)
         Release();
+    kelEndLoop::Update();
 }
 
 void ThrowingDiceCycle::EndCycle()

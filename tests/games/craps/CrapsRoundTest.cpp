@@ -10,6 +10,7 @@
 #include "games/craps/CrapsStickMan.h"
 #include "tests/games/craps/CrapsTableFixture.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <set>
 #include <utility>
@@ -34,8 +35,7 @@ public:
     {
         kelScript::ChangeState(newState);
         states.push_back(newState);
-        using Step = void (Craps::*)();
-        static constexpr Step kSteps[] = {
+        static const std::vector<std::function<void(Craps&)>> kSteps = {
             nullptr,
             &Craps::ChooseRoller,
             &Craps::Banter,
@@ -62,8 +62,8 @@ public:
             craps.SetUpTable();
             craps.GetStickMan()->Call(CrapsStickMan::kGreeting, this, Craps::kChooseRoller);
         }
-        else if (newState > 0 && newState < static_cast<int32_t>(std::size(kSteps)))
-            (craps.*kSteps[newState])();
+        else if (newState > 0 && newState < static_cast<int32_t>(kSteps.size()))
+            kSteps[static_cast<size_t>(newState)](craps);
     }
 
     Craps& craps;
