@@ -6,6 +6,6 @@
 
 int32_t CurrentAttitude()
 {
-    const auto* game = dynamic_cast<const Game*>(TheGame);
+    const Game* game = TheCasinoGame();
     return game ? std::clamp(game->GetAttitude(), 0, kMostTalkative) : 0;
 }

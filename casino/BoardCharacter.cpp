@@ -138,14 +138,9 @@ constexpr uint32_t kSpeakDraws = 256;
 constexpr int32_t kCommonLines = 5;
 constexpr uint32_t kPartnerDraws = 4;
 
-Game* CasinoGame()
-{
-    return dynamic_cast<Game*>(TheGame);
-}
-
 PlayerRecord* SeatRecord(int32_t seat)
 {
-    Game* game = CasinoGame();
+    Game* game = TheCasinoGame();
     return game ? game->GetPlayerRecord(seat) : nullptr;
 }
 
@@ -186,21 +181,6 @@ void EndCycler(kelProp* prop)
         cycler->EndCycle();
 }
 
-BoardCharacter* SeatedComputerCharacter(int32_t character)
-{
-    PlayerRecord* record = FirstRecord(
-        [character](const PlayerRecord& seat)
-        {
-            return seat.seatKind == PlayerRecord::kComputer && seat.character &&
-                   seat.character->GetKind() == character;
-        });
-    return record ? record->character : nullptr;
-}
-
-const char* CurrentGameName()
-{
-    return "";
-}
 } // namespace
 
 BoardCharacter::BoardCharacter(int32_t x, int32_t y) : Character(kOpenSeat)
@@ -209,7 +189,7 @@ BoardCharacter::BoardCharacter(int32_t x, int32_t y) : Character(kOpenSeat)
         TheORVOCore ||
         FirstRecord([](const PlayerRecord& record)
                     { return record.seatKind == PlayerRecord::kHuman && !record.character; });
-    const Game* game = CasinoGame();
+    const Game* game = TheCasinoGame();
     int32_t wanted = kSeatDefault;
     if (humanWanted)
         wanted = kHuman;
@@ -219,8 +199,11 @@ BoardCharacter::BoardCharacter(int32_t x, int32_t y) : Character(kOpenSeat)
     ClaimSeatRecord(humanWanted);
 }
 
+// A seat record never keeps naming a character that is gone.
 BoardCharacter::~BoardCharacter()
 {
+    while (PlayerRecord* record = LinkedRecord())
+        record->character = nullptr;
     delete portraitButton;
     delete plaque;
     SpeechPack::Close();
@@ -307,7 +290,7 @@ void BoardCharacter::TakeSeatZeroName()
     if (const PlayerRecord* record = SeatRecord(0))
         CopyNameInto(nameBuffer, record->name);
     SetName(nameBuffer);
-    const Game* game = CasinoGame();
+    const Game* game = TheCasinoGame();
     picture = CheckedPicture(game ? game->GetLocalPicture() : -1);
 }
 
@@ -616,10 +599,13 @@ void BoardCharacter::DoLipSyncComplete(int32_t gameSpecificSituation, int32_t ge
                                        double chanceGeneric, double importance, kelScript* caller,
                                        int32_t wait)
 {
+    char gameName[Game::kGameNameSize] = {};
+    if (const Game* game = TheCasinoGame())
+        game->GetGameName(-1, gameName);
     DebugPrint("DoLipSyncComplete() called: game = %s, gameSpecificSituation = %d, "
                "genericSituation = %d, chanceGeneric = %lf, importance = %lf, caller = %p\n",
-               CurrentGameName(), gameSpecificSituation, genericSituation, chanceGeneric,
-               importance, static_cast<void*>(caller));
+               gameName, gameSpecificSituation, genericSituation, chanceGeneric, importance,
+               static_cast<void*>(caller));
     if (IsHuman())
         DebugPrint("  >>> WARNING: DoLipSyncComplete() called on a BOARD_HUMAN character!<<<\n");
 
@@ -686,13 +672,14 @@ int32_t BoardCharacter::LetPartnerAnswer(int32_t situation, kelScript* caller, i
 {
     if (kind < 0 || kind >= kComputerCharacters)
         return 0;
+    const Game* game = TheCasinoGame();
     std::array<BoardCharacter*, 4> seated{};
     bool any = false;
     for (size_t entry = 0; entry < seated.size(); ++entry)
     {
         const int32_t partner = kPartners[static_cast<size_t>(kind)][entry];
         if (partner >= 0 && partner < kComputerCharacters)
-            seated[entry] = SeatedComputerCharacter(partner);
+            seated[entry] = game ? game->FindComputerCharacter(partner) : nullptr;
         any = any || seated[entry];
     }
     if (!any)

@@ -25,11 +25,6 @@ uint32_t SystemMilliseconds()
                                      std::chrono::steady_clock::now().time_since_epoch())
                                      .count());
 }
-
-Game* CasinoGame()
-{
-    return dynamic_cast<Game*>(TheGame);
-}
 } // namespace
 
 BoardRoom::BoardRoom()
@@ -68,19 +63,19 @@ void BoardRoom::Init()
     turnMarker->Init();
 }
 
-void BoardRoom::EjectPlayer(BoardCharacter* character)
+void BoardRoom::EjectPlayer(BoardCharacter* character, bool ping)
 {
     if (!TheORVOCore || !character || !character->IsHuman())
         return;
     char name[BoardCharacter::kNameSize];
-    TheORVOCore->EjectOrPingPlayer(character->CopyName(name, sizeof name));
+    TheORVOCore->EjectOrPingPlayer(character->CopyName(name, sizeof name), ping);
 }
 
 void BoardRoom::SetActiveCharacter(BoardCharacter* character)
 {
     if (character == activeCharacter)
         return;
-    if (Game* game = CasinoGame())
+    if (Game* game = TheCasinoGame())
         for (int32_t seat = 0; seat < Game::kSeats; ++seat)
             if (BoardCharacter* seated = game->GetPlayerRecord(seat)->character)
                 seated->SetTurnMarker(0);

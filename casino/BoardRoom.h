@@ -25,8 +25,8 @@ public:
 
     void Init() override;
 
-    // On-line only, for a human: asks the on-line core to eject or ping that player.
-    virtual void EjectPlayer(BoardCharacter* character);
+    // On-line only, for a human: asks the on-line core to ping that player, or to eject it.
+    virtual void EjectPlayer(BoardCharacter* character, bool ping);
     virtual int32_t CanChangePlayers() { return 1; }
     virtual void NewGame() {}
     virtual void ApplyGameRules() {}
@@ -48,6 +48,8 @@ public:
     BoardCharacter* GetActiveCharacter() const { return activeCharacter; }
     kelView* GetTurnMarker() const { return turnMarker; }
     int32_t IsHighlighted() const { return highlight; }
+    // Milliseconds of the system clock when the highlight last changed.
+    uint32_t GetHighlightTime() const { return highlightTime; }
     kelSound* GetRoomSound() const { return roomSound.get(); }
     kelSound* GetSecondRoomSound() const { return secondRoomSound.get(); }
 

@@ -34,11 +34,6 @@ std::string DollarText(int32_t dollars)
     FormatDollarsAndCents(text, MakeMoney(dollars, 0), false, false);
     return text;
 }
-
-Money Negated(const Money& money)
-{
-    return MakeMoney(-money.dollars, static_cast<int8_t>(-money.cents));
-}
 } // namespace
 
 CasinoBet::CasinoBet(BetArea* area) : area(area)

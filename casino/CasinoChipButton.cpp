@@ -70,8 +70,7 @@ void CasinoChipButton::DoAction(int32_t)
 
 void CasinoChipButton::DoAltAction()
 {
-    const Money chip = AsMoney();
-    AddToBet(MakeMoney(-chip.dollars, static_cast<int8_t>(-chip.cents)));
+    AddToBet(Negated(AsMoney()));
 }
 
 void CasinoChipButton::AddToBet(const Money& money)

@@ -49,7 +49,7 @@ void CasinoNetPlaque::InitLine(kelText*& line, int32_t offsetY)
     line->SetWidth(GetWidth() - kLineNarrower);
     line->SetHeight(kLineHeight);
     line->SetAlignment(kelText::kAlignCentre | kelText::kAlignMiddle);
-    line->MoveTo(GetX() + kLineX, GetY() + offsetY);
+    PlaceLine(line, offsetY);
     line->Hide();
 }
 
@@ -72,11 +72,20 @@ void CasinoNetPlaque::SetLines(const char* first, const char* second)
         secondLine->SetTextTruncated(second);
 }
 
+// The lines go where the plaque stands now, which may not be where it was first initialised.
 void CasinoNetPlaque::ShowLines()
 {
+    PlaceLine(firstLine, kFirstLineY);
+    PlaceLine(secondLine, kSecondLineY);
     for (kelText* line : {firstLine, secondLine})
         if (line)
             line->Show();
+}
+
+void CasinoNetPlaque::PlaceLine(kelText* line, int32_t offsetY)
+{
+    if (line)
+        line->MoveTo(GetX() + kLineX, GetY() + offsetY);
 }
 
 void CasinoNetPlaque::HideLines()

@@ -33,6 +33,7 @@ protected:
 
 private:
     void InitLine(kelText*& line, int32_t offsetY);
+    void PlaceLine(kelText* line, int32_t offsetY);
 
     kelText* firstLine = nullptr;
     kelText* secondLine = nullptr;

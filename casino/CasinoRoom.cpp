@@ -210,11 +210,6 @@ void CasinoRoom::ToggleBar()
     menuBar->Hide();
 }
 
-int32_t CasinoRoom::HandleEvent(kelEvent& event)
-{
-    return BoardRoom::HandleEvent(event);
-}
-
 void CasinoRoom::ModalPlaneSet()
 {
     if (menuBar)
@@ -500,7 +495,6 @@ void CasinoRoom::CloseMenus()
 {
     ClosePopUpPlane();
     delete std::exchange(popUpMenu, nullptr);
-    editedSeat = nullptr;
     if (menuBar)
         menuBar->CloseAll();
 }

@@ -13,7 +13,6 @@ class CasinoBet;
 class CasinoMenu;
 class CasinoMenuBarButton;
 class Gambler;
-class kelEvent;
 class kelPlane;
 class kelText;
 
@@ -42,7 +41,6 @@ public:
     static CasinoRoom* Current();
 
     void Init() override;
-    int32_t HandleEvent(kelEvent& event) override;
     void ModalPlaneSet() override;
     void ModalPlaneCleared() override;
 
@@ -144,8 +142,6 @@ private:
     BetAmountControls* chipControls = nullptr;
     kelText* betAmountText = nullptr;
     kelText* betLabel = nullptr;
-    PlayerRecord* editedSeat = nullptr;
-    PlayerRecord scratchRecord;
     int32_t tournamentRounds = 0;
     Money tournamentBuyIn;
     int32_t tournamentLevel = 0;

@@ -10,8 +10,6 @@
 #include "engine/platform/DebugPrint.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/StartupFacts.h"
-#include "engine/platform/VApplication.h"
-#include "engine/platform/VIniFile.h"
 
 #include <algorithm>
 
@@ -32,21 +30,10 @@ constexpr uint32_t kPauseSpreadSeconds = 3;
 constexpr uint32_t kSpeakDraws = 256;
 constexpr int32_t kAttitudeScale = 16;
 
-const Game* CasinoGame()
-{
-    return dynamic_cast<const Game*>(TheGame);
-}
-
-bool SettingOn(const char* key)
-{
-    VIniFile* settings = TheApplication ? TheApplication->GetSettings() : nullptr;
-    return settings && settings->GetInt(key, 0) != 0;
-}
 } // namespace
 
 CharacterScript::CharacterScript(BoardCharacter* character, uint32_t lastRemarkEnd)
-    : character(character), lastRemarkEnd(lastRemarkEnd), megaHabits(SettingOn("MegaHabits")),
-      megaBlinks(SettingOn("MegaBlinks")), noHabits(SettingOn("NoHabits"))
+    : character(character), lastRemarkEnd(lastRemarkEnd)
 {
 }
 
@@ -145,9 +132,9 @@ void CharacterScript::Idle()
         SetTicks(0);
     const int32_t attitude = CurrentAttitude();
     uint32_t draw = RandomBelow(kHabitOdds - static_cast<uint32_t>(attitude));
-    if (megaHabits)
+    if (MegaHabits)
         draw = 0;
-    if (noHabits)
+    if (NoHabits)
         draw = 1;
     SetNextState(attitude != 0 && draw == 0 && !LowMemory ? kHabit : kPause);
 }
@@ -155,7 +142,7 @@ void CharacterScript::Idle()
 void CharacterScript::Pause()
 {
     SetNextState(kIdle);
-    if (megaBlinks)
+    if (MegaBlinks)
         SetTicks(0);
     else
         SetSeconds(kLeastPauseSeconds + static_cast<int32_t>(RandomBelow(kPauseSpreadSeconds)));
@@ -185,7 +172,7 @@ void CharacterScript::Habit()
 void CharacterScript::Speak()
 {
     SetNextState(kRemarkPause);
-    const Game* game = CasinoGame();
+    const Game* game = TheCasinoGame();
     if (!game || !game->SpeechOn())
     {
         SetTicks(0);
@@ -214,6 +201,9 @@ void CharacterScript::Speak()
         auto* speech = new kelRailCycle(this);
         speech->SetSound(character->GetVoice());
         face->SetCycle(speech);
+        // A blink whose cycle this replaced would wait for it for ever.
+        if (kelScript* blink = face->GetScript())
+            blink->SetTicks(0);
         ResourceManager* own = face->GetResourceManager();
         if (ResourceManager* pack = SpeechPack::Current())
             face->SetResourceManager(pack);

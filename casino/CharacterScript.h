@@ -51,8 +51,4 @@ private:
     uint32_t startTime = 0;
     int32_t speak = 0;
     bool inRemark = false;
-    // The developer settings that change the idle habits.
-    bool megaHabits;
-    bool megaBlinks;
-    bool noHabits;
 };

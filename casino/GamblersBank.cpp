@@ -10,11 +10,6 @@
 
 namespace
 {
-Money Negated(const Money& money)
-{
-    return MakeMoney(-money.dollars, static_cast<int8_t>(-money.cents));
-}
-
 Money CappedAt(const Money& money, int32_t most)
 {
     return money.dollars >= most ? MakeMoney(most, 0) : money;
@@ -96,7 +91,8 @@ void GamblersBank::StoreForHuman(int32_t loan)
     if (tournament)
     {
         Money gain;
-        AddMoney(amount, Negated(CasinoRoom::Current()->GetTournamentBuyIn()), gain);
+        const CasinoRoom* room = CasinoRoom::Current();
+        AddMoney(amount, Negated(room ? room->GetTournamentBuyIn() : Money{}), gain);
         AddMoney(reserve, gain, bank);
     }
     game->StorePlayerBank(owner->GetName(), 1, bank, 0, tournament, loan);

@@ -4,6 +4,8 @@
 #include "casino/CasinoMenu.h"
 #include "casino/CasinoRoom.h"
 #include "casino/CreditLevel.h"
+#include "casino/Gambler.h"
+#include "casino/GamblersBank.h"
 #include "casino/GameBlock.h"
 #include "casino/KenoPayout.h"
 #include "casino/PlayerFile.h"
@@ -111,14 +113,6 @@ int32_t Setting(const char* key, int32_t defaultValue)
 {
     VIniFile* settings = TheApplication ? TheApplication->GetSettings() : nullptr;
     return settings ? settings->GetInt(key, defaultValue) : defaultValue;
-}
-
-Money Negated(const Money& amount)
-{
-    const int32_t dollars = amount.dollars == std::numeric_limits<int32_t>::min()
-                                ? std::numeric_limits<int32_t>::max()
-                                : -amount.dollars;
-    return MakeMoney(dollars, static_cast<int8_t>(-amount.cents));
 }
 
 Money Difference(const Money& from, const Money& to)
@@ -517,6 +511,8 @@ int32_t Game::ResetPlayer(const char* name, int32_t noConfirmation)
     PlayerRecord& record = seat < 0 ? fileRecord : seats[seat];
     for (int32_t game = 0; game < GameBlock::kGames; ++game)
         record.games[game].ClearStatistics(game);
+    if (seat >= 0)
+        ClearResetGamblersNets(name);
     record.loanOutstanding = 0;
     record.creditLevel = 0;
     record.bank = kResetBank;
@@ -524,7 +520,36 @@ int32_t Game::ResetPlayer(const char* name, int32_t noConfirmation)
         SavePlayerRecord(seat);
     else if (!IsOnline())
         SaveOrTrace(record, fileName.c_str());
+    if (seat >= 0)
+        RefillResetGambler(name, seat);
     return 1;
+}
+
+// The player's seats at this table start their nets afresh with the statistics.
+void Game::ClearResetGamblersNets(const char* name)
+{
+    CasinoRoom* room = IsAtGameTable() ? CasinoRoom::Current() : nullptr;
+    if (!room)
+        return;
+    for (const PlayerRecord& record : seats)
+        if (record.IsHuman() && record.HasName(name) && record.character)
+            if (Gambler* gambler = room->GetGamblerOfCharacter(record.character))
+            {
+                gambler->ClearSessionNet();
+                gambler->ResetLastResult();
+            }
+}
+
+// The table plays on with the new bank; the reset is not a win or a loss of the game.
+void Game::RefillResetGambler(const char* name, int32_t seat)
+{
+    CasinoRoom* room = IsAtGameTable() ? CasinoRoom::Current() : nullptr;
+    Gambler* gambler = room ? room->FindHumanGambler(name) : nullptr;
+    if (!gambler)
+        return;
+    gambler->GetBank()->SetAmount(seats[seat].bank, 0, 1);
+    gambler->SetBroke(0);
+    room->OnPlayerReset(gambler);
 }
 
 int32_t Game::AnimationsOn() const
@@ -698,6 +723,13 @@ void Game::CreditKenoWinnings(int32_t seat)
     record.unpaidKenoWinnings = 0;
     RecordBankChange(seat, oldBank, record.bank, kKenoRoom);
     SavePlayerRecord(seat);
+    CasinoRoom* lounge = CasinoRoom::Current();
+    char name[PlayerRecord::kNameSize + 1] = {};
+    std::memcpy(name, record.name, PlayerRecord::kNameSize);
+    if (RepayLoanIfAble(seat, 0) && lounge)
+        lounge->ShowRepayLoanDialog(name);
+    if (ExtendCreditIfEarned(seat) && lounge)
+        lounge->ShowCreditCardDialog(name);
 }
 
 bool Game::GetKenoTicketsOf(const char* name, KenoTicket* tickets, int32_t slot) const

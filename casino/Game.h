@@ -193,6 +193,8 @@ private:
     static std::string PlayerFileOf(const PlayerRecord& record);
     static bool IsOnline();
     PlayerRecord* RecordOrSeat(int32_t seat, PlayerRecord* record);
+    void ClearResetGamblersNets(const char* name);
+    void RefillResetGambler(const char* name, int32_t seat);
     // The other seats of the same person become copies of this one.
     void CopyToSameSeats(int32_t seat);
     int32_t LoanAmountOf(int32_t seat) const;

@@ -18,6 +18,12 @@ void ShadowBlinkScript::ChangeState(int32_t newState)
     {
         case 0:
         {
+            // A face that speaks keeps its cycle: the blink waits for the next pause.
+            if (prop->GetCycle())
+            {
+                SetTicks(0);
+                break;
+            }
             // A missing blink ends its cycle at the next frame, which wakes this script.
             auto* blink = new kelRailCycle(this);
             prop->SetCycle(blink);

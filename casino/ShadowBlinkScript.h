@@ -4,7 +4,8 @@
 
 #include <cstdint>
 
-// Makes a human's face blink now and then from the entries of one SYNC resource.
+// Makes a human's face blink now and then from the entries of one SYNC resource, whenever the
+// face is not animated otherwise.
 class ShadowBlinkScript : public kelScript
 {
 public:

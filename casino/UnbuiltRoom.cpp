@@ -54,10 +54,12 @@ const char* UnbuiltRoom::ScreenNameOf(int32_t number)
     return Game::GameNameOf(number);
 }
 
+// Off-line the waiting room has no session to wait in.
 bool UnbuiltRoom::ReturnsByItself() const
 {
-    return roomNumber != Game::kLobby && roomNumber != Game::kOnlineWaitingRoom &&
-           (roomNumber < 0 || roomNumber >= Game::kCharacterRoom);
+    if (roomNumber == Game::kOnlineWaitingRoom)
+        return TheORVOCore == nullptr;
+    return roomNumber != Game::kLobby && (roomNumber < 0 || roomNumber >= Game::kCharacterRoom);
 }
 
 void UnbuiltRoom::Init()

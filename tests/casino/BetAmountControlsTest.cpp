@@ -144,6 +144,22 @@ TEST_F(BetAmountControlsTest, ChipsBuildTheSelectedBet)
     EXPECT_EQ(ann.GetChipPile()[0], nullptr);
 }
 
+TEST_F(BetAmountControlsTest, MachineBetsTheBankInWholeCoins)
+{
+    constexpr int32_t kVideoPoker = 7;
+    Casino().SetVideoPokerDenomination(5);
+    PlanHuman(0, "Ann", MakeMoney(23, 40), 1);
+    table_kit::TableRoom& table = Enter(kVideoPoker);
+    Gambler& ann = *table.gamblers[0];
+    table.current = &ann;
+    table.Controls().SetCoinSize(5);
+    ann.SetBetAmount(20, 0);
+    CasinoChipButton(5).DoAction(0);
+    EXPECT_EQ(ann.GetBet().dollars, 20);
+    EXPECT_EQ(ann.GetBet().cents, 0);
+    EXPECT_EQ(ann.GetChipPile()[0], nullptr) << "machines show no pile at the seat";
+}
+
 TEST_F(BetAmountControlsTest, CoinModeKeepsOnlyWholeCoins)
 {
     Casino().SetSlotDenomination(0);

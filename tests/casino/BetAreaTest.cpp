@@ -1,7 +1,10 @@
 #include "casino/BetArea.h"
 
+#include "casino/BetAmountControls.h"
 #include "casino/BetTag.h"
 #include "casino/CasinoBet.h"
+#include "casino/CasinoChipButton.h"
+#include "casino/Plaque.h"
 #include "engine/kel/kelActor.h"
 #include "tests/casino/TableKitFixture.h"
 
@@ -99,9 +102,36 @@ TEST_F(BetAreaTest, EmptySelectionBecomesTheMinimum)
     EXPECT_EQ(table->betsPlaced, 1);
 }
 
+// The player's round: chips chosen on the selector by the mouse, dropped on the spot, paid.
+TEST_F(BetAreaTest, ChipsChosenByMouseAreStakedAndPaid)
+{
+    BetAmountControls& controls = table->Controls();
+    controls.Enable();
+    const Rect five = controls.GetChip(1)->GetRect();
+    const Rect one = controls.GetChip(0)->GetRect();
+    Click(*table, five.left, five.top);
+    EXPECT_EQ(ann->GetBetDollars(), 0) << "the clear corner of the chip is not the chip";
+    Click(*table, five.left + 10, five.top + 10);
+    Click(*table, five.left + 10, five.top + 10);
+    Click(*table, one.left + 10, one.top + 10, kelEvent::kRightButton);
+    EXPECT_EQ(ann->GetBetDollars(), 9);
+    ClickArea(*table, 0);
+    EXPECT_EQ(AnnBet().GetDollars(), 9);
+    EXPECT_EQ(ann->GetBank()->GetAmount().dollars, 491);
+    EXPECT_EQ(FileBank("Ann").dollars, 491);
+    EXPECT_STREQ(table->GetBetAmountText()->GetText(), "$9");
+    EXPECT_STREQ(ann->GetCharacter()->GetPlaque()->GetSecondLine()->GetText(), "$491.00");
+    AnnBet().Settle(CasinoBet::kWon, 0);
+    EXPECT_STREQ(ann->GetCharacter()->GetPlaque()->GetSecondLine()->GetText(), "$509.00");
+    EXPECT_EQ(ann->GetBank()->GetAmount().dollars, 509);
+    EXPECT_EQ(FileBank("Ann").dollars, 509);
+}
+
 TEST_F(BetAreaTest, OnlyOpaquePixelsOfTheSpotTakeClicks)
 {
     ann->SetBetAmount(10, 0);
+    // Spots are often laid over the felt's own drawing, invisible: they still take clicks.
+    table->areas[0]->SetAlpha(0);
     Click(*table, table_kit::kAreaX[0] + table_kit::kAreaHoleFrom + 2, table_kit::kAreaY + 5);
     EXPECT_EQ(AnnBet().GetDollars(), 0);
     Click(*table, table_kit::kAreaX[0] + table_kit::kAreaHoleFrom - 2, table_kit::kAreaY + 5);
@@ -143,6 +173,20 @@ TEST_F(BetAreaTest, EachSeatStakesOnItsOwnRow)
     area.ClearSeatBets(1);
     EXPECT_FALSE(area.HasBet(1));
     EXPECT_TRUE(area.HasBet(0));
+}
+
+TEST_F(BetAreaTest, OneRowSpotTakesEverySeatsChipsOnItsSingleBet)
+{
+    BetArea& area = *table->areas[1];
+    area.ResetBets();
+    area.CreateBets(1, 1, table_kit::kChipView, 1, 1);
+    ann->SetBetAmount(10, 0);
+    ClickArea(*table, 1);
+    table->current = table->gamblers[1];
+    table->gamblers[1]->SetBetAmount(25, 0);
+    ClickArea(*table, 1);
+    EXPECT_EQ(area.GetBetAmount(3, 3).dollars, 35);
+    EXPECT_EQ(area.GetBet(0, 0)->GetSeat(), 1) << "the last to bet is the bettor";
 }
 
 TEST_F(BetAreaTest, StakeKeepsItsCentsUntilTheLastDollarGoesBack)
@@ -190,6 +234,37 @@ TEST_F(BetAreaTest, TagFollowsTheMouseOverTheStack)
     move.x = 5;
     table->HandleEvent(move);
     EXPECT_EQ(AnnBet().GetTag(), nullptr);
+}
+
+class BetTagTest : public TableKitTest
+{
+};
+
+TEST_F(BetTagTest, CrapsAndRouletteTagsNameTheirPlayers)
+{
+    struct TagCase
+    {
+        int32_t room;
+        const char* text;
+    };
+    const TagCase cases[] = {{1, "Ann: $25"}, {5, "Ann: $25\nBob: $1,000\n"}};
+    for (const TagCase& c : cases)
+    {
+        game.reset();
+        Casino();
+        PlanHuman(0, "Ann", MakeMoney(500, 0), 1);
+        PlanHuman(1, "Bob", MakeMoney(5'000, 0), 2);
+        TableRoom* table = &Enter(c.room);
+        table->current = table->gamblers[1];
+        table->areas[0]->PlaceBet(1, MakeMoney(1'000, 0), 0, 0);
+        table->current = table->gamblers[0];
+        CasinoBet& bet = *table->areas[0]->GetBet(0, 0);
+        bet.SetAmount(MakeMoney(25, 0));
+        bet.UpdateTag(bet.GetAmount());
+        ASSERT_NE(bet.GetTag(), nullptr) << c.room;
+        EXPECT_STREQ(bet.GetTag()->GetText(), c.text);
+        EXPECT_TRUE(bet.GetTag()->IsVisible());
+    }
 }
 
 struct WinCase
@@ -247,8 +322,9 @@ TEST_F(BetAreaTest, SettlementMovesMoneyThroughTheGambler)
     EXPECT_EQ(ann->GetBank()->GetAmount().dollars, 520);
     EXPECT_EQ(ann->GetStreak(), -1);
 
-    bet.Settle(7, 0);
-    EXPECT_EQ(bet.GetLastResult(), 7);
+    // Any other result records itself and moves nothing.
+    bet.Settle(4, 0);
+    EXPECT_EQ(bet.GetLastResult(), 4);
     EXPECT_EQ(ann->GetBank()->GetAmount().dollars, 520);
 }
 

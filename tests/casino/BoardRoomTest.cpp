@@ -16,14 +16,6 @@ namespace
 {
 using namespace character_test;
 
-// The on-line core as far as the room asks it.
-class StandInCore : public ORVO
-{
-public:
-    void EjectOrPingPlayer(const char* name) override { asked.push_back(name); }
-    std::vector<std::string> asked;
-};
-
 class BoardRoomTest : public CharacterTest
 {
 protected:
@@ -50,9 +42,7 @@ TEST_F(BoardRoomTest, OnlyGameTablesHaveATurnMarker)
     {
         Start(number);
         EXPECT_EQ(room->GetTurnMarker() != nullptr, marker) << number;
-        game.reset();
-        application.reset();
-        TheGame = nullptr;
+        Stop();
     }
 }
 
@@ -92,6 +82,12 @@ TEST_F(BoardRoomTest, TheActiveCharactersPlaqueCarriesTheMarker)
     EXPECT_FALSE(first.GetPlaque()->HasTurnMarker());
     EXPECT_TRUE(second.GetPlaque()->HasTurnMarker());
 
+    characters.push_back(std::make_unique<BoardCharacter>(250, 100));
+    ASSERT_EQ(Seat(2).character, characters.back().get());
+    characters.pop_back();
+    EXPECT_EQ(Seat(2).character, nullptr) << "a deleted character leaves its record";
+    room->SetActiveCharacter(&first);
+
     BoardCharacter* seats[Game::kSeats] = {&first, nullptr, &second};
     room->SetActiveSeat(seats, 0);
     EXPECT_TRUE(first.GetPlaque()->HasTurnMarker());
@@ -101,20 +97,4 @@ TEST_F(BoardRoomTest, TheActiveCharactersPlaqueCarriesTheMarker)
     EXPECT_FALSE(first.GetPlaque()->HasTurnMarker());
 }
 
-TEST_F(BoardRoomTest, OnlyAnOnLineHumanCanBeEjected)
-{
-    Start(0);
-    SitHuman(0, "Ann");
-    BoardCharacter& ann = Make(100);
-    BoardCharacter& computer = Make(400);
-    room->EjectPlayer(&ann);
-    StandInCore core;
-    TheORVOCore = &core;
-    room->EjectPlayer(&computer);
-    room->EjectPlayer(nullptr);
-    EXPECT_TRUE(core.asked.empty());
-    ann.GetPortraitButton()->DoAltAction();
-    EXPECT_EQ(core.asked, std::vector<std::string>{"Ann"});
-    TheORVOCore = nullptr;
-}
 } // namespace

@@ -42,18 +42,6 @@ protected:
         dealer->Show();
     }
 
-    int32_t TicksUntilWoken(Listener& listener)
-    {
-        const uint32_t start = Tick();
-        listener.Update();
-        for (int32_t i = 0; i < 1000 && listener.Waiting(); ++i)
-        {
-            RunFrames(1);
-            listener.Update();
-        }
-        return listener.Waiting() ? -1 : static_cast<int32_t>(listener.wakes[0] - start);
-    }
-
     bool Talking() const { return dealer->GetMouthProp()->GetCycle() != nullptr; }
 
     CasinoDealer* dealer = nullptr;
@@ -90,9 +78,7 @@ TEST_F(CasinoDealerTest, WhetherTheDealerSpeaks)
         }
         delete dealer;
         dealer = nullptr;
-        game.reset();
-        application.reset();
-        TheGame = nullptr;
+        Stop();
     }
 }
 
@@ -145,22 +131,34 @@ TEST_F(CasinoDealerTest, ALessTalkativeDealerMostlyKeepsToTheFirstFiveLines)
 
 TEST_F(CasinoDealerTest, AClickSilencesTheDealerAndPassesOn)
 {
-    StartDealer(16);
-    Listener caller;
-    dealer->SayLine(kThreeLines, &caller, 0);
-    RunFrames(3);
-    ASSERT_TRUE(Talking());
-    kelEvent down;
-    down.type = kelEvent::kButtonDown;
-    EXPECT_EQ(dealer->HandleEvent(down), 0);
-    EXPECT_TRUE(Talking()) << "a press alone does not stop it";
-    kelEvent up;
-    up.type = kelEvent::kButtonUp;
-    up.x = 600;
-    up.y = 400;
-    EXPECT_EQ(dealer->HandleEvent(up), 0);
-    EXPECT_EQ(up.claimed, 0);
-    EXPECT_FALSE(Talking());
-    EXPECT_LE(TicksUntilWoken(caller), 1);
+    Write(kResourceLipSync, kSyncBase + 1, SyncBytes({{0, {{1, kLineTicks}}, 2000}}));
+    for (bool withSound : {false, true})
+    {
+        SCOPED_TRACE(withSound ? "with sound" : "without sound");
+        withSounder = withSound;
+        sounder.length = 200;
+        StartDealer(16);
+        Listener caller;
+        dealer->SayLine(withSound ? 1 : kThreeLines, &caller, 0);
+        RunFrames(3);
+        ASSERT_TRUE(Talking());
+        kelEvent down;
+        down.type = kelEvent::kButtonDown;
+        EXPECT_EQ(dealer->HandleEvent(down), 0);
+        EXPECT_TRUE(Talking()) << "a press alone does not stop it";
+        kelEvent up;
+        up.type = kelEvent::kButtonUp;
+        up.x = 600;
+        up.y = 400;
+        EXPECT_EQ(dealer->HandleEvent(up), 0);
+        EXPECT_EQ(up.claimed, 0);
+        EXPECT_FALSE(Talking());
+        EXPECT_LE(TicksUntilWoken(caller), 1);
+        if (withSound)
+            EXPECT_FALSE(sounder.ended.empty()) << "its sound ends too";
+        delete dealer;
+        dealer = nullptr;
+        Stop();
+    }
 }
 } // namespace

@@ -141,6 +141,10 @@ public:
         calls.push_back(character ? "bets" : "no bets");
     }
     void ClosePopUpPlane() override { calls.push_back("close"); }
+    void EjectPlayer(BoardCharacter*, bool ping) override
+    {
+        calls.push_back(ping ? "ping" : "eject");
+    }
     void OnPlaqueClicked(Gambler* clicked, int32_t, int32_t) override
     {
         calls.push_back(clicked == gambler ? "plaque" : "plaque of another");
@@ -201,6 +205,16 @@ protected:
         Seat(0).speech = static_cast<uint8_t>(speech);
     }
 
+    // Ends the game that Start made, so that the test can start another; what the test made at
+    // the table goes first.
+    void Stop()
+    {
+        SpeechPack::Close();
+        game.reset();
+        application.reset();
+        TheGame = nullptr;
+    }
+
     PlayerRecord& Seat(int32_t seat) { return *game->GetPlayerRecord(seat); }
 
     void SitHuman(int32_t seat, const char* name, int8_t picture = 0)
@@ -217,6 +231,19 @@ protected:
             RunOneFrame(*game);
     }
     uint32_t Tick() const { return game->GetTick(); }
+
+    // Frames until the listener wakes (at most `limit`); the ticks that took, or -1.
+    int32_t TicksUntilWoken(Listener& listener, int32_t limit = 2000)
+    {
+        const uint32_t start = Tick();
+        listener.Update();
+        for (int32_t i = 0; i < limit && listener.Waiting(); ++i)
+        {
+            RunFrames(1);
+            listener.Update();
+        }
+        return listener.Waiting() ? -1 : static_cast<int32_t>(listener.wakes[0] - start);
+    }
 
     FakeSounder sounder;
     bool withSounder = false;

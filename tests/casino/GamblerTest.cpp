@@ -89,6 +89,41 @@ TEST_F(GamblerTest, ComputerBanksGoToTheirRecordOnly)
     EXPECT_TRUE(platform.GetBoxes().empty());
 }
 
+TEST_F(GamblerTest, CoversTheTableMinimumWithWholeDollars)
+{
+    Gambler& ann = SeatAnn(MakeMoney(100, 0));
+    const struct
+    {
+        Money bank;
+        bool covers;
+    } cases[] = {{{5, 0}, true}, {{4, 99}, false}, {{0, 0}, false}, {{1'000, 0}, true}};
+    for (const auto& c : cases)
+    {
+        ann.GetBank()->SetAmount(c.bank, 1);
+        EXPECT_EQ(ann.CanCoverMinimumBet() != 0, c.covers) << c.bank.dollars;
+    }
+}
+
+TEST_F(GamblerTest, SeatsOfOnePlayerShareOneBank)
+{
+    Gambler& ann = SeatAnn(MakeMoney(400, 0), true);
+    Gambler& second = *table->gamblers[1];
+    table->LinkSharedBanks();
+    ASSERT_EQ(second.GetBank(), ann.GetBank());
+    table->current = &second;
+    table->areas[1]->PlaceBet(1, MakeMoney(150, 0), 0, 1);
+    EXPECT_EQ(ann.GetBank()->GetAmount().dollars, 250);
+    EXPECT_EQ(FileBank("Ann").dollars, 250);
+
+    game.reset();
+    Casino();
+    PlanHuman(0, "Ann", MakeMoney(400, 0), 1);
+    PlanHuman(1, "Bob", MakeMoney(400, 0), 2);
+    table = &Enter();
+    table->LinkSharedBanks();
+    EXPECT_NE(table->gamblers[0]->GetBank(), table->gamblers[1]->GetBank());
+}
+
 TEST_F(GamblerTest, SharedBankOutlivesEitherSeat)
 {
     Gambler& ann = SeatAnn(MakeMoney(300, 0), true);
@@ -138,6 +173,32 @@ TEST_F(GamblerTest, RepaidLoanLeavesTheTableWithWhatIsLeft)
     EXPECT_EQ(ann.GetBank()->GetAmount().dollars, game->GetPlayerRecord(0)->bank.dollars);
     EXPECT_LT(ann.GetBank()->GetAmount().dollars, 900'000);
     EXPECT_EQ(FileBank("Ann").dollars, ann.GetBank()->GetAmount().dollars);
+}
+
+TEST_F(GamblerTest, ResetPlayerRefillsTheSeatsAtTheTable)
+{
+    Gambler& ann = SeatAnn(MakeMoney(100, 0), true);
+    Gambler& second = *table->gamblers[1];
+    second.ShareBank(ann.GetBank());
+    ann.AddResult(MakeMoney(-300, 0));
+    second.AddResult(MakeMoney(-40, 0));
+    ann.SetBroke(1);
+    game->TakeLoan(0);
+    ASSERT_EQ(game->ResetPlayer("Ann", 1), 1);
+    EXPECT_EQ(ann.GetBank()->GetAmount().dollars, 5'000);
+    EXPECT_EQ(second.GetBank()->GetAmount().dollars, 5'000);
+    EXPECT_EQ(ann.IsBroke(), 0);
+    for (const Gambler* gambler : {&ann, &second})
+    {
+        EXPECT_FALSE(gambler->IsSessionNetLoss());
+        EXPECT_FALSE(gambler->IsLastResultLoss());
+    }
+    EXPECT_EQ(table->playersReset, 1);
+    EXPECT_EQ(FileBank("Ann").dollars, 5'000);
+    PlayerRecord fresh;
+    fresh.InitGameBlocks();
+    EXPECT_EQ(game->GetPlayerRecord(0)->games[kBlackjack].Bytes(), fresh.games[kBlackjack].Bytes())
+        << "the refill books no win";
 }
 
 TEST_F(GamblerTest, SeatPileShowsTheSelectedBetInChips)

@@ -65,8 +65,11 @@ TEST_F(NetPlaqueTest, LinesAppearWhenTheFlipInEndsAndGoWhenTheFlipOutStarts)
     EXPECT_EQ(plaque->GetSecondLine()->GetY(), 229);
 
     Listener shown;
+    plaque->MoveTo(300, 100);
     plaque->SetCycle(new CasinoShowNetPlaqueCycle(&shown));
     const auto [inFrames, hiddenIn] = Flip(shown);
+    EXPECT_EQ(plaque->GetFirstLine()->GetX(), 306) << "on the plaque where it stands now";
+    EXPECT_EQ(plaque->GetSecondLine()->GetY(), 129);
     EXPECT_TRUE(hiddenIn);
     EXPECT_GE(inFrames, 4 * 4) << "four steps of the cycle period";
     EXPECT_TRUE(plaque->IsVisible());

@@ -1,9 +1,11 @@
 #include "casino/BoardCharacter.h"
 #include "casino/SpeechPack.h"
 #include "engine/kel/kelProp.h"
+#include "engine/platform/DebugPrint.h"
 #include "engine/platform/Random.h"
 #include "tests/casino/CharacterFixture.h"
 
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -71,19 +73,6 @@ protected:
         return seat;
     }
 
-    // Frames until the listener wakes (at most `limit`); the ticks that took.
-    int32_t TicksUntilWoken(Listener& listener, int32_t limit = 2000)
-    {
-        const uint32_t start = Tick();
-        listener.Update();
-        for (int32_t i = 0; i < limit && listener.Waiting(); ++i)
-        {
-            RunFrames(1);
-            listener.Update();
-        }
-        return listener.Waiting() ? -1 : static_cast<int32_t>(listener.wakes[0] - start);
-    }
-
     std::vector<std::unique_ptr<BoardCharacter>> characters;
 };
 
@@ -111,6 +100,32 @@ TEST_F(RemarkTest, ASpokenLineMovesTheMouthAndWakesTheCallerWhenItEnds)
     RunFrames(2);
     EXPECT_FALSE(leo.IsBusy());
     EXPECT_EQ(caller.wakes.size(), 1u);
+}
+
+std::string& Traced()
+{
+    static std::string traced;
+    return traced;
+}
+
+TEST_F(RemarkTest, TheTraceNamesTheGameAndTheCallerAsAPointer)
+{
+    Start(Game::kKenoRoom + 1); // pai gow poker
+    BoardCharacter& leo = Seated(kLeo);
+    Traced().clear();
+    SetDebugSink([](const char* text) { Traced() += text; });
+    Listener caller;
+    leo.DoLipSyncComplete(0, 3, 0.25, 1.0, &caller, 0);
+    SetDebugSink(nullptr);
+    char pointer[32];
+    std::snprintf(pointer, sizeof pointer, "%p", static_cast<void*>(&caller));
+    EXPECT_NE(Traced().find(std::string("DoLipSyncComplete() called: game = Pai Gow Poker, "
+                                        "gameSpecificSituation = 0, genericSituation = 3, "
+                                        "chanceGeneric = 0.250000, importance = 1.000000, "
+                                        "caller = ") +
+                            pointer + "\n"),
+              std::string::npos)
+        << Traced();
 }
 
 TEST_F(RemarkTest, TheCallerWaitsAtLeastTheGivenTicksWhateverIsSaid)
@@ -149,10 +164,7 @@ TEST_F(RemarkTest, TheCallerWaitsAtLeastTheGivenTicksWhateverIsSaid)
             RunFrames(3);
         }
         characters.clear();
-        SpeechPack::Close();
-        game.reset();
-        application.reset();
-        TheGame = nullptr;
+        Stop();
     }
 }
 
@@ -187,10 +199,7 @@ TEST_F(RemarkTest, ImportanceAndAttitudeSetTheChanceOfSpeaking)
         EXPECT_GE(spoken / 400.0, c.low) << c.attitude << " " << c.importance;
         EXPECT_LE(spoken / 400.0, c.high) << c.attitude << " " << c.importance;
         characters.clear();
-        SpeechPack::Close();
-        game.reset();
-        application.reset();
-        TheGame = nullptr;
+        Stop();
     }
 }
 
@@ -252,6 +261,28 @@ TEST_F(RemarkTest, AGestureWithoutSpeechWakesTheCallerWhenItEnds)
     Listener none;
     leo.PlaySituationLine(7, 0, &none);
     EXPECT_EQ(TicksUntilWoken(none), 0) << "no lines: woken at once";
+}
+
+TEST_F(RemarkTest, AHumanAskedForARemarkSpeaksAndKeepsBlinking)
+{
+    WritePicture(70058, 3);
+    Write(kResourceLipSync, 1118, SyncBytes({{0, {{1, 6}}}}));
+    Write(kResourceLipSync, 532, SyncBytes({{0, {{1, 50}}}}), "bchars.prf");
+    Start();
+    SitHuman(0, "Ann", 0);
+    BoardCharacter& ann = Seated(Character::kHuman);
+    RunFrames(2);
+    Listener caller;
+    ann.DoLipSyncComplete(0, -1, 0.0, 1.0, &caller, 0);
+    EXPECT_GE(TicksUntilWoken(caller, 400), 50);
+    // Blinks go on: the face's cycle comes back within a pause.
+    bool blinked = false;
+    for (int32_t i = 0; i < 320 && !blinked; ++i)
+    {
+        RunFrames(1);
+        blinked = ann.GetFaceProp()->GetCycle() != nullptr;
+    }
+    EXPECT_TRUE(blinked);
 }
 
 TEST_F(RemarkTest, LinesOfAGroupAllPlayBeforeAnyRepeatsMostly)
@@ -380,10 +411,7 @@ TEST_F(RemarkTest, RandomRemarksNeverLeaveAScriptWaiting)
         }
         EXPECT_GT(spoken, 50);
         characters.clear();
-        SpeechPack::Close();
-        game.reset();
-        application.reset();
-        TheGame = nullptr;
+        Stop();
     }
 }
 } // namespace

@@ -11,6 +11,7 @@
 #include "casino/Gambler.h"
 #include "casino/GamblersBank.h"
 #include "casino/Game.h"
+#include "casino/Plaque.h"
 #include "casino/PlayerFile.h"
 #include "engine/kel/kelEvent.h"
 #include "engine/kel/kelPlane.h"
@@ -34,6 +35,7 @@ constexpr int32_t kAreaX[2] = {100, 300};
 constexpr int32_t kAreaY = 200;
 constexpr int32_t kSeatX[2] = {40, 400};
 constexpr int32_t kSeatY = 60;
+constexpr int32_t kChipButtonSize = 30;
 
 class TableRoom : public CasinoRoom
 {
@@ -51,11 +53,6 @@ public:
     void Init() override
     {
         CasinoRoom::Init();
-        if (!GetChipControls())
-        {
-            ownControls = std::make_unique<BetAmountControls>();
-            ownControls->Build();
-        }
         for (int32_t seat = 0; seat < 2; ++seat)
         {
             gamblers[seat] = new Gambler(seat);
@@ -71,8 +68,7 @@ public:
         }
     }
 
-    // The room's own chip selector, or the table's until the room builds one.
-    BetAmountControls& Controls() { return GetChipControls() ? *GetChipControls() : *ownControls; }
+    BetAmountControls& Controls() { return *GetChipControls(); }
 
     Gambler* GetCurrentGambler() override { return current; }
     Gambler* GetGamblerOfCharacter(BoardCharacter* character) override
@@ -86,6 +82,14 @@ public:
     {
         return seat >= 0 && seat < 2 ? gamblers[seat] : nullptr;
     }
+    Gambler* FindHumanGambler(const char* name) override
+    {
+        for (Gambler* gambler : gamblers)
+            if (gambler && gambler->IsHuman() && std::string(gambler->GetName()) == name)
+                return gambler;
+        return nullptr;
+    }
+    void OnPlayerReset(Gambler*) override { ++playersReset; }
     int32_t IsBetKindOpen(int32_t) override { return open; }
     void OnBetPlaced() override { ++betsPlaced; }
 
@@ -94,7 +98,7 @@ public:
     Gambler* current = nullptr;
     int32_t open = 1;
     int32_t betsPlaced = 0;
-    std::unique_ptr<BetAmountControls> ownControls;
+    int32_t playersReset = 0;
 };
 
 // Enters the room it is handed, numbered as asked.
@@ -144,6 +148,22 @@ protected:
         for (int32_t cel = 0; cel < 51; ++cel)
             AddCel(chip, 0, SolidCel(16, 6, static_cast<uint8_t>(1 + cel % 200)));
         Write(kChipView, chip);
+        // The seats' name plaques, wide enough for a bank.
+        tex::Picture plaque;
+        AddCel(plaque, 0, SolidCel(122, 48, 5));
+        Write(Plaque::kView, plaque);
+        // The table's first four chip buttons, round: the corners of their squares are clear.
+        std::vector<uint8_t> round(kChipButtonSize * kChipButtonSize, 9);
+        for (int32_t corner : {0, kChipButtonSize - 1, kChipButtonSize * (kChipButtonSize - 1),
+                               kChipButtonSize * kChipButtonSize - 1})
+            round[corner] = 0;
+        for (int32_t view : {1016, 1017, 1018, 1019})
+        {
+            tex::Picture button;
+            for (int32_t look = 0; look < 4; ++look)
+                AddCel(button, 0, PixelCel(kChipButtonSize, kChipButtonSize, round));
+            Write(view, button);
+        }
     }
 
     void Write(int32_t number, const tex::Picture& picture)
