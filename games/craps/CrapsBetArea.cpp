@@ -189,12 +189,16 @@ int32_t CrapsBetArea::GetOddsBaseBet() const
     return area ? area->GetBetAmount(seat, 0).dollars : 0;
 }
 
+// A circle's single bet belongs to whoever put chips there first.
+bool CrapsBetArea::IsHeldByAnother(int32_t seat) const
+{
+    const CasinoBet* single = playerRows == 1 ? GetBet(0, 0) : nullptr;
+    return HoldsDollars(single) && single->GetSeat() != seat;
+}
+
 int32_t CrapsBetArea::IsOpen(int32_t)
 {
-    if (!TheCraps)
-        return 0;
-    const CasinoBet* single = playerRows == 1 ? GetBet(0, 0) : nullptr;
-    if (HoldsDollars(single) && single->GetSeat() != TheCraps->GetCurrentSeat())
+    if (!TheCraps || IsHeldByAnother(TheCraps->GetCurrentSeat()))
         return 0;
     const CrapsPlayer* player = TheCraps->GetCurrentPlayer();
     return player && player->IsHuman() && TheCraps->IsBettingOpen();
@@ -230,6 +234,8 @@ void CrapsBetArea::PlaceBet(int32_t adding, const Money& chipAmount, int32_t bet
     const int32_t seat = TheCraps->GetCurrentSeat();
     if (CrapsBetArea* strip = StripFor(seat); strip != this)
         return strip->PlaceBet(adding, chipAmount, betIndex, 1);
+    if (IsHeldByAnother(seat))
+        return;
     const bool chipGiven = chipAmount.dollars != 0 || chipAmount.cents != 0;
     Money chip = chipAmount;
     if (IsOddsKind(areaKind) && adding && !chipGiven)

@@ -70,6 +70,7 @@ private:
     void PlaceWithCommission(CrapsPlayer& player, int32_t seat, Money chip, int32_t betIndex,
                              int32_t checks);
     bool IsShownFor(int32_t seat) const;
+    bool IsHeldByAnother(int32_t seat) const;
 
     kelProp* highlight = nullptr;
     kelProp* oddsHint = nullptr;

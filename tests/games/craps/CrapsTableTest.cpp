@@ -205,6 +205,12 @@ TEST_F(CrapsTableTest, ACircleTakenByOneSeatRefusesAnother)
     EXPECT_TRUE(Area(18).IsOpen(1));
     craps->SetBettingOpen(0);
     EXPECT_FALSE(Area(18).IsOpen(1));
+    // Placing for another seat, as the computers do, neither adds to nor takes back the bet.
+    Place(0, 17, 10);
+    Place(0, 17, 5, 0);
+    EXPECT_EQ(Area(17).GetBet(0, 0)->GetSeat(), 1);
+    EXPECT_EQ(Area(17).GetBet(0, 0)->GetDollars(), 5);
+    EXPECT_EQ(Bank(0), 5000);
 }
 
 TEST_F(CrapsTableTest, SeatTotalsCarryTheCents)
