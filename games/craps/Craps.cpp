@@ -995,6 +995,27 @@ void Craps::EndPointRoll(int32_t total)
     DebugPrint("-> The Point set to: %d\n", point);
 }
 
+void Craps::OnPlayersChanged()
+{
+    for (CrapsPlayer* seat : seats)
+        if (seat && seat->IsSeated())
+            seat->doneBetting = 0;
+    ResetRound();
+    previousRoller = -1;
+    doneDialogShown = false;
+    if (shooterInPlay)
+    {
+        const int32_t human = FindFirstHumanSeat();
+        SetCurrentWithHighlight(human, human >= 0);
+        Next(kBanter, 0);
+    }
+    else
+    {
+        SetCurrentPlayer(-1);
+        Next(kChooseRoller, 0);
+    }
+}
+
 void Craps::ResetRound()
 {
     rollInProgress = false;

@@ -123,6 +123,8 @@ public:
     void EndSweepComeBets();
     void FlipPlaques();
     void BeforeNextRound();
+    // Seats changed in the settings: the round starts over, keeping a shooter in play.
+    void OnPlayersChanged();
     // The rolling dice have come to rest.
     void DiceStopped();
     // The done button of the human's betting turn.

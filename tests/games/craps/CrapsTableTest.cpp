@@ -1,6 +1,8 @@
 #include "casino/GameBlock.h"
 #include "engine/kel/kelProp.h"
+#include "engine/kel/kelScript.h"
 #include "engine/platform/DebugPrint.h"
+#include "engine/platform/SystemMessageBox.h"
 #include "games/craps/CrapsBet.h"
 #include "tests/games/craps/CrapsTableFixture.h"
 
@@ -352,5 +354,28 @@ TEST_F(CrapsTableTest, SeatsKnowTheirSideAndWhenTheyRunShort)
     EXPECT_TRUE(Seat(0).IsShortOfMoney());
     Area(83).SetSeatBet(0, MakeMoney(50, 0));
     EXPECT_FALSE(Seat(0).IsShortOfMoney());
+}
+} // namespace
+
+namespace
+{
+TEST_F(CrapsTableTest, ChangingPlayersRestartsTheRoundKeepingTheShooter)
+{
+    kelScript script;
+    craps->SetRoundScript(&script);
+    craps->OnPlayersChanged();
+    EXPECT_EQ(script.GetState(), Craps::kChooseRoller - 1);
+
+    platform.QueueAnswer(IDYES);
+    craps->SetCurrentPlayer(1);
+    craps->ChooseRoller();
+    ASSERT_TRUE(craps->IsShooterInPlay());
+    const int32_t shooter = craps->GetRoller();
+    craps->SetPoint(6);
+    craps->OnPlayersChanged();
+    EXPECT_EQ(script.GetState(), Craps::kBanter - 1);
+    EXPECT_EQ(craps->GetRoller(), shooter);
+    EXPECT_EQ(craps->GetPoint(), 0);
+    craps->SetRoundScript(nullptr);
 }
 } // namespace
