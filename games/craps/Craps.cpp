@@ -718,7 +718,13 @@ void Craps::CheckBets()
     FlipPlaque(*player);
 }
 
-// Names reach the plaque only as text.
+std::pair<std::string, std::string> Craps::PlaqueLines(const Money& net)
+{
+    std::string amount = "$";
+    FormatDollarsAndCents(amount, net, false, true);
+    return {net.dollars == 0 ? "Net:" : net.dollars >= 1 ? "Just Won:" : "Just Lost:", amount};
+}
+
 void Craps::FlipPlaque(CrapsPlayer& player)
 {
     const Money net = player.GetSessionNet();
@@ -734,12 +740,10 @@ void Craps::FlipPlaque(CrapsPlayer& player)
         if (!decided)
             return Next(-1, kPlaqueWait);
     }
-    std::string amount = "$";
-    FormatDollarsAndCents(amount, net, false, true);
-    const char* line1 = net.dollars == 0 ? "Net:" : net.dollars >= 1 ? "Just Won:" : "Just Lost:";
+    const auto [line1, line2] = PlaqueLines(net);
     if (player.GetSeat() == roller && shooterMarker)
         shooterMarker->Hide();
-    player.FlipNetPlaque(roundScript, line1, amount.c_str());
+    player.FlipNetPlaque(roundScript, line1.c_str(), line2.c_str());
 }
 
 // The pause after the payouts comes with the table's dialogs; until then the table goes on.

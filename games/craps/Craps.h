@@ -7,6 +7,8 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
+#include <utility>
 
 class CasinoBet;
 class CasinoRoom;
@@ -129,6 +131,9 @@ public:
     void DiceStopped();
     // The done button of the human's betting turn.
     void FinishBetting();
+
+    // The net plaque's two lines for a roll's net.
+    static std::pair<std::string, std::string> PlaqueLines(const Money& net);
 
     int32_t FindNextPlayer() const;
     int32_t FindFirstHumanSeat() const;

@@ -1,3 +1,4 @@
+#include "casino/CasinoNetPlaque.h"
 #include "casino/GameBlock.h"
 #include "engine/kel/kelProp.h"
 #include "engine/kel/kelScript.h"
@@ -376,6 +377,42 @@ TEST_F(CrapsTableTest, ChangingPlayersRestartsTheRoundKeepingTheShooter)
     EXPECT_EQ(script.GetState(), Craps::kBanter - 1);
     EXPECT_EQ(craps->GetRoller(), shooter);
     EXPECT_EQ(craps->GetPoint(), 0);
+    craps->SetRoundScript(nullptr);
+}
+} // namespace
+
+namespace
+{
+TEST_F(CrapsTableTest, EachSettledSeatGetsAPlaqueUnlessNothingWasDecided)
+{
+    const std::pair<Money, std::pair<std::string, std::string>> nets[] = {
+        {MakeMoney(0, 50), {"Net:", "$.50"}},
+        {MakeMoney(12, 0), {"Just Won:", "$12.00"}},
+        {MakeMoney(-1, 0), {"Just Lost:", "$1.00"}},
+        {MakeMoney(1234, 5), {"Just Won:", "$1,234.05"}},
+    };
+    for (const auto& [net, lines] : nets)
+        EXPECT_EQ(Craps::PlaqueLines(net), lines) << net.dollars;
+
+    kelScript script;
+    craps->SetUpTable();
+    craps->SetRoundScript(&script);
+    platform.QueueAnswer(IDYES);
+    craps->ChooseRoller();
+    ASSERT_TRUE(craps->IsShooterInPlay());
+    EXPECT_EQ(craps->GetRoller(), 2);
+    // A come-out seven: seat 0's place bet is off, seat 1's field loses.
+    Area(61).SetSeatBet(0, MakeMoney(6, 0));
+    Area(83).SetSeatBet(1, MakeMoney(10, 0));
+    craps->SetDice(3, 4);
+    craps->SetCurrentPlayer(0);
+    craps->CheckBets();
+    EXPECT_EQ(craps->GetCurrentSeat(), 0);
+    EXPECT_FALSE(Seat(0).GetNetPlaque()->IsVisible());
+    craps->CheckBets();
+    EXPECT_EQ(craps->GetCurrentSeat(), 1);
+    EXPECT_TRUE(Seat(1).GetNetPlaque()->IsVisible());
+    EXPECT_EQ(Seat(1).GetSessionNet().dollars, -10);
     craps->SetRoundScript(nullptr);
 }
 } // namespace
