@@ -284,14 +284,17 @@ void CrapsBetArea::PlaceWithCommission(CrapsPlayer& player, int32_t seat, Money 
         chip = player.GetBetDollars() > 0 ? MakeMoney(player.GetBetDollars(), 0)
                                           : MakeMoney(room ? room->GetMinimumBet() : 0, 0);
     GamblersBank& bank = *player.GetBank();
-    if (int64_t{chip.dollars} + Commission(chip.dollars) > bank.GetAmount().dollars)
+    const int32_t before = GetBetAmount(seat, 0).dollars;
+    // A first chip below the minimum is placed as the minimum: the bank must cover that.
+    const int64_t minimum = room ? room->GetMinimumBet() : 0;
+    const int64_t asked = before == 0 ? std::max<int64_t>(chip.dollars, minimum) : chip.dollars;
+    if (asked + Commission(asked) > bank.GetAmount().dollars)
     {
         if (player.IsHuman())
             ShowMessageBox(nullptr, "You don't have enough money to place this bet.",
                            "Bank Exceeded", MB_OK | MB_TASKMODAL);
         return;
     }
-    const int32_t before = GetBetAmount(seat, 0).dollars;
     BetArea::PlaceBet(1, chip, betIndex, checks);
     const int32_t placed = GetBetAmount(seat, 0).dollars - before;
     if (placed > 0)

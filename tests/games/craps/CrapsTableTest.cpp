@@ -189,6 +189,17 @@ TEST_F(CrapsTableTest, BuyAndLayChargeTheirCommissionOnceOnWhatIsPlaced)
     ASSERT_EQ(platform.GetBoxes().size(), boxes + 1);
     EXPECT_EQ(platform.GetBoxes().back().caption, "Bank Exceeded");
 
+    // A dollar chip is placed as the $5 minimum, which with its commission a $5 bank cannot
+    // cover.
+    Seat(2).GetBank()->SetAmount(MakeMoney(5, 0));
+    Click(2, 71, 1);
+    EXPECT_EQ(Stake(71, 2), 0);
+    EXPECT_EQ(Bank(2), 5);
+    Seat(2).GetBank()->SetAmount(MakeMoney(6, 0));
+    Click(2, 71, 1);
+    EXPECT_EQ(Stake(71, 2), 5);
+    EXPECT_EQ(Bank(2), 0);
+
     // Cut at the table maximum: the commission follows the $10 placed, not the $25 asked.
     Area(72).SetSeatBet(3, MakeMoney(room->GetTableMaximum() - 10, 0));
     const int32_t bank = Bank(3);
