@@ -1,3 +1,4 @@
+#include "casino/BetTag.h"
 #include "casino/CasinoNetPlaque.h"
 #include "casino/GameBlock.h"
 #include "engine/kel/kelProp.h"
@@ -425,5 +426,27 @@ TEST_F(CrapsTableTest, EachSettledSeatGetsAPlaqueUnlessNothingWasDecided)
     EXPECT_TRUE(Seat(1).GetNetPlaque()->IsVisible());
     EXPECT_EQ(Seat(1).GetSessionNet().dollars, -10);
     craps->SetRoundScript(nullptr);
+}
+} // namespace
+
+namespace
+{
+TEST_F(CrapsTableTest, TagsNameTheBettorAndAWinsResult)
+{
+    craps->SetPoint(4);
+    Area(77).SetSeatBet(0, MakeMoney(1, 0));
+    Area(64).SetSeatBet(0, MakeMoney(10, 0));
+    auto& lay = static_cast<CrapsBet&>(*Area(77).GetBet(0, 0));
+    lay.UpdateTag(lay.GetAmount());
+    EXPECT_STREQ(lay.GetTag()->GetText(), "Dee: $1");
+    Roll(3, 4);
+    // A lay 4 of $1 wins nothing at 1:2.
+    lay.UpdateTag(lay.GetAmount());
+    EXPECT_STREQ(lay.GetTag()->GetText(), "Dee\nBet: $1\nLost: $0");
+    EXPECT_NE(lay.GetResultMarker(), nullptr);
+    EXPECT_EQ(lay.GetResultMarker()->GetView(), CrapsBet::kWinMarkerView);
+    auto& place = static_cast<CrapsBet&>(*Area(64).GetBet(0, 0));
+    EXPECT_EQ(place.GetResultMarker()->GetView(), CrapsBet::kLoseMarkerView);
+    EXPECT_NE(lay.GetBuyLayMarker(), nullptr);
 }
 } // namespace
