@@ -424,12 +424,18 @@ void SlotMachine::CloseForMaintenance()
 
 void SlotMachine::BetOne()
 {
+    // The menu item may still be chosen while the button shows disabled.
+    if (closed || model.GetCredits() <= 0 || model.GetCoinsBet() >= model.GetMaxCoins())
+        return;
     model.BetOne();
     Refresh();
 }
 
 void SlotMachine::BetMax()
 {
+    // The menu item may still be chosen while the button shows disabled.
+    if (closed || model.GetCredits() <= 0 || model.GetCoinsBet() >= model.GetMaxCoins())
+        return;
     model.BetMax();
     Refresh();
 }

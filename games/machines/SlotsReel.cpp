@@ -43,7 +43,7 @@ void SlotsReel::SetTop(int32_t index)
     if (index < 0)
         index = SlotMachineModel::kStops - 1;
     for (int32_t row = 0; row < 3; ++row)
-        views[row]->SetCel(model.SymbolAt(number, Wrap(index + row)));
+        ShowStop(row, index + row);
     top = index;
 }
 
@@ -61,14 +61,20 @@ void SlotsReel::Step()
             continue;
         view->MoveTo(x, Next(index)->GetY() - spacing);
         top = Wrap(top + 1);
-        view->SetCel(model.SymbolAt(number, top));
+        ShowStop(index, top);
     }
 }
 
-void SlotsReel::Place(kelView* view, int32_t row, int32_t stop)
+void SlotsReel::ShowStop(int32_t view, int32_t stop)
 {
-    view->MoveTo(x, y + row * spacing);
-    view->SetCel(model.SymbolAt(number, Wrap(stop)));
+    symbols[view] = model.SymbolAt(number, Wrap(stop));
+    views[view]->SetCel(symbols[view]);
+}
+
+void SlotsReel::Place(int32_t view, int32_t row, int32_t stop)
+{
+    views[view]->MoveTo(x, y + row * spacing);
+    ShowStop(view, stop);
 }
 
 bool SlotsReel::TryStop(int32_t target)
@@ -79,9 +85,9 @@ bool SlotsReel::TryStop(int32_t target)
     {
         if (views[index]->GetY() >= kStopBelowY)
             continue;
-        Place(views[index], 0, target + 1);
-        Place(Next(index), 1, target);
-        Place(Next((index + 1) % 3), 2, target - 1);
+        Place(index, 0, target + 1);
+        Place((index + 1) % 3, 1, target);
+        Place((index + 2) % 3, 2, target - 1);
         speed = 0;
         return true;
     }
@@ -90,8 +96,8 @@ bool SlotsReel::TryStop(int32_t target)
 
 int32_t SlotsReel::SymbolInRow(int32_t row) const
 {
-    for (kelView* view : views)
-        if (view->GetY() == y + row * spacing)
-            return view->GetCel();
+    for (int32_t view = 0; view < 3; ++view)
+        if (views[view]->GetY() == y + row * spacing)
+            return symbols[view];
     return -1;
 }

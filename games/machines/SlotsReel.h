@@ -36,7 +36,8 @@ public:
 private:
     static int32_t Wrap(int32_t stop);
     kelView* Next(int32_t view) const { return views[(view + 1) % 3]; }
-    void Place(kelView* view, int32_t row, int32_t stop);
+    void ShowStop(int32_t view, int32_t stop);
+    void Place(int32_t view, int32_t row, int32_t stop);
 
     int32_t number;
     const SlotMachineModel& model;
@@ -46,4 +47,6 @@ private:
     int32_t y;
     int32_t speed = 0;
     std::array<kelView*, 3> views{};
+    // The symbol each view shows, whether or not its picture has that cel.
+    std::array<int32_t, 3> symbols{};
 };

@@ -35,7 +35,8 @@ SlotsRoom::~SlotsRoom()
         TheGame->SetWindowTitle(nullptr);
     delete TheSlots;
     TheSlots = nullptr;
-    TheSlotsRoom = nullptr;
+    if (TheSlotsRoom == this)
+        TheSlotsRoom = nullptr;
 }
 
 void SlotsRoom::Init()

@@ -1,9 +1,14 @@
 #include "games/machines/SlotsRoom.h"
 
 #include "casino/GamblersBank.h"
+#include "engine/kel/kelScript.h"
+#include "engine/platform/Random.h"
 #include "games/machines/SlotMachine.h"
 #include "games/machines/Slots.h"
+#include "games/machines/SlotsMoneyInsert.h"
 #include "games/machines/SlotsPlayer.h"
+#include "games/machines/SlotsReel.h"
+#include "games/machines/SlotsRoomScript.h"
 #include "tests/casino/TableKitFixture.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +20,8 @@ class SlotsRoomTest : public table_kit::TableKitTest
 protected:
     SlotMachine& EnterMachine(int32_t kind, int32_t coin, const Money& bank)
     {
+        if (TheSlotsRoom)
+            Leave();
         Casino().SetSlotMachine(kind);
         game->SetSlotDenomination(coin);
         PlanHuman(0, "Ada", bank, 1);
@@ -23,6 +30,62 @@ protected:
         for (int frame = 0; frame < 3; ++frame)
             RunOneFrame(*game);
         return *TheSlots->GetMachine();
+    }
+
+    void Leave()
+    {
+        TheSlotsRoom->LeaveTable();
+        game->next = nullptr;
+        game->RequestRoom(Game::kLobby);
+        RunOneFrame(*game);
+    }
+
+    int32_t State() { return TheSlotsRoom->GetScript()->GetState(); }
+
+    // Frames until the room script waits at idle again; false when it never does.
+    bool RunToIdle()
+    {
+        for (int frame = 0; frame < 2000; ++frame)
+        {
+            RunOneFrame(*game);
+            if (State() == SlotsRoomScript::kIdle && !TheSlotsRoom->GetScript()->GetScript())
+                return true;
+        }
+        return false;
+    }
+
+    // One spin from the Spin button; the reels must come to rest left to right.
+    void SpinAndCheckReels(SlotMachine& machine)
+    {
+        machine.DoButton(SlotMachine::kSpinButton);
+        std::array<int32_t, 3> stoppedAt{-1, -1, -1};
+        std::array<bool, 3> turned{};
+        for (int frame = 0; frame < 2000 && State() != SlotsRoomScript::kIdle; ++frame)
+        {
+            RunOneFrame(*game);
+            for (int32_t reel = 0; reel < 3; ++reel)
+            {
+                turned[reel] = turned[reel] || machine.IsReelTurning(reel);
+                if (turned[reel] && stoppedAt[reel] < 0 && !machine.IsReelTurning(reel))
+                    stoppedAt[reel] = frame;
+            }
+        }
+        ASSERT_EQ(State(), SlotsRoomScript::kIdle);
+        EXPECT_LT(stoppedAt[0], stoppedAt[1]);
+        EXPECT_LT(stoppedAt[1], stoppedAt[2]);
+        const SlotMachineModel& model = machine.Model();
+        for (int32_t reel = 0; reel < 3; ++reel)
+        {
+            const int32_t target = model.GetTargets()[reel];
+            EXPECT_EQ(machine.GetReel(reel)->SymbolInRow(0), model.SymbolAt(reel, target + 1));
+            EXPECT_EQ(machine.GetReel(reel)->SymbolInRow(1), model.SymbolAt(reel, target));
+            EXPECT_EQ(machine.GetReel(reel)->SymbolInRow(2), model.SymbolAt(reel, target + 19));
+        }
+    }
+
+    static int64_t Cents(const Money& amount)
+    {
+        return amount.dollars * int64_t{100} + amount.cents;
     }
 };
 
@@ -51,5 +114,60 @@ TEST_F(SlotsRoomTest, ControlsFollowCreditsAndCoinsBet)
     EXPECT_FALSE(machine.IsButtonEnabled(SlotMachine::kBetOneButton));
     EXPECT_TRUE(machine.IsSpinEnabled());
     EXPECT_TRUE(machine.IsButtonEnabled(SlotMachine::kCashOutButton));
+}
+TEST_F(SlotsRoomTest, TheMiddleReelEntersOnItsLastStop)
+{
+    SlotMachine& machine = EnterMachine(3, 1, MakeMoney(100, 0));
+    const SlotsReel& middle = *machine.GetReel(1);
+    EXPECT_EQ(middle.GetTop(), 19);
+    for (int32_t row = 0; row < 3; ++row)
+        EXPECT_EQ(middle.SymbolInRow(row), machine.Model().SymbolAt(1, (19 + row) % 20));
+}
+
+// Seeded sessions on several kinds and coins: the coin slot, Bet One, Bet Max, spins and cash
+// out keep every cent, and every reel rests on its target.
+TEST_F(SlotsRoomTest, SessionsKeepTheMoneyAndStopOnTheTargets)
+{
+    struct Case
+    {
+        int32_t kind;
+        int32_t coin;
+        Money bet;
+    };
+    constexpr Case kCases[] = {
+        {0, 0, {0, 75}}, {2, 1, {3, 0}}, {7, 5, {25, 0}}, {11, 25, {50, 0}}, {10, 100, {100, 0}}};
+    for (const Case& c : kCases)
+    {
+        SCOPED_TRACE(c.kind);
+        Random random;
+        random.Seed(1000 + c.kind);
+        SetApplicationRandom(&random);
+        SlotMachine& machine = EnterMachine(c.kind, c.coin, MakeMoney(5000, 0));
+        TheSlots->GetPlayer()->SetBet(c.bet);
+        SlotMachineModel& model = machine.Model();
+        const int64_t start = Cents(TheSlots->GetPlayer()->GetBank()->GetAmount());
+        int64_t spent = 0;
+        int64_t won = 0;
+        for (int32_t round = 0; round < 12; ++round)
+        {
+            if (model.GetCredits() < model.GetMaxCoins())
+            {
+                machine.GetCoinSlot()->DoAction(0);
+                ASSERT_TRUE(RunToIdle());
+            }
+            machine.DoButton(round % 2 ? SlotMachine::kBetMaxButton : SlotMachine::kBetOneButton);
+            const int32_t creditsBefore = model.GetCredits();
+            spent += Cents(machine.CoinsToMoney(model.GetCoinsBet()));
+            SpinAndCheckReels(machine);
+            EXPECT_GE(model.GetCredits(), creditsBefore);
+            won += Cents(machine.CoinsToMoney(model.GetCredits() - creditsBefore));
+        }
+        machine.DoButton(SlotMachine::kCashOutButton);
+        ASSERT_TRUE(RunToIdle());
+        EXPECT_EQ(model.GetCredits(), 0);
+        EXPECT_EQ(model.GetTimesPulled(), 12);
+        EXPECT_EQ(Cents(TheSlots->GetPlayer()->GetBank()->GetAmount()), start - spent + won);
+        SetApplicationRandom(nullptr);
+    }
 }
 } // namespace
