@@ -2,6 +2,7 @@
 
 #include "casino/GamblersBank.h"
 #include "engine/kel/kelScript.h"
+#include "engine/kel/kelText.h"
 #include "engine/platform/Random.h"
 #include "games/machines/SlotMachine.h"
 #include "games/machines/Slots.h"
@@ -12,6 +13,7 @@
 #include "tests/casino/TableKitFixture.h"
 
 #include <gtest/gtest.h>
+#include <string>
 
 namespace
 {
@@ -115,6 +117,64 @@ TEST_F(SlotsRoomTest, ControlsFollowCreditsAndCoinsBet)
     EXPECT_TRUE(machine.IsSpinEnabled());
     EXPECT_TRUE(machine.IsButtonEnabled(SlotMachine::kCashOutButton));
 }
+std::string Cells(SlotMachine& machine, bool credits)
+{
+    std::string text;
+    for (int32_t cell = credits ? 5 : 3; cell >= 0; --cell)
+        text += (credits ? machine.GetCreditCell(cell) : machine.GetWinCell(cell))->GetText();
+    return text;
+}
+
+// A progressive win replaces the table pay with the jackpot of the machine's own coin, which
+// alone goes back to its base; the meters overflow to stars.
+TEST_F(SlotsRoomTest, TheProgressiveJackpotReplacesTheWinAndResets)
+{
+    SlotMachine& machine = EnterMachine(11, 5, MakeMoney(100, 0));
+    if (machine.Model().GetKind() != 11)
+        GTEST_SKIP() << "the machine came up broken";
+    game->SetProgressiveJackpot(5, 1'234'565);
+    game->SetProgressiveJackpot(1, 777);
+    TheSlots->GetPlayer()->SetBet(MakeMoney(5, 0));
+    ASSERT_TRUE(machine.InsertMoney());
+    machine.Refresh();
+    machine.BetOne();
+    // Three 6s on the centre row of strip set H.
+    machine.Model().SetStops({0, 11, 12});
+    machine.Model().EvaluateLines();
+    ASSERT_TRUE(machine.Model().IsTopCombinationHit());
+    machine.PaySpin();
+    EXPECT_EQ(machine.Model().GetCredits(), 246'913);
+    EXPECT_EQ(machine.Model().GetCoinsBet(), 0);
+    EXPECT_EQ(game->GetProgressiveJackpot(5), 1'000'000);
+    EXPECT_EQ(game->GetProgressiveJackpot(1), 777);
+    EXPECT_EQ(Cells(machine, true), "246913");
+    EXPECT_EQ(Cells(machine, false), "****");
+    machine.Model().AddCredits(1'000'000);
+    machine.UpdateMeters();
+    EXPECT_EQ(Cells(machine, true), "******");
+}
+
+// A machine already broken in the game is allowed no spins: the repairman comes after the first
+// is paid, and the closed machine takes no more money.
+TEST_F(SlotsRoomTest, TheBrokenMachineClosesAfterItsFirstPaidSpin)
+{
+    SlotMachine& machine = EnterMachine(12, 1, MakeMoney(100, 0));
+    TheSlots->GetPlayer()->SetBet(MakeMoney(5, 0));
+    machine.GetCoinSlot()->DoAction(0);
+    ASSERT_TRUE(RunToIdle());
+    machine.DoButton(SlotMachine::kBetOneButton);
+    SpinAndCheckReels(machine);
+    EXPECT_TRUE(machine.IsClosed());
+    EXPECT_EQ(Captions().back(), "Time For Maintenance");
+    EXPECT_FALSE(machine.IsSpinEnabled());
+    EXPECT_TRUE(machine.IsButtonEnabled(SlotMachine::kCashOutButton));
+    const int32_t credits = machine.Model().GetCredits();
+    machine.GetCoinSlot()->DoAction(0);
+    EXPECT_EQ(machine.Model().GetCredits(), credits);
+    Leave();
+    EXPECT_EQ(TheSlots, nullptr);
+}
+
 TEST_F(SlotsRoomTest, TheMiddleReelEntersOnItsLastStop)
 {
     SlotMachine& machine = EnterMachine(3, 1, MakeMoney(100, 0));
