@@ -18,6 +18,7 @@
 #include "games/machines/Slots.h"
 #include "games/machines/SlotsArm.h"
 #include "games/machines/SlotsButton.h"
+#include "games/machines/SlotsLights.h"
 #include "games/machines/SlotsMoneyInsert.h"
 #include "games/machines/SlotsPlayer.h"
 #include "games/machines/SlotsReel.h"
@@ -294,6 +295,8 @@ void SlotMachine::MakeFace()
     if (!topGlass)
         topGlass = MakeView(face.topGlass, 0, 0, 15);
     topGlass->Show();
+    if (!lights)
+        lights = std::make_unique<SlotsLights>(model);
     if (!glassFrame)
         glassFrame = MakeView(kFrameView, 0, 0, 60);
     glassFrame->Show();
@@ -352,6 +355,8 @@ void SlotMachine::UpdateMeters()
     coinsBetMeter->SetText(std::to_string(model.GetCoinsBet()).c_str());
     coinsBetMeter->Show();
     SetButtonsEnabled(kCashOutButton, kCashOutButton, model.GetCredits() > 0);
+    if (!closed && lights)
+        lights->FollowMeters();
 }
 
 void SlotMachine::SetButtonsEnabled(int32_t first, int32_t last, bool on)
@@ -418,6 +423,7 @@ void SlotMachine::Refresh()
 void SlotMachine::CloseForMaintenance()
 {
     closed = true;
+    lights->CloseForMaintenance();
     SetButtonsEnabled(kBetMaxButton, kCashOutButton, false);
     SetButtonsEnabled(kCashOutButton, kCashOutButton, model.GetCredits() > 0);
 }
@@ -427,7 +433,9 @@ void SlotMachine::BetOne()
     // The menu item may still be chosen while the button shows disabled.
     if (closed || model.GetCredits() <= 0 || model.GetCoinsBet() >= model.GetMaxCoins())
         return;
+    const int32_t before = model.GetCoinsBet();
     model.BetOne();
+    lights->ShowCoinRow(before, false);
     Refresh();
 }
 
@@ -436,7 +444,9 @@ void SlotMachine::BetMax()
     // The menu item may still be chosen while the button shows disabled.
     if (closed || model.GetCredits() <= 0 || model.GetCoinsBet() >= model.GetMaxCoins())
         return;
+    const int32_t before = model.GetCoinsBet();
     model.BetMax();
+    lights->ShowCoinRow(before, true);
     Refresh();
 }
 
@@ -618,6 +628,7 @@ void SlotMachine::PaySpin()
                static_cast<int>(model.GetLineCombination(0)),
                static_cast<int>(model.GetLineCombination(1)),
                static_cast<int>(model.GetLineCombination(2)));
+    lights->ShowWinLights();
     EnableSettingsItems(true);
     if (model.IsJackpotWon() && model.IsGrandPrizeMachine())
     {
@@ -675,6 +686,7 @@ void SlotMachine::AwardGrandPrize()
     model.TakeCoinsBet();
     ShowWin(0);
     Refresh();
+    lights->PutOut();
     EnableSettingsItems(true);
     SetRoomState(SlotsRoomScript::kIdle, 0);
 }

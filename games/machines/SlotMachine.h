@@ -10,6 +10,7 @@
 
 class SlotsArm;
 class SlotsButton;
+class SlotsLights;
 class SlotsMoneyInsert;
 class SlotsReel;
 class kelProp;
@@ -85,6 +86,7 @@ public:
     kelProp* GetPayoutTray() const { return payoutTray; }
     SlotsMoneyInsert* GetCoinSlot() const { return coinSlot; }
     SlotsArm* GetArm() const { return arm; }
+    SlotsLights* GetLights() const { return lights.get(); }
 
 private:
     void MakeControls();
@@ -118,6 +120,7 @@ private:
     std::array<kelText*, 6> winCells{};
     kelText* coinsBetMeter = nullptr;
     std::array<SlotsReel*, SlotMachineModel::kReels> reels{};
+    std::unique_ptr<SlotsLights> lights;
     std::unique_ptr<kelSound> bellSound;
     std::unique_ptr<kelSound> winSound;
     std::unique_ptr<kelSound> reelSound;

@@ -1,11 +1,13 @@
 #include "games/machines/SlotsRoom.h"
 
 #include "casino/GamblersBank.h"
+#include "engine/kel/kelProp.h"
 #include "engine/kel/kelScript.h"
 #include "engine/kel/kelText.h"
 #include "engine/platform/Random.h"
 #include "games/machines/SlotMachine.h"
 #include "games/machines/Slots.h"
+#include "games/machines/SlotsLights.h"
 #include "games/machines/SlotsMoneyInsert.h"
 #include "games/machines/SlotsPlayer.h"
 #include "games/machines/SlotsReel.h"
@@ -173,6 +175,59 @@ TEST_F(SlotsRoomTest, TheBrokenMachineClosesAfterItsFirstPaidSpin)
     EXPECT_EQ(machine.Model().GetCredits(), credits);
     Leave();
     EXPECT_EQ(TheSlots, nullptr);
+}
+
+// The win lights' cels by kind, coins and combination; the top combination lights the jackpot
+// in place of the second light.
+TEST_F(SlotsRoomTest, WinLightsShowTheCelsOfTheWinningRows)
+{
+    struct Case
+    {
+        int32_t kind;
+        int32_t coins;
+        SlotMachineModel::Stops draws;
+        int32_t line;
+        int32_t rowCel;
+        int32_t secondCel; // -1: hidden
+        bool jackpot;
+    };
+    constexpr Case kCases[] = {
+        {0, 1, {6, 0, 0}, 0, 8, 5, false},    // 1, 1, any on one coin
+        {7, 5, {15, 4, 12}, 0, 41, -1, true}, // the top combination on five coins
+        {11, 2, {3, 19, 7}, 1, 0, -1, false}, // 2, 5, 2 on the second line
+        {11, 2, {3, 19, 7}, 0, 7, 6, false},  // and 1, any, any on the centre row
+    };
+    // Light pictures with every cel the formulas reach.
+    for (int32_t view : {90061, 90065, 90103, 90096, 90099, 90102, 90118, 90116, 90119})
+    {
+        tex::Picture picture;
+        for (int32_t cel = 0; cel < 51; ++cel)
+            AddCel(picture, 0, SolidCel(10, 10, 3));
+        Write(view, picture);
+    }
+    for (const Case& c : kCases)
+    {
+        SCOPED_TRACE(testing::Message() << "kind " << c.kind << " line " << c.line);
+        SlotMachine& machine = EnterMachine(c.kind, 1, MakeMoney(100, 0));
+        if (machine.Model().GetKind() != c.kind)
+            continue;
+        TheSlots->GetPlayer()->SetBet(MakeMoney(10, 0));
+        ASSERT_TRUE(machine.InsertMoney());
+        machine.Refresh();
+        for (int32_t coin = 0; coin < c.coins; ++coin)
+            machine.BetOne();
+        ASSERT_EQ(machine.Model().GetCoinsBet(), c.coins);
+        machine.Model().SetStops(c.draws);
+        machine.Model().EvaluateLines();
+        machine.PaySpin();
+        SlotsLights& lights = *machine.GetLights();
+        EXPECT_TRUE(lights.GetRowLight(c.line)->IsVisible());
+        EXPECT_EQ(lights.GetRowLight(c.line)->GetCel(), c.rowCel);
+        EXPECT_EQ(lights.GetSecondLight(c.line)->IsVisible(), c.secondCel >= 0);
+        if (c.secondCel >= 0)
+            EXPECT_EQ(lights.GetSecondLight(c.line)->GetCel(), c.secondCel);
+        EXPECT_EQ(lights.GetJackpotLight()->IsVisible(), c.jackpot);
+    }
 }
 
 TEST_F(SlotsRoomTest, TheMiddleReelEntersOnItsLastStop)
