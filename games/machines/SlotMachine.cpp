@@ -24,6 +24,7 @@
 #include "games/machines/SlotsReel.h"
 #include "games/machines/SlotsRoom.h"
 #include "games/machines/SlotsRoomScript.h"
+#include "games/machines/SlotsTextScroller.h"
 
 #include <cstdio>
 #include <string>
@@ -297,6 +298,14 @@ void SlotMachine::MakeFace()
     topGlass->Show();
     if (!lights)
         lights = std::make_unique<SlotsLights>(model);
+    if (!marquee && kind >= SlotMachineModel::kProgressiveKind)
+    {
+        marquee = std::make_unique<SlotsTextScroller>(167, 16, 467, 68, 13);
+        marquee->SetCoin(model.GetDenomination());
+        marquee->SetMode(kind == SlotMachineModel::kBrokenKind ? SlotsTextScroller::kBroken
+                                                               : SlotsTextScroller::kNormal);
+        marquee->NextMessage();
+    }
     if (!glassFrame)
         glassFrame = MakeView(kFrameView, 0, 0, 60);
     glassFrame->Show();
@@ -424,6 +433,8 @@ void SlotMachine::CloseForMaintenance()
 {
     closed = true;
     lights->CloseForMaintenance();
+    if (marquee)
+        marquee->Hide();
     SetButtonsEnabled(kBetMaxButton, kCashOutButton, false);
     SetButtonsEnabled(kCashOutButton, kCashOutButton, model.GetCredits() > 0);
 }
@@ -643,17 +654,31 @@ void SlotMachine::PaySpin()
     if (model.IsTopCombinationHit() && model.GetKind() == SlotMachineModel::kProgressiveKind &&
         game)
     {
-        win = model.JackpotCoins(game->GetProgressiveJackpot(coin));
+        const int32_t jackpot = game->GetProgressiveJackpot(coin);
+        win = model.JackpotCoins(jackpot);
         game->ResetProgressiveJackpot(coin);
+        FlashJackpot(jackpot);
     }
     else if (model.IsTopCombinationHit() && model.GetKind() == SlotMachineModel::kBrokenKind)
+    {
         win = 100 + static_cast<int32_t>(RandomBelow(5000));
+        // The broken machine's marquee shows the coins as if they were dollars.
+        FlashJackpot(win);
+    }
     PlayWinSounds();
     model.AddCredits(win);
     model.TakeCoinsBet();
     ShowWin(win);
     Refresh();
     SetRoomState(SlotsRoomScript::kIdle, 0);
+}
+
+void SlotMachine::FlashJackpot(int32_t amount)
+{
+    if (!marquee)
+        return;
+    char text[kMoneyTextSize];
+    marquee->FlashText(FormatMoney(amount, text), kJackpotFlashes);
 }
 
 void SlotMachine::AwardGrandPrize()

@@ -13,6 +13,7 @@ class SlotsButton;
 class SlotsLights;
 class SlotsMoneyInsert;
 class SlotsReel;
+class SlotsTextScroller;
 class kelProp;
 class kelScript;
 class kelSound;
@@ -36,6 +37,7 @@ public:
     static constexpr std::array<int32_t, 3> kSettingsItems{104, 102, 128};
     static constexpr int64_t kCreditLimitDollars = 100'000'000;
     static constexpr int32_t kPrizeTicks = 300;
+    static constexpr int32_t kJackpotFlashes = 16;
 
     SlotMachine();
     ~SlotMachine() override;
@@ -87,6 +89,7 @@ public:
     SlotsMoneyInsert* GetCoinSlot() const { return coinSlot; }
     SlotsArm* GetArm() const { return arm; }
     SlotsLights* GetLights() const { return lights.get(); }
+    SlotsTextScroller* GetMarquee() const { return marquee.get(); }
 
 private:
     void MakeControls();
@@ -98,7 +101,7 @@ private:
     void ShowWin(int32_t coins);
     void ShowPrizeLetters();
     void PlayWinSounds();
-    void FlashJackpot(int32_t coins);
+    void FlashJackpot(int32_t amount);
     void EnableSettingsItems(bool on);
     void SetRoomState(int32_t state, int32_t ticks);
     int32_t DrawSpinStops();
@@ -121,6 +124,7 @@ private:
     kelText* coinsBetMeter = nullptr;
     std::array<SlotsReel*, SlotMachineModel::kReels> reels{};
     std::unique_ptr<SlotsLights> lights;
+    std::unique_ptr<SlotsTextScroller> marquee;
     std::unique_ptr<kelSound> bellSound;
     std::unique_ptr<kelSound> winSound;
     std::unique_ptr<kelSound> reelSound;

@@ -12,9 +12,11 @@
 #include "games/machines/SlotsPlayer.h"
 #include "games/machines/SlotsReel.h"
 #include "games/machines/SlotsRoomScript.h"
+#include "games/machines/SlotsTextScroller.h"
 #include "tests/casino/TableKitFixture.h"
 
 #include <gtest/gtest.h>
+#include <set>
 #include <string>
 
 namespace
@@ -228,6 +230,55 @@ TEST_F(SlotsRoomTest, WinLightsShowTheCelsOfTheWinningRows)
             EXPECT_EQ(lights.GetSecondLight(c.line)->GetCel(), c.secondCel);
         EXPECT_EQ(lights.GetJackpotLight()->IsVisible(), c.jackpot);
     }
+}
+
+// The progressive marquee: its title scrolls, the jackpot flashes and then holds, since the
+// jackpot never grows; a jackpot win flashes sixteen times and starts the cycle again.
+TEST_F(SlotsRoomTest, TheMarqueeCyclesToTheJackpotAndFlashesAWin)
+{
+    SlotMachine& machine = EnterMachine(11, 1, MakeMoney(100, 0));
+    if (machine.Model().GetKind() != 11)
+        GTEST_SKIP() << "the machine came up broken";
+    SlotsTextScroller& marquee = *machine.GetMarquee();
+    EXPECT_STREQ(marquee.GetText()->GetText(), "Current Jackpot...");
+    for (int frame = 0; frame < 5000 && marquee.GetMessage() != 3; ++frame)
+        RunOneFrame(*game);
+    ASSERT_EQ(marquee.GetMessage(), 3);
+    for (int frame = 0; frame < 500; ++frame)
+        RunOneFrame(*game);
+    EXPECT_EQ(marquee.GetMessage(), 3);
+    EXPECT_STREQ(marquee.GetText()->GetText(), "$500,000");
+
+    marquee.FlashText("$500,000", SlotMachine::kJackpotFlashes);
+    int32_t shows = 0;
+    bool visible = marquee.GetText()->IsVisible();
+    for (int frame = 0; frame < 5000 && marquee.IsFlashing(); ++frame)
+    {
+        RunOneFrame(*game);
+        shows += !visible && marquee.GetText()->IsVisible();
+        visible = marquee.GetText()->IsVisible();
+    }
+    EXPECT_FALSE(marquee.IsFlashing());
+    EXPECT_EQ(shows, 16);
+    EXPECT_EQ(marquee.GetMessage(), 1);
+}
+
+TEST_F(SlotsRoomTest, TheBrokenMarqueeShowsOnlyItsBrokenTexts)
+{
+    SlotMachine& machine = EnterMachine(12, 1, MakeMoney(100, 0));
+    SlotsTextScroller& marquee = *machine.GetMarquee();
+    std::set<std::string> seen;
+    for (int frame = 0; frame < 3000; ++frame)
+    {
+        RunOneFrame(*game);
+        seen.insert(marquee.GetText()->GetText());
+    }
+    EXPECT_GT(seen.size(), 1u);
+    for (const std::string& text : seen)
+        EXPECT_TRUE(text == "*!..@#.$#@.@@$$ %$##@#" || text == "********** * ** * *" ||
+                    text == "Testing... abcdefghijklmnopqrstuvwxyz1234567890" ||
+                    text == "Maintenance required...." || text == "     ")
+            << text;
 }
 
 TEST_F(SlotsRoomTest, TheMiddleReelEntersOnItsLastStop)
