@@ -29,6 +29,10 @@ protected:
         if (TheSlotsRoom)
             Leave();
         Casino().SetSlotMachine(kind);
+        // Every visit draws from its own seeded stream, so that the progressive machine's one
+        // chance in twenty of coming up broken falls the same way every run.
+        random.Seed(seed++);
+        SetApplicationRandom(&random);
         game->SetSlotDenomination(coin);
         PlanHuman(0, "Ada", bank, 1);
         game->next = new SlotsRoom;
@@ -36,6 +40,12 @@ protected:
         for (int frame = 0; frame < 3; ++frame)
             RunOneFrame(*game);
         return *TheSlots->GetMachine();
+    }
+
+    void TearDown() override
+    {
+        SetApplicationRandom(nullptr);
+        TableKitTest::TearDown();
     }
 
     void Leave()
@@ -88,6 +98,9 @@ protected:
             EXPECT_EQ(machine.GetReel(reel)->SymbolInRow(2), model.SymbolAt(reel, target + 19));
         }
     }
+
+    Random random;
+    uint32_t seed = 1;
 
     static int64_t Cents(const Money& amount)
     {
@@ -305,9 +318,6 @@ TEST_F(SlotsRoomTest, SessionsKeepTheMoneyAndStopOnTheTargets)
     for (const Case& c : kCases)
     {
         SCOPED_TRACE(c.kind);
-        Random random;
-        random.Seed(1000 + c.kind);
-        SetApplicationRandom(&random);
         SlotMachine& machine = EnterMachine(c.kind, c.coin, MakeMoney(5000, 0));
         TheSlots->GetPlayer()->SetBet(c.bet);
         SlotMachineModel& model = machine.Model();
@@ -333,7 +343,6 @@ TEST_F(SlotsRoomTest, SessionsKeepTheMoneyAndStopOnTheTargets)
         EXPECT_EQ(model.GetCredits(), 0);
         EXPECT_EQ(model.GetTimesPulled(), 12);
         EXPECT_EQ(Cents(TheSlots->GetPlayer()->GetBank()->GetAmount()), start - spent + won);
-        SetApplicationRandom(nullptr);
     }
 }
 } // namespace
