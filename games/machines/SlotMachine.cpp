@@ -69,6 +69,8 @@ constexpr int32_t kFrameView = 90049;
 constexpr int32_t kProgressiveFront = 90057;
 constexpr int32_t kBrokenFront = 90067;
 constexpr int32_t kFront = 90089;
+constexpr std::array<std::array<int32_t, 3>, 2> kDecorationViews{
+    {{90091, 90093, 90095}, {90090, 90092, 90094}}};
 constexpr std::array<int32_t, 2> kBrokenSignViews{90120, 90122};
 constexpr int32_t kMeterFont = 46;
 constexpr int32_t kMeterY = 316;
@@ -186,6 +188,8 @@ SlotMachine::~SlotMachine()
         delete std::exchange(cell, nullptr);
     for (kelText*& cell : winCells)
         delete std::exchange(cell, nullptr);
+    for (kelView*& view : decorations)
+        delete std::exchange(view, nullptr);
     for (kelView*& view : brokenSigns)
         delete std::exchange(view, nullptr);
     delete std::exchange(coinsBetMeter, nullptr);
@@ -267,6 +271,7 @@ void SlotMachine::MakeFace()
 {
     const int32_t kind = model.GetKind();
     const FaceOfKind& face = kFaces[kind];
+    const bool threeLines = kind >= SlotMachineModel::kProgressiveKind;
     if (!coinsBetMeter)
     {
         coinsBetMeter = new kelText;
@@ -293,6 +298,16 @@ void SlotMachine::MakeFace()
                                                                     : kFront,
                          0, 0, 20);
     front->Show();
+    for (int32_t index = 0; index < 2; ++index)
+    {
+        if (!decorations[index])
+            decorations[index] = MakeView(
+                kDecorationViews[index][RandomBelow(kDecorationViews[index].size())], 0, 0, 15);
+        if (threeLines)
+            decorations[index]->Hide();
+        else
+            decorations[index]->Show();
+    }
     if (!topGlass)
         topGlass = MakeView(face.topGlass, 0, 0, 15);
     topGlass->Show();
@@ -312,7 +327,7 @@ void SlotMachine::MakeFace()
     Game* game = CasinoGame();
     if (!prizePicture && game && model.IsGrandPrizeMachine())
     {
-        prizePicture = MakeView(game->GetGrandPrize().firstPicture, face.prizeX, face.prizeY, 75);
+        prizePicture = MakeView(game->GetGrandPrize().secondPicture, face.prizeX, face.prizeY, 75);
         prizePicture->Show();
     }
     if (kind == SlotMachineModel::kBrokenKind && !brokenSigns[0])
@@ -703,7 +718,7 @@ void SlotMachine::AwardGrandPrize()
         player->GetBank()->AddAmount(MakeMoney(prize.stickerPrice, 0));
         game->PickGrandPrize();
         if (prizePicture)
-            prizePicture->SetView(game->GetGrandPrize().firstPicture);
+            prizePicture->SetView(game->GetGrandPrize().secondPicture);
         if (TheSlotsRoom)
             TheSlotsRoom->UpdateBetDisplay(player);
     }

@@ -118,6 +118,7 @@ private:
     kelView* sign = nullptr;
     kelView* glassFrame = nullptr;
     kelView* prizePicture = nullptr;
+    std::array<kelView*, 2> decorations{};
     std::array<kelView*, 2> brokenSigns{};
     std::array<kelText*, 6> creditCells{};
     std::array<kelText*, 6> winCells{};

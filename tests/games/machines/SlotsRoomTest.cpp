@@ -15,6 +15,7 @@
 #include "games/machines/SlotsTextScroller.h"
 #include "tests/casino/TableKitFixture.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <set>
 #include <string>
@@ -292,6 +293,54 @@ TEST_F(SlotsRoomTest, TheBrokenMarqueeShowsOnlyItsBrokenTexts)
                     text == "Testing... abcdefghijklmnopqrstuvwxyz1234567890" ||
                     text == "Maintenance required...." || text == "     ")
             << text;
+}
+
+// The grand prize forfeits the coins bet and the table pay: the win meter spells the prize, and
+// after the pause the prize's value reaches the bank and a new prize is drawn.
+TEST_F(SlotsRoomTest, TheGrandPrizeSpellsThePrizeThenPaysItsValue)
+{
+    Casino().SetSlotGrandPrize(1);
+    SlotMachine& machine = EnterMachine(0, 1, MakeMoney(100, 0));
+    ASSERT_TRUE(machine.Model().IsGrandPrizeMachine());
+    TheSlots->GetPlayer()->SetBet(MakeMoney(10, 0));
+    ASSERT_TRUE(machine.InsertMoney());
+    machine.Refresh();
+    machine.BetMax();
+    const GrandPrize prize = game->GetGrandPrize();
+    const int32_t bank = TheSlots->GetPlayer()->GetBank()->GetAmount().dollars;
+    // Three 6s on strip set A.
+    machine.Model().SetStops({17, 3, 11});
+    machine.Model().EvaluateLines();
+    machine.PaySpin();
+    constexpr const char* kSpelled[] = {"BOAT", "CAR", "TRUK"};
+    EXPECT_EQ(Cells(machine, false), kSpelled[prize.kind]);
+    EXPECT_EQ(State() + 1, SlotsRoomScript::kGrandPrize);
+    ASSERT_TRUE(RunToIdle());
+    const auto captions = Captions();
+    EXPECT_NE(std::find(captions.begin(), captions.end(), "Jackpot!!"), captions.end());
+    EXPECT_EQ(TheSlots->GetPlayer()->GetBank()->GetAmount().dollars, bank + prize.stickerPrice);
+    EXPECT_EQ(machine.Model().GetCredits(), 7);
+    EXPECT_EQ(machine.Model().GetCoinsBet(), 0);
+}
+
+// The coin slot answers only at idle: not during the coin drop, nor while the reels turn.
+TEST_F(SlotsRoomTest, TheCoinSlotWaitsForIdle)
+{
+    SlotMachine& machine = EnterMachine(0, 1, MakeMoney(100, 0));
+    TheSlots->GetPlayer()->SetBet(MakeMoney(5, 0));
+    machine.GetCoinSlot()->DoAction(0);
+    machine.GetCoinSlot()->DoAction(0);
+    ASSERT_TRUE(RunToIdle());
+    EXPECT_EQ(machine.Model().GetCredits(), 5);
+    machine.DoButton(SlotMachine::kBetOneButton);
+    machine.DoButton(SlotMachine::kSpinButton);
+    RunOneFrame(*game);
+    machine.GetCoinSlot()->DoAction(0);
+    ASSERT_TRUE(RunToIdle());
+    EXPECT_EQ(TheSlots->GetPlayer()->GetBank()->GetAmount().dollars, 95);
+    machine.GetCoinSlot()->DoAction(0);
+    ASSERT_TRUE(RunToIdle());
+    EXPECT_EQ(TheSlots->GetPlayer()->GetBank()->GetAmount().dollars, 90);
 }
 
 TEST_F(SlotsRoomTest, TheMiddleReelEntersOnItsLastStop)
