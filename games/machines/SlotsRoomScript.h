@@ -2,6 +2,8 @@
 
 #include "engine/kel/kelScript.h"
 
+class Slots;
+
 // The slots room's script: insert, spin, pay, cash out and the grand prize, idling between.
 class SlotsRoomScript : public kelScript
 {
@@ -19,4 +21,5 @@ public:
 
 private:
     void BackToIdle();
+    void SetUp(Slots* slots);
 };
