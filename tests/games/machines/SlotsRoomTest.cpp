@@ -1,6 +1,8 @@
 #include "games/machines/SlotsRoom.h"
 
+#include "casino/CasinoMenu.h"
 #include "casino/GamblersBank.h"
+#include "engine/kel/kelPopUpMenuItem.h"
 #include "engine/kel/kelProp.h"
 #include "engine/kel/kelScript.h"
 #include "engine/kel/kelText.h"
@@ -120,21 +122,41 @@ TEST_F(SlotsRoomTest, InsertingTakesOnlyTheCoinsCredited)
     EXPECT_EQ(player.GetBank()->GetAmount().dollars, 95);
 }
 
+// The five buttons and their Actions items by credits and coins bet on a three-coin machine.
 TEST_F(SlotsRoomTest, ControlsFollowCreditsAndCoinsBet)
 {
+    struct Case
+    {
+        int32_t credits;
+        int32_t coinsBet;
+        // Bet Max, Bet One, Play Max, Spin, Cash Out.
+        std::array<bool, SlotMachine::kButtons> enabled;
+    };
+    constexpr Case kCases[] = {
+        {0, 0, {false, false, false, false, false}}, {4, 0, {true, true, true, false, true}},
+        {4, 2, {true, true, true, true, true}},      {0, 2, {false, false, false, true, false}},
+        {4, 3, {false, false, false, true, true}},   {0, 3, {false, false, false, true, false}},
+    };
     SlotMachine& machine = EnterMachine(0, 1, MakeMoney(100, 0));
-    EXPECT_FALSE(machine.IsButtonEnabled(SlotMachine::kBetOneButton));
-    EXPECT_FALSE(machine.IsSpinEnabled());
-    TheSlots->GetPlayer()->SetBet(MakeMoney(10, 0));
-    ASSERT_TRUE(machine.InsertMoney());
-    machine.Refresh();
-    EXPECT_TRUE(machine.IsButtonEnabled(SlotMachine::kBetMaxButton));
-    EXPECT_FALSE(machine.IsSpinEnabled());
-    machine.BetMax();
-    EXPECT_FALSE(machine.IsButtonEnabled(SlotMachine::kBetOneButton));
-    EXPECT_TRUE(machine.IsSpinEnabled());
-    EXPECT_TRUE(machine.IsButtonEnabled(SlotMachine::kCashOutButton));
+    CasinoMenu& bar = *TheSlotsRoom->GetMenuBar();
+    for (const Case& c : kCases)
+    {
+        SCOPED_TRACE(testing::Message() << c.credits << " credits, " << c.coinsBet << " bet");
+        machine.DropCredits();
+        machine.Model().AddCredits(c.credits + c.coinsBet);
+        for (int32_t coin = 0; coin < c.coinsBet; ++coin)
+            machine.Model().BetOne();
+        machine.Refresh();
+        for (int32_t button = 0; button < SlotMachine::kButtons; ++button)
+        {
+            EXPECT_EQ(machine.IsButtonEnabled(button), c.enabled[button]) << button;
+            kelPopUpMenuItem* item = bar.FindItem(SlotMachine::kButtonItems[button]);
+            ASSERT_NE(item, nullptr);
+            EXPECT_EQ(item->IsEnabled(), c.enabled[button]) << button;
+        }
+    }
 }
+
 std::string Cells(SlotMachine& machine, bool credits)
 {
     std::string text;
