@@ -170,8 +170,7 @@ std::string Cells(SlotMachine& machine, bool credits)
 TEST_F(SlotsRoomTest, TheProgressiveJackpotReplacesTheWinAndResets)
 {
     SlotMachine& machine = EnterMachine(11, 5, MakeMoney(100, 0));
-    if (machine.Model().GetKind() != 11)
-        GTEST_SKIP() << "the machine came up broken";
+    ASSERT_EQ(machine.Model().GetKind(), 11) << "the seeded machine came up broken";
     game->SetProgressiveJackpot(5, 1'234'565);
     game->SetProgressiveJackpot(1, 777);
     TheSlots->GetPlayer()->SetBet(MakeMoney(5, 0));
@@ -247,8 +246,7 @@ TEST_F(SlotsRoomTest, WinLightsShowTheCelsOfTheWinningRows)
     {
         SCOPED_TRACE(testing::Message() << "kind " << c.kind << " line " << c.line);
         SlotMachine& machine = EnterMachine(c.kind, 1, MakeMoney(100, 0));
-        if (machine.Model().GetKind() != c.kind)
-            continue;
+        ASSERT_EQ(machine.Model().GetKind(), c.kind) << "the seeded machine came up broken";
         TheSlots->GetPlayer()->SetBet(MakeMoney(10, 0));
         ASSERT_TRUE(machine.InsertMoney());
         machine.Refresh();
@@ -263,7 +261,9 @@ TEST_F(SlotsRoomTest, WinLightsShowTheCelsOfTheWinningRows)
         EXPECT_EQ(lights.GetRowLight(c.line)->GetCel(), c.rowCel);
         EXPECT_EQ(lights.GetSecondLight(c.line)->IsVisible(), c.secondCel >= 0);
         if (c.secondCel >= 0)
+        {
             EXPECT_EQ(lights.GetSecondLight(c.line)->GetCel(), c.secondCel);
+        }
         EXPECT_EQ(lights.GetJackpotLight()->IsVisible(), c.jackpot);
     }
 }
@@ -273,8 +273,7 @@ TEST_F(SlotsRoomTest, WinLightsShowTheCelsOfTheWinningRows)
 TEST_F(SlotsRoomTest, TheMarqueeCyclesToTheJackpotAndFlashesAWin)
 {
     SlotMachine& machine = EnterMachine(11, 1, MakeMoney(100, 0));
-    if (machine.Model().GetKind() != 11)
-        GTEST_SKIP() << "the machine came up broken";
+    ASSERT_EQ(machine.Model().GetKind(), 11) << "the seeded machine came up broken";
     SlotsTextScroller& marquee = *machine.GetMarquee();
     EXPECT_STREQ(marquee.GetText()->GetText(), "Current Jackpot...");
     for (int frame = 0; frame < 5000 && marquee.GetMessage() != 3; ++frame)
