@@ -24,6 +24,7 @@
 #include "engine/platform/files/WholeFile.h"
 #include "games/blackjack/Bj.h"
 #include "games/blackjack/BjRoom.h"
+#include "games/machines/SlotsRoom.h"
 #include "games/roulette/RouletteRoom.h"
 #include "online/ORVO.h"
 
@@ -235,6 +236,8 @@ kelRoom* Game::BuildRoom(int32_t roomNumber)
             // The character room plays every line itself; the lobby's music would drown them.
             seats[0].backgroundAudio = 0;
             return new UnbuiltRoom(roomNumber);
+        case kSlotsRoom:
+            return new SlotsRoom;
         case kOnlineWaitingRoom:
             // The waiting room is handed the room to go back to after on-line play; it is used up.
             AutoReturnRoom = 0;
