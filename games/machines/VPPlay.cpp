@@ -22,6 +22,17 @@ VPPlay::VPPlay(MachineKind kind, int32_t coinValue, uint32_t seed)
     Shuffle();
 }
 
+VPPlay::Result VPPlay::ShowStartingHand()
+{
+    Result result;
+    if (state != kWaiting || coins > 0)
+        return result;
+    DealFive();
+    result.category = advisor.RankHand(kind, hand);
+    result.payout = VPKinds::GetPayout(kind, result.category, coins, true);
+    return result;
+}
+
 VPPlay::Insertion VPPlay::InsertCoin(int64_t betDollars, int64_t bankDollars)
 {
     Insertion insertion;
@@ -95,11 +106,7 @@ bool VPPlay::Deal()
     if (state != kWaiting || coins <= 0)
         return false;
     practiceHint = false;
-    Shuffle();
-    for (VPHandCards::Card& card : slots)
-        card = NextCard();
-    held.fill(false);
-    SortHand();
+    DealFive();
     advisor.ChooseHolds(kind, hand);
     royal = advisor.GetCategory() == 0;
     state = kDealt;
@@ -222,6 +229,15 @@ void VPPlay::Shuffle()
 VPHandCards::Card VPPlay::NextCard()
 {
     return deck[static_cast<size_t>(top--)];
+}
+
+void VPPlay::DealFive()
+{
+    Shuffle();
+    for (VPHandCards::Card& card : slots)
+        card = NextCard();
+    held.fill(false);
+    SortHand();
 }
 
 void VPPlay::SortHand()

@@ -67,6 +67,9 @@ public:
 
     VPPlay(MachineKind kind, int32_t coinValue, uint32_t seed);
 
+    // The machine opens on five face-up cards: a paying hand reads as its one-coin win, but
+    // nothing is credited and no sound is played.
+    Result ShowStartingHand();
     // Coins for the player's bet, capped by what the bank's dollars buy and by the credit
     // limit; the bank is to be charged exactly `chargedDollars`. Nothing happens when not even
     // one coin can be bought.
@@ -112,6 +115,7 @@ private:
     void Shuffle();
     VPHandCards::Card NextCard();
     void SortHand();
+    void DealFive();
     bool DealIfFull();
 
     MachineKind kind;

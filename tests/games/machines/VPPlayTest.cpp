@@ -121,6 +121,23 @@ TEST(VPPlayTest, HoldingAllFiveDrawsNothingAndPaysTheDealtHand)
     }
 }
 
+TEST(VPPlayTest, TheOpeningHandReadsAsAOneCoinWinAndCreditsNothing)
+{
+    int32_t paying = 0;
+    for (uint32_t seed = 1; seed < 300; ++seed)
+    {
+        VPPlay play(0, 5, seed);
+        play.InsertCoin(50, 50);
+        const VPPlay::Result result = play.ShowStartingHand();
+        EXPECT_EQ(result.payout, VPKinds::PayPerCoin(0, result.category));
+        EXPECT_EQ(result.sounds.first, 0);
+        EXPECT_EQ(play.GetCredits(), 10);
+        EXPECT_EQ(play.GetState(), VPPlay::kWaiting);
+        paying += result.payout > 0 ? 1 : 0;
+    }
+    EXPECT_GT(paying, 0);
+}
+
 TEST(VPPlayTest, PracticeStopsTheFirstDrawThatDiffersFromTheAdvice)
 {
     VPPlay play(0, 1, 7);
