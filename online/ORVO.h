@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+class BoardCharacter;
 class ChatBalloon;
 class ChatLog;
 
@@ -104,6 +105,12 @@ public:
     int32_t IsProcessing() const { return processing; }
 
     static bool IsSeat(int32_t seat) { return seat >= 0 && seat < kPlayers; }
+
+    // Nonzero when the game adapter in play flags the seat of `character`; its plaque's second
+    // line then takes the other font.
+    virtual int32_t GetSeatPlaqueFlag(const BoardCharacter* character) { return 0; }
+    // A command of the bar's Chat menu: balloons and log, balloon speed, the chat line.
+    virtual void DoChatMenuCommand(int32_t command) {}
 
 private:
     // The box flag of the questions that must come above every other window.
