@@ -322,7 +322,11 @@ void CasinoPopUpMenu::ChooseGame(int32_t id)
 void CasinoPopUpMenu::DoActionCommand(int32_t id)
 {
     if (id == kLoansItem)
-        return ShowNotBuilt("The loans");
+    {
+        if (CasinoRoom* room = CasinoRoom::Current())
+            room->OpenLoansWindow();
+        return;
+    }
     if (id != CasinoMenu::kFullScreenItem)
         return;
     Window* window = TheApplication ? TheApplication->GetWindow() : nullptr;

@@ -2,16 +2,27 @@
 
 #include "casino/BetAmountControls.h"
 #include "casino/BoardCharacter.h"
+#include "casino/CasinoGameDialog.h"
 #include "casino/CasinoMenu.h"
 #include "casino/CasinoMenuBarButton.h"
 #include "casino/CasinoPopUpButton.h"
 #include "casino/CasinoPopUpMenu.h"
+#include "casino/CreditCardDialog.h"
+#include "casino/CreditLevel.h"
 #include "casino/Gambler.h"
 #include "casino/GamblersBank.h"
 #include "casino/Game.h"
+#include "casino/HOFDialog.h"
+#include "casino/LoansDialog.h"
+#include "casino/OutOfMoneyDialog.h"
 #include "casino/Plaque.h"
+#include "casino/RepayLoanDialog.h"
+#include "casino/TournDialog.h"
+#include "casino/TournStatusDialog.h"
+#include "casino/TournWinnerDialog.h"
 #include "engine/kel/ShowMessageBox.h"
 #include "engine/kel/kelPlane.h"
+#include "engine/kel/kelSound.h"
 #include "engine/kel/kelText.h"
 #include "engine/platform/SystemMessageBox.h"
 #include "online/ORVO.h"
@@ -37,6 +48,8 @@ constexpr int32_t kBetAmountRight = 623;
 constexpr int32_t kBetDigitWidth = 8;
 constexpr int32_t kBetAmountY = 461;
 constexpr int32_t kPlayersPage = 2;
+// A loan is offered to a player whose bank and bets together are below this.
+constexpr int32_t kLoanBankLimit = 1000;
 
 int32_t RoomNumber()
 {
@@ -570,12 +583,187 @@ void CasinoRoom::RequestHint()
 
 void CasinoRoom::ShowRepayLoanDialog(const char* name)
 {
-    const std::string text = std::string(name ? name : "") + " has paid back the loan.";
-    Tell(text.c_str(), "Loan Repaid");
+    RepayLoanDialog* notice = RepayLoanDialog::Current();
+    if (!notice)
+    {
+        notice = new RepayLoanDialog;
+        notice->SetPic(RepayLoanDialog::kPicture, 0);
+        notice->Build(name);
+        notice->Center(0, 0);
+    }
+    notice->Run();
 }
 
 void CasinoRoom::ShowCreditCardDialog(const char* name)
 {
-    const std::string text = std::string(name ? name : "") + " has earned a higher credit level.";
-    Tell(text.c_str(), "Credit Card");
+    if (TheGameDialog)
+        return;
+    if (creditCard)
+    {
+        pendingCards.emplace_back(name ? name : "");
+        return;
+    }
+    creditCard = new CreditCardDialog(this, name);
+    creditCard->SetPic(CreditCardDialog::kPicture, 0);
+    creditCard->Build();
+    creditCard->Center(0, 0);
+    creditCard->Run();
+}
+
+void CasinoRoom::CreditCardClosed(CreditCardDialog* dialog)
+{
+    if (creditCard != dialog)
+        return;
+    creditCard = nullptr;
+    if (pendingCards.empty())
+        return;
+    const std::string next = pendingCards.front();
+    pendingCards.pop_front();
+    ShowCreditCardDialog(next.c_str());
+}
+
+void CasinoRoom::ShowOutOfMoneyDialog(Gambler* gambler)
+{
+    if (IsTournamentPlay())
+        return;
+    if (!outOfMoney)
+    {
+        outOfMoney = new OutOfMoneyDialog(this);
+        outOfMoney->SetPic(OutOfMoneyDialog::kPicture, 0);
+        outOfMoney->Build(gambler);
+        outOfMoney->Center(0, 0);
+    }
+    outOfMoney->ShowAll();
+}
+
+void CasinoRoom::OutOfMoneyClosed(OutOfMoneyDialog* dialog)
+{
+    if (outOfMoney == dialog)
+        outOfMoney = nullptr;
+}
+
+int32_t CasinoRoom::CanOfferLoan(const char* name)
+{
+    Game* game = TheCasinoGame();
+    const PlayerRecord* record = game && name ? game->FindRecordByName(name, 1) : nullptr;
+    if (!record)
+        return 0;
+    if (record->creditLevel == CreditLevel::kUnlimited)
+        return 1;
+    if (record->loanOutstanding || IsTournamentPlay())
+        return 0;
+    Money wealth;
+    game->LookUpPlayerBank(name, 1, wealth);
+    if (AtGameTable())
+        if (Gambler* gambler = FindHumanGambler(name))
+        {
+            Money onTable;
+            GetSeatBetTotal(onTable, gambler->GetSeat());
+            AddMoney(wealth, onTable, wealth);
+        }
+    return wealth.dollars < kLoanBankLimit ? 1 : 0;
+}
+
+void CasinoRoom::GrantLoan(int32_t seat)
+{
+    Game* game = TheCasinoGame();
+    const PlayerRecord* record = game ? game->GetPlayerRecord(seat) : nullptr;
+    if (!record)
+        return;
+    game->TakeLoan(seat);
+    if (Gambler* gambler = FindHumanGambler(record->name))
+        gambler->GetBank()->LoadStartingAmount();
+}
+
+void CasinoRoom::OpenLoansWindow()
+{
+    if (loans)
+        return;
+    Game* game = TheCasinoGame();
+    Gambler* current = GetCurrentGambler();
+    const int32_t seat = game && current && current->IsHuman()
+                             ? game->FindSeatOfCharacter(current->GetCharacter())
+                             : 0;
+    loans = new LoansDialog(this, seat < 0 ? 0 : seat);
+    loans->SetPic(LoansDialog::kPicture, 0);
+    loans->Center(0, 0);
+    loans->Build();
+}
+
+void CasinoRoom::LoansClosed(LoansDialog* dialog)
+{
+    if (loans == dialog)
+        loans = nullptr;
+}
+
+void CasinoRoom::ShowHallOfFame()
+{
+    if (!hallOfFame)
+    {
+        hallOfFame = new HOFDialog(this);
+        hallOfFame->SetPic(HOFDialog::kPicture, 0);
+        hallOfFame->Build();
+        hallOfFame->Center(0, 0);
+    }
+    hallOfFame->Run();
+}
+
+void CasinoRoom::ForgetHallOfFame(HOFDialog* dialog)
+{
+    if (hallOfFame == dialog)
+        hallOfFame = nullptr;
+}
+
+void CasinoRoom::OpenTournamentDialog()
+{
+    if (tournDialog)
+        return;
+    tournDialog = new TournDialog(this);
+    tournDialog->SetPic(TournDialog::kPicture, 0);
+    tournDialog->Build();
+    tournDialog->Center(0, 0);
+    tournDialog->ShowAll();
+}
+
+void CasinoRoom::TournamentDialogClosed(TournDialog* dialog)
+{
+    if (tournDialog == dialog)
+        tournDialog = nullptr;
+}
+
+void CasinoRoom::SetTournament(int32_t rounds, const Money& buyIn, int32_t level, int32_t decks)
+{
+    tournamentRounds = rounds;
+    tournamentBuyIn = buyIn;
+    tournamentLevel = level;
+    tournamentDecks = decks;
+}
+
+void CasinoRoom::ShowTournamentStatus(int32_t round)
+{
+    if (!tournStatus)
+    {
+        tournStatus = new TournStatusDialog;
+        tournStatus->SetPic(TournStatusDialog::kPicture, 0);
+        tournStatus->Build();
+    }
+    tournStatus->ShowRound(round, tournamentRounds);
+}
+
+void CasinoRoom::ShowTournamentWinner(const char* name, int32_t dollars)
+{
+    if (kelSound* sound = GetRoomSound())
+        sound->Play(TournWinnerDialog::kFanfare);
+    if (!tournWinner)
+    {
+        tournWinner = new TournWinnerDialog(this);
+        tournWinner->Build(RoomNumber());
+    }
+    tournWinner->Run(name, dollars);
+}
+
+void CasinoRoom::WinnerDialogClosed(TournWinnerDialog* dialog)
+{
+    if (tournWinner == dialog)
+        tournWinner = nullptr;
 }

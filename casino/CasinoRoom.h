@@ -6,13 +6,22 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
+#include <string>
 
 class BetAmountControls;
 class BoardCharacter;
 class CasinoBet;
 class CasinoMenu;
 class CasinoMenuBarButton;
+class CreditCardDialog;
 class Gambler;
+class HOFDialog;
+class LoansDialog;
+class OutOfMoneyDialog;
+class TournDialog;
+class TournStatusDialog;
+class TournWinnerDialog;
 class kelPlane;
 class kelText;
 
@@ -79,6 +88,9 @@ public:
     virtual int32_t GetLeaderBank() { return 0; }
     virtual int32_t GetLeaderMargin() { return 0; }
     virtual int32_t GetRoundsPlayed() { return 0; }
+    // The poker table's family (-1 simple draw, 0 draw, 1 stud, 2 board cards): the tournament
+    // stakes of the draw family bet twice as much.
+    virtual int32_t GetPokerFamily() { return -1; }
 
     // The seat whose turn it is, or null for none.
     void SetCurrentGambler(Gambler* gambler, int32_t highlight);
@@ -98,9 +110,38 @@ public:
     void SyncTutorial();
     // Outside tournament play, the room shows its hint.
     void RequestHint();
-    // The loan notices of a player's bank; their dialogs are shown as messages for now.
+    // The loan notices of a player's bank. Credit cards are shown one at a time: a second one
+    // waits until the first is closed.
     void ShowRepayLoanDialog(const char* name);
     void ShowCreditCardDialog(const char* name);
+    void CreditCardClosed(CreditCardDialog* dialog);
+    CreditCardDialog* GetCreditCardDialog() const { return creditCard; }
+    // A broke local human: a loan, a reset or sitting out; nothing in tournament play.
+    void ShowOutOfMoneyDialog(Gambler* gambler);
+    void OutOfMoneyClosed(OutOfMoneyDialog* dialog);
+    OutOfMoneyDialog* GetOutOfMoneyDialog() const { return outOfMoney; }
+    int32_t CanOfferLoan(const char* name);
+    // The loan of the seat, with the gambler at the table paid it at once.
+    void GrantLoan(int32_t seat);
+    // The loan office of the current human player.
+    void OpenLoansWindow();
+    void LoansClosed(LoansDialog* dialog);
+    LoansDialog* GetLoansWindow() const { return loans; }
+    // Returns once the player has closed it.
+    void ShowHallOfFame();
+    void ForgetHallOfFame(HOFDialog* dialog);
+    HOFDialog* GetHallOfFame() const { return hallOfFame; }
+    // Tournaments: the entry, the round shown between rounds and the winner.
+    void OpenTournamentDialog();
+    void TournamentDialogClosed(TournDialog* dialog);
+    TournDialog* GetTournamentDialog() const { return tournDialog; }
+    void SetTournament(int32_t rounds, const Money& buyIn, int32_t level, int32_t decks);
+    void ShowTournamentStatus(int32_t round);
+    TournStatusDialog* GetTournamentStatus() const { return tournStatus; }
+    // Returns once the player has dismissed it.
+    void ShowTournamentWinner(const char* name, int32_t dollars);
+    void WinnerDialogClosed(TournWinnerDialog* dialog);
+    void SetTournamentLeader(int32_t seat) { tournamentLeader = seat; }
     int32_t IsTournamentPlay() const;
     // The toggle's click: the bar closes to the left or opens again.
     void ToggleBar();
@@ -149,4 +190,12 @@ private:
     int32_t lineUpFixed = 0;
     Money betCap;
     int32_t tournamentLeader = -1;
+    HOFDialog* hallOfFame = nullptr;
+    OutOfMoneyDialog* outOfMoney = nullptr;
+    CreditCardDialog* creditCard = nullptr;
+    std::deque<std::string> pendingCards;
+    LoansDialog* loans = nullptr;
+    TournDialog* tournDialog = nullptr;
+    TournStatusDialog* tournStatus = nullptr;
+    TournWinnerDialog* tournWinner = nullptr;
 };

@@ -1,0 +1,3 @@
+#include "casino/CasinoGameDialog.h"
+
+CasinoGameDialog* TheGameDialog = nullptr;
