@@ -20,7 +20,9 @@
 #include "casino/TournDialog.h"
 #include "casino/TournStatusDialog.h"
 #include "casino/TournWinnerDialog.h"
+#include "casino/TutorialDialog.h"
 #include "engine/kel/ShowMessageBox.h"
+#include "engine/kel/kelEvent.h"
 #include "engine/kel/kelPlane.h"
 #include "engine/kel/kelSound.h"
 #include "engine/kel/kelText.h"
@@ -48,6 +50,8 @@ constexpr int32_t kBetAmountRight = 623;
 constexpr int32_t kBetDigitWidth = 8;
 constexpr int32_t kBetAmountY = 461;
 constexpr int32_t kPlayersPage = 2;
+// The poker tutor's item, which has nothing to do without the tutorial.
+constexpr int32_t kPokerTutorItem = 131;
 // A loan is offered to a player whose bank and bets together are below this.
 constexpr int32_t kLoanBankLimit = 1000;
 
@@ -130,6 +134,8 @@ int32_t CasinoRoom::IsTournamentPlay() const
 
 void CasinoRoom::Init()
 {
+    // The window of the room before is gone with that room.
+    TutorialDialog::Forget();
     BoardRoom::Init();
     MakeBar();
     Game* game = TheCasinoGame();
@@ -571,8 +577,46 @@ void CasinoRoom::GetTutorialPosition(int32_t& x, int32_t& y)
 void CasinoRoom::SyncTutorial()
 {
     Game* game = TheCasinoGame();
-    if (menuBar && game)
-        menuBar->CheckItem(kTutorialModeItem, game->IsTutorialOn());
+    if (!game || TheORVOCore || !AtGameTable() || RoomNumber() == kKenoRoom)
+        return;
+    TutorialDialog* tutorial = TutorialDialog::Current();
+    if (!tutorial)
+    {
+        tutorial = new TutorialDialog;
+        tutorial->Build();
+        int32_t x = 0;
+        int32_t y = 0;
+        GetTutorialPosition(x, y);
+        tutorial->MoveTo(x, y);
+    }
+    const bool on = game->IsTutorialOn() != 0;
+    if (menuBar)
+        menuBar->CheckItem(kTutorialModeItem, on);
+    if (on)
+    {
+        tutorial->Refresh();
+        tutorial->Open();
+    }
+    else
+        tutorial->Close();
+    if (menuBar && RoomNumber() == kPokerRoom)
+        on ? menuBar->EnableItem(kPokerTutorItem) : menuBar->DisableItem(kPokerTutorItem);
+}
+
+// The tutorial follows the mouse over the whole screen, and a pinned hint lets go at the
+// player's next press or key.
+int32_t CasinoRoom::HandleEvent(kelEvent& event)
+{
+    if (TutorialDialog* tutorial = TutorialDialog::Current())
+    {
+        if (event.type == kelEvent::kMouseMove && event.plane)
+            tutorial->TrackMouse(event.x + event.plane->GetLeft(), event.y + event.plane->GetTop());
+        const bool press =
+            event.type == kelEvent::kButtonDown || event.type == kelEvent::kCharacter;
+        if (press && tutorial->IsPinned())
+            tutorial->ReleaseHint();
+    }
+    return BoardRoom::HandleEvent(event);
 }
 
 void CasinoRoom::RequestHint()

@@ -22,6 +22,7 @@ class OutOfMoneyDialog;
 class TournDialog;
 class TournStatusDialog;
 class TournWinnerDialog;
+class kelEvent;
 class kelPlane;
 class kelText;
 
@@ -50,6 +51,7 @@ public:
     static CasinoRoom* Current();
 
     void Init() override;
+    int32_t HandleEvent(kelEvent& event) override;
     void ModalPlaneSet() override;
     void ModalPlaneCleared() override;
 
