@@ -541,7 +541,14 @@ void CasinoRoom::OpenGameDialog(int32_t page, int32_t tournamentOverride)
     if (game && game->IsTournamentPlay() && !tournamentOverride && page == kPlayersPage)
         return Tell("You can't change players while a tournament is in progress.",
                     "No Player Changes");
-    CasinoPopUpMenu::ShowNotBuilt("The game settings");
+    if (!TheGameDialog)
+    {
+        auto* dialog = new CasinoGameDialog;
+        dialog->SetPic(CasinoGameDialog::kPicture, 0);
+        dialog->Build();
+        dialog->Center(0, 0);
+    }
+    TheGameDialog->ShowPage(page);
 }
 
 int32_t CasinoRoom::GetMinimumBet()

@@ -174,9 +174,10 @@ TEST_F(CasinoDialogsTest, TheBoardPlaysItsTuneByWhetherTheSettingsAreOpenAndEnds
     EXPECT_EQ(table.GetRoomSound()->GetNumber(), HOFDialog::kTune);
     EXPECT_EQ(table.GetHallOfFame(), nullptr) << "the platform's answer closed it";
 
-    TheGameDialog = reinterpret_cast<CasinoGameDialog*>(&table);
-    table.ShowHallOfFame();
-    TheGameDialog = nullptr;
+    {
+        CasinoGameDialog settings;
+        table.ShowHallOfFame();
+    }
     EXPECT_EQ(table.GetRoomSound()->GetNumber(), HOFDialog::kTuneInSettings);
 }
 
@@ -280,9 +281,10 @@ TEST_F(CasinoDialogsTest, TheCardTypesTheNameALetterAClickThenShowsOk)
 TEST_F(CasinoDialogsTest, NoCardOverTheSettingsDialog)
 {
     DialogTable& table = TableWithAnn(MakeMoney(1'000, 0));
-    TheGameDialog = reinterpret_cast<CasinoGameDialog*>(&table);
-    table.ShowCreditCardDialog("Ann");
-    TheGameDialog = nullptr;
+    {
+        CasinoGameDialog settings;
+        table.ShowCreditCardDialog("Ann");
+    }
     EXPECT_EQ(table.GetCreditCardDialog(), nullptr);
 }
 
