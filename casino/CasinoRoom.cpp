@@ -10,6 +10,7 @@
 #include "casino/CreditCardDialog.h"
 #include "casino/CreditLevel.h"
 #include "casino/Gambler.h"
+#include "casino/GamblerStatsDialog.h"
 #include "casino/GamblersBank.h"
 #include "casino/Game.h"
 #include "casino/HOFDialog.h"
@@ -528,8 +529,24 @@ void CasinoRoom::ClosePopUpPlane()
 
 void CasinoRoom::ShowGamblerStatistics(BoardCharacter* character)
 {
-    if (character && GetGamblerOfCharacter(character))
-        CasinoPopUpMenu::ShowNotBuilt("The statistics");
+    Gambler* gambler = character ? GetGamblerOfCharacter(character) : nullptr;
+    if (!gambler)
+        return;
+    auto* panel = dynamic_cast<GamblerStatsDialog*>(popUpPlane);
+    if (!panel)
+    {
+        ClosePopUpPlane();
+        panel = new GamblerStatsDialog;
+        panel->SetPic(GamblerStatsDialog::kPicture, 0);
+        panel->Build();
+        popUpPlane = panel;
+    }
+    int32_t x = 0;
+    int32_t y = 0;
+    GamblerStatsDialog::PlaceOf(RoomNumber(), gambler->GetSeat(), character->GetSeatX(),
+                                character->GetSeatY(), x, y);
+    panel->MoveTo(x, y);
+    panel->ShowFor(gambler);
 }
 
 void CasinoRoom::OpenGameDialog(int32_t page, int32_t tournamentOverride)

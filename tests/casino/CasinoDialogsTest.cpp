@@ -2,6 +2,7 @@
 #include "casino/CreditCardButton.h"
 #include "casino/CreditCardDialog.h"
 #include "casino/CreditLevel.h"
+#include "casino/GamblerStatsDialog.h"
 #include "casino/HOFDialog.h"
 #include "casino/HallOfFame.h"
 #include "casino/LoansButton.h"
@@ -408,5 +409,31 @@ TEST_F(CasinoDialogsTest, TheWinnerShowsTheAmountInWholeDollarsUntilDismissed)
     table.ShowTournamentWinner("Ann", 1'234'567);
     EXPECT_EQ(platform.GetBoxes().back().text, "WON $1,234,567");
     EXPECT_EQ(table.GetRoomSound()->GetNumber(), TournWinnerDialog::kFanfare);
+}
+} // namespace
+
+namespace
+{
+// ---- The seat's statistics panel ----
+
+TEST_F(CasinoDialogsTest, TheSeatPanelShowsTheLastResultWithoutItsSign)
+{
+    DialogTable& table = TableWithAnn(MakeMoney(1'000, 0));
+    Gambler& ann = *table.gamblers[0];
+    table.ShowGamblerStatistics(ann.GetCharacter());
+    auto* panel = dynamic_cast<GamblerStatsDialog*>(table.GetPopUpPlane());
+    ASSERT_NE(panel, nullptr);
+    EXPECT_STREQ(panel->GetLabel(2)->GetText(), "Last net:");
+    EXPECT_STREQ(panel->GetValue(2)->GetText(), "$0.00");
+    EXPECT_STREQ(panel->GetValue(0)->GetText(), "$1,000.00");
+    EXPECT_EQ(panel->GetLeft(), 458) << "blackjack's seat 0";
+
+    ann.AddResult(MakeMoney(-25, -50));
+    table.ShowGamblerStatistics(ann.GetCharacter());
+    EXPECT_EQ(table.GetPopUpPlane(), panel) << "the open panel is filled again";
+    EXPECT_STREQ(panel->GetLabel(2)->GetText(), "Just lost:");
+    EXPECT_STREQ(panel->GetValue(2)->GetText(), "$25.50");
+    EXPECT_STREQ(panel->GetValue(3)->GetText(), "-$25.50");
+    EXPECT_TRUE(panel->GetCreditView()->IsVisible()) << "a person's credit level";
 }
 } // namespace
