@@ -2,6 +2,7 @@
 
 #include "casino/CasinoControlsTab.h"
 #include "casino/CasinoRoom.h"
+#include "casino/CasinoStatsTab.h"
 #include "casino/DialogParts.h"
 #include "casino/Gambler.h"
 #include "casino/GamblersBank.h"
@@ -59,6 +60,7 @@ CasinoGameDialog::~CasinoGameDialog()
     for (kelTab*& tab : tabs)
         delete std::exchange(tab, nullptr);
     controls = nullptr;
+    stats = nullptr;
     for (GameDlgButton*& button : buttons)
         delete std::exchange(button, nullptr);
     delete std::exchange(tabGroup, nullptr);
@@ -99,12 +101,20 @@ void CasinoGameDialog::MakeButtons()
     }
 }
 
+kelTab* CasinoGameDialog::MakeTab(int32_t page)
+{
+    if (page == kControlsPage)
+        return controls = new CasinoControlsTab(this);
+    if (page == kStatsPage)
+        return stats = new CasinoStatsTab(this);
+    return new kelTab(page, 0, 0, 0);
+}
+
 void CasinoGameDialog::MakeTabs()
 {
     for (const TabPlace& place : kTabs)
     {
-        kelTab* tab = place.page == kControlsPage ? (controls = new CasinoControlsTab(this))
-                                                  : new kelTab(place.page, 0, 0, 0);
+        kelTab* tab = MakeTab(place.page);
         tab->SetPlane(this);
         tab->SetLabel(place.label);
         tab->SetView(kTabView);
@@ -138,6 +148,7 @@ int32_t CasinoGameDialog::HasPlayerNamed(const char* name) const
 void CasinoGameDialog::Refresh()
 {
     controls->LoadControls();
+    stats->FillPlayerList();
 }
 
 void CasinoGameDialog::Apply()

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 class CasinoControlsTab;
+class CasinoStatsTab;
 class GameDlgButton;
 class kelTab;
 class kelTabGroup;
@@ -39,12 +40,14 @@ public:
 
     kelTab* GetTab(int32_t page) const { return tabs[page]; }
     CasinoControlsTab* GetControls() const { return controls; }
+    CasinoStatsTab* GetStats() const { return stats; }
     GameDlgButton* GetButton(int32_t index) const { return buttons[index]; }
     kelText* GetHelpLine() const { return helpLine; }
     kelTabGroup* GetTabGroup() const { return tabGroup; }
 
 private:
     void MakeButtons();
+    kelTab* MakeTab(int32_t page);
     void MakeTabs();
     void ReloadBanks();
 
@@ -52,6 +55,7 @@ private:
     std::array<GameDlgButton*, 3> buttons{};
     kelText* helpLine = nullptr;
     CasinoControlsTab* controls = nullptr;
+    CasinoStatsTab* stats = nullptr;
     std::array<kelTab*, kPages> tabs{};
     std::array<PlayerRecord, 8> records{};
 };

@@ -1,15 +1,21 @@
 #include "casino/CasinoGameDialog.h"
 
 #include "casino/CasinoControlsTab.h"
+#include "casino/CasinoStatsTab.h"
+#include "casino/GameBlock.h"
 #include "casino/GameDlgButton.h"
 #include "casino/GammaSlider.h"
+#include "casino/PlayerListBox.h"
+#include "casino/PlayerStatistics.h"
 #include "engine/kel/kelCheckBox.h"
+#include "engine/kel/kelListText.h"
 #include "engine/kel/kelSlider.h"
 #include "engine/kel/kelTab.h"
 #include "engine/kel/kelTabGroup.h"
 #include "engine/platform/VPalette.h"
 #include "tests/casino/TableKitFixture.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
 
 namespace
@@ -137,5 +143,52 @@ TEST_F(CasinoGameDialogTest, TheSetupTabCannotBeClickedWhereThereIsNothingToSet)
     TableRoom& table = TableWithAnn(1);
     EXPECT_TRUE(Open(table).GetTab(CasinoGameDialog::kSetupPage)->IsEnabled());
     TheGameDialog->GetButton(GameDlgButton::kCancel)->DoAction(0);
+}
+TEST_F(CasinoGameDialogTest, TheStatisticsAddUpInCentsAndShowTheLoanOnlyWhenOwed)
+{
+    PlayerRecord record;
+    record.games[GameBlock::kBlackjack].SetMoney(GameBlock::PlayNetOffset(0), MakeMoney(10, 60));
+    record.games[1].SetMoney(GameBlock::PlayNetOffset(1), MakeMoney(5, 60));
+    record.games[1].SetMoney(GameBlock::TournamentOffset(1), MakeMoney(100, 0));
+    record.games[2].SetMoney(GameBlock::PlayNetOffset(2), MakeMoney(-1, -20));
+    PlayerStatistics::Lines lines = PlayerStatistics::Format(record, 1);
+    EXPECT_EQ(lines[2], "Game play net*: $15.00");
+    EXPECT_EQ(lines[1], "Total net: $115.00");
+    EXPECT_EQ(lines[3], "Tournament net: $100.00");
+    EXPECT_EQ(lines[4], "") << "no loan outstanding";
+    EXPECT_EQ(lines[5], "Total net: $105.60");
+    EXPECT_EQ(lines[7], "Tournament winnings: $100.00");
+    EXPECT_EQ(lines[8], "") << "the true-count lines are blackjack's";
+
+    record.games[2] = GameBlock{};
+    record.loanOutstanding = 1;
+    lines = PlayerStatistics::Format(record, 0);
+    EXPECT_EQ(lines[2], "Game play net*: $16.20");
+    EXPECT_EQ(lines[4], "Loan balance: $2,500.00");
+    EXPECT_EQ(lines[8], "Net when True Count was negative: $0.00");
+    EXPECT_EQ(PlayerStatistics::Format(record, 2)[6], "") << "keno has only its net";
+}
+
+TEST_F(CasinoGameDialogTest, TheStatsPageListsThePlayerFilesSortedAndShowsTheSignedInPlayer)
+{
+    Casino();
+    PlanHuman(1, "bo", MakeMoney(70, 0), 2);
+    PlanHuman(2, "Cy", MakeMoney(80, 0), 3);
+    {
+        std::ofstream broken("user4.log", std::ios::binary);
+        broken << "short";
+    }
+    TableRoom& table = TableWithAnn();
+    CasinoGameDialog& dialog = Open(table, CasinoGameDialog::kStatsPage);
+    PlayerListBox& list = *dialog.GetStats()->GetPlayerList();
+    ASSERT_EQ(list.GetCount(), 3) << "a file that does not read whole gives no row";
+    EXPECT_STREQ(list.GetItem(0)->GetText(), "Ann");
+    EXPECT_STREQ(list.GetItem(1)->GetText(), "bo");
+    EXPECT_STREQ(list.GetItem(2)->GetText(), "Cy");
+    EXPECT_STREQ(list.GetSelectedText(), "Ann");
+    EXPECT_STREQ(dialog.GetStats()->GetLine(0)->GetText(), "Bankroll: $1,000.00");
+    list.Select(2);
+    EXPECT_STREQ(dialog.GetStats()->GetLine(0)->GetText(), "Bankroll: $80.00");
+    dialog.GetButton(GameDlgButton::kCancel)->DoAction(0);
 }
 } // namespace
