@@ -83,6 +83,13 @@ public:
     void HandleSystemMessage(Message& message);
     // A click on a player's name plaque: a ping with Shift held, else an eject.
     void EjectOrPingPlayer(const char* name, bool ping);
+    // A command of the bar's Chat menu: balloons and log, balloon speed, the chat line. The
+    // commands act on the chat window, which the table's room opens; without one they do nothing.
+    virtual void DoChatMenuCommand(int32_t command) {}
+    // Nonzero when the game's adapter flags the seat of `character`: its plaque's second line
+    // then takes the other font.
+    // No game adapter reports seat flags yet.
+    virtual int32_t GetSeatPlaqueFlag(const BoardCharacter* character) const { return 0; }
 
     int32_t IsActive() const { return active; }
     int32_t GetOwnPlayerNumber() const { return ownPlayer; }
@@ -105,12 +112,6 @@ public:
     int32_t IsProcessing() const { return processing; }
 
     static bool IsSeat(int32_t seat) { return seat >= 0 && seat < kPlayers; }
-
-    // Nonzero when the game adapter in play flags the seat of `character`; its plaque's second
-    // line then takes the other font.
-    virtual int32_t GetSeatPlaqueFlag(const BoardCharacter* character) { return 0; }
-    // A command of the bar's Chat menu: balloons and log, balloon speed, the chat line.
-    virtual void DoChatMenuCommand(int32_t command) {}
 
 private:
     // The box flag of the questions that must come above every other window.
