@@ -7,6 +7,7 @@
 #include "casino/Gambler.h"
 #include "casino/GamblersBank.h"
 #include "casino/Game.h"
+#include "casino/GameDialogHelpText.h"
 #include "casino/GameDlgButton.h"
 #include "engine/kel/kelTab.h"
 #include "engine/kel/kelTabGroup.h"
@@ -76,8 +77,15 @@ void CasinoGameDialog::Build()
     tabGroup->SetTabFonts(kTabFont, kTabFont, kTabFont, kTabFont);
     MakeButtons();
     MakeTabs();
-    helpLine = DialogParts::MakeText(this, kTabFont, 245, 200, 180, 100, 1000,
-                                     kelText::kAlignLeft | kelText::kAlignTop);
+    helpLine = new GameDialogHelpText(this);
+    helpLine->SetPlane(this);
+    helpLine->SetAlignment(kelText::kAlignLeft | kelText::kAlignTop);
+    helpLine->SetWidth(180);
+    helpLine->SetHeight(100);
+    helpLine->SetFont(kTabFont);
+    helpLine->SetPriority(1000);
+    helpLine->MoveTo(245, 200);
+    helpLine->Init();
     helpLine->SetLineHeight(12);
     Game* game = TheCasinoGame();
     if (game && game->IsAtGameTable())

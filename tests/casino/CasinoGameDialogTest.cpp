@@ -25,6 +25,19 @@ using namespace table_kit;
 class CasinoGameDialogTest : public TableKitTest
 {
 protected:
+    // Buttons and check boxes with a face to point at.
+    void SetUp() override
+    {
+        TableKitTest::SetUp();
+        for (int32_t view : {1003, 1001})
+        {
+            tex::Picture looks;
+            for (int32_t look = 0; look < 8; ++look)
+                AddCel(looks, 0, SolidCel(40, 14, 4));
+            Write(view, looks);
+        }
+    }
+
     TableRoom& TableWithAnn(int32_t roomNumber = kBlackjack)
     {
         Casino();
@@ -189,6 +202,35 @@ TEST_F(CasinoGameDialogTest, TheStatsPageListsThePlayerFilesSortedAndShowsTheSig
     EXPECT_STREQ(dialog.GetStats()->GetLine(0)->GetText(), "Bankroll: $1,000.00");
     list.Select(2);
     EXPECT_STREQ(dialog.GetStats()->GetLine(0)->GetText(), "Bankroll: $80.00");
+    dialog.GetButton(GameDlgButton::kCancel)->DoAction(0);
+}
+} // namespace
+
+namespace
+{
+TEST_F(CasinoGameDialogTest, TheHelpLineExplainsTheControlUnderTheMouse)
+{
+    TableRoom& table = TableWithAnn();
+    CasinoGameDialog& dialog = Open(table);
+    const auto move = [&](kelFeature* over, int32_t x, int32_t y)
+    {
+        kelEvent event;
+        event.type = kelEvent::kMouseMove;
+        event.x = over ? over->GetRect().left + 2 : x;
+        event.y = over ? over->GetRect().top + 2 : y;
+        event.plane = &dialog;
+        dialog.HandleEvent(event);
+        return std::string(dialog.GetHelpLine()->GetText());
+    };
+    EXPECT_EQ(move(dialog.GetButton(GameDlgButton::kCancel), 0, 0),
+              "Click here to dismiss this dialog box without accepting changes.");
+    EXPECT_EQ(move(dialog.GetControls()->GetBox(CasinoControlsTab::kPlayAlone), 0, 0),
+              "Click here to dismiss this dialog box without accepting changes.")
+        << "Play alone has no help and leaves the last text";
+    EXPECT_EQ(move(nullptr, 2, 300), "") << "an empty part of the page empties it";
+    dialog.ShowPage(CasinoGameDialog::kStatsPage);
+    move(dialog.GetButton(GameDlgButton::kOk), 0, 0);
+    EXPECT_EQ(std::string(dialog.GetHelpLine()->GetText()), "") << "not on the Stats page";
     dialog.GetButton(GameDlgButton::kCancel)->DoAction(0);
 }
 } // namespace
