@@ -437,3 +437,50 @@ TEST_F(CasinoDialogsTest, TheSeatPanelShowsTheLastResultWithoutItsSign)
     EXPECT_TRUE(panel->GetCreditView()->IsVisible()) << "a person's credit level";
 }
 } // namespace
+
+namespace
+{
+// ---- A broke player's way back, to the hall of fame ----
+
+TEST_F(CasinoDialogsTest, FromBrokeThroughALoanAndItsRepaymentToTheHallOfFame)
+{
+    DialogTable& table = TableWithAnn(MakeMoney(3, 0));
+    Gambler& ann = *table.gamblers[0];
+    GamblersBank& bank = *ann.GetBank();
+    table.ShowOutOfMoneyDialog(&ann);
+    table.GetOutOfMoneyDialog()->GetChoices()->SelectValue(OutOfMoneyDialog::kLoan);
+    table.GetOutOfMoneyDialog()->GetButton()->DoAction(0);
+    EXPECT_EQ(bank.GetAmount().dollars, 2'503);
+    EXPECT_EQ(table.continued, 1);
+
+    bank.SetAmount(MakeMoney(12'000, 0));
+    EXPECT_EQ(LastCaption(), "Loans") << "the repay notice";
+    EXPECT_EQ(FileBank("Ann").dollars, 12'000 - 2'500);
+    EXPECT_EQ(table.GetCreditCardDialog(), nullptr) << "no credit while the bank is below $10,000";
+
+    const auto typeAndPressOk = [&]
+    {
+        CreditCardDialog* card = table.GetCreditCardDialog();
+        EXPECT_NE(card, nullptr);
+        if (!card)
+            return;
+        for (int32_t frame = 0; frame < 200 && !card->GetButton()->IsVisible(); ++frame)
+            RunOneFrame(*game);
+        EXPECT_EQ(card->GetTyped(), "Ann");
+        card->GetButton()->DoAction(0);
+    };
+    bank.SetAmount(MakeMoney(20'000, 0));
+    EXPECT_EQ(game->GetPlayerRecord(0)->creditLevel, 1);
+    typeAndPressOk();
+    EXPECT_EQ(HallOfFame::ReadNames()[0], "");
+
+    bank.SetAmount(MakeMoney(1'000'000'000, 0));
+    typeAndPressOk();
+    EXPECT_EQ(FileBank("Ann").dollars, 5'000);
+
+    DialogTable& later = EnterTable();
+    auto* board = new HOFDialog(&later);
+    board->Build();
+    EXPECT_STREQ(board->GetName(0)->GetText(), "Ann") << "the board of the next visit";
+}
+} // namespace
