@@ -37,6 +37,8 @@ class DialogTable : public TableRoom
 public:
     void ContinueAfterBroke() override { ++continued; }
     void BeginTournament() override { ++begun; }
+    int32_t GetPokerFamily() override { return family; }
+    int32_t family = -1;
     int32_t continued = 0;
     int32_t begun = 0;
 };
@@ -350,6 +352,32 @@ TEST_F(CasinoDialogsTest, TheEntryOffersTheStakesTheBankCovers)
     EXPECT_STREQ(entry->GetStake(2)->GetLabel()->GetText(), "$25,000 ($250 min)");
     EXPECT_TRUE(entry->GetDeckChoice(1)->IsChecked()) << "2 decks";
     EXPECT_TRUE(entry->GetOk()->IsEnabled());
+}
+
+TEST_F(CasinoDialogsTest, PokerStakesShowTheBetsOfTheTablesFamily)
+{
+    struct Case
+    {
+        int32_t family;
+        const char* label;
+    } const cases[] = {{-1, "$5,000 ($100 - $200 bets)"},
+                       {0, "$5,000 ($250 - $500 bets)"},
+                       {2, "$5,000 ($100 - $200 bets)"}};
+    for (const Case& c : cases)
+    {
+        Casino();
+        PlanHuman(0, "Ann", MakeMoney(30'000, 0), 1);
+        auto* table = new DialogTable;
+        table->family = c.family;
+        game->next = table;
+        game->RequestRoom(4);
+        RunOneFrame(*game);
+        table->OpenTournamentDialog();
+        TournDialog* entry = table->GetTournamentDialog();
+        EXPECT_STREQ(entry->GetStake(1)->GetLabel()->GetText(), c.label) << c.family;
+        EXPECT_STREQ(entry->GetMessage()->GetText(), "Poker Tournament -- 16 Hands");
+        EXPECT_EQ(entry->GetDeckChoice(0), nullptr) << "decks are blackjack's";
+    }
 }
 
 TEST_F(CasinoDialogsTest, ConfirmingSetsTheTournamentAndEmptiesSeatsThatCannotPay)
