@@ -2,6 +2,7 @@
 
 #include "casino/CasinoControlsTab.h"
 #include "casino/CasinoRoom.h"
+#include "casino/CasinoSetupTab.h"
 #include "casino/CasinoStatsTab.h"
 #include "casino/DialogParts.h"
 #include "casino/Gambler.h"
@@ -62,6 +63,7 @@ CasinoGameDialog::~CasinoGameDialog()
         delete std::exchange(tab, nullptr);
     controls = nullptr;
     stats = nullptr;
+    setup = nullptr;
     for (GameDlgButton*& button : buttons)
         delete std::exchange(button, nullptr);
     delete std::exchange(tabGroup, nullptr);
@@ -115,6 +117,8 @@ kelTab* CasinoGameDialog::MakeTab(int32_t page)
         return controls = new CasinoControlsTab(this);
     if (page == kStatsPage)
         return stats = new CasinoStatsTab(this);
+    if (page == kSetupPage)
+        return setup = new CasinoSetupTab(this);
     return new kelTab(page, 0, 0, 0);
 }
 
@@ -156,12 +160,14 @@ int32_t CasinoGameDialog::HasPlayerNamed(const char* name) const
 void CasinoGameDialog::Refresh()
 {
     controls->LoadControls();
+    setup->Load();
     stats->FillPlayerList();
 }
 
 void CasinoGameDialog::Apply()
 {
     controls->StoreControls();
+    setup->Store();
     if (VIniFile* settings = TheApplication ? TheApplication->GetSettings() : nullptr)
         settings->WriteString(
             "LastLogin",

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 class CasinoControlsTab;
+class CasinoSetupTab;
 class CasinoStatsTab;
 class GameDlgButton;
 class kelTab;
@@ -41,6 +42,7 @@ public:
     kelTab* GetTab(int32_t page) const { return tabs[page]; }
     CasinoControlsTab* GetControls() const { return controls; }
     CasinoStatsTab* GetStats() const { return stats; }
+    CasinoSetupTab* GetSetup() const { return setup; }
     GameDlgButton* GetButton(int32_t index) const { return buttons[index]; }
     kelText* GetHelpLine() const { return helpLine; }
     kelTabGroup* GetTabGroup() const { return tabGroup; }
@@ -56,6 +58,7 @@ private:
     kelText* helpLine = nullptr;
     CasinoControlsTab* controls = nullptr;
     CasinoStatsTab* stats = nullptr;
+    CasinoSetupTab* setup = nullptr;
     std::array<kelTab*, kPages> tabs{};
     std::array<PlayerRecord, 8> records{};
 };

@@ -1,6 +1,7 @@
 #include "casino/CasinoGameDialog.h"
 
 #include "casino/CasinoControlsTab.h"
+#include "casino/CasinoSetupTab.h"
 #include "casino/CasinoStatsTab.h"
 #include "casino/GameBlock.h"
 #include "casino/GameDlgButton.h"
@@ -232,5 +233,66 @@ TEST_F(CasinoGameDialogTest, TheHelpLineExplainsTheControlUnderTheMouse)
     move(dialog.GetButton(GameDlgButton::kOk), 0, 0);
     EXPECT_EQ(std::string(dialog.GetHelpLine()->GetText()), "") << "not on the Stats page";
     dialog.GetButton(GameDlgButton::kCancel)->DoAction(0);
+}
+} // namespace
+
+namespace
+{
+TEST_F(CasinoGameDialogTest, RulesAreStoredPerGameAndReadBackByANewRoom)
+{
+    constexpr int32_t kRoulette = 5;
+    TableRoom& table = TableWithAnn(kRoulette);
+    CasinoGameDialog& dialog = Open(table, CasinoGameDialog::kSetupPage);
+    CasinoSetupTab& setup = *dialog.GetSetup();
+    ASSERT_EQ(setup.GetBoxCount(), 3);
+    EXPECT_TRUE(setup.GetBox(1)->IsChecked()) << "Show bet amounts starts on";
+    setup.GetBox(1)->Uncheck();
+    dialog.GetButton(GameDlgButton::kOk)->DoAction(0);
+    EXPECT_EQ(Saved().games[kRoulette].GetByte(1), 0);
+    EXPECT_EQ(Saved().games[1].GetByte(4), 1) << "craps keeps its own";
+
+    TableRoom& again = Enter(kRoulette);
+    CasinoGameDialog& next = Open(again, CasinoGameDialog::kSetupPage);
+    EXPECT_FALSE(next.GetSetup()->GetBox(1)->IsChecked());
+    EXPECT_TRUE(next.GetSetup()->GetBox(0)->IsChecked());
+    next.GetButton(GameDlgButton::kCancel)->DoAction(0);
+}
+
+TEST_F(CasinoGameDialogTest, FixedRulesCannotBeChangedAndKeepTheirBytes)
+{
+    struct Case
+    {
+        const char* what;
+        int32_t room;
+        int32_t stakes;
+        bool tournament;
+        int32_t box;
+        bool shownChecked;
+        int32_t offset;
+    } const cases[] = {
+        {"player bankers at the high-stakes pai gow table", 3, 0, false, 5, false, 5},
+        {"blackjack's insurance in a tournament", 0, -1, true, 2, true, 3},
+        {"blackjack's soft 17 in a tournament", 0, -1, true, 3, false, 5},
+        {"craps' working bets in a tournament", 1, -1, true, 7, false, 8},
+    };
+    for (const Case& c : cases)
+    {
+        Casino();
+        PlanHuman(0, "Ann", MakeMoney(1'000, 0), 1);
+        PlayerRecord& ann = *game->GetPlayerRecord(0);
+        const uint8_t stored = c.shownChecked ? 0 : 1;
+        ann.games[c.room].SetByte(c.offset, stored);
+        game->SetTableStakes(c.stakes);
+        game->SetTournamentPlay(c.tournament);
+        TableRoom& table = Enter(c.room);
+        CasinoGameDialog& dialog = Open(table, CasinoGameDialog::kSetupPage);
+        kelCheckBox* box = dialog.GetSetup()->GetBox(c.box);
+        ASSERT_NE(box, nullptr) << c.what;
+        EXPECT_EQ(box->IsChecked(), c.shownChecked) << c.what;
+        EXPECT_FALSE(box->IsEnabled()) << c.what;
+        dialog.GetButton(GameDlgButton::kOk)->DoAction(0);
+        EXPECT_EQ(game->GetPlayerRecord(0)->games[c.room].GetByte(c.offset), stored) << c.what;
+        game->SetTournamentPlay(0);
+    }
 }
 } // namespace
