@@ -27,6 +27,7 @@ public:
     // The box of that rule byte, or null.
     kelCheckBox* GetBox(int32_t index) const;
     int32_t GetBoxCount() const { return count; }
+    int32_t GetGame() const { return game; }
 
     // One rule byte's box and how a tournament treats it.
     struct Rule;

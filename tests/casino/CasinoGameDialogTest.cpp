@@ -296,3 +296,39 @@ TEST_F(CasinoGameDialogTest, FixedRulesCannotBeChangedAndKeepTheirBytes)
     }
 }
 } // namespace
+
+namespace
+{
+TEST_F(CasinoGameDialogTest, TheHelpLineExplainsTheSetupPagesBoxesByGame)
+{
+    struct Case
+    {
+        int32_t room;
+        int32_t box;
+        const char* help;
+    } const cases[] = {
+        {1, 6,
+         "Check this box if you want the game to pause after each roll and wait for you "
+         "to click the Continue button. This allows you to analyze the results of each "
+         "roll."},
+        {3, 4,
+         "Check this box to pause between hands. This is helpful when you want to study "
+         "each player's results."},
+        {5, 0, "Check this box to enable the croupier's voice."},
+    };
+    for (const Case& c : cases)
+    {
+        TableRoom& table = TableWithAnn(c.room);
+        CasinoGameDialog& dialog = Open(table, CasinoGameDialog::kSetupPage);
+        kelCheckBox* box = dialog.GetSetup()->GetBox(c.box);
+        kelEvent event;
+        event.type = kelEvent::kMouseMove;
+        event.x = box->GetRect().left + 2;
+        event.y = box->GetRect().top + 2;
+        event.plane = &dialog;
+        dialog.HandleEvent(event);
+        EXPECT_STREQ(dialog.GetHelpLine()->GetText(), c.help) << c.room;
+        dialog.GetButton(GameDlgButton::kCancel)->DoAction(0);
+    }
+}
+} // namespace
