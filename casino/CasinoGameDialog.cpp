@@ -68,6 +68,8 @@ CasinoGameDialog::~CasinoGameDialog()
         delete std::exchange(button, nullptr);
     delete std::exchange(tabGroup, nullptr);
     delete std::exchange(helpLine, nullptr);
+    if (CasinoRoom* room = CasinoRoom::Current())
+        room->SetEditedRecord(nullptr);
 }
 
 void CasinoGameDialog::Build()

@@ -7,6 +7,7 @@
 #include "casino/CasinoMenuBarButton.h"
 #include "casino/CasinoPopUpButton.h"
 #include "casino/CasinoPopUpMenu.h"
+#include "casino/ComputerRoster.h"
 #include "casino/CreditCardDialog.h"
 #include "casino/CreditLevel.h"
 #include "casino/Gambler.h"
@@ -834,4 +835,81 @@ void CasinoRoom::WinnerDialogClosed(TournWinnerDialog* dialog)
 {
     if (tournWinner == dialog)
         tournWinner = nullptr;
+}
+
+void CasinoRoom::SetEditedRecord(PlayerRecord* record)
+{
+    editedRecord = record;
+    Game* game = TheCasinoGame();
+    if (record && game)
+        if (const PlayerRecord* current = game->GetPlayerRecord(record->seatNumber))
+            scratchRecord = *current;
+}
+
+void CasinoRoom::ApplyEditedRecord()
+{
+    Game* game = TheCasinoGame();
+    if (!editedRecord || !game)
+        return;
+    std::array<PlayerRecord, Game::kSeats> records;
+    for (int32_t seat = 0; seat < Game::kSeats; ++seat)
+        records[seat] = *game->GetPlayerRecord(seat);
+    const int32_t seat = editedRecord->seatNumber;
+    if (seat >= 0 && seat < Game::kSeats)
+        records[seat] = scratchRecord;
+    editedRecord = nullptr;
+    ApplyOptions(records.data());
+}
+
+bool CasinoRoom::CanFillSeats() const
+{
+    return AtGameTable() && !IsTournamentPlay();
+}
+
+void CasinoRoom::FillComputerSeats()
+{
+    Game* game = TheCasinoGame();
+    if (!game || !CanFillSeats())
+        return;
+    for (int32_t seat = 0; seat < Game::kSeats; ++seat)
+    {
+        PlayerRecord* record = game->GetPlayerRecord(seat);
+        if (record->seatKind != PlayerRecord::kOpenSeat || !record->character)
+            continue;
+        SetEditedRecord(record);
+        ComputerRoster::SeatCharacter(scratchRecord, record->character->GetDefaultCharacter());
+        ApplyEditedRecord();
+    }
+}
+
+void CasinoRoom::ArrangeComputerSeats()
+{
+    Game* game = TheCasinoGame();
+    if (!game || !CanFillSeats())
+        return;
+    for (int32_t seat = 0; seat < Game::kSeats; ++seat)
+    {
+        PlayerRecord* record = game->GetPlayerRecord(seat);
+        if (record->seatKind != PlayerRecord::kComputer || !record->character)
+            continue;
+        SetEditedRecord(record);
+        ComputerRoster::EmptySeat(scratchRecord);
+        ApplyEditedRecord();
+    }
+}
+
+void CasinoRoom::ReplaceBrokeComputer(BoardCharacter* character)
+{
+    Gambler* broke = character ? GetGamblerOfCharacter(character) : nullptr;
+    if (!broke || broke->IsHuman() || !CanFillSeats())
+        return;
+    character->SetCharacter(character->GetDefaultCharacter(), 0);
+    character->RefreshPortrait();
+    for (int32_t seat = 0; seat < Game::kSeats; ++seat)
+        if (Gambler* gambler = GetGambler(seat))
+            gambler->UsePrivateBank();
+    LinkSharedBanks();
+    if (broke->GetBank())
+        broke->GetBank()->LoadStartingAmount();
+    ContinueAfterBroke();
 }

@@ -144,6 +144,17 @@ public:
     void ShowTournamentWinner(const char* name, int32_t dollars);
     void WinnerDialogClosed(TournWinnerDialog* dialog);
     void SetTournamentLeader(int32_t seat) { tournamentLeader = seat; }
+    // The computer roster at the tables, outside tournament play: every empty seat takes its
+    // default character, or every computer seat is emptied when the player plays alone; a broke
+    // computer character is replaced by its seat's default with a fresh bank.
+    void FillComputerSeats();
+    void ArrangeComputerSeats();
+    void ReplaceBrokeComputer(BoardCharacter* character);
+    // One seat's change through a scratch copy of its record, handed to ApplyOptions.
+    void SetEditedRecord(PlayerRecord* record);
+    void ApplyEditedRecord();
+    PlayerRecord* GetEditedRecord() const { return editedRecord; }
+    PlayerRecord& GetScratchRecord() { return scratchRecord; }
     int32_t IsTournamentPlay() const;
     // The toggle's click: the bar closes to the left or opens again.
     void ToggleBar();
@@ -192,6 +203,10 @@ private:
     int32_t lineUpFixed = 0;
     Money betCap;
     int32_t tournamentLeader = -1;
+    bool CanFillSeats() const;
+
+    PlayerRecord* editedRecord = nullptr;
+    PlayerRecord scratchRecord;
     HOFDialog* hallOfFame = nullptr;
     OutOfMoneyDialog* outOfMoney = nullptr;
     CreditCardDialog* creditCard = nullptr;

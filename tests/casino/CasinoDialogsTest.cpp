@@ -1,4 +1,5 @@
 #include "casino/CasinoGameDialog.h"
+#include "casino/ComputerRoster.h"
 #include "casino/CreditCardButton.h"
 #include "casino/CreditCardDialog.h"
 #include "casino/CreditLevel.h"
@@ -510,5 +511,42 @@ TEST_F(CasinoDialogsTest, FromBrokeThroughALoanAndItsRepaymentToTheHallOfFame)
     auto* board = new HOFDialog(&later);
     board->Build();
     EXPECT_STREQ(board->GetName(0)->GetText(), "Ann") << "the board of the next visit";
+}
+} // namespace
+
+namespace
+{
+// ---- The computer roster ----
+
+TEST_F(CasinoDialogsTest, PlayingAloneEmptiesTheComputerSeatsAndFillingGivesEachItsDefault)
+{
+    DialogTable& table = TableWithAnn(MakeMoney(1'000, 0));
+    PlayerRecord& second = *game->GetPlayerRecord(1);
+    ASSERT_NE(second.character, nullptr);
+    table.ArrangeComputerSeats();
+    EXPECT_EQ(second.seatKind, PlayerRecord::kOpenSeat);
+    EXPECT_STREQ(second.name, "");
+    EXPECT_EQ(second.bank.dollars, 5'000);
+    EXPECT_EQ(game->GetPlayerRecord(0)->seatKind, PlayerRecord::kHuman) << "Ann keeps her seat";
+
+    const int32_t expected = second.character->GetDefaultCharacter();
+    table.FillComputerSeats();
+    EXPECT_EQ(second.seatKind, PlayerRecord::kComputer);
+    EXPECT_EQ(second.characterKind, expected);
+    EXPECT_STREQ(second.name, ComputerRoster::NameOf(expected));
+    EXPECT_EQ(table.GetEditedRecord(), nullptr);
+
+    table.gamblers[1]->GetBank()->SetAmount(MakeMoney(0, 0));
+    table.ReplaceBrokeComputer(second.character);
+    EXPECT_GT(table.gamblers[1]->GetBank()->GetAmount().dollars, 0) << "a fresh bank";
+    EXPECT_EQ(table.continued, 1);
+}
+
+TEST_F(CasinoDialogsTest, TheRosterNamesTenCharacters)
+{
+    EXPECT_STREQ(ComputerRoster::NameOf(0), "Zoze");
+    EXPECT_STREQ(ComputerRoster::NameOf(9), "Carlos");
+    EXPECT_STREQ(ComputerRoster::NameOf(10), "");
+    EXPECT_STREQ(ComputerRoster::NameOf(-1), "");
 }
 } // namespace
