@@ -332,7 +332,11 @@ void CasinoPopUpMenu::DoActionCommand(int32_t id)
         return;
     }
     if (id == kLoansItem)
-        return ShowNotBuilt("The loans");
+    {
+        if (CasinoRoom* room = CasinoRoom::Current())
+            room->OpenLoansWindow();
+        return;
+    }
     if (id != CasinoMenu::kFullScreenItem)
     {
         if (CasinoRoom* room = CasinoRoom::Current())

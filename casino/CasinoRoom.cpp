@@ -2,16 +2,31 @@
 
 #include "casino/BetAmountControls.h"
 #include "casino/BoardCharacter.h"
+#include "casino/CasinoGameDialog.h"
 #include "casino/CasinoMenu.h"
 #include "casino/CasinoMenuBarButton.h"
 #include "casino/CasinoPopUpButton.h"
 #include "casino/CasinoPopUpMenu.h"
+#include "casino/ComputerRoster.h"
+#include "casino/CreditCardDialog.h"
+#include "casino/CreditLevel.h"
 #include "casino/Gambler.h"
+#include "casino/GamblerStatsDialog.h"
 #include "casino/GamblersBank.h"
 #include "casino/Game.h"
+#include "casino/HOFDialog.h"
+#include "casino/LoansDialog.h"
+#include "casino/OutOfMoneyDialog.h"
 #include "casino/Plaque.h"
+#include "casino/RepayLoanDialog.h"
+#include "casino/TournDialog.h"
+#include "casino/TournStatusDialog.h"
+#include "casino/TournWinnerDialog.h"
+#include "casino/TutorialDialog.h"
 #include "engine/kel/ShowMessageBox.h"
+#include "engine/kel/kelEvent.h"
 #include "engine/kel/kelPlane.h"
+#include "engine/kel/kelSound.h"
 #include "engine/kel/kelText.h"
 #include "engine/platform/SystemMessageBox.h"
 #include "online/ORVO.h"
@@ -37,6 +52,10 @@ constexpr int32_t kBetAmountRight = 623;
 constexpr int32_t kBetDigitWidth = 8;
 constexpr int32_t kBetAmountY = 461;
 constexpr int32_t kPlayersPage = 2;
+// The poker tutor's item, which has nothing to do without the tutorial.
+constexpr int32_t kPokerTutorItem = 131;
+// A loan is offered to a player whose bank and bets together are below this.
+constexpr int32_t kLoanBankLimit = 1000;
 
 int32_t RoomNumber()
 {
@@ -117,6 +136,8 @@ int32_t CasinoRoom::IsTournamentPlay() const
 
 void CasinoRoom::Init()
 {
+    // The window of the room before is gone with that room.
+    TutorialDialog::Forget();
     BoardRoom::Init();
     MakeBar();
     Game* game = TheCasinoGame();
@@ -509,8 +530,24 @@ void CasinoRoom::ClosePopUpPlane()
 
 void CasinoRoom::ShowGamblerStatistics(BoardCharacter* character)
 {
-    if (character && GetGamblerOfCharacter(character))
-        CasinoPopUpMenu::ShowNotBuilt("The statistics");
+    Gambler* gambler = character ? GetGamblerOfCharacter(character) : nullptr;
+    if (!gambler)
+        return;
+    auto* panel = dynamic_cast<GamblerStatsDialog*>(popUpPlane);
+    if (!panel)
+    {
+        ClosePopUpPlane();
+        panel = new GamblerStatsDialog;
+        panel->SetPic(GamblerStatsDialog::kPicture, 0);
+        panel->Build();
+        popUpPlane = panel;
+    }
+    int32_t x = 0;
+    int32_t y = 0;
+    GamblerStatsDialog::PlaceOf(RoomNumber(), gambler->GetSeat(), character->GetSeatX(),
+                                character->GetSeatY(), x, y);
+    panel->MoveTo(x, y);
+    panel->ShowFor(gambler);
 }
 
 void CasinoRoom::OpenGameDialog(int32_t page, int32_t tournamentOverride)
@@ -522,7 +559,14 @@ void CasinoRoom::OpenGameDialog(int32_t page, int32_t tournamentOverride)
     if (game && game->IsTournamentPlay() && !tournamentOverride && page == kPlayersPage)
         return Tell("You can't change players while a tournament is in progress.",
                     "No Player Changes");
-    CasinoPopUpMenu::ShowNotBuilt("The game settings");
+    if (!TheGameDialog)
+    {
+        auto* dialog = new CasinoGameDialog;
+        dialog->SetPic(CasinoGameDialog::kPicture, 0);
+        dialog->Build();
+        dialog->Center(0, 0);
+    }
+    TheGameDialog->ShowPage(page);
 }
 
 int32_t CasinoRoom::GetMinimumBet()
@@ -558,8 +602,46 @@ void CasinoRoom::GetTutorialPosition(int32_t& x, int32_t& y)
 void CasinoRoom::SyncTutorial()
 {
     Game* game = TheCasinoGame();
-    if (menuBar && game)
-        menuBar->CheckItem(kTutorialModeItem, game->IsTutorialOn());
+    if (!game || TheORVOCore || !AtGameTable() || RoomNumber() == kKenoRoom)
+        return;
+    TutorialDialog* tutorial = TutorialDialog::Current();
+    if (!tutorial)
+    {
+        tutorial = new TutorialDialog;
+        tutorial->Build();
+        int32_t x = 0;
+        int32_t y = 0;
+        GetTutorialPosition(x, y);
+        tutorial->MoveTo(x, y);
+    }
+    const bool on = game->IsTutorialOn() != 0;
+    if (menuBar)
+        menuBar->CheckItem(kTutorialModeItem, on);
+    if (on)
+    {
+        tutorial->Refresh();
+        tutorial->Open();
+    }
+    else
+        tutorial->Close();
+    if (menuBar && RoomNumber() == kPokerRoom)
+        on ? menuBar->EnableItem(kPokerTutorItem) : menuBar->DisableItem(kPokerTutorItem);
+}
+
+// The tutorial follows the mouse over the whole screen, and a pinned hint lets go at the
+// player's next press or key.
+int32_t CasinoRoom::HandleEvent(kelEvent& event)
+{
+    if (TutorialDialog* tutorial = TutorialDialog::Current())
+    {
+        if (event.type == kelEvent::kMouseMove && event.plane)
+            tutorial->TrackMouse(event.x + event.plane->GetLeft(), event.y + event.plane->GetTop());
+        const bool press =
+            event.type == kelEvent::kButtonDown || event.type == kelEvent::kCharacter;
+        if (press && tutorial->IsPinned())
+            tutorial->ReleaseHint();
+    }
+    return BoardRoom::HandleEvent(event);
 }
 
 void CasinoRoom::RequestHint()
@@ -570,12 +652,264 @@ void CasinoRoom::RequestHint()
 
 void CasinoRoom::ShowRepayLoanDialog(const char* name)
 {
-    const std::string text = std::string(name ? name : "") + " has paid back the loan.";
-    Tell(text.c_str(), "Loan Repaid");
+    RepayLoanDialog* notice = RepayLoanDialog::Current();
+    if (!notice)
+    {
+        notice = new RepayLoanDialog;
+        notice->SetPic(RepayLoanDialog::kPicture, 0);
+        notice->Build(name);
+        notice->Center(0, 0);
+    }
+    notice->Run();
 }
 
 void CasinoRoom::ShowCreditCardDialog(const char* name)
 {
-    const std::string text = std::string(name ? name : "") + " has earned a higher credit level.";
-    Tell(text.c_str(), "Credit Card");
+    if (TheGameDialog)
+        return;
+    if (creditCard)
+    {
+        pendingCards.emplace_back(name ? name : "");
+        return;
+    }
+    creditCard = new CreditCardDialog(this, name);
+    creditCard->SetPic(CreditCardDialog::kPicture, 0);
+    creditCard->Build();
+    creditCard->Center(0, 0);
+    creditCard->Run();
+}
+
+void CasinoRoom::CreditCardClosed(CreditCardDialog* dialog)
+{
+    if (creditCard != dialog)
+        return;
+    creditCard = nullptr;
+    if (pendingCards.empty())
+        return;
+    const std::string next = pendingCards.front();
+    pendingCards.pop_front();
+    ShowCreditCardDialog(next.c_str());
+}
+
+void CasinoRoom::ShowOutOfMoneyDialog(Gambler* gambler)
+{
+    if (IsTournamentPlay())
+        return;
+    if (!outOfMoney)
+    {
+        outOfMoney = new OutOfMoneyDialog(this);
+        outOfMoney->SetPic(OutOfMoneyDialog::kPicture, 0);
+        outOfMoney->Build(gambler);
+        outOfMoney->Center(0, 0);
+    }
+    outOfMoney->ShowAll();
+}
+
+void CasinoRoom::OutOfMoneyClosed(OutOfMoneyDialog* dialog)
+{
+    if (outOfMoney == dialog)
+        outOfMoney = nullptr;
+}
+
+int32_t CasinoRoom::CanOfferLoan(const char* name)
+{
+    Game* game = TheCasinoGame();
+    const PlayerRecord* record = game && name ? game->FindRecordByName(name, 1) : nullptr;
+    if (!record)
+        return 0;
+    if (record->creditLevel == CreditLevel::kUnlimited)
+        return 1;
+    if (record->loanOutstanding || IsTournamentPlay())
+        return 0;
+    Money wealth;
+    game->LookUpPlayerBank(name, 1, wealth);
+    if (AtGameTable())
+        if (Gambler* gambler = FindHumanGambler(name))
+        {
+            Money onTable;
+            GetSeatBetTotal(onTable, gambler->GetSeat());
+            AddMoney(wealth, onTable, wealth);
+        }
+    return wealth.dollars < kLoanBankLimit ? 1 : 0;
+}
+
+void CasinoRoom::GrantLoan(int32_t seat)
+{
+    Game* game = TheCasinoGame();
+    const PlayerRecord* record = game ? game->GetPlayerRecord(seat) : nullptr;
+    if (!record)
+        return;
+    game->TakeLoan(seat);
+    if (Gambler* gambler = FindHumanGambler(record->name))
+        gambler->GetBank()->LoadStartingAmount();
+}
+
+void CasinoRoom::OpenLoansWindow()
+{
+    if (loans)
+        return;
+    Game* game = TheCasinoGame();
+    Gambler* current = GetCurrentGambler();
+    const int32_t seat = game && current && current->IsHuman()
+                             ? game->FindSeatOfCharacter(current->GetCharacter())
+                             : 0;
+    loans = new LoansDialog(this, seat < 0 ? 0 : seat);
+    loans->SetPic(LoansDialog::kPicture, 0);
+    loans->Center(0, 0);
+    loans->Build();
+}
+
+void CasinoRoom::LoansClosed(LoansDialog* dialog)
+{
+    if (loans == dialog)
+        loans = nullptr;
+}
+
+void CasinoRoom::ShowHallOfFame()
+{
+    if (!hallOfFame)
+    {
+        hallOfFame = new HOFDialog(this);
+        hallOfFame->SetPic(HOFDialog::kPicture, 0);
+        hallOfFame->Build();
+        hallOfFame->Center(0, 0);
+    }
+    hallOfFame->Run();
+}
+
+void CasinoRoom::ForgetHallOfFame(HOFDialog* dialog)
+{
+    if (hallOfFame == dialog)
+        hallOfFame = nullptr;
+}
+
+void CasinoRoom::OpenTournamentDialog()
+{
+    if (tournDialog)
+        return;
+    tournDialog = new TournDialog(this);
+    tournDialog->SetPic(TournDialog::kPicture, 0);
+    tournDialog->Build();
+    tournDialog->Center(0, 0);
+    tournDialog->ShowAll();
+}
+
+void CasinoRoom::TournamentDialogClosed(TournDialog* dialog)
+{
+    if (tournDialog == dialog)
+        tournDialog = nullptr;
+}
+
+void CasinoRoom::SetTournament(int32_t rounds, const Money& buyIn, int32_t level, int32_t decks)
+{
+    tournamentRounds = rounds;
+    tournamentBuyIn = buyIn;
+    tournamentLevel = level;
+    tournamentDecks = decks;
+}
+
+void CasinoRoom::ShowTournamentStatus(int32_t round)
+{
+    if (!tournStatus)
+    {
+        tournStatus = new TournStatusDialog;
+        tournStatus->SetPic(TournStatusDialog::kPicture, 0);
+        tournStatus->Build();
+    }
+    tournStatus->ShowRound(round, tournamentRounds);
+}
+
+void CasinoRoom::ShowTournamentWinner(const char* name, int32_t dollars)
+{
+    if (kelSound* sound = GetRoomSound())
+        sound->Play(TournWinnerDialog::kFanfare);
+    if (!tournWinner)
+    {
+        tournWinner = new TournWinnerDialog(this);
+        tournWinner->Build(RoomNumber());
+    }
+    tournWinner->Run(name, dollars);
+}
+
+void CasinoRoom::WinnerDialogClosed(TournWinnerDialog* dialog)
+{
+    if (tournWinner == dialog)
+        tournWinner = nullptr;
+}
+
+void CasinoRoom::SetEditedRecord(PlayerRecord* record)
+{
+    editedRecord = record;
+    Game* game = TheCasinoGame();
+    if (record && game)
+        if (const PlayerRecord* current = game->GetPlayerRecord(record->seatNumber))
+            scratchRecord = *current;
+}
+
+void CasinoRoom::ApplyEditedRecord()
+{
+    Game* game = TheCasinoGame();
+    if (!editedRecord || !game)
+        return;
+    std::array<PlayerRecord, Game::kSeats> records;
+    for (int32_t seat = 0; seat < Game::kSeats; ++seat)
+        records[seat] = *game->GetPlayerRecord(seat);
+    const int32_t seat = editedRecord->seatNumber;
+    if (seat >= 0 && seat < Game::kSeats)
+        records[seat] = scratchRecord;
+    editedRecord = nullptr;
+    ApplyOptions(records.data());
+}
+
+bool CasinoRoom::CanFillSeats() const
+{
+    return AtGameTable() && !IsTournamentPlay();
+}
+
+void CasinoRoom::FillComputerSeats()
+{
+    Game* game = TheCasinoGame();
+    if (!game || !CanFillSeats())
+        return;
+    for (int32_t seat = 0; seat < Game::kSeats; ++seat)
+    {
+        PlayerRecord* record = game->GetPlayerRecord(seat);
+        if (record->seatKind != PlayerRecord::kOpenSeat || !record->character)
+            continue;
+        SetEditedRecord(record);
+        ComputerRoster::SeatCharacter(scratchRecord, record->character->GetDefaultCharacter());
+        ApplyEditedRecord();
+    }
+}
+
+void CasinoRoom::ArrangeComputerSeats()
+{
+    Game* game = TheCasinoGame();
+    if (!game || !CanFillSeats())
+        return;
+    for (int32_t seat = 0; seat < Game::kSeats; ++seat)
+    {
+        PlayerRecord* record = game->GetPlayerRecord(seat);
+        if (record->seatKind != PlayerRecord::kComputer || !record->character)
+            continue;
+        SetEditedRecord(record);
+        ComputerRoster::EmptySeat(scratchRecord);
+        ApplyEditedRecord();
+    }
+}
+
+void CasinoRoom::ReplaceBrokeComputer(BoardCharacter* character)
+{
+    Gambler* broke = character ? GetGamblerOfCharacter(character) : nullptr;
+    if (!broke || broke->IsHuman() || !CanFillSeats())
+        return;
+    character->SetCharacter(character->GetDefaultCharacter(), 0);
+    character->RefreshPortrait();
+    for (int32_t seat = 0; seat < Game::kSeats; ++seat)
+        if (Gambler* gambler = GetGambler(seat))
+            gambler->UsePrivateBank();
+    LinkSharedBanks();
+    if (broke->GetBank())
+        broke->GetBank()->LoadStartingAmount();
+    ContinueAfterBroke();
 }

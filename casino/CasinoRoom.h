@@ -6,13 +6,23 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
+#include <string>
 
 class BetAmountControls;
 class BoardCharacter;
 class CasinoBet;
 class CasinoMenu;
 class CasinoMenuBarButton;
+class CreditCardDialog;
 class Gambler;
+class HOFDialog;
+class LoansDialog;
+class OutOfMoneyDialog;
+class TournDialog;
+class TournStatusDialog;
+class TournWinnerDialog;
+class kelEvent;
 class kelPlane;
 class kelText;
 
@@ -41,6 +51,7 @@ public:
     static CasinoRoom* Current();
 
     void Init() override;
+    int32_t HandleEvent(kelEvent& event) override;
     void ModalPlaneSet() override;
     void ModalPlaneCleared() override;
 
@@ -81,6 +92,9 @@ public:
     virtual int32_t GetRoundsPlayed() { return 0; }
     // An Actions menu item of the table's own, such as roulette's "Place Last Bets".
     virtual void DoTableAction(int32_t item) {}
+    // The poker table's family (-1 simple draw, 0 draw, 1 stud, 2 board cards): the tournament
+    // stakes of the draw family bet twice as much.
+    virtual int32_t GetPokerFamily() { return -1; }
 
     // The seat whose turn it is, or null for none.
     void SetCurrentGambler(Gambler* gambler, int32_t highlight);
@@ -100,9 +114,49 @@ public:
     void SyncTutorial();
     // Outside tournament play, the room shows its hint.
     void RequestHint();
-    // The loan notices of a player's bank; their dialogs are shown as messages for now.
+    // The loan notices of a player's bank. Credit cards are shown one at a time: a second one
+    // waits until the first is closed.
     void ShowRepayLoanDialog(const char* name);
     void ShowCreditCardDialog(const char* name);
+    void CreditCardClosed(CreditCardDialog* dialog);
+    CreditCardDialog* GetCreditCardDialog() const { return creditCard; }
+    // A broke local human: a loan, a reset or sitting out; nothing in tournament play.
+    void ShowOutOfMoneyDialog(Gambler* gambler);
+    void OutOfMoneyClosed(OutOfMoneyDialog* dialog);
+    OutOfMoneyDialog* GetOutOfMoneyDialog() const { return outOfMoney; }
+    int32_t CanOfferLoan(const char* name);
+    // The loan of the seat, with the gambler at the table paid it at once.
+    void GrantLoan(int32_t seat);
+    // The loan office of the current human player.
+    void OpenLoansWindow();
+    void LoansClosed(LoansDialog* dialog);
+    LoansDialog* GetLoansWindow() const { return loans; }
+    // Returns once the player has closed it.
+    void ShowHallOfFame();
+    void ForgetHallOfFame(HOFDialog* dialog);
+    HOFDialog* GetHallOfFame() const { return hallOfFame; }
+    // Tournaments: the entry, the round shown between rounds and the winner.
+    void OpenTournamentDialog();
+    void TournamentDialogClosed(TournDialog* dialog);
+    TournDialog* GetTournamentDialog() const { return tournDialog; }
+    void SetTournament(int32_t rounds, const Money& buyIn, int32_t level, int32_t decks);
+    void ShowTournamentStatus(int32_t round);
+    TournStatusDialog* GetTournamentStatus() const { return tournStatus; }
+    // Returns once the player has dismissed it.
+    void ShowTournamentWinner(const char* name, int32_t dollars);
+    void WinnerDialogClosed(TournWinnerDialog* dialog);
+    void SetTournamentLeader(int32_t seat) { tournamentLeader = seat; }
+    // The computer roster at the tables, outside tournament play: every empty seat takes its
+    // default character, or every computer seat is emptied when the player plays alone; a broke
+    // computer character is replaced by its seat's default with a fresh bank.
+    void FillComputerSeats();
+    void ArrangeComputerSeats();
+    void ReplaceBrokeComputer(BoardCharacter* character);
+    // One seat's change through a scratch copy of its record, handed to ApplyOptions.
+    void SetEditedRecord(PlayerRecord* record);
+    void ApplyEditedRecord();
+    PlayerRecord* GetEditedRecord() const { return editedRecord; }
+    PlayerRecord& GetScratchRecord() { return scratchRecord; }
     int32_t IsTournamentPlay() const;
     // The toggle's click: the bar closes to the left or opens again.
     void ToggleBar();
@@ -151,4 +205,16 @@ private:
     int32_t lineUpFixed = 0;
     Money betCap;
     int32_t tournamentLeader = -1;
+    bool CanFillSeats() const;
+
+    PlayerRecord* editedRecord = nullptr;
+    PlayerRecord scratchRecord;
+    HOFDialog* hallOfFame = nullptr;
+    OutOfMoneyDialog* outOfMoney = nullptr;
+    CreditCardDialog* creditCard = nullptr;
+    std::deque<std::string> pendingCards;
+    LoansDialog* loans = nullptr;
+    TournDialog* tournDialog = nullptr;
+    TournStatusDialog* tournStatus = nullptr;
+    TournWinnerDialog* tournWinner = nullptr;
 };

@@ -76,6 +76,9 @@ public:
     void SetStreak(int32_t value) { streak = value; }
     int32_t IsBroke() const { return broke; }
     void SetBroke(int32_t value) { broke = value; }
+    // Set by a broke player who chose to sit out: the table passes over the seat.
+    int32_t IsSkipped() const { return skip; }
+    void SetSkip(int32_t value) { skip = value; }
     int32_t GetGameFlag() const { return gameFlag; }
     void SetGameFlag(int32_t value) { gameFlag = value; }
     Random& GetRandom() { return random; }
@@ -104,6 +107,7 @@ private:
     int32_t broke = 0;
     int32_t seat;
     int32_t gameFlag = 0;
+    int32_t skip = 0;
     int32_t streak = 0;
     Money selectedBet;
     Money lastResult;

@@ -1,4 +1,5 @@
 #include "casino/CasinoBet.h"
+#include "casino/CreditLevel.h"
 #include "tests/casino/TableKitFixture.h"
 
 #include <algorithm>
@@ -172,6 +173,9 @@ TEST_F(BankChainTest, HugeAmountsNeverOverflow)
         {&onlineCore, 2500, 1'999'999'000, GamblersBank::kMostOnlineDollars, 1'000'000},
     };
     scale = 10'000'000;
+    // Ann holds the top earned credit level already: no credit card stands over the table and
+    // takes its clicks.
+    game->GetPlayerRecord(0)->creditLevel = CreditLevel::kHighestEarned;
     std::mt19937 random(99);
     for (const Phase& phase : phases)
     {

@@ -543,12 +543,12 @@ TEST_F(CasinoRoomTest, KenoWinningsRepayALoanAndRaiseTheCreditLevel)
     game->CreditKenoWinnings(0);
     EXPECT_EQ(ann.loanOutstanding, 0);
     EXPECT_EQ(ann.bank.dollars, 8'500) << "the first loan of $2,500 is taken back";
-    EXPECT_EQ(LastCaption(), "Loan Repaid");
+    EXPECT_EQ(LastCaption(), "Loans") << "the repay notice, answered by the platform";
 
     ann.unpaidKenoWinnings = 50'000;
     game->CreditKenoWinnings(0);
     EXPECT_EQ(ann.creditLevel, 2);
-    EXPECT_EQ(LastCaption(), "Credit Card");
+    EXPECT_EQ(LastCaption(), "Credit Extended!") << "at keno the card waits in a loop of its own";
     EXPECT_EQ(FileBank("Ann").dollars, 58'500);
 }
 

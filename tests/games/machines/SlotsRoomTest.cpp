@@ -1,6 +1,7 @@
 #include "games/machines/SlotsRoom.h"
 
 #include "casino/CasinoMenu.h"
+#include "casino/CreditLevel.h"
 #include "casino/GamblersBank.h"
 #include "engine/kel/kelPopUpMenuItem.h"
 #include "engine/kel/kelProp.h"
@@ -322,6 +323,9 @@ TEST_F(SlotsRoomTest, TheGrandPrizeSpellsThePrizeThenPaysItsValue)
 {
     Casino().SetSlotGrandPrize(1);
     SlotMachine& machine = EnterMachine(0, 1, MakeMoney(100, 0));
+    // Ada holds the top earned credit level already: the prize raises no credit card over the
+    // machine.
+    game->GetPlayerRecord(0)->creditLevel = CreditLevel::kHighestEarned;
     ASSERT_TRUE(machine.Model().IsGrandPrizeMachine());
     TheSlots->GetPlayer()->SetBet(MakeMoney(10, 0));
     ASSERT_TRUE(machine.InsertMoney());

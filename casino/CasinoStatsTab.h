@@ -1,0 +1,45 @@
+#pragma once
+
+#include "casino/PlayerStatistics.h"
+#include "engine/kel/kelTab.h"
+
+#include <array>
+#include <cstdint>
+
+class CasinoGameDialog;
+class HOFButton;
+class PlayerListBox;
+class kelText;
+class kelView;
+
+// The statistics page: every player with a file, and the chosen player's money statistics
+// overall and at the current game, read from the player's file.
+class CasinoStatsTab : public kelTab
+{
+public:
+    static constexpr int32_t kMostPlayers = 100;
+
+    explicit CasinoStatsTab(CasinoGameDialog* dialog);
+    ~CasinoStatsTab() override;
+
+    void Init() override;
+    void FillPlayerList();
+    void ShowSelected();
+
+    PlayerListBox* GetPlayerList() const { return players; }
+    kelText* GetLine(int32_t line) const { return lines[line]; }
+    HOFButton* GetWinners() const { return winners; }
+
+private:
+    void MakeTexts();
+    void MakeList();
+
+    CasinoGameDialog* dialog;
+    kelView* background = nullptr;
+    kelText* overall = nullptr;
+    kelText* footnote = nullptr;
+    std::array<kelText*, PlayerStatistics::kLines> lines{};
+    PlayerListBox* players = nullptr;
+    HOFButton* winners = nullptr;
+    int32_t game = 0;
+};

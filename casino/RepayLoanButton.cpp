@@ -1,0 +1,8 @@
+#include "casino/RepayLoanButton.h"
+
+#include "casino/RepayLoanDialog.h"
+
+void RepayLoanButton::DoAction(int32_t)
+{
+    dialog->Finish();
+}

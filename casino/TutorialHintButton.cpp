@@ -1,0 +1,10 @@
+#include "casino/TutorialHintButton.h"
+
+#include "casino/CasinoRoom.h"
+
+// 0 when the player presses the button, 1 when the game pins its hint.
+void TutorialHintButton::DoAction(int32_t value)
+{
+    if (CasinoRoom* room = CasinoRoom::Current())
+        room->ShowHint(value);
+}
