@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+class BoardCharacter;
 class ChatBalloon;
 class ChatLog;
 
@@ -82,6 +83,12 @@ public:
     void HandleSystemMessage(Message& message);
     // A click on a player's name plaque: a ping with Shift held, else an eject.
     void EjectOrPingPlayer(const char* name, bool ping);
+    // A command of the bar's Chat menu: balloons and log, balloon speed, the chat line. The
+    // commands act on the chat window, which the table's room opens; without one they do nothing.
+    virtual void DoChatMenuCommand(int32_t command) {}
+    // Nonzero when the game's adapter flags the seat of `character`: its plaque's second line
+    // then takes the other font.
+    int32_t GetSeatPlaqueFlag(const BoardCharacter* character) const;
 
     int32_t IsActive() const { return active; }
     int32_t GetOwnPlayerNumber() const { return ownPlayer; }
