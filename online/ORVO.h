@@ -88,7 +88,8 @@ public:
     virtual void DoChatMenuCommand(int32_t command) {}
     // Nonzero when the game's adapter flags the seat of `character`: its plaque's second line
     // then takes the other font.
-    int32_t GetSeatPlaqueFlag(const BoardCharacter* character) const;
+    // No game adapter reports seat flags yet.
+    virtual int32_t GetSeatPlaqueFlag(const BoardCharacter* character) const { return 0; }
 
     int32_t IsActive() const { return active; }
     int32_t GetOwnPlayerNumber() const { return ownPlayer; }
