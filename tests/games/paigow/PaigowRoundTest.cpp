@@ -151,3 +151,95 @@ TEST_F(PaigowBankerTest, TheDealerBetsTheBankersBetAtEvenMoney)
     EXPECT_EQ(dealerChange.cents, 0);
 }
 } // namespace
+
+namespace
+{
+class PaigowHumanTest : public PaigowRoundTest
+{
+protected:
+    void SetUp() override
+    {
+        PaigowRoundTest::SetUp();
+        PlanHuman(0, "Ann", MakeMoney(1000, 0), 1);
+    }
+
+    // Runs the round up to the human's hand-setting turn.
+    void ToHumanHand()
+    {
+        table->OpenRound();
+        for (int32_t step = 0; step < 100; ++step)
+        {
+            const int32_t state = table->GetNextState();
+            if (state == kSetHand && table->IsHumanTurn())
+                break;
+            Step(state);
+        }
+        table->SetHandTurn();
+        ASSERT_EQ(table->GetCurrentSeat(), kHumanSeat);
+    }
+
+    void Choose(const char* first, const char* second)
+    {
+        Seat(kHumanSeat).GetHand().SetLowChoice(PaigowCodeOf(first), PaigowCodeOf(second));
+        table->CheckLowHand();
+    }
+
+    int32_t CountBoxes(const char* caption) const
+    {
+        const std::vector<std::string> captions = Captions();
+        return static_cast<int32_t>(std::count(captions.begin(), captions.end(), caption));
+    }
+};
+
+TEST_F(PaigowHumanTest, AnIllegalSplitIsRefusedAndChosenAgain)
+{
+    Sit();
+    ToHumanHand();
+    GiveSetHand(kHumanSeat, "As Ah 9c 7d 5s 3h 2c");
+    PaigowHand& hand = Seat(kHumanSeat).GetHand();
+    table->CheckLowHand();
+    ASSERT_EQ(CountBoxes("Illegal Low Hand"), 1);
+    EXPECT_EQ(platform.GetBoxes().back().text, "Your two-card hand cannot beat your five-card "
+                                               "hand.  Select a different two-card hand.");
+    EXPECT_FALSE(hand.HasTwoChosen());
+    EXPECT_EQ(table->GetNextState(), kSetHand);
+    Choose("9c", "7d");
+    EXPECT_EQ(table->GetNextState(), kTurn);
+    EXPECT_EQ(CountBoxes("Illegal Low Hand"), 1);
+}
+
+TEST_F(PaigowHumanTest, PracticeModeHintsOncePerTurn)
+{
+    PlayerRecord& record = *game->GetPlayerRecord(0);
+    record.tutorial[Paigow::kGame] = 1;
+    record.practice[Paigow::kGame] = 1;
+    Sit();
+    ASSERT_TRUE(game->IsPracticeMode());
+    ToHumanHand();
+    GiveSetHand(kHumanSeat, "9s 7h As Ah Kd Qc 3c");
+    table->CheckLowHand();
+    EXPECT_EQ(room->hints, 1);
+    EXPECT_EQ(table->GetNextState(), kSetHand);
+    Choose("9s", "7h");
+    EXPECT_EQ(room->hints, 1);
+    EXPECT_EQ(table->GetNextState(), kTurn);
+    // The house way's own split needs no hint.
+    table->SetCurrentSeat(kHumanSeat);
+    table->SetHandTurn();
+    Choose("Kd", "Qc");
+    EXPECT_EQ(room->hints, 1);
+    EXPECT_EQ(table->GetNextState(), kTurn);
+}
+
+TEST_F(PaigowHumanTest, ASeatWithoutABetIsDealtButNeitherSetsNorSettles)
+{
+    PlanHuman(0, "Ann", MakeMoney(2, 0), 1);
+    Sit();
+    table->OpenRound();
+    const Turns steps = SeatSteps(PlayRound());
+    for (const auto& [state, seat] : steps)
+        EXPECT_TRUE(seat != kHumanSeat || state == kFirstDeal || state == kDeal) << state;
+    EXPECT_EQ(Seat(kHumanSeat).GetHand().Count(), 7);
+    EXPECT_EQ(table->GetPhase(), Paigow::kRoundOver);
+}
+} // namespace
