@@ -32,18 +32,6 @@ constexpr uint32_t kYesNo = 0x4;
 constexpr uint32_t kTaskModal = 0x2000;
 constexpr int32_t kYes = 6;
 
-// Round script states.
-constexpr int32_t kStateDealerOpens = 1;
-constexpr int32_t kStateTurn = 2;
-constexpr int32_t kStateOffer = 3;
-constexpr int32_t kStateBet = 4;
-constexpr int32_t kStateFirstDeal = 5;
-constexpr int32_t kStateDeal = 6;
-constexpr int32_t kStateSetHand = 7;
-constexpr int32_t kStateSettle = 8;
-constexpr int32_t kStateSettled = 9;
-constexpr int32_t kStateRoundOver = 10;
-
 constexpr int32_t kCreationOrder[Paigow::kSeats] = {2, 1, 3, 0, 4};
 constexpr int32_t kHighStakes = 100;
 constexpr int32_t kNoBankerTable = 5000;
@@ -316,7 +304,7 @@ void Paigow::NextRound()
         if (!IsTournament())
             return;
     }
-    Next(kStateDealerOpens, 0);
+    Next(kStateOpen, 0);
 }
 
 void Paigow::OpenRound()
@@ -912,7 +900,7 @@ void Paigow::CountTournamentRound()
     roundCount = 1;
     if (TournamentRounds() < roundCount && GetLeaderSeat() >= 0)
         EndTournament();
-    Next(kStateDealerOpens, 0);
+    Next(kStateOpen, 0);
     Wake(roundScript);
 }
 

@@ -37,6 +37,21 @@ public:
         kRoundOver = 6,
     };
 
+    // The room's round script: the state each step asks for next.
+    enum RoundState : int32_t
+    {
+        kStateOpen = 1,
+        kStateTurn = 2,
+        kStateOffer = 3,
+        kStateBet = 4,
+        kStateFirstDeal = 5,
+        kStateDeal = 6,
+        kStateSetHand = 7,
+        kStateSettle = 8,
+        kStateSettled = 9,
+        kStateRoundOver = 10,
+    };
+
     // The option bytes of the pai gow block.
     enum Option : int32_t
     {
@@ -91,7 +106,7 @@ public:
     // After a settlement, the remark about the seat just settled.
     void RemarkOnSettledSeat();
     // The human's bet is placed: the turn moves on.
-    void OnBetPlaced() { Next(2, 0); }
+    void OnBetPlaced() { Next(kStateTurn, 0); }
     int32_t CanOfferBank();
     void ReadRules();
     // The cards of every seat in one go, for the rounds that run without the deal script.

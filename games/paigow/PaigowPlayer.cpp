@@ -25,7 +25,7 @@ int32_t Bank(const PaigowPlayer* player)
     return player ? player->GetBank()->GetAmount().dollars : 0;
 }
 
-// The first of seats 0 to 3 with the highest bank that `better` prefers and `limit` admits.
+// The first of seats 0 to 3 whose bank `better` prefers to every other.
 template <class Better> int32_t ExtremeSeat(Better better)
 {
     int32_t found = -1;

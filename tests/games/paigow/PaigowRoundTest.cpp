@@ -11,7 +11,8 @@ Turns SeatSteps(const Turns& trace)
 {
     Turns steps;
     for (const auto& [state, seat] : trace)
-        if (state != kTurn && state != kSettled && state != kOpen)
+        if (state != Paigow::kStateTurn && state != Paigow::kStateSettled &&
+            state != Paigow::kStateOpen)
             steps.emplace_back(state, seat);
     return steps;
 }
@@ -30,9 +31,11 @@ TEST_F(PaigowRoundTest, BettingHandSettingEndingWithTheBankerThenSettlement)
 {
     Sit();
     const Turns expected = {
-        {kBet, 0},     {kBet, 1},     {kBet, 2},     {kBet, 3},     {kFirstDeal, 3},
-        {kDeal, 3},    {kSetHand, 0}, {kSetHand, 1}, {kSetHand, 2}, {kSetHand, 3},
-        {kSetHand, 3}, {kSettle, 0},  {kSettle, 1},  {kSettle, 2},  {kSettle, 3},
+        {Paigow::kStateBet, 0},     {Paigow::kStateBet, 1},       {Paigow::kStateBet, 2},
+        {Paigow::kStateBet, 3},     {Paigow::kStateFirstDeal, 3}, {Paigow::kStateDeal, 3},
+        {Paigow::kStateSetHand, 0}, {Paigow::kStateSetHand, 1},   {Paigow::kStateSetHand, 2},
+        {Paigow::kStateSetHand, 3}, {Paigow::kStateSetHand, 3},   {Paigow::kStateSettle, 0},
+        {Paigow::kStateSettle, 1},  {Paigow::kStateSettle, 2},    {Paigow::kStateSettle, 3},
     };
     EXPECT_EQ(Round(), expected);
     EXPECT_EQ(table->GetPhase(), Paigow::kRoundOver);
@@ -100,12 +103,14 @@ TEST_F(PaigowBankerTest, NoOfferWithoutTheOptionAtHighStakesOrWithoutCover)
     const NoOfferCase cases[] = {
         {{100000, 0}, 0, 5},
         {{100000, 0}, 1, 0},
-        // Four playing seats need four table maximums.
-        {{3999, 0}, 1, 5},
+        // Four playing seats need four table maximums: a negative bank is that much short.
+        {{-50, 0}, 1, 5},
     };
     for (const NoOfferCase& c : cases)
     {
         SitHuman(c.bank, c.bankers, c.stakes);
+        if (c.bank.dollars < 0)
+            SetBank(kHumanSeat, MakeMoney(4 * room->GetTableMaximum() + c.bank.dollars, 0));
         EXPECT_TRUE(OfferRounds(5).empty()) << c.bank.dollars << " " << c.stakes;
     }
 }
@@ -123,27 +128,27 @@ TEST_F(PaigowBankerTest, TheDealerBetsTheBankersBetAtEvenMoney)
     table->OpenRound();
     Turns steps;
     Money dealerChange;
-    while (table->GetNextState() != kRoundOver && steps.size() < 200)
+    while (table->GetNextState() != Paigow::kStateRoundOver && steps.size() < 200)
     {
         const int32_t state = table->GetNextState();
         const bool dealerSettles =
-            state == kSettle && table->GetCurrentSeat() == Paigow::kDealerSeat;
+            state == Paigow::kStateSettle && table->GetCurrentSeat() == Paigow::kDealerSeat;
         const Money before = Bank(kHumanSeat);
         Step(state);
         if (dealerSettles)
             AddMoney(Bank(kHumanSeat), Negated(before), dealerChange);
-        if (state == kBet || state == kSettle)
+        if (state == Paigow::kStateBet || state == Paigow::kStateSettle)
             steps.emplace_back(state, table->GetCurrentSeat());
     }
     EXPECT_EQ(table->GetBanker(), kHumanSeat);
     // The banker does not bet; the dealer's seat is settled after seat 3 and before the banker.
-    EXPECT_EQ(steps, (Turns{{kBet, 0},
-                            {kBet, 1},
-                            {kBet, 3},
-                            {kSettle, 3},
-                            {kSettle, 4},
-                            {kSettle, 0},
-                            {kSettle, 1}}));
+    EXPECT_EQ(steps, (Turns{{Paigow::kStateBet, 0},
+                            {Paigow::kStateBet, 1},
+                            {Paigow::kStateBet, 3},
+                            {Paigow::kStateSettle, 3},
+                            {Paigow::kStateSettle, 4},
+                            {Paigow::kStateSettle, 0},
+                            {Paigow::kStateSettle, 1}}));
     CasinoBet& dealerBet = *table->GetArea(Paigow::kDealerSeat)->GetBet(0, 0);
     EXPECT_EQ(dealerBet.GetPreviousAmount().dollars, 40);
     const int32_t expected[] = {40, 0, -40}; // by the dealer's result: lost, push, won
@@ -170,7 +175,7 @@ protected:
         for (int32_t step = 0; step < 100; ++step)
         {
             const int32_t state = table->GetNextState();
-            if (state == kSetHand && table->IsHumanTurn())
+            if (state == Paigow::kStateSetHand && table->IsHumanTurn())
                 break;
             Step(state);
         }
@@ -202,9 +207,9 @@ TEST_F(PaigowHumanTest, AnIllegalSplitIsRefusedAndChosenAgain)
     EXPECT_EQ(platform.GetBoxes().back().text, "Your two-card hand cannot beat your five-card "
                                                "hand.  Select a different two-card hand.");
     EXPECT_FALSE(hand.HasTwoChosen());
-    EXPECT_EQ(table->GetNextState(), kSetHand);
+    EXPECT_EQ(table->GetNextState(), Paigow::kStateSetHand);
     Choose("9c", "7d");
-    EXPECT_EQ(table->GetNextState(), kTurn);
+    EXPECT_EQ(table->GetNextState(), Paigow::kStateTurn);
     EXPECT_EQ(CountBoxes("Illegal Low Hand"), 1);
 }
 
@@ -219,16 +224,16 @@ TEST_F(PaigowHumanTest, PracticeModeHintsOncePerTurn)
     GiveSetHand(kHumanSeat, "9s 7h As Ah Kd Qc 3c");
     table->CheckLowHand();
     EXPECT_EQ(room->hints, 1);
-    EXPECT_EQ(table->GetNextState(), kSetHand);
+    EXPECT_EQ(table->GetNextState(), Paigow::kStateSetHand);
     Choose("9s", "7h");
     EXPECT_EQ(room->hints, 1);
-    EXPECT_EQ(table->GetNextState(), kTurn);
+    EXPECT_EQ(table->GetNextState(), Paigow::kStateTurn);
     // The house way's own split needs no hint.
     table->SetCurrentSeat(kHumanSeat);
     table->SetHandTurn();
     Choose("Kd", "Qc");
     EXPECT_EQ(room->hints, 1);
-    EXPECT_EQ(table->GetNextState(), kTurn);
+    EXPECT_EQ(table->GetNextState(), Paigow::kStateTurn);
 }
 
 TEST_F(PaigowHumanTest, ASeatWithoutABetIsDealtButNeitherSetsNorSettles)
@@ -238,7 +243,9 @@ TEST_F(PaigowHumanTest, ASeatWithoutABetIsDealtButNeitherSetsNorSettles)
     table->OpenRound();
     const Turns steps = SeatSteps(PlayRound());
     for (const auto& [state, seat] : steps)
-        EXPECT_TRUE(seat != kHumanSeat || state == kFirstDeal || state == kDeal) << state;
+        EXPECT_TRUE(seat != kHumanSeat || state == Paigow::kStateFirstDeal ||
+                    state == Paigow::kStateDeal)
+            << state;
     EXPECT_EQ(Seat(kHumanSeat).GetHand().Count(), 7);
     EXPECT_EQ(table->GetPhase(), Paigow::kRoundOver);
 }

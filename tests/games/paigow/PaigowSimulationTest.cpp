@@ -77,11 +77,12 @@ protected:
     {
         table->OpenRound();
         int64_t take = 0;
-        for (int32_t step = 0; step < 300 && table->GetNextState() != kRoundOver; ++step)
+        for (int32_t step = 0; step < 300 && table->GetNextState() != Paigow::kStateRoundOver;
+             ++step)
         {
             const int32_t state = table->GetNextState();
             const int32_t seat = table->GetCurrentSeat();
-            const bool computerBets = state == kBet && !table->IsHumanTurn();
+            const bool computerBets = state == Paigow::kStateBet && !table->IsHumanTurn();
             const int32_t bankBefore = computerBets ? Bank(seat).dollars : 0;
             Step(state);
             if (computerBets)
@@ -91,10 +92,10 @@ protected:
                 EXPECT_GE(bet, m);
                 EXPECT_LE(bet, std::max(m, std::min(room->GetTableMaximum(), bankBefore)));
             }
-            if (state == kSettle)
+            if (state == Paigow::kStateSettle)
                 take += HouseTake(seat);
         }
-        EXPECT_EQ(table->GetNextState(), kRoundOver);
+        EXPECT_EQ(table->GetNextState(), Paigow::kStateRoundOver);
         return take;
     }
 

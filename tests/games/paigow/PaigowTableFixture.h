@@ -53,21 +53,6 @@ public:
     int32_t hints = 0;
 };
 
-// Round script states, as the room's script numbers them.
-enum State : int32_t
-{
-    kOpen = 1,
-    kTurn = 2,
-    kOffer = 3,
-    kBet = 4,
-    kFirstDeal = 5,
-    kDeal = 6,
-    kSetHand = 7,
-    kSettle = 8,
-    kSettled = 9,
-    kRoundOver = 10,
-};
-
 class PaigowTableTest : public table_kit::TableKitTest
 {
 protected:
@@ -143,27 +128,27 @@ protected:
     {
         switch (state)
         {
-            case kOpen:
+            case Paigow::kStateOpen:
                 table->OpenRound();
                 break;
-            case kTurn:
+            case Paigow::kStateTurn:
                 table->NextTurn();
                 break;
-            case kOffer:
+            case Paigow::kStateOffer:
                 table->OfferBank();
                 break;
-            case kBet:
+            case Paigow::kStateBet:
                 table->TakeBetTurn();
                 if (table->IsHumanTurn())
                     table->GetArea(table->GetCurrentSeat())->PlaceBet(1, humanBet, 0, 1);
                 break;
-            case kFirstDeal:
+            case Paigow::kStateFirstDeal:
                 table->ChooseFirstDeal();
                 break;
-            case kDeal:
+            case Paigow::kStateDeal:
                 table->DealAll();
                 break;
-            case kSetHand:
+            case Paigow::kStateSetHand:
             {
                 const bool human = table->IsHumanTurn();
                 table->SetHandTurn();
@@ -171,10 +156,10 @@ protected:
                     SetHumanHand();
                 break;
             }
-            case kSettle:
+            case Paigow::kStateSettle:
                 table->SettleSeat();
                 break;
-            case kSettled:
+            case Paigow::kStateSettled:
                 table->RemarkOnSettledSeat();
                 break;
             default:
@@ -197,7 +182,8 @@ protected:
     std::vector<std::pair<int32_t, int32_t>> PlayRound(int32_t limit = 200)
     {
         std::vector<std::pair<int32_t, int32_t>> trace;
-        for (int32_t step = 0; step < limit && table->GetNextState() != kRoundOver; ++step)
+        for (int32_t step = 0; step < limit && table->GetNextState() != Paigow::kStateRoundOver;
+             ++step)
         {
             const int32_t state = table->GetNextState();
             Step(state);

@@ -93,7 +93,7 @@ TEST_F(PaigowTournamentTest, ATournamentPlaysToItsEnd)
             break;
         table->OpenRound();
         PlayRound(300);
-        ASSERT_EQ(table->GetNextState(), kRoundOver);
+        ASSERT_EQ(table->GetNextState(), Paigow::kStateRoundOver);
     }
     EXPECT_TRUE(Ended());
     EXPECT_GT(table->GetRoundCount(), kRounds);
