@@ -1,0 +1,201 @@
+#include "games/paigow/PaigowRoom.h"
+
+#include "casino/GamblersBank.h"
+#include "casino/Game.h"
+#include "engine/kel/kelEvent.h"
+#include "games/paigow/Paigow.h"
+#include "games/paigow/PaigowAI.h"
+#include "games/paigow/PaigowBetArea.h"
+#include "games/paigow/PaigowCard.h"
+#include "games/paigow/PaigowDeck.h"
+#include "games/paigow/PaigowHand.h"
+#include "games/paigow/PaigowPlayer.h"
+#include "games/paigow/PaigowRoomScript.h"
+
+#include <cstring>
+
+namespace
+{
+constexpr uint8_t kSpaceBar = ' ';
+constexpr int32_t kSeats = Paigow::kDealerSeat;
+} // namespace
+
+PaigowRoom::PaigowRoom()
+{
+    if (TheGame)
+        TheGame->SetWindowTitle("Pai Gow Poker");
+    SetPic(kPicture);
+}
+
+PaigowRoom::~PaigowRoom()
+{
+    if (TheGame)
+        TheGame->SetWindowTitle(nullptr);
+    // The hands and cards live on the room's planes: the table goes first.
+    SetScript(nullptr);
+    delete ThePaigow;
+}
+
+void PaigowRoom::Init()
+{
+    CasinoRoom::Init();
+    if (!ThePaigow)
+        new Paigow;
+    auto* script = new PaigowRoomScript;
+    ThePaigow->SetRoundScript(script);
+    SetScript(script);
+}
+
+int32_t PaigowRoom::HandleEvent(kelEvent& event)
+{
+    CasinoRoom::HandleEvent(event);
+    if (event.claimed || !ThePaigow)
+        return event.claimed;
+    if (event.type == kelEvent::kCharacter && event.key == kSpaceBar)
+    {
+        // Claimed in every turn, so that Space never reaches another control.
+        event.claimed = 1;
+        PlaceBetBySpaceBar();
+        return 1;
+    }
+    return 0;
+}
+
+void PaigowRoom::PlaceBetBySpaceBar()
+{
+    const int32_t seat = ThePaigow->GetCurrentSeat();
+    PaigowBetArea* area = ThePaigow->GetArea(seat);
+    if (area && seat < kSeats && area->IsOpen(1))
+        area->PlaceBet(1, {}, 0, 1);
+}
+
+void PaigowRoom::WakeTurn()
+{
+    if (kelScript* script = GetScript())
+    {
+        script->SetNextState(Paigow::kStateTurn);
+        script->SetTicks(0);
+    }
+}
+
+int32_t PaigowRoom::CanChangePlayers()
+{
+    return ThePaigow && ThePaigow->IsBeforeDeal();
+}
+
+void PaigowRoom::ApplyGameRules()
+{
+    if (ThePaigow)
+        ThePaigow->ReadRules();
+}
+
+Gambler* PaigowRoom::GetCurrentGambler()
+{
+    const int32_t seat = ThePaigow ? ThePaigow->GetCurrentSeat() : -1;
+    return seat >= 0 && seat < kSeats ? ThePaigow->GetCurrentPlayer() : nullptr;
+}
+
+Gambler* PaigowRoom::GetGamblerOfCharacter(BoardCharacter* character)
+{
+    for (int32_t seat = 0; ThePaigow && seat < kSeats; ++seat)
+        if (PaigowPlayer* player = ThePaigow->GetPlayer(seat);
+            player && player->GetCharacter() == character)
+            return player;
+    return nullptr;
+}
+
+Gambler* PaigowRoom::GetGambler(int32_t seat)
+{
+    return ThePaigow && seat >= 0 && seat < kSeats ? ThePaigow->GetPlayer(seat) : nullptr;
+}
+
+Gambler* PaigowRoom::FindHumanGambler(const char* name)
+{
+    for (int32_t seat = 0; ThePaigow && name && seat < kSeats; ++seat)
+        if (PaigowPlayer* player = ThePaigow->GetPlayer(seat);
+            player && player->IsHuman() && std::strcmp(player->GetName(), name) == 0)
+            return player;
+    return nullptr;
+}
+
+void PaigowRoom::ContinueAfterBroke()
+{
+    if (!ThePaigow)
+        return;
+    ThePaigow->SetCurrentSeat(ThePaigow->GetCurrentSeat() - 1);
+    WakeTurn();
+}
+
+int32_t PaigowRoom::GetMinimumBet()
+{
+    const int32_t minimum = CasinoRoom::GetMinimumBet();
+    const PaigowPlayer* current = ThePaigow ? ThePaigow->GetCurrentPlayer() : nullptr;
+    if (!current || ThePaigow->GetCurrentSeat() >= kSeats)
+        return minimum;
+    // Two seats of one player play from one bank: each bet counts twice against it.
+    for (int32_t seat = 0; seat < kSeats; ++seat)
+        if (const PaigowPlayer* other = ThePaigow->GetPlayer(seat);
+            other && other != current && other->GetBank() == current->GetBank())
+            return minimum * 2;
+    return minimum;
+}
+
+int32_t PaigowRoom::IsBetKindOpen(int32_t kind)
+{
+    const kelScript* script = GetScript();
+    const Gambler* gambler = GetCurrentGambler();
+    return ThePaigow && script && script->GetState() == Paigow::kStateBet &&
+           kind == ThePaigow->GetCurrentSeat() && gambler && gambler->IsHuman();
+}
+
+void PaigowRoom::OnBetPlaced()
+{
+    if (ThePaigow)
+        ThePaigow->OnBetPlaced();
+}
+
+void PaigowRoom::GetSeatBetTotal(Money& total, int32_t seat)
+{
+    if (PaigowBetArea* area = ThePaigow ? ThePaigow->GetArea(seat) : nullptr)
+        total = area->GetSeatAmount(seat);
+}
+
+int32_t PaigowRoom::ShowBetAmounts()
+{
+    return ThePaigow ? ThePaigow->GetOption(Paigow::kShowBetAmounts) : 1;
+}
+
+int32_t PaigowRoom::UsePerspectiveCards()
+{
+    return ThePaigow ? ThePaigow->GetOption(Paigow::kPerspective) : 1;
+}
+
+void PaigowRoom::OnPlayersChanged()
+{
+    if (!ThePaigow)
+        return;
+    ThePaigow->SetCurrentSeat(-1);
+    WakeTurn();
+}
+
+// The hint marks the house way's two cards; the player still chooses them.
+void PaigowRoom::ShowHint(int32_t)
+{
+    PaigowPlayer* player = ThePaigow ? ThePaigow->GetCurrentPlayer() : nullptr;
+    if (!player || !player->IsHuman() || !ThePaigow->IsSettingHands())
+        return;
+    PaigowHand& hand = player->GetHand();
+    hand.ResetLowChoice();
+    PaigowCode high = kPaigowNoCode;
+    PaigowCode low = kPaigowNoCode;
+    ThePaigow->GetAI().SetHouseWay(hand.GetCodes().data(), high, low);
+    for (PaigowCode code : {high, low})
+        if (PaigowCard* card = ThePaigow->GetDeck()->FindCard(code))
+            card->ShowHintMarker(player->GetSeat());
+}
+
+void PaigowRoom::UpdateTournamentLeader()
+{
+    if (ThePaigow)
+        ThePaigow->CountTournamentRound();
+}

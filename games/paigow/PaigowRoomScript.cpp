@@ -1,0 +1,87 @@
+#include "games/paigow/PaigowRoomScript.h"
+
+#include "casino/CasinoRoom.h"
+#include "casino/Game.h"
+#include "games/paigow/Paigow.h"
+
+namespace
+{
+constexpr int32_t kSetUp = 0;
+constexpr int32_t kNextRound = 11;
+constexpr int32_t kPauseBase = 150;
+constexpr int32_t kPausePerSpeed = 20;
+} // namespace
+
+void PaigowRoomScript::ChangeState(int32_t newState)
+{
+    kelScript::ChangeState(newState);
+    Paigow* table = ThePaigow;
+    if (!table)
+        return;
+    switch (newState)
+    {
+        case kSetUp:
+            StartRound();
+            break;
+        case Paigow::kStateOpen:
+            table->OpenRound();
+            break;
+        case Paigow::kStateTurn:
+            table->NextTurn();
+            break;
+        case Paigow::kStateOffer:
+            table->OfferBank();
+            break;
+        case Paigow::kStateBet:
+            table->TakeBetTurn();
+            break;
+        case Paigow::kStateFirstDeal:
+            table->ChooseFirstDeal();
+            break;
+        case Paigow::kStateDeal:
+            table->DealAll();
+            break;
+        case Paigow::kStateSetHand:
+            table->SetHandTurn();
+            break;
+        case Paigow::kStateSettle:
+            table->SettleSeat();
+            break;
+        case Paigow::kStateSettled:
+            table->RemarkOnSettledSeat();
+            break;
+        case Paigow::kStateRoundOver:
+            EndRound();
+            break;
+        case kNextRound:
+            table->NextRound();
+            break;
+        default:
+            break;
+    }
+}
+
+void PaigowRoomScript::StartRound()
+{
+    ThePaigow->SetUpRound();
+    SetNextState(Paigow::kStateOpen);
+    Game* game = TheCasinoGame();
+    CasinoRoom* room = CasinoRoom::Current();
+    if (game && game->IsTournamentPlay() && room)
+    {
+        // The tournament's entry dialog counts the first round and wakes the script.
+        ClearTimer();
+        room->BeginTournament();
+        return;
+    }
+    SetTicks(0);
+}
+
+// Until the round-over dialog exists, every round ends with the pause.
+void PaigowRoomScript::EndRound()
+{
+    Game* game = TheCasinoGame();
+    const int32_t speed = game ? game->GetSpeedDelay() : 0;
+    SetNextState(kNextRound);
+    SetTicks(speed * kPausePerSpeed + kPauseBase);
+}

@@ -1,0 +1,37 @@
+#include "tests/support/ProgramCopy.h"
+
+#include <gtest/gtest.h>
+#include <string>
+
+namespace
+{
+using test_support::ProgramCopy;
+
+int32_t CountOf(const std::string& text, const std::string& part)
+{
+    int32_t count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++count;
+    return count;
+}
+
+// The program started at the pai gow table plays round after round with four computer seats
+// and nobody at the keys, with the placeholder art and with none at all: each round is drawn a
+// first deal, fifty rounds and more.
+TEST(PaigowHeadlessProgramTest, RoomThreePlaysRoundAfterRoundByItself)
+{
+    for (const bool art : {true, false})
+    {
+        ProgramCopy copy(true);
+        if (!art)
+            copy.Folder().Write("VELMORA.PRF", "");
+        copy.Folder().Write("VELMORA.INI", "[Settings]\nRoom=3\n");
+        const test_support::Outcome outcome = copy.Run(
+            {"--headless", "--seed", "20261219", "--frames", "200000", "--dump", "199999:last.png"},
+            {{"TAVRIN_TRACE", "1"}});
+        EXPECT_EQ(outcome.exitCode, 0);
+        EXPECT_GE(CountOf(outcome.errors, "First deal to = "), 50) << "art " << art;
+        EXPECT_TRUE(copy.ReadPicture("last.png"));
+    }
+}
+} // namespace
