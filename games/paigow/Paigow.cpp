@@ -34,7 +34,6 @@ constexpr int32_t kYes = 6;
 
 constexpr int32_t kCreationOrder[Paigow::kSeats] = {2, 1, 3, 0, 4};
 constexpr int32_t kHighStakes = 100;
-constexpr int32_t kNoBankerTable = 5000;
 constexpr int32_t kCardsPerHand = 7;
 
 CasinoRoom* Room()
@@ -326,15 +325,8 @@ int32_t Paigow::CanOfferBank()
 {
     if (bankerTurnSeat == kDealerSeat)
         return 0;
-    PaigowPlayer* player = GetPlayer(bankerTurnSeat);
-    if (!player || !ArePlayerBankersAllowed() || IsTournament() || TableMaximum() >= kNoBankerTable)
-        return 0;
-    // The seat's phase test is the offer's, whichever phase the table is in.
-    const int32_t saved = phase;
-    phase = kBankerOffer;
-    const int32_t may = player->CanBank();
-    phase = saved;
-    return may;
+    const PaigowPlayer* player = GetPlayer(bankerTurnSeat);
+    return player && player->CanBank();
 }
 
 void Paigow::OfferBank()

@@ -18,6 +18,8 @@ struct SeatPlace
     int32_t x;
     int32_t y;
 };
+// Tables this high are banked by the house alone.
+constexpr int32_t kNoBankerTable = 5000;
 constexpr std::array<SeatPlace, 4> kCharacterPlaces{{{19, 169}, {79, 301}, {461, 294}, {526, 170}}};
 
 int32_t Bank(const PaigowPlayer* player)
@@ -95,7 +97,7 @@ int32_t PaigowPlayer::CanBank() const
         return 0;
     Game* game = TheCasinoGame();
     CasinoRoom* room = CasinoRoom::Current();
-    if (!game || !room || game->IsTournamentPlay() || room->GetTableMaximum() >= 5000)
+    if (!game || !room || game->IsTournamentPlay() || room->GetTableMaximum() >= kNoBankerTable)
         return 0;
     // A player seated twice cannot bank against himself.
     int32_t sameName = 0;
