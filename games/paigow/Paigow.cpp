@@ -35,6 +35,7 @@ constexpr int32_t kYes = 6;
 constexpr int32_t kCreationOrder[Paigow::kSeats] = {2, 1, 3, 0, 4};
 constexpr int32_t kHighStakes = 100;
 constexpr int32_t kCardsPerHand = 7;
+constexpr int32_t kComputerCharacters = 10;
 
 CasinoRoom* Room()
 {
@@ -349,6 +350,7 @@ int32_t Paigow::CanContinue()
 {
     if (phase != kBetting)
         return 1;
+    CasinoRoom* room = Room();
     int32_t any = 0;
     for (int32_t seat = 0; seat < kDealerSeat; ++seat)
     {
@@ -360,8 +362,10 @@ int32_t Paigow::CanContinue()
             ResetSeatBet(seat);
             continue;
         }
+        // A broke computer character is replaced at its turn, so a table of them plays on.
         if (seat == banker || player->CanCoverMinimumBet() || player->HasOwnBet() ||
-            player->IsHuman())
+            (player->IsHuman() && !player->IsBroke()) ||
+            (!player->IsHuman() && room && room->IsPlayerBroke(player)))
             any = 1;
     }
     return any;
@@ -385,7 +389,11 @@ void Paigow::NextTurn()
     if (!TakesPart(currentSeat))
     {
         if (room && room->IsPlayerBroke(GetCurrentPlayer()))
+        {
+            ReplaceBrokeSeat(*seats[currentSeat]);
+            room->ContinueAfterBroke();
             return;
+        }
         Next(kStateTurn, 0);
         return;
     }
@@ -401,6 +409,56 @@ void Paigow::NextTurn()
     else if (phase == kSettlement && currentSeat == banker)
         phase = kRoundOver;
     StartTurnOf(currentSeat);
+}
+
+int32_t Paigow::IsSeatBroke(Gambler* gambler) const
+{
+    if (!gambler || IsTournament() || phase != kBetting || gambler->CanCoverMinimumBet() ||
+        (gambler->IsHuman() && gambler->IsBroke()))
+        return 0;
+    // A namesake's stake still on the felt is this player's money too.
+    for (int32_t seat = 0; seat < kDealerSeat; ++seat)
+    {
+        const PaigowPlayer* other = seats[seat];
+        if (other && other != gambler && other->IsHuman() == gambler->IsHuman() &&
+            std::string(other->GetName()) == gambler->GetName() && areas[seat] &&
+            areas[seat]->HasBet(seat))
+            return 0;
+    }
+    return 1;
+}
+
+// Until the out-of-money dialog and the casino's replacement of a broke character exist, a
+// broke human sits out as if he asked for it, and a broke computer character gives its seat to
+// a fresh one with a new bank.
+void Paigow::ReplaceBrokeSeat(PaigowPlayer& player)
+{
+    if (player.IsHuman())
+    {
+        player.SetBroke(1);
+        return;
+    }
+    if (BoardCharacter* character = player.GetCharacter())
+    {
+        character->SetCharacter(FreshComputerKind(player.GetSeat()), 0);
+        player.LoadBank();
+        player.SetStreak(0);
+    }
+}
+
+// The first computer character that no other seat has: a namesake would count as the same
+// player.
+int32_t Paigow::FreshComputerKind(int32_t seat) const
+{
+    for (int32_t kind = 0; kind < kComputerCharacters; ++kind)
+    {
+        bool taken = false;
+        for (int32_t other = 0; other < kDealerSeat; ++other)
+            taken = taken || (other != seat && seats[other] && seats[other]->GetKind() == kind);
+        if (!taken)
+            return kind;
+    }
+    return Character::kSeatDefault;
 }
 
 void Paigow::EndBetting(int32_t m)
@@ -716,7 +774,6 @@ enum BetTable
     kAhead,
     kBehind,
 };
-constexpr int32_t kComputerCharacters = 10;
 constexpr int32_t kMultipliers[3][kComputerCharacters] = {
     {8, 10, 2, 1, 5, 5, 8, 4, 6, 10},
     {4, 10, 8, 1, 5, 10, 10, 6, 10, 10},

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 class CasinoRoom;
+class Gambler;
 class kelScript;
 class PaigowAI;
 class PaigowBetArea;
@@ -107,6 +108,13 @@ public:
     void RemarkOnSettledSeat();
     // The human's bet is placed: the turn moves on.
     void OnBetPlaced() { Next(kStateTurn, 0); }
+    // The turn step runs next from that seat: after a broke seat was dealt with, or a change
+    // of players.
+    void ResumeTurnsAfter(int32_t seat)
+    {
+        currentSeat = seat;
+        Next(kStateTurn, 0);
+    }
     int32_t CanOfferBank();
     void ReadRules();
     // The cards of every seat in one go, for the rounds that run without the deal script.
@@ -142,6 +150,9 @@ public:
     int32_t ArePlayerBankersAllowed() const { return options[kPlayerBankers] != 0; }
     int32_t CountPlayingSeats() const;
     int32_t CanContinue();
+    // The room's broke test: in the betting, a seat that cannot cover the minimum, has no
+    // namesake's stake on the felt and, for a human, has not chosen to sit out.
+    int32_t IsSeatBroke(Gambler* gambler) const;
     void ResetSeatBet(int32_t seat);
     void ClearHands(int32_t flag);
     int32_t GetOption(int32_t option) const { return options[option]; }
@@ -191,6 +202,8 @@ private:
     int32_t NextPlayingSeat(int32_t from) const;
     bool TakesPart(int32_t seat) const;
     void StartTurnOf(int32_t seat);
+    void ReplaceBrokeSeat(PaigowPlayer& player);
+    int32_t FreshComputerKind(int32_t seat) const;
     int32_t RandomSpeaker() const;
     int32_t LowSeat() const;
     int32_t TournamentRounds() const;

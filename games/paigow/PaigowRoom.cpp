@@ -69,15 +69,6 @@ void PaigowRoom::PlaceBetBySpaceBar()
         area->PlaceBet(1, {}, 0, 1);
 }
 
-void PaigowRoom::WakeTurn()
-{
-    if (kelScript* script = GetScript())
-    {
-        script->SetNextState(Paigow::kStateTurn);
-        script->SetTicks(0);
-    }
-}
-
 int32_t PaigowRoom::CanChangePlayers()
 {
     return ThePaigow && ThePaigow->IsBeforeDeal();
@@ -120,10 +111,8 @@ Gambler* PaigowRoom::FindHumanGambler(const char* name)
 
 void PaigowRoom::ContinueAfterBroke()
 {
-    if (!ThePaigow)
-        return;
-    ThePaigow->SetCurrentSeat(ThePaigow->GetCurrentSeat() - 1);
-    WakeTurn();
+    if (ThePaigow)
+        ThePaigow->ResumeTurnsAfter(ThePaigow->GetCurrentSeat() - 1);
 }
 
 int32_t PaigowRoom::GetMinimumBet()
@@ -170,12 +159,17 @@ int32_t PaigowRoom::UsePerspectiveCards()
     return ThePaigow ? ThePaigow->GetOption(Paigow::kPerspective) : 1;
 }
 
-void PaigowRoom::OnPlayersChanged()
+int32_t PaigowRoom::IsPlayerBroke(Gambler* gambler)
 {
     if (!ThePaigow)
-        return;
-    ThePaigow->SetCurrentSeat(-1);
-    WakeTurn();
+        return 0;
+    return ThePaigow->IsSeatBroke(gambler ? gambler : GetCurrentGambler());
+}
+
+void PaigowRoom::OnPlayersChanged()
+{
+    if (ThePaigow)
+        ThePaigow->ResumeTurnsAfter(-1);
 }
 
 // The hint marks the house way's two cards; the player still chooses them.

@@ -29,11 +29,11 @@ public:
     void GetSeatBetTotal(Money& total, int32_t seat) override;
     int32_t ShowBetAmounts() override;
     int32_t UsePerspectiveCards() override;
+    int32_t IsPlayerBroke(Gambler* gambler) override;
     void OnPlayersChanged() override;
     void ShowHint(int32_t flag) override;
     void UpdateTournamentLeader() override;
 
 private:
     void PlaceBetBySpaceBar();
-    void WakeTurn();
 };

@@ -26,9 +26,9 @@ TEST(PaigowHeadlessProgramTest, RoomThreePlaysRoundAfterRoundByItself)
         if (!art)
             copy.Folder().Write("VELMORA.PRF", "");
         copy.Folder().Write("VELMORA.INI", "[Settings]\nRoom=3\n");
-        const test_support::Outcome outcome = copy.Run(
-            {"--headless", "--seed", "20261219", "--frames", "200000", "--dump", "199999:last.png"},
-            {{"TAVRIN_TRACE", "1"}});
+        const test_support::Outcome outcome =
+            copy.Run({"--headless", "--frames", "200000", "--dump", "199999:last.png"},
+                     {{"TAVRIN_TRACE", "1"}});
         EXPECT_EQ(outcome.exitCode, 0);
         EXPECT_GE(CountOf(outcome.errors, "First deal to = "), 50) << "art " << art;
         EXPECT_TRUE(copy.ReadPicture("last.png"));

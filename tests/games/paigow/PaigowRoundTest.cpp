@@ -250,3 +250,31 @@ TEST_F(PaigowHumanTest, ASeatWithoutABetIsDealtButNeitherSetsNorSettles)
     EXPECT_EQ(table->GetPhase(), Paigow::kRoundOver);
 }
 } // namespace
+
+namespace
+{
+TEST_F(PaigowRoundTest, BrokeComputerCharactersGiveTheirSeatsToFreshOnesAndPlayOn)
+{
+    Sit();
+    for (int32_t seat = 0; seat < 4; ++seat)
+        SetBank(seat, MakeMoney(seat == 1 ? 3 : 0, 0));
+    const Turns steps = Round();
+    EXPECT_EQ(table->GetPhase(), Paigow::kRoundOver);
+    EXPECT_EQ(std::count(steps.begin(), steps.end(), std::pair{Paigow::kStateBet + 0, 1}), 1);
+    for (int32_t seat = 0; seat < 4; ++seat)
+        EXPECT_GE(Bank(seat).dollars +
+                      table->GetArea(seat)->GetBet(0, 0)->GetPreviousAmount().dollars,
+                  room->GetMinimumBet())
+            << seat;
+}
+
+TEST_F(PaigowHumanTest, ABrokeHumanSitsOutAndTheTableGoesOn)
+{
+    PlanHuman(0, "Ann", MakeMoney(0, 40), 1);
+    Sit();
+    Round();
+    EXPECT_EQ(table->GetPhase(), Paigow::kRoundOver);
+    EXPECT_EQ(Seat(kHumanSeat).IsBroke(), 1);
+    EXPECT_EQ(Bank(kHumanSeat).cents, 40);
+}
+} // namespace

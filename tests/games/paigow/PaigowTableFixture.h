@@ -43,6 +43,8 @@ public:
         return table && seat >= 0 && seat < Paigow::kDealerSeat ? table->GetPlayer(seat) : nullptr;
     }
     void OnBetPlaced() override { table->OnBetPlaced(); }
+    int32_t IsPlayerBroke(Gambler* gambler) override { return table->IsSeatBroke(gambler); }
+    void ContinueAfterBroke() override { table->ResumeTurnsAfter(table->GetCurrentSeat() - 1); }
     void ShowHint(int32_t) override
     {
         ++hints;
