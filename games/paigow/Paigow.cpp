@@ -15,6 +15,8 @@
 #include "games/paigow/PaigowCard.h"
 #include "games/paigow/PaigowDealer.h"
 #include "games/paigow/PaigowDeck.h"
+#include "games/paigow/PaigowDoneDialog.h"
+#include "games/paigow/PaigowDonePlaying.h"
 #include "games/paigow/PaigowHand.h"
 #include "games/paigow/PaigowPlayer.h"
 
@@ -35,6 +37,8 @@ constexpr int32_t kYes = 6;
 constexpr int32_t kCreationOrder[Paigow::kSeats] = {2, 1, 3, 0, 4};
 constexpr int32_t kHighStakes = 100;
 constexpr int32_t kCardsPerHand = 7;
+// The dialog stands this far below the centre, clear of the dealt hands.
+constexpr int32_t kDoneDialogDrop = 185;
 constexpr int32_t kComputerCharacters = 10;
 
 CasinoRoom* Room()
@@ -87,6 +91,7 @@ Paigow::~Paigow()
         area = nullptr;
     }
     delete dealer;
+    delete doneDialog;
     delete deck;
     delete ai;
     if (ThePaigow == this)
@@ -662,10 +667,64 @@ void Paigow::CheckLowHand()
     Next(kStateTurn, 0);
 }
 
+PaigowDoneDialog& Paigow::ShowDoneDialog(int32_t kind)
+{
+    if (!doneDialog)
+    {
+        doneDialog = new PaigowDoneDialog;
+        doneDialog->SetPic(PaigowDoneDialog::kPicture, 0);
+        doneDialog->Center(0, kDoneDialogDrop);
+    }
+    doneDialog->Build(kind);
+    doneDialog->ShowAll();
+    return *doneDialog;
+}
+
 void Paigow::OpenLowHandDialog()
 {
-    // Until the round-over dialog exists the choice is checked at once.
-    CheckLowHand();
+    ShowDoneDialog(PaigowDoneDialog::kLowHandChoice);
+}
+
+void Paigow::HideLowHandDialog()
+{
+    if (IsLowHandDialogOpen())
+        doneDialog->Hide();
+}
+
+bool Paigow::IsLowHandDialogOpen() const
+{
+    return doneDialog && doneDialog->IsShown() &&
+           doneDialog->GetKind() == PaigowDoneDialog::kLowHandChoice;
+}
+
+void Paigow::ContinueLowHandDialog()
+{
+    if (IsLowHandDialogOpen())
+        doneDialog->GetButton()->DoAction(0);
+}
+
+void Paigow::ShowRoundOverDialog()
+{
+    if (CasinoRoom* room = Room())
+        room->ClosePopUpPlane();
+    ShowDoneDialog(PaigowDoneDialog::kRoundOver);
+}
+
+void Paigow::DialogContinued(int32_t kind, int32_t dontAsk)
+{
+    if (kind == PaigowDoneDialog::kLowHandChoice)
+    {
+        const PaigowPlayer* player = GetCurrentPlayer();
+        if (phase != kHandSetting || !player || !player->GetHand().HasTwoChosen())
+            return;
+        ApplyDontAskAgain(1, dontAsk);
+        CheckLowHand();
+        return;
+    }
+    if (phase != kRoundOver)
+        return;
+    ApplyDontAskAgain(0, dontAsk);
+    Next(kStateNextRound, 0);
 }
 
 void Paigow::ApplyDontAskAgain(int32_t kind, int32_t checked)
@@ -1057,6 +1116,11 @@ Paigow::RemarkLine Paigow::ChooseRemark(int32_t kind)
     return {speaker, 317 + h, 340 + h, 0.5, 0.5};
 }
 
+int32_t Paigow::IsTournamentDecided() const
+{
+    return (roundCount >= TournamentRounds() && GetLeaderSeat() >= 0) || CountPlayingSeats() == 1;
+}
+
 Paigow::RemarkLine Paigow::ChooseRoundEndRemark()
 {
     if (!IsTournament())
@@ -1064,9 +1128,7 @@ Paigow::RemarkLine Paigow::ChooseRoundEndRemark()
     const auto spokenBy = [this](int32_t seat)
     { return seats[seat]->IsHuman() ? RandomSpeaker() : seat; };
     const int32_t leader = GetLeaderSeat();
-    const bool decided =
-        (roundCount >= TournamentRounds() && leader >= 0) || CountPlayingSeats() == 1;
-    if (decided)
+    if (IsTournamentDecided())
     {
         if (leader < 0)
             return {};

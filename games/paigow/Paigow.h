@@ -14,6 +14,7 @@ class PaigowAI;
 class PaigowBetArea;
 class PaigowDeck;
 class PaigowDealer;
+class PaigowDoneDialog;
 class PaigowPlayer;
 
 // The pai gow table: four players' seats and the dealer's seat 4, their bet areas, the deck,
@@ -51,6 +52,7 @@ public:
         kStateSettle = 8,
         kStateSettled = 9,
         kStateRoundOver = 10,
+        kStateNextRound = 11,
     };
 
     // The option bytes of the pai gow block.
@@ -130,9 +132,16 @@ public:
     bool IsVerifyingLowHand() const override { return options[kVerifyLowHand] != 0; }
     void CheckLowHand() override;
     void OpenLowHandDialog() override;
-    void HideLowHandDialog() override {}
-    bool IsLowHandDialogOpen() const override { return false; }
-    void ContinueLowHandDialog() override {}
+    void HideLowHandDialog() override;
+    bool IsLowHandDialogOpen() const override;
+    void ContinueLowHandDialog() override;
+    // The round-over box, when the "Continue button" option asks for it.
+    void ShowRoundOverDialog();
+    // The dialog's Continue, with its "Don't ask me again" box.
+    void DialogContinued(int32_t kind, int32_t dontAsk);
+    PaigowDoneDialog* GetDoneDialog() const { return doneDialog; }
+    // The rounds are used up with a single leader, or only one seat still plays.
+    int32_t IsTournamentDecided() const;
 
     void SetCurrentSeat(int32_t seat) { currentSeat = seat; }
     PaigowPlayer* GetCurrentPlayer() const;
@@ -195,6 +204,7 @@ public:
 private:
     void Next(int32_t state, int32_t ticks);
     void CreateSeats();
+    PaigowDoneDialog& ShowDoneDialog(int32_t kind);
     void SetUpTable();
     void AdvancePhaseAtDealer(int32_t m);
     void EndBetting(int32_t m);
@@ -220,6 +230,7 @@ private:
     std::array<PaigowPlayer*, kSeats> seats{};
     std::array<PaigowBetArea*, kSeats> areas{};
     PaigowDealer* dealer = nullptr;
+    PaigowDoneDialog* doneDialog = nullptr;
     PaigowAI* ai = nullptr;
     kelScript* roundScript = nullptr;
     int32_t nextState = 0;

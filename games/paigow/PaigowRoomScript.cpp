@@ -7,7 +7,6 @@
 namespace
 {
 constexpr int32_t kSetUp = 0;
-constexpr int32_t kNextRound = 11;
 constexpr int32_t kPauseBase = 150;
 constexpr int32_t kPausePerSpeed = 20;
 } // namespace
@@ -53,7 +52,7 @@ void PaigowRoomScript::ChangeState(int32_t newState)
         case Paigow::kStateRoundOver:
             EndRound();
             break;
-        case kNextRound:
+        case Paigow::kStateNextRound:
             table->NextRound();
             break;
         default:
@@ -77,11 +76,17 @@ void PaigowRoomScript::StartRound()
     SetTicks(0);
 }
 
-// Until the round-over dialog exists, every round ends with the pause.
+// The round-over box waits for its Continue; without it the next round follows a pause.
 void PaigowRoomScript::EndRound()
 {
+    SetNextState(Paigow::kStateNextRound);
+    if (ThePaigow->GetOption(Paigow::kContinueButton))
+    {
+        ClearTimer();
+        ThePaigow->ShowRoundOverDialog();
+        return;
+    }
     Game* game = TheCasinoGame();
     const int32_t speed = game ? game->GetSpeedDelay() : 0;
-    SetNextState(kNextRound);
     SetTicks(speed * kPausePerSpeed + kPauseBase);
 }

@@ -1,3 +1,6 @@
+#include "engine/kel/kelCheckBox.h"
+#include "games/paigow/PaigowDoneDialog.h"
+#include "games/paigow/PaigowDonePlaying.h"
 #include "tests/games/paigow/PaigowTableFixture.h"
 
 namespace
@@ -276,5 +279,75 @@ TEST_F(PaigowHumanTest, ABrokeHumanSitsOutAndTheTableGoesOn)
     EXPECT_EQ(table->GetPhase(), Paigow::kRoundOver);
     EXPECT_EQ(Seat(kHumanSeat).IsBroke(), 1);
     EXPECT_EQ(Bank(kHumanSeat).cents, 40);
+}
+} // namespace
+
+namespace
+{
+class PaigowDialogTest : public PaigowHumanTest
+{
+protected:
+    PaigowDoneDialog& Dialog() { return *table->GetDoneDialog(); }
+    std::string Title() { return Dialog().GetTitle(); }
+    uint8_t SavedOption(int32_t option)
+    {
+        return game->GetGameBlock(Paigow::kGame, 0)->GetByte(static_cast<size_t>(option));
+    }
+};
+
+TEST_F(PaigowDialogTest, LowHandChoiceConfirmsTheSplitAndDontAskTurnsTheQuestionOff)
+{
+    SetOption(Paigow::kVerifyLowHand, 1);
+    Sit();
+    ToHumanHand();
+    ASSERT_TRUE(table->IsVerifyingLowHand());
+    GiveSetHand(kHumanSeat, "As Ah 9c 7d 5s 3h 2c");
+    table->OpenLowHandDialog();
+    EXPECT_TRUE(table->IsLowHandDialogOpen());
+    EXPECT_EQ(Title(), "Low Hand Choice");
+    EXPECT_EQ(std::string(Dialog().GetButton()->GetLabelText()), "Continue");
+    EXPECT_FALSE(Dialog().GetCheckBox()->IsChecked());
+    // Continue checks the split: this one is refused and chosen again.
+    table->ContinueLowHandDialog();
+    EXPECT_FALSE(table->IsLowHandDialogOpen());
+    EXPECT_EQ(CountBoxes("Illegal Low Hand"), 1);
+    EXPECT_EQ(table->GetNextState(), Paigow::kStateSetHand);
+    EXPECT_EQ(SavedOption(Paigow::kVerifyLowHand), 1);
+    Seat(kHumanSeat).GetHand().SetLowChoice(PaigowCodeOf("9c"), PaigowCodeOf("7d"));
+    table->OpenLowHandDialog();
+    Dialog().GetCheckBox()->Check();
+    table->ContinueLowHandDialog();
+    EXPECT_EQ(table->GetNextState(), Paigow::kStateTurn);
+    EXPECT_FALSE(table->IsVerifyingLowHand());
+    EXPECT_EQ(SavedOption(Paigow::kVerifyLowHand), 0);
+    // Unchecked at every showing.
+    table->ShowRoundOverDialog();
+    EXPECT_FALSE(Dialog().GetCheckBox()->IsChecked());
+}
+
+TEST_F(PaigowDialogTest, TheRoundOverBoxStartsTheNextRound)
+{
+    SetOption(Paigow::kContinueButton, 1);
+    Sit();
+    Round();
+    ASSERT_EQ(table->GetPhase(), Paigow::kRoundOver);
+    table->ShowRoundOverDialog();
+    EXPECT_EQ(Title(), "Next Hand");
+    Dialog().GetButton()->DoAction(0);
+    EXPECT_EQ(table->GetNextState(), Paigow::kStateNextRound);
+    EXPECT_EQ(SavedOption(Paigow::kContinueButton), 1);
+    table->ShowRoundOverDialog();
+    Dialog().GetCheckBox()->Check();
+    Dialog().GetButton()->DoAction(0);
+    EXPECT_EQ(SavedOption(Paigow::kContinueButton), 0);
+    EXPECT_EQ(table->GetOption(Paigow::kContinueButton), 0);
+    // After the last tournament round with a single leader.
+    game->SetTournamentPlay(1);
+    room->SetTournamentRounds(1);
+    table->SetRoundCount(1);
+    SetBank(0, MakeMoney(5000, 0));
+    table->ShowRoundOverDialog();
+    EXPECT_EQ(Title(), "Tournament Over");
+    EXPECT_EQ(std::string(Dialog().GetButton()->GetLabelText()), "Continue");
 }
 } // namespace
