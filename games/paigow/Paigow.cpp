@@ -6,7 +6,10 @@
 #include "casino/Game.h"
 #include "casino/GameBlock.h"
 #include "engine/kel/ShowMessageBox.h"
+#include "engine/kel/kelCycleForwardTo.h"
+#include "engine/kel/kelProp.h"
 #include "engine/kel/kelScript.h"
+#include "engine/kel/kelView.h"
 #include "engine/platform/DebugPrint.h"
 #include "engine/platform/Random.h"
 #include "games/paigow/PaigowAI.h"
@@ -22,6 +25,7 @@
 
 #include <algorithm>
 #include <string>
+#include <type_traits>
 
 Paigow* ThePaigow = nullptr;
 bool Paigow::instantWaits = false;
@@ -37,6 +41,16 @@ constexpr int32_t kYes = 6;
 constexpr int32_t kCreationOrder[Paigow::kSeats] = {2, 1, 3, 0, 4};
 constexpr int32_t kHighStakes = 100;
 constexpr int32_t kCardsPerHand = 7;
+constexpr int32_t kDeckView = 2007;
+constexpr int32_t kTableView = 2017;
+constexpr int32_t kFirstDealView = 2018;
+constexpr int32_t kBankerTurnView = 2019;
+constexpr int32_t kArmsOutA = 2023;
+constexpr int32_t kArmsOutB = 2022;
+constexpr int32_t kArmsBackA = 2025;
+constexpr int32_t kArmsBackB = 2024;
+constexpr int32_t kArmAPriority = 100;
+constexpr int32_t kArmBPriority = 101;
 // The dialog stands this far below the centre, clear of the dealt hands.
 constexpr int32_t kDoneDialogDrop = 185;
 constexpr int32_t kComputerCharacters = 10;
@@ -92,6 +106,9 @@ Paigow::~Paigow()
     }
     delete dealer;
     delete doneDialog;
+    for (kelView* view : {static_cast<kelView*>(deckView), tableView, firstDealView, bankerTurnView,
+                          static_cast<kelView*>(armA), static_cast<kelView*>(armB)})
+        delete view;
     delete deck;
     delete ai;
     if (ThePaigow == this)
@@ -233,6 +250,7 @@ void Paigow::ReadRules()
     for (PaigowPlayer* seat : seats)
         if (seat)
             seat->GetHand().PlaceAtSeat();
+    ShowBankerTurn();
 }
 
 // Round set-up.
@@ -287,6 +305,15 @@ void Paigow::SetUpTable()
         areas[seat]->ResetBets();
     }
     bankerTurnSeat = (bankerTurnSeat + 1) % kSeats;
+    CreateTableViews();
+    deckView->SetCycle(nullptr);
+    deckView->SetCel(0);
+    deckView->Hide();
+    firstDealView->SetCel(0);
+    armA->Hide();
+    armB->Hide();
+    noDealAnimation = 0;
+    ShowBankerTurn();
     if (!dealer)
     {
         dealer = new PaigowDealer;
@@ -294,6 +321,68 @@ void Paigow::SetUpTable()
     }
     dealer->Hide();
     practiceHint = 0;
+}
+
+void Paigow::CreateTableViews()
+{
+    const auto make = [](auto*& view, int32_t number, int32_t priority)
+    {
+        if (view)
+            return;
+        view = new std::remove_reference_t<decltype(*view)>;
+        view->InitAt(number, 0, 0, priority);
+    };
+    make(deckView, kDeckView, 1);
+    make(tableView, kTableView, 1);
+    make(firstDealView, kFirstDealView, 1);
+    make(bankerTurnView, kBankerTurnView, 1);
+    make(armA, kArmsOutA, kArmAPriority);
+    make(armB, kArmsOutB, kArmBPriority);
+    tableView->Show();
+    firstDealView->Show();
+}
+
+void Paigow::ShowBankerTurn()
+{
+    if (!bankerTurnView)
+        return;
+    if (ArePlayerBankersAllowed() && bankerTurnSeat >= 0)
+    {
+        bankerTurnView->SetCel(bankerTurnSeat);
+        bankerTurnView->Show();
+    }
+    else
+        bankerTurnView->Hide();
+}
+
+void Paigow::StartDealAnimation(kelScript* script)
+{
+    AnimateArms(kArmsOutA, kArmsOutB, script);
+}
+
+void Paigow::EndDealAnimation(kelScript* script)
+{
+    AnimateArms(kArmsBackA, kArmsBackB, script);
+}
+
+void Paigow::AnimateArms(int32_t viewA, int32_t viewB, kelScript* script)
+{
+    Game* game = TheCasinoGame();
+    if (!armA || !armB || !game || !game->AnimationsOn() || noDealAnimation)
+    {
+        Wake(script);
+        return;
+    }
+    armA->SetView(viewA);
+    armB->SetView(viewB);
+    for (kelProp* arm : {armA, armB})
+    {
+        arm->SetCel(0);
+        arm->Show();
+    }
+    armA->SetCycle(new kelCycleForwardTo(armA->GetLastCel(), nullptr));
+    // Arm B's cycle wakes the script; a missing picture ends it at once.
+    armB->SetCycle(new kelCycleForwardTo(armB->GetLastCel(), script));
 }
 
 void Paigow::NextRound()
@@ -573,6 +662,8 @@ void Paigow::ChooseFirstDeal()
 {
     firstDealSeat = static_cast<int32_t>(RandomBelow(kSeats));
     DebugPrint("\nFirst deal to = %d\n", firstDealSeat);
+    if (firstDealView)
+        firstDealView->SetCel(firstDealSeat + 1);
     currentSeat = 3;
     Next(kStateTurn, 0);
 }
@@ -598,8 +689,21 @@ void Paigow::DealAll()
 {
     for (int32_t step = 0; step < kSeats; ++step)
         DealCards((firstDealSeat + step) % kSeats, kCardsPerHand);
+    HideIdleHands();
     currentSeat = 3;
     Next(kStateTurn, 0);
+}
+
+void Paigow::HideIdleHands()
+{
+    for (int32_t seat = 0; seat < kDealerSeat; ++seat)
+    {
+        if (TakesPart(seat) || seat == banker)
+            continue;
+        PaigowHand& hand = seats[seat]->GetHand();
+        for (int32_t i = 0; i < hand.Count(); ++i)
+            hand.CardAt(i)->Hide();
+    }
 }
 
 void Paigow::SetComputerHand(int32_t seat)

@@ -9,7 +9,9 @@
 
 class CasinoRoom;
 class Gambler;
+class kelProp;
 class kelScript;
+class kelView;
 class PaigowAI;
 class PaigowBetArea;
 class PaigowDeck;
@@ -122,6 +124,19 @@ public:
     // The cards of every seat in one go, for the rounds that run without the deal script.
     void DealAll();
     void DealCards(int32_t seat, int32_t count);
+    // After the deal: seats out of the round (the banker aside) show no cards.
+    void HideIdleHands();
+    // The dealer's arms at the start and the end of the deal; the script is woken when they
+    // are done, or at once without animation.
+    void StartDealAnimation(kelScript* script);
+    void EndDealAnimation(kelScript* script);
+    kelProp* GetDeckView() const { return deckView; }
+    kelProp* GetArmA() const { return armA; }
+    kelProp* GetArmB() const { return armB; }
+    kelView* GetFirstDealIndicator() const { return firstDealView; }
+    kelView* GetBankerTurnIndicator() const { return bankerTurnView; }
+    int32_t IsDealAnimationOff() const { return noDealAnimation; }
+    void SetNoDealAnimation(int32_t flag) { noDealAnimation = flag; }
 
     // PaigowHandSetting
     int32_t GetCurrentSeat() const override { return currentSeat; }
@@ -205,6 +220,9 @@ private:
     void Next(int32_t state, int32_t ticks);
     void CreateSeats();
     PaigowDoneDialog& ShowDoneDialog(int32_t kind);
+    void CreateTableViews();
+    void ShowBankerTurn();
+    void AnimateArms(int32_t viewA, int32_t viewB, kelScript* script);
     void SetUpTable();
     void AdvancePhaseAtDealer(int32_t m);
     void EndBetting(int32_t m);
@@ -231,6 +249,13 @@ private:
     std::array<PaigowBetArea*, kSeats> areas{};
     PaigowDealer* dealer = nullptr;
     PaigowDoneDialog* doneDialog = nullptr;
+    kelProp* deckView = nullptr;
+    kelView* tableView = nullptr;
+    kelView* firstDealView = nullptr;
+    kelView* bankerTurnView = nullptr;
+    kelProp* armA = nullptr;
+    kelProp* armB = nullptr;
+    int32_t noDealAnimation = 0;
     PaigowAI* ai = nullptr;
     kelScript* roundScript = nullptr;
     int32_t nextState = 0;

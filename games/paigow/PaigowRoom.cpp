@@ -51,6 +51,12 @@ int32_t PaigowRoom::HandleEvent(kelEvent& event)
     CasinoRoom::HandleEvent(event);
     if (event.claimed || !ThePaigow)
         return event.claimed;
+    // A click during the deal deals the remaining places without animation.
+    if (event.type == kelEvent::kButtonDown && ThePaigow->IsPhase(Paigow::kDealing))
+    {
+        ThePaigow->SetNoDealAnimation(1);
+        return 0;
+    }
     if (event.type == kelEvent::kCharacter && event.key == kSpaceBar)
     {
         // Claimed in every turn, so that Space never reaches another control.

@@ -3,6 +3,7 @@
 #include "casino/CasinoRoom.h"
 #include "casino/Game.h"
 #include "games/paigow/Paigow.h"
+#include "games/paigow/PaigowDealScript.h"
 
 namespace
 {
@@ -38,7 +39,9 @@ void PaigowRoomScript::ChangeState(int32_t newState)
             table->ChooseFirstDeal();
             break;
         case Paigow::kStateDeal:
-            table->DealAll();
+            // The deal script moves the round on when the last place is dealt.
+            ClearTimer();
+            SetScript(new PaigowDealScript);
             break;
         case Paigow::kStateSetHand:
             table->SetHandTurn();
