@@ -64,8 +64,12 @@ protected:
     {
         TableKitTest::SetUp();
         Paigow::SetInstantWaits(true);
+        WriteTablePictures();
         Casino();
     }
+
+    // The pictures a test needs, written before the program looks for its resources.
+    virtual void WriteTablePictures() {}
 
     void TearDown() override
     {
