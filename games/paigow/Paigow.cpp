@@ -240,9 +240,6 @@ void Paigow::ReadRules()
             banker = kDealerSeat;
         options[kPerspective] = byte(kPerspective) != 0;
         PaigowCard::UsePerspectiveCards(options[kPerspective] != 0);
-        const int32_t alone = game && !game->PlaysAlone(kGame) ? 1 : 0;
-        if (alone != playAloneMirror)
-            playAloneMirror = alone;
     }
     for (int32_t option : {kShowBetAmounts, kVerifyLowHand, kContinueButton, kDealerVoice})
         options[option] = byte(option) != 0;

@@ -266,7 +266,6 @@ private:
     int32_t bankerTurnSeat = -1;
     std::array<int32_t, kOptions> options{};
     int32_t practiceHint = 0;
-    int32_t playAloneMirror = 0;
     int32_t currentSeat = -1;
     int32_t phase = kBankerOffer;
     static bool instantWaits;
