@@ -398,6 +398,31 @@ void Paigow::NextRound()
     Next(kStateOpen, 0);
 }
 
+void Paigow::RunStep(int32_t state)
+{
+    switch (state)
+    {
+        case kStateOpen:
+            return OpenRound();
+        case kStateTurn:
+            return NextTurn();
+        case kStateOffer:
+            return OfferBank();
+        case kStateBet:
+            return TakeBetTurn();
+        case kStateFirstDeal:
+            return ChooseFirstDeal();
+        case kStateSetHand:
+            return SetHandTurn();
+        case kStateSettle:
+            return SettleSeat();
+        case kStateSettled:
+            return RemarkOnSettledSeat();
+        default:
+            return;
+    }
+}
+
 void Paigow::OpenRound()
 {
     Next(kStateTurn, 0);

@@ -97,6 +97,10 @@ public:
     int32_t GetNextState() const { return nextState; }
     int32_t GetNextTicks() const { return nextTicks; }
 
+    // The table's step of a round script state; the deal, the round's end and the next round
+    // are the script's own.
+    void RunStep(int32_t state);
+
     // Table steps.
     void SetUpRound();
     void NextRound();

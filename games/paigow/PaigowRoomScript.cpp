@@ -23,34 +23,10 @@ void PaigowRoomScript::ChangeState(int32_t newState)
         case kSetUp:
             StartRound();
             break;
-        case Paigow::kStateOpen:
-            table->OpenRound();
-            break;
-        case Paigow::kStateTurn:
-            table->NextTurn();
-            break;
-        case Paigow::kStateOffer:
-            table->OfferBank();
-            break;
-        case Paigow::kStateBet:
-            table->TakeBetTurn();
-            break;
-        case Paigow::kStateFirstDeal:
-            table->ChooseFirstDeal();
-            break;
         case Paigow::kStateDeal:
             // The deal script moves the round on when the last place is dealt.
             ClearTimer();
             SetScript(new PaigowDealScript);
-            break;
-        case Paigow::kStateSetHand:
-            table->SetHandTurn();
-            break;
-        case Paigow::kStateSettle:
-            table->SettleSeat();
-            break;
-        case Paigow::kStateSettled:
-            table->RemarkOnSettledSeat();
             break;
         case Paigow::kStateRoundOver:
             EndRound();
@@ -59,6 +35,7 @@ void PaigowRoomScript::ChangeState(int32_t newState)
             table->NextRound();
             break;
         default:
+            table->RunStep(newState);
             break;
     }
 }

@@ -132,45 +132,15 @@ protected:
     // `humanBet` and sets its hand the house way.
     void Step(int32_t state)
     {
-        switch (state)
-        {
-            case Paigow::kStateOpen:
-                table->OpenRound();
-                break;
-            case Paigow::kStateTurn:
-                table->NextTurn();
-                break;
-            case Paigow::kStateOffer:
-                table->OfferBank();
-                break;
-            case Paigow::kStateBet:
-                table->TakeBetTurn();
-                if (table->IsHumanTurn())
-                    table->GetArea(table->GetCurrentSeat())->PlaceBet(1, humanBet, 0, 1);
-                break;
-            case Paigow::kStateFirstDeal:
-                table->ChooseFirstDeal();
-                break;
-            case Paigow::kStateDeal:
-                table->DealAll();
-                break;
-            case Paigow::kStateSetHand:
-            {
-                const bool human = table->IsHumanTurn();
-                table->SetHandTurn();
-                if (human)
-                    SetHumanHand();
-                break;
-            }
-            case Paigow::kStateSettle:
-                table->SettleSeat();
-                break;
-            case Paigow::kStateSettled:
-                table->RemarkOnSettledSeat();
-                break;
-            default:
-                break;
-        }
+        const bool human = table->IsHumanTurn();
+        if (state == Paigow::kStateDeal)
+            table->DealAll();
+        else
+            table->RunStep(state);
+        if (human && state == Paigow::kStateBet)
+            table->GetArea(table->GetCurrentSeat())->PlaceBet(1, humanBet, 0, 1);
+        if (human && state == Paigow::kStateSetHand)
+            SetHumanHand();
     }
 
     void SetHumanHand()
