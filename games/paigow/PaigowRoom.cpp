@@ -121,6 +121,36 @@ void PaigowRoom::ContinueAfterBroke()
         ThePaigow->ResumeTurnsAfter(ThePaigow->GetCurrentSeat() - 1);
 }
 
+int32_t PaigowRoom::CanPlayerLeave(const char* name)
+{
+    const PaigowPlayer* player = static_cast<PaigowPlayer*>(FindHumanGambler(name));
+    return !player || !player->HasOwnBet();
+}
+
+void PaigowRoom::ClearAllBets()
+{
+    for (int32_t seat = 0; ThePaigow && seat < kSeats; ++seat)
+        ThePaigow->ResetSeatBet(seat);
+}
+
+// Before the deal a leaving player takes his stakes back; once dealt they stay in the round.
+void PaigowRoom::LeaveTable()
+{
+    for (int32_t seat = 0; ThePaigow && seat < kSeats; ++seat)
+    {
+        PaigowPlayer* player = ThePaigow->GetPlayer(seat);
+        PaigowBetArea* area = ThePaigow->GetArea(seat);
+        if (!player || !area)
+            continue;
+        if (CanChangePlayers())
+        {
+            GamblersBank& bank = *player->GetBank();
+            bank.SetAmount(GamblersBank::CappedSum(bank.GetAmount(), area->GetSeatAmount(seat)));
+        }
+        ThePaigow->ResetSeatBet(seat);
+    }
+}
+
 int32_t PaigowRoom::GetMinimumBet()
 {
     const int32_t minimum = CasinoRoom::GetMinimumBet();

@@ -23,6 +23,9 @@ public:
     Gambler* GetGambler(int32_t seat) override;
     Gambler* FindHumanGambler(const char* name) override;
     void ContinueAfterBroke() override;
+    int32_t CanPlayerLeave(const char* name) override;
+    void ClearAllBets() override;
+    void LeaveTable() override;
     int32_t GetMinimumBet() override;
     int32_t IsBetKindOpen(int32_t kind) override;
     void OnBetPlaced() override;
