@@ -328,10 +328,8 @@ void CasinoPopUpMenu::DoActionCommand(int32_t id)
     Window* window = TheApplication ? TheApplication->GetWindow() : nullptr;
     if (!window)
         return;
-    if (IsItemChecked(id))
-        window->LeaveFullScreen();
-    else
-        window->EnterFullScreen();
+    // As Alt+Enter does: the choice is kept for the next start.
+    window->ChooseFullScreen(!IsItemChecked(id));
     if (CasinoRoom* room = CasinoRoom::Current(); room && room->GetMenuBar())
         room->GetMenuBar()->CheckItem(id, window->IsFullScreen());
 }

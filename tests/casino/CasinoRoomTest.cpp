@@ -22,6 +22,7 @@
 
 namespace
 {
+namespace fs = std::filesystem;
 using table_kit::TableKitTest;
 using table_kit::TableRoom;
 
@@ -460,10 +461,14 @@ TEST_F(CasinoRoomTest, ExitAsksAndLeavesByTheClosingRoom)
 
 TEST_F(CasinoRoomTest, HelpOpensTopicsAndNamesWhatIsNotHere)
 {
+    std::filesystem::create_directory(folder.Path() / "help");
+    for (const char* page : {"topic1.html", "topic2.html"})
+        folder.Write(std::string("help/") + page, "<p>help</p>");
     EnterRoom(0);
     Choose(106);
     Choose(111);
-    EXPECT_EQ(platform.GetHelpOpened().size(), 2u);
+    ASSERT_EQ(platform.GetHelpOpened().size(), 2u);
+    EXPECT_EQ(fs::path(platform.GetHelpOpened()[1]).filename(), "topic2.html") << "blackjack";
     Choose(126);
     EXPECT_EQ(platform.GetBoxes().back().text,
               "The Setup Wizard is not part of this edition of the game.");
