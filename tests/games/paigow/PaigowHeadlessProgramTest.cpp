@@ -24,7 +24,7 @@ TEST(PaigowHeadlessProgramTest, RoomThreePlaysRoundAfterRoundByItself)
     {
         ProgramCopy copy(true);
         if (!art)
-            copy.Folder().Write("VELMORA.PRF", "");
+            copy.Folder().Write("VELMORA.PRF", test_support::EmptyPackage());
         copy.Folder().Write("VELMORA.INI", "[Settings]\nRoom=3\n");
         // Enter every two seconds answers the round-over box's Continue.
         std::string input;
