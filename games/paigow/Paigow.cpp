@@ -284,6 +284,11 @@ void Paigow::CreateSeats()
         if (!seats[seat])
         {
             seats[seat] = new PaigowPlayer(seat);
+            // Every seat without a character of its own gets the seat default; one character
+            // seated twice would be one player with one bank.
+            if (seat < kDealerSeat && seats[seat]->IsSeated() && !seats[seat]->IsHuman())
+                if (IsKindTaken(seat))
+                    seats[seat]->GetCharacter()->SetCharacter(FreshComputerKind(seat), 0);
             seats[seat]->LoadBank();
         }
     for (PaigowPlayer* seat : seats)
@@ -567,14 +572,22 @@ void Paigow::ReplaceBrokeSeat(PaigowPlayer& player)
 int32_t Paigow::FreshComputerKind(int32_t seat) const
 {
     for (int32_t kind = 0; kind < kComputerCharacters; ++kind)
-    {
-        bool taken = false;
-        for (int32_t other = 0; other < kDealerSeat; ++other)
-            taken = taken || (other != seat && seats[other] && seats[other]->GetKind() == kind);
-        if (!taken)
+        if (!IsKindAtTable(kind, seat))
             return kind;
-    }
     return Character::kSeatDefault;
+}
+
+bool Paigow::IsKindAtTable(int32_t kind, int32_t seat) const
+{
+    for (int32_t other = 0; other < kDealerSeat; ++other)
+        if (other != seat && seats[other] && seats[other]->GetKind() == kind)
+            return true;
+    return false;
+}
+
+bool Paigow::IsKindTaken(int32_t seat) const
+{
+    return IsKindAtTable(seats[seat]->GetKind(), seat);
 }
 
 void Paigow::EndBetting(int32_t m)

@@ -236,6 +236,9 @@ private:
     void StartTurnOf(int32_t seat);
     void ReplaceBrokeSeat(PaigowPlayer& player);
     int32_t FreshComputerKind(int32_t seat) const;
+    // Another of seats 0 to 3 has that character.
+    bool IsKindAtTable(int32_t kind, int32_t seat) const;
+    bool IsKindTaken(int32_t seat) const;
     int32_t RandomSpeaker() const;
     int32_t LowSeat() const;
     int32_t TournamentRounds() const;

@@ -77,3 +77,24 @@ TEST_F(PaigowRoomTest, SpaceIsAlwaysClaimedAndBetsOnlyInTheHumansBettingTurn)
     EXPECT_EQ(table->GetNextState(), Paigow::kStateTurn);
 }
 } // namespace
+
+namespace
+{
+TEST_F(PaigowRoomTest, TwoSeatsOfOnePlayerShareABankAndBetTwiceTheMinimum)
+{
+    const int32_t minimum = room->CasinoRoom::GetMinimumBet();
+    // Each computer seat is a character of its own, with a bank of its own.
+    for (int32_t seat = 0; seat < 4; ++seat)
+    {
+        table->SetCurrentSeat(seat);
+        EXPECT_EQ(room->GetMinimumBet(), minimum) << seat;
+        for (int32_t other = 0; other < seat; ++other)
+            EXPECT_STRNE(table->GetPlayer(seat)->GetName(), table->GetPlayer(other)->GetName());
+    }
+    table->GetPlayer(1)->ShareBank(human->GetBank());
+    table->SetCurrentSeat(kHumanSeat);
+    EXPECT_EQ(room->GetMinimumBet(), 2 * minimum);
+    table->SetCurrentSeat(0);
+    EXPECT_EQ(room->GetMinimumBet(), minimum);
+}
+} // namespace
