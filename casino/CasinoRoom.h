@@ -172,6 +172,7 @@ public:
     const Money& GetTournamentBuyIn() const { return tournamentBuyIn; }
     void SetTournamentBuyIn(const Money& buyIn) { tournamentBuyIn = buyIn; }
     int32_t GetTournamentRounds() const { return tournamentRounds; }
+    void SetTournamentRounds(int32_t rounds) { tournamentRounds = rounds; }
     int32_t GetTournamentLevel() const { return tournamentLevel; }
     int32_t GetTournamentDecks() const { return tournamentDecks; }
     int32_t IsLineUpFixed() const { return lineUpFixed; }

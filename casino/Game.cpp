@@ -25,6 +25,7 @@
 #include "games/blackjack/Bj.h"
 #include "games/blackjack/BjRoom.h"
 #include "games/machines/SlotsRoom.h"
+#include "games/paigow/PaigowRoom.h"
 #include "games/roulette/RouletteRoom.h"
 #include "online/ORVO.h"
 
@@ -232,6 +233,8 @@ kelRoom* Game::BuildRoom(int32_t roomNumber)
             return new RoomEnd;
         case BjRoom::kRoomNumber:
             return new BjRoom;
+        case PaigowRoom::kRoomNumber:
+            return new PaigowRoom;
         case kCharacterRoom:
             // The character room plays every line itself; the lobby's music would drown them.
             seats[0].backgroundAudio = 0;

@@ -97,7 +97,7 @@ TEST_F(GameTest, EveryRoomNumberBuildsARoomNamedForIt)
         const char* label;
     };
     const Case cases[] = {
-        {3, 3, "Pai Gow Poker is not built yet"},
+        {4, 4, "Poker is not built yet"},
         {12345, 12345, "The lobby is not built yet"},
         {-7, -7, "The lobby is not built yet"},
         {Game::kCreditsRoom, Game::kCreditsRoom, "The credits is not built yet"},

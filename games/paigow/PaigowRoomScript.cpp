@@ -1,0 +1,72 @@
+#include "games/paigow/PaigowRoomScript.h"
+
+#include "casino/CasinoRoom.h"
+#include "casino/Game.h"
+#include "games/paigow/Paigow.h"
+#include "games/paigow/PaigowDealScript.h"
+
+namespace
+{
+constexpr int32_t kSetUp = 0;
+constexpr int32_t kPauseBase = 150;
+constexpr int32_t kPausePerSpeed = 20;
+} // namespace
+
+void PaigowRoomScript::ChangeState(int32_t newState)
+{
+    kelScript::ChangeState(newState);
+    Paigow* table = ThePaigow;
+    if (!table)
+        return;
+    switch (newState)
+    {
+        case kSetUp:
+            StartRound();
+            break;
+        case Paigow::kStateDeal:
+            // The deal script moves the round on when the last place is dealt.
+            ClearTimer();
+            SetScript(new PaigowDealScript);
+            break;
+        case Paigow::kStateRoundOver:
+            EndRound();
+            break;
+        case Paigow::kStateNextRound:
+            table->NextRound();
+            break;
+        default:
+            table->RunStep(newState);
+            break;
+    }
+}
+
+void PaigowRoomScript::StartRound()
+{
+    ThePaigow->SetUpRound();
+    SetNextState(Paigow::kStateOpen);
+    Game* game = TheCasinoGame();
+    CasinoRoom* room = CasinoRoom::Current();
+    if (game && game->IsTournamentPlay() && room)
+    {
+        // The tournament's entry dialog counts the first round and wakes the script.
+        ClearTimer();
+        room->BeginTournament();
+        return;
+    }
+    SetTicks(0);
+}
+
+// The round-over box waits for its Continue; without it the next round follows a pause.
+void PaigowRoomScript::EndRound()
+{
+    SetNextState(Paigow::kStateNextRound);
+    if (ThePaigow->GetOption(Paigow::kContinueButton))
+    {
+        ClearTimer();
+        ThePaigow->ShowRoundOverDialog();
+        return;
+    }
+    Game* game = TheCasinoGame();
+    const int32_t speed = game ? game->GetSpeedDelay() : 0;
+    SetTicks(speed * kPausePerSpeed + kPauseBase);
+}
