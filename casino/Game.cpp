@@ -22,6 +22,7 @@
 #include "engine/platform/VPalette.h"
 #include "engine/platform/Window.h"
 #include "engine/platform/files/WholeFile.h"
+#include "games/craps/CrapsRoom.h"
 #include "online/ORVO.h"
 
 #include <algorithm>
@@ -222,6 +223,8 @@ kelRoom* Game::BuildRoom(int32_t roomNumber)
     {
         case kClosingRoom:
             return new RoomEnd;
+        case kCrapsRoom:
+            return new CrapsRoom;
         case kCharacterRoom:
             // The character room plays every line itself; the lobby's music would drown them.
             seats[0].backgroundAudio = 0;

@@ -115,6 +115,16 @@ Craps::~Craps()
         TheCraps = nullptr;
 }
 
+void Craps::LoadOptions()
+{
+    if (TheORVOCore)
+        SetOptions(kOnlineOptions);
+    else if (Game* game = TheCasinoGame())
+        if (const GameBlock* block = game->GetGameBlock(kCrapsGame, 0))
+            SetOptions(ReadOptions(*block));
+    UpdateAvailability();
+}
+
 Craps::Options Craps::ReadOptions(const GameBlock& block)
 {
     Options read;
@@ -345,12 +355,7 @@ void Craps::SetUpTable()
     MakeAreas();
     MakeSeats();
     bettingOpen = 0;
-    if (TheORVOCore)
-        SetOptions(kOnlineOptions);
-    else if (Game* game = TheCasinoGame())
-        if (const GameBlock* block = game->GetGameBlock(kCrapsGame, 0))
-            SetOptions(ReadOptions(*block));
-    UpdateAvailability();
+    LoadOptions();
     MakeViews();
     if (!TheORVOCore)
         SetCurrentPlayer(-1);

@@ -171,6 +171,8 @@ public:
     // Reads the option bytes as the rules page offers them: the multiple from its values,
     // every flag as 0 or 1.
     static Options ReadOptions(const GameBlock& block);
+    // The options of record 0's craps block, or the fixed on-line ones.
+    void LoadOptions();
     void SetOptions(const Options& newOptions);
     const Options& GetOptions() const { return options; }
 
