@@ -64,8 +64,11 @@ Gambler* CrapsRoom::GetCurrentGambler()
     return TheCraps ? TheCraps->GetCurrentPlayer() : nullptr;
 }
 
+// A seat without a character is nobody's.
 Gambler* CrapsRoom::GetGamblerOfCharacter(BoardCharacter* character)
 {
+    if (!character)
+        return nullptr;
     for (int32_t seat = 0; seat < CrapsRules::kSeatCount; ++seat)
         if (Gambler* gambler = GetGambler(seat); gambler && gambler->GetCharacter() == character)
             return gambler;

@@ -1,0 +1,71 @@
+// The craps room's answers to the casino: leaving the table, who is broke, and its build as
+// room 1.
+#include "games/craps/CrapsRoom.h"
+
+#include "tests/games/craps/CrapsTableFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+using craps_test::CrapsTableTest;
+
+constexpr int32_t kPassLine = 0;
+
+class CrapsRoomTest : public CrapsTableTest
+{
+protected:
+    CasinoRoom* MakeRoom() override { return new CrapsRoom; }
+
+    void SetUp() override
+    {
+        CrapsTableTest::SetUp();
+        // The script's first state seats the table.
+        for (int32_t frame = 0; frame < 5 && !craps->GetSeat(0); ++frame)
+            RunOneFrame(*game);
+        ASSERT_NE(craps->GetSeat(0), nullptr);
+    }
+};
+
+TEST_F(CrapsRoomTest, RoomOneIsTheCrapsTable)
+{
+    EXPECT_EQ(TheCrapsRoom, room);
+    EXPECT_EQ(CasinoRoom::Current(), room);
+    EXPECT_EQ(room->GetGambler(2), craps->GetSeat(2));
+    EXPECT_EQ(room->GetGamblerOfCharacter(nullptr), nullptr);
+    EXPECT_EQ(room->FindHumanGambler(Seat(2).GetName()), craps->GetSeat(2));
+    EXPECT_EQ(room->FindHumanGambler("cy"), nullptr);
+}
+
+// Before the come-out betting is over the chips go back to their banks; after it they stay lost.
+TEST_F(CrapsRoomTest, LeavingRefundsOnlyWhilePlayersMayChange)
+{
+    for (const bool early : {true, false})
+    {
+        Place(0, kPassLine, 10);
+        const int32_t bank = Bank(0);
+        if (!early)
+            craps->SetPoint(6);
+        EXPECT_EQ(room->CanPlayerLeave(Seat(0).GetName()), 0);
+        room->LeaveTable();
+        EXPECT_EQ(Stake(kPassLine, 0), 0);
+        EXPECT_EQ(Bank(0), early ? bank + 10 : bank) << early;
+        EXPECT_EQ(room->CanPlayerLeave(Seat(0).GetName()), 1);
+        craps->SetPoint(0);
+    }
+}
+
+// Chips down keep a seat in play; another player's chips do not.
+TEST_F(CrapsRoomTest, BrokeOnlyWithNoMoneyAndNoBets)
+{
+    for (int32_t seat = 0; seat < 4; ++seat)
+        Seat(seat).GetBank()->SetAmount(MakeMoney(0, 0));
+    EXPECT_EQ(room->IsPlayerBroke(&Seat(0)), 1);
+    Seat(1).GetBank()->SetAmount(MakeMoney(500, 0));
+    EXPECT_EQ(room->IsPlayerBroke(&Seat(1)), 0);
+    Place(1, kPassLine, 500);
+    EXPECT_EQ(Bank(1), 0);
+    EXPECT_EQ(room->IsPlayerBroke(&Seat(1)), 0);
+    EXPECT_EQ(room->IsPlayerBroke(&Seat(0)), 1);
+}
+} // namespace
