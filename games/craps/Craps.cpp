@@ -26,6 +26,7 @@
 #include "games/craps/RollingDiceScript.h"
 #include "online/ORVO.h"
 
+#include <algorithm>
 #include <ctime>
 #include <string>
 
@@ -91,6 +92,81 @@ int32_t BoxPosition(int32_t number)
         if (kBoxNumbers[position] == number)
             return position;
     return -1;
+}
+
+// The computers' betting styles with the point on: each line is tried in order, a line with a
+// draw only when RandomBelow(draw) passes its test.
+enum class Draw : int8_t
+{
+    Always,
+    Is,
+    IsNot,
+    Below,
+};
+constexpr int32_t kTakeComeOdds = -1;
+constexpr int32_t kLayDontComeOdds = -2;
+// The proposition numbered point + 8 on the points 4, 6, 8 and 10.
+constexpr int32_t kPointProposition = -3;
+struct StyleLine
+{
+    int32_t character;
+    int32_t kind;
+    Draw test;
+    uint32_t draw;
+    uint32_t value;
+};
+constexpr StyleLine kStyles[] = {
+    {0, CrapsRules::PassOdds, Draw::Always, 0, 0},
+    {0, CrapsRules::Come, Draw::Always, 0, 0},
+    {0, kTakeComeOdds, Draw::Always, 0, 0},
+    {1, CrapsRules::DontPassOdds, Draw::Always, 0, 0},
+    {1, CrapsRules::DontCome, Draw::Always, 0, 0},
+    {1, kLayDontComeOdds, Draw::Always, 0, 0},
+    {2, CrapsRules::PassOdds, Draw::Always, 0, 0},
+    {2, kTakeComeOdds, Draw::Always, 0, 0},
+    {2, CrapsRules::Come, Draw::Is, 4, 0},
+    {2, CrapsRules::Field, Draw::Is, 4, 0},
+    {3, CrapsRules::PassOdds, Draw::Always, 0, 0},
+    {3, kTakeComeOdds, Draw::Always, 0, 0},
+    {3, CrapsRules::Come, Draw::Is, 4, 0},
+    {3, CrapsRules::Place6, Draw::Always, 0, 0},
+    {3, CrapsRules::Place8, Draw::Always, 0, 0},
+    {4, CrapsRules::PassOdds, Draw::Always, 0, 0},
+    {4, kTakeComeOdds, Draw::Always, 0, 0},
+    {4, CrapsRules::Come, Draw::IsNot, 2, 0},
+    {4, CrapsRules::Buy4, Draw::Always, 0, 0},
+    {4, CrapsRules::Buy10, Draw::Always, 0, 0},
+    {5, CrapsRules::PassOdds, Draw::Always, 0, 0},
+    {5, kTakeComeOdds, Draw::Always, 0, 0},
+    {5, CrapsRules::Come, Draw::Below, 4, 2},
+    {5, kPointProposition, Draw::Always, 0, 0},
+    {6, CrapsRules::DontPassOdds, Draw::Always, 0, 0},
+    {6, kLayDontComeOdds, Draw::Always, 0, 0},
+    {6, CrapsRules::DontCome, Draw::Is, 2, 0},
+    {7, CrapsRules::PassOdds, Draw::Always, 0, 0},
+    {7, kTakeComeOdds, Draw::Always, 0, 0},
+    {7, CrapsRules::Come, Draw::IsNot, 2, 0},
+    {8, CrapsRules::PassOdds, Draw::Always, 0, 0},
+    {8, kTakeComeOdds, Draw::Always, 0, 0},
+    {8, CrapsRules::Come, Draw::IsNot, 2, 0},
+    {8, CrapsRules::AnyCraps, Draw::Below, 100, 10},
+    {9, CrapsRules::PassOdds, Draw::Always, 0, 0},
+    {9, CrapsRules::Field, Draw::Is, 2, 0},
+    {9, CrapsRules::Horn, Draw::Below, 100, 10},
+};
+constexpr int32_t kDontPassCharacters[] = {1, 6};
+constexpr int32_t kTopTableMaximum = 1'000'000'000;
+
+bool Passes(const StyleLine& line)
+{
+    if (line.test == Draw::Always)
+        return true;
+    const uint32_t drawn = RandomBelow(line.draw);
+    if (line.test == Draw::Is)
+        return drawn == line.value;
+    if (line.test == Draw::IsNot)
+        return drawn != line.value;
+    return drawn < line.value;
 }
 } // namespace
 
@@ -580,9 +656,126 @@ void Craps::PlaceBets()
     Next(kBanter, -1);
     if (player->IsHuman())
         return StartHumanTurn(*player);
-    // The computers' betting comes with their characters; for now a computer passes its turn.
+    ComputerBets();
+}
+
+void Craps::ComputerBets()
+{
+    CrapsPlayer* player = GetCurrentPlayer();
+    if (!player)
+        return;
     player->doneBetting = 1;
+    const int32_t character = player->GetKind();
+    if (point == 0)
+    {
+        const bool dontPass =
+            std::find(std::begin(kDontPassCharacters), std::end(kDontPassCharacters), character) !=
+            std::end(kDontPassCharacters);
+        PlaceComputerBet(dontPass ? DontPass : PassLine, 1);
+    }
+    else if (character < 0 || character > 9)
+        PlaceComputerBet(Come, 1);
+    else
+        for (const StyleLine& line : kStyles)
+            if (line.character == character && Passes(line))
+                PlaceStyleBet(line.kind);
     Next(-1, SpeedDelay() * 12);
+}
+
+void Craps::PlaceStyleBet(int32_t kind)
+{
+    if (kind == kTakeComeOdds)
+        return TakeComeOdds();
+    if (kind == kLayDontComeOdds)
+        return LayDontComeOdds();
+    if (kind == kPointProposition)
+    {
+        if (point == 4 || point == 6 || point == 8 || point == 10)
+            PlaceComputerBet(point + 8, 1);
+        return;
+    }
+    PlaceComputerBet(kind, 1);
+}
+
+void Craps::TakeComeOdds()
+{
+    TakeOddsOn(kComePoints, kComeOdds);
+}
+
+void Craps::LayDontComeOdds()
+{
+    TakeOddsOn(kDontComePoints, kDontComeOdds);
+}
+
+void Craps::TakeOddsOn(int32_t points, int32_t odds)
+{
+    const CrapsPlayer* player = GetCurrentPlayer();
+    for (int32_t position = 0; player && position < 6; ++position)
+        if (player->HasBetOfKind(points + position) && !player->HasBetOfKind(odds + position))
+            PlaceComputerBet(odds + position, 1);
+}
+
+void Craps::PlaceComputerBet(int32_t kind, int32_t takeMaxOdds)
+{
+    CrapsPlayer* player = GetCurrentPlayer();
+    if (!player || player->HasBetOfKind(kind))
+        return;
+    int32_t index = 0;
+    for (int32_t area = 0; area < kAreaCount; ++area)
+        if (areas[area] && areas[area]->GetAreaKind() == kind)
+        {
+            index = area;
+            break;
+        }
+    CrapsBetArea* area = areas[index];
+    int64_t amount = ComputerBetAmount();
+    const int64_t bank = player->GetBank()->GetAmount().dollars;
+    if (!area || amount <= 0)
+        return;
+    // The area charges the commission as it places the bet; here it is only checked.
+    if (IsBuyOrLay(kind) && amount + Commission(amount) > bank)
+        return;
+    if (IsOddsKind(kind))
+    {
+        const int64_t current = area->GetBetAmount(currentSeat, 0).dollars;
+        const int64_t most = area->GetMaxOdds(area->GetOddsBaseBet(), point, kind);
+        if (takeMaxOdds && most < bank)
+            amount = most;
+        if (most < amount + current)
+            amount = most - current;
+        if (amount <= 0)
+            return;
+    }
+    DebugPrint("%s: bets $%d.00 on %d\n", player->GetName(), static_cast<int32_t>(amount), index);
+    player->SetBet(MakeMoney(static_cast<int32_t>(amount), 0));
+    area->PlaceBet(1, {}, 0, 1);
+}
+
+int32_t Craps::ComputerBetAmount() const
+{
+    CrapsPlayer* player = GetCurrentPlayer();
+    Game* game = TheCasinoGame();
+    if (!player || !game)
+        return 0;
+    int32_t minimum = 0;
+    int32_t maximum = 0;
+    game->GetTableLimits(minimum, maximum);
+    const int64_t bank = player->GetBank()->GetAmount().dollars;
+    if (bank < minimum)
+        return 0;
+    const int64_t cap = std::min<int64_t>(maximum, bank);
+    const int64_t spread = RandomBelow(3) + 1;
+    int64_t amount = spread * player->GetBettingLevel() * minimum / (RandomBelow(5) + 1);
+    if (maximum == kTopTableMaximum)
+        amount *= RandomBelow(8) + 1;
+    if (player->IsLastTournamentRound() && player->IsFarBehind())
+    {
+        const auto scaled =
+            static_cast<int64_t>(static_cast<double>(amount) * player->GetBetMultiplier());
+        amount = scaled > cap ? cap : scaled;
+    }
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(amount, minimum, std::max<int64_t>(cap, minimum)));
 }
 
 void Craps::StartHumanTurn(CrapsPlayer& player)

@@ -129,6 +129,15 @@ public:
     void OnPlayersChanged();
     // The rolling dice have come to rest.
     void DiceStopped();
+    // A computer's whole betting turn, in its character's style.
+    void ComputerBets();
+    // One bet on the first area of the kind, unless the seat holds the kind already.
+    void PlaceComputerBet(int32_t kind, int32_t takeMaxOdds);
+    // Whole dollars within the table limits and the bank; 0 when the bank is below the minimum.
+    int32_t ComputerBetAmount() const;
+    // Odds on each of the computer's come (don't-come) points that has none yet.
+    void TakeComeOdds();
+    void LayDontComeOdds();
     // The done button of the human's betting turn.
     void FinishBetting();
 
@@ -223,6 +232,8 @@ private:
     void MakeViews();
     bool AcceptsDice(CrapsPlayer& candidate);
     void StartHumanTurn(CrapsPlayer& player);
+    void PlaceStyleBet(int32_t kind);
+    void TakeOddsOn(int32_t points, int32_t odds);
     void Throw(int32_t first, int32_t second);
     void ShowHand();
     void FlipPlaque(CrapsPlayer& player);
