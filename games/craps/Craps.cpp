@@ -18,6 +18,7 @@
 #include "engine/platform/VApplication.h"
 #include "games/craps/CrapsBetArea.h"
 #include "games/craps/CrapsCalls.h"
+#include "games/craps/CrapsDoneDialog.h"
 #include "games/craps/CrapsHand.h"
 #include "games/craps/CrapsPlayer.h"
 #include "games/craps/CrapsRollTests.h"
@@ -29,6 +30,7 @@
 #include <algorithm>
 #include <ctime>
 #include <string>
+#include <utility>
 
 Craps* TheCraps = nullptr;
 
@@ -182,6 +184,7 @@ void Craps::SetFixedSeed(uint32_t seed)
 
 Craps::~Craps()
 {
+    delete std::exchange(doneDialog, nullptr);
     for (CrapsPlayer*& seat : seats)
     {
         delete seat;
@@ -446,6 +449,17 @@ void Craps::SetUpTable()
     stickMan->SetSyncBase(CrapsStickMan::kSpeechBase);
     stickMan->SetVoiceEnabled(options.stickmanVoice);
     rollInProgress = false;
+    MakeDoneDialog();
+}
+
+void Craps::MakeDoneDialog()
+{
+    if (doneDialog)
+        return;
+    doneDialog = new CrapsDoneDialog;
+    doneDialog->Build();
+    doneDialog->Center(0, 0);
+    doneDialog->MoveTo(CrapsDoneDialog::kX, CrapsDoneDialog::kY);
 }
 
 // Seats 0 and 1 count as offered, so the dice go first to seat 2 or 3.
@@ -649,7 +663,7 @@ void Craps::PlaceBets()
             room->ClosePopUpPlane();
         if (!TheORVOCore && roller >= 0)
             SetCurrentWithHighlight(roller, true);
-        doneDialogShown = false;
+        HideDoneDialog();
         bettingOpen = 0;
         return Next(kChooseDice, 0);
     }
@@ -785,8 +799,17 @@ void Craps::StartHumanTurn(CrapsPlayer& player)
     {
         UpdateAvailability();
         doneDialogShown = true;
+        if (doneDialog)
+            doneDialog->ShowForRollTimer();
     }
     Next(-1, (SpeedDelay() + kHumanTurnTicks) * kTicksPerDelay);
+}
+
+void Craps::HideDoneDialog()
+{
+    doneDialogShown = false;
+    if (doneDialog)
+        doneDialog->HideAll();
 }
 
 void Craps::FinishBetting()
@@ -796,7 +819,7 @@ void Craps::FinishBetting()
         return;
     player->doneBetting = 1;
     bettingOpen = 0;
-    doneDialogShown = false;
+    HideDoneDialog();
     for (CrapsBetArea* area : areas)
         if (area)
             area->Hide();
@@ -1204,7 +1227,7 @@ void Craps::OnPlayersChanged()
             seat->doneBetting = 0;
     ResetRound();
     previousRoller = -1;
-    doneDialogShown = false;
+    HideDoneDialog();
     if (shooterInPlay)
     {
         const int32_t human = FindFirstHumanSeat();

@@ -13,6 +13,7 @@
 class CasinoBet;
 class CasinoRoom;
 class CrapsBetArea;
+class CrapsDoneDialog;
 class CrapsHand;
 class CrapsPlayer;
 class CrapsStickMan;
@@ -159,6 +160,7 @@ public:
     void OnGamblerLeaving(const CrapsPlayer* player);
     int32_t CountActivePlayers() const;
     bool IsDoneDialogShown() const { return doneDialogShown; }
+    CrapsDoneDialog* GetDoneDialog() const { return doneDialog; }
     CrapsCalls::BanterSituation GetBanterSituation() const;
     void ResetLosingAreas();
     void SetReadyForMessages(int32_t ready);
@@ -232,6 +234,8 @@ private:
     void MakeViews();
     bool AcceptsDice(CrapsPlayer& candidate);
     void StartHumanTurn(CrapsPlayer& player);
+    void MakeDoneDialog();
+    void HideDoneDialog();
     void PlaceStyleBet(int32_t kind);
     void TakeOddsOn(int32_t points, int32_t odds);
     void Throw(int32_t first, int32_t second);
@@ -265,6 +269,7 @@ private:
     int32_t streak = 0;
     Outcome lastOutcome = kNoOutcome;
     bool doneDialogShown = false;
+    CrapsDoneDialog* doneDialog = nullptr;
     int32_t readyForMessages = 1;
 
     std::array<CrapsPlayer*, CrapsRules::kSeatCount> seats{};

@@ -1,7 +1,9 @@
-// The craps room's answers to the casino: leaving the table, who is broke, and its build as
-// room 1.
+// The craps room's answers to the casino: leaving the table, who is broke, its seats, and the
+// human's betting turn.
 #include "games/craps/CrapsRoom.h"
 
+#include "games/craps/CrapsDoneDialog.h"
+#include "games/craps/CrapsDonePlaying.h"
 #include "tests/games/craps/CrapsTableFixture.h"
 
 #include <gtest/gtest.h>
@@ -67,5 +69,24 @@ TEST_F(CrapsRoomTest, BrokeOnlyWithNoMoneyAndNoBets)
     EXPECT_EQ(Bank(1), 0);
     EXPECT_EQ(room->IsPlayerBroke(&Seat(1)), 0);
     EXPECT_EQ(room->IsPlayerBroke(&Seat(0)), 1);
+}
+// The human's turn shows "Finished Betting"; its button ends the turn and the dialog goes.
+TEST_F(CrapsRoomTest, TheDoneButtonEndsTheHumansTurn)
+{
+    for (int32_t frame = 0; frame < 5000 && !craps->IsBettingOpen(); ++frame)
+        RunOneFrame(*game);
+    ASSERT_TRUE(craps->IsBettingOpen());
+    CrapsDoneDialog* dialog = craps->GetDoneDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->IsShown());
+    CrapsPlayer& bettor = *craps->GetCurrentPlayer();
+    dialog->GetButton()->DoAction(0);
+    EXPECT_FALSE(craps->IsBettingOpen());
+    EXPECT_EQ(bettor.doneBetting, 1);
+    EXPECT_FALSE(dialog->IsShown());
+    // The next human's turn shows it again.
+    for (int32_t frame = 0; frame < 5000 && !craps->IsBettingOpen(); ++frame)
+        RunOneFrame(*game);
+    EXPECT_TRUE(dialog->IsShown());
 }
 } // namespace
