@@ -18,6 +18,7 @@
 #include "engine/platform/VApplication.h"
 #include "games/craps/CrapsBetArea.h"
 #include "games/craps/CrapsCalls.h"
+#include "games/craps/CrapsContinueDialog.h"
 #include "games/craps/CrapsDoneDialog.h"
 #include "games/craps/CrapsHand.h"
 #include "games/craps/CrapsPlayer.h"
@@ -970,7 +971,47 @@ void Craps::FlipPlaque(CrapsPlayer& player)
 // The pause after the payouts comes with the table's dialogs; until then the table goes on.
 void Craps::AfterPayout()
 {
-    Next(kSweepLosingBets, SpeedDelay());
+    // Only a seated human can press "Continue": a table of computers never waits for one.
+    if (!options.continuePause || FindFirstHumanSeat() < 0)
+        return Next(kSweepLosingBets, SpeedDelay());
+    Next(kSweepLosingBets, -1);
+    if (!continueDialog)
+    {
+        continueDialog = new CrapsContinueDialog;
+        continueDialog->Build();
+        continueDialog->Center(0, 0);
+        continueDialog->MoveTo(CrapsContinueDialog::kX, CrapsContinueDialog::kY);
+    }
+    continueDialog->ShowAll();
+    if (roundScript)
+        roundScript->ClearTimer();
+}
+
+// The options are read from record 0's block, so "Don't ask me again" is written there, whoever
+// the human is.
+void Craps::TurnOffOption(std::size_t offset)
+{
+    Game* game = TheCasinoGame();
+    GameBlock* block = game ? game->GetGameBlock(kCrapsGame, 0) : nullptr;
+    if (!block)
+        return;
+    block->SetByte(offset, 0);
+    game->SavePlayerRecord(0);
+}
+
+void Craps::EndContinuePause()
+{
+    CrapsContinueDialog* dialog = std::exchange(continueDialog, nullptr);
+    if (!dialog)
+        return;
+    dialog->HideAll();
+    if (!TheORVOCore && dialog->IsDontAskChecked())
+    {
+        options.continuePause = 0;
+        TurnOffOption(kContinuePauseByte);
+    }
+    dialog->Close();
+    Next(-1, 0);
 }
 
 void Craps::MoveChips(CasinoBet& bet, int32_t x, int32_t y)

@@ -13,6 +13,7 @@
 class CasinoBet;
 class CasinoRoom;
 class CrapsBetArea;
+class CrapsContinueDialog;
 class CrapsDoneDialog;
 class CrapsHand;
 class CrapsPlayer;
@@ -139,6 +140,9 @@ public:
     // Odds on each of the computer's come (don't-come) points that has none yet.
     void TakeComeOdds();
     void LayDontComeOdds();
+    // The continue button: the sweeps follow; a checked "Don't ask me again" ends the pauses.
+    void EndContinuePause();
+    CrapsContinueDialog* GetContinueDialog() const { return continueDialog; }
     // The done button of the human's betting turn.
     void FinishBetting();
 
@@ -235,6 +239,7 @@ private:
     bool AcceptsDice(CrapsPlayer& candidate);
     void StartHumanTurn(CrapsPlayer& player);
     void MakeDoneDialog();
+    void TurnOffOption(std::size_t offset);
     void HideDoneDialog();
     void PlaceStyleBet(int32_t kind);
     void TakeOddsOn(int32_t points, int32_t odds);
@@ -270,6 +275,7 @@ private:
     Outcome lastOutcome = kNoOutcome;
     bool doneDialogShown = false;
     CrapsDoneDialog* doneDialog = nullptr;
+    CrapsContinueDialog* continueDialog = nullptr;
     int32_t readyForMessages = 1;
 
     std::array<CrapsPlayer*, CrapsRules::kSeatCount> seats{};

@@ -2,6 +2,10 @@
 // human's betting turn.
 #include "games/craps/CrapsRoom.h"
 
+#include "casino/GameBlock.h"
+#include "engine/kel/kelCheckBox.h"
+#include "games/craps/CrapsContinueButton.h"
+#include "games/craps/CrapsContinueDialog.h"
 #include "games/craps/CrapsDoneDialog.h"
 #include "games/craps/CrapsDonePlaying.h"
 #include "tests/games/craps/CrapsTableFixture.h"
@@ -88,5 +92,34 @@ TEST_F(CrapsRoomTest, TheDoneButtonEndsTheHumansTurn)
     for (int32_t frame = 0; frame < 5000 && !craps->IsBettingOpen(); ++frame)
         RunOneFrame(*game);
     EXPECT_TRUE(dialog->IsShown());
+}
+// The options come from record 0, so the choice lands there even when the human sits elsewhere.
+TEST_F(CrapsRoomTest, DontAskAgainEndsThePauseInRecordZero)
+{
+    GameBlock& block = *game->GetGameBlock(1, 0);
+    block.SetByte(7, 1);
+    craps->LoadOptions();
+    for (const bool dontAsk : {false, true})
+    {
+        craps->AfterPayout();
+        CrapsContinueDialog* dialog = craps->GetContinueDialog();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_TRUE(dialog->IsShown());
+        ASSERT_NE(dialog->GetCheckBox(), nullptr);
+        EXPECT_FALSE(dialog->GetCheckBox()->IsChecked());
+        if (dontAsk)
+            dialog->GetCheckBox()->Check();
+        dialog->GetButton()->DoAction(0);
+        EXPECT_EQ(craps->GetContinueDialog(), nullptr);
+        EXPECT_TRUE(dialog->IsClosed());
+        RunOneFrame(*game);
+        EXPECT_EQ(craps->GetOptions().continuePause, dontAsk ? 0 : 1);
+        EXPECT_EQ(block.GetByte(7), dontAsk ? 0 : 1);
+    }
+    craps->LoadOptions();
+    EXPECT_EQ(craps->GetOptions().continuePause, 0);
+    // No pause now: the dialog is not made again.
+    craps->AfterPayout();
+    EXPECT_EQ(craps->GetContinueDialog(), nullptr);
 }
 } // namespace

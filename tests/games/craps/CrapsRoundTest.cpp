@@ -7,6 +7,8 @@
 #include "engine/kel/kelScript.h"
 #include "engine/kel/kelView.h"
 #include "engine/platform/DebugPrint.h"
+#include "games/craps/CrapsContinueButton.h"
+#include "games/craps/CrapsContinueDialog.h"
 #include "games/craps/CrapsHand.h"
 #include "games/craps/CrapsRoom.h"
 #include "games/craps/CrapsRoomScript.h"
@@ -157,6 +159,8 @@ TEST_P(CrapsRoundTest, RoundsRunInOrderAndNeverStall)
             BetAsHuman(human, random);
         if (craps->GetHand() && craps->GetHand()->IsVisible() && !craps->GetHand()->IsThrown())
             PressR();
+        if (CrapsContinueDialog* pause = craps->GetContinueDialog(); pause && pause->IsShown())
+            pause->GetButton()->DoAction(0);
         RunOneFrame(*game);
         for (; seen < script->states.size(); ++seen)
         {
