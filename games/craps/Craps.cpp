@@ -16,6 +16,7 @@
 #include "engine/platform/Random.h"
 #include "engine/platform/SystemMessageBox.h"
 #include "engine/platform/VApplication.h"
+#include "games/craps/CrapsAdvice.h"
 #include "games/craps/CrapsBetArea.h"
 #include "games/craps/CrapsCalls.h"
 #include "games/craps/CrapsContinueDialog.h"
@@ -802,8 +803,57 @@ void Craps::StartHumanTurn(CrapsPlayer& player)
         doneDialogShown = true;
         if (doneDialog)
             doneDialog->ShowForRollTimer();
+        UpdateHintTexts(1);
     }
     Next(-1, (SpeedDelay() + kHumanTurnTicks) * kTicksPerDelay);
+}
+
+CrapsAdvice::Holdings Craps::HeldByCurrentPlayer() const
+{
+    CrapsAdvice::Holdings held;
+    const CrapsPlayer* player = GetCurrentPlayer();
+    if (!player)
+        return held;
+    auto any = [player](int32_t family)
+    {
+        for (int32_t position = 0; position < 6; ++position)
+            if (player->HasBetOfKind(family + position))
+                return true;
+        return false;
+    };
+    held.passLine = player->HasBetOfKind(PassLine);
+    held.passOdds = player->HasBetOfKind(PassOdds);
+    held.dontPass = player->HasBetOfKind(DontPass);
+    held.dontPassOdds = player->HasBetOfKind(DontPassOdds);
+    held.come = player->HasBetOfKind(Come);
+    held.comePoint = any(kComePoints);
+    held.dontCome = player->HasBetOfKind(DontCome);
+    held.dontComePoint = any(kDontComePoints);
+    return held;
+}
+
+// The first number holding a point decides; a point with its odds lets the search go on.
+bool Craps::PointLacksOdds(int32_t points, int32_t odds) const
+{
+    const CrapsPlayer* player = GetCurrentPlayer();
+    for (int32_t position = 0; player && position < 6; ++position)
+        if (player->HasBetOfKind(points + position) && !player->HasBetOfKind(odds + position))
+            return true;
+    return false;
+}
+
+bool Craps::IsMissingRecommendedBet() const
+{
+    const bool oddsMissing =
+        PointLacksOdds(kComePoints, kComeOdds) || PointLacksOdds(kDontComePoints, kDontComeOdds);
+    return CrapsAdvice::IsMissingRecommendedBet(point != 0, HeldByCurrentPlayer(), oddsMissing);
+}
+
+void Craps::UpdateHintTexts(int32_t forceOddsAdvice)
+{
+    const CrapsAdvice::Holdings held = HeldByCurrentPlayer();
+    hintTopics[0] = CrapsAdvice::BettingText(point != 0, held);
+    hintTopics[1] = CrapsAdvice::StrategyText(point != 0, held, forceOddsAdvice != 0);
 }
 
 void Craps::HideDoneDialog()
@@ -818,6 +868,15 @@ void Craps::FinishBetting()
     CrapsPlayer* player = GetCurrentPlayer();
     if (!player || !player->IsHuman() || !bettingOpen)
         return;
+    // In practice a missing recommended bet stops the first press with the advice.
+    Game* game = TheCasinoGame();
+    if (game && game->IsPracticeMode() && !adviceGiven && IsMissingRecommendedBet())
+    {
+        adviceGiven = true;
+        UpdateHintTexts(0);
+        return;
+    }
+    adviceGiven = false;
     player->doneBetting = 1;
     bettingOpen = 0;
     HideDoneDialog();

@@ -2,6 +2,7 @@
 
 #include "casino/Money.h"
 #include "engine/kel/kelObject.h"
+#include "games/craps/CrapsAdvice.h"
 #include "games/craps/CrapsRules.h"
 #include "games/craps/CrapsTableBets.h"
 
@@ -143,6 +144,11 @@ public:
     // The continue button: the sweeps follow; a checked "Don't ask me again" ends the pauses.
     void EndContinuePause();
     CrapsContinueDialog* GetContinueDialog() const { return continueDialog; }
+    // The tutorial's "Betting" (0) and "Strategy" (1) topics for the current player.
+    void UpdateHintTexts(int32_t forceOddsAdvice);
+    const std::string& GetHintTopic(int32_t topic) const { return hintTopics[topic == 1]; }
+    bool IsMissingRecommendedBet() const;
+    bool IsAdviceGiven() const { return adviceGiven; }
     // The done button of the human's betting turn.
     void FinishBetting();
 
@@ -240,6 +246,8 @@ private:
     void StartHumanTurn(CrapsPlayer& player);
     void MakeDoneDialog();
     void TurnOffOption(std::size_t offset);
+    CrapsAdvice::Holdings HeldByCurrentPlayer() const;
+    bool PointLacksOdds(int32_t points, int32_t odds) const;
     void HideDoneDialog();
     void PlaceStyleBet(int32_t kind);
     void TakeOddsOn(int32_t points, int32_t odds);
@@ -276,6 +284,8 @@ private:
     bool doneDialogShown = false;
     CrapsDoneDialog* doneDialog = nullptr;
     CrapsContinueDialog* continueDialog = nullptr;
+    bool adviceGiven = false;
+    std::array<std::string, 2> hintTopics;
     int32_t readyForMessages = 1;
 
     std::array<CrapsPlayer*, CrapsRules::kSeatCount> seats{};

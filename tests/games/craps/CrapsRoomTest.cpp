@@ -3,6 +3,7 @@
 #include "games/craps/CrapsRoom.h"
 
 #include "casino/GameBlock.h"
+#include "casino/PlayerRecord.h"
 #include "engine/kel/kelCheckBox.h"
 #include "games/craps/CrapsContinueButton.h"
 #include "games/craps/CrapsContinueDialog.h"
@@ -121,5 +122,24 @@ TEST_F(CrapsRoomTest, DontAskAgainEndsThePauseInRecordZero)
     // No pause now: the dialog is not made again.
     craps->AfterPayout();
     EXPECT_EQ(craps->GetContinueDialog(), nullptr);
+}
+// In practice a missing line bet stops the first press with the advice; the next ends the turn.
+TEST_F(CrapsRoomTest, PracticeStopsTheFirstDoneWithAMissingBet)
+{
+    PlayerRecord& record = *game->GetPlayerRecord(0);
+    record.tutorial[1] = 1;
+    record.practice[1] = 1;
+    for (int32_t frame = 0; frame < 5000 && !craps->IsBettingOpen(); ++frame)
+        RunOneFrame(*game);
+    ASSERT_TRUE(craps->IsBettingOpen());
+    ASSERT_TRUE(game->IsPracticeMode());
+    EXPECT_NE(craps->GetHintTopic(0).find("Pass Line"), std::string::npos);
+    CrapsDonePlaying& done = *craps->GetDoneDialog()->GetButton();
+    done.DoAction(0);
+    EXPECT_TRUE(craps->IsBettingOpen());
+    EXPECT_TRUE(craps->IsAdviceGiven());
+    done.DoAction(0);
+    EXPECT_FALSE(craps->IsBettingOpen());
+    EXPECT_FALSE(craps->IsAdviceGiven());
 }
 } // namespace
