@@ -20,6 +20,7 @@
 #include "games/craps/CrapsBetArea.h"
 #include "games/craps/CrapsCalls.h"
 #include "games/craps/CrapsContinueDialog.h"
+#include "games/craps/CrapsDiceDialog.h"
 #include "games/craps/CrapsDoneDialog.h"
 #include "games/craps/CrapsHand.h"
 #include "games/craps/CrapsPlayer.h"
@@ -889,7 +890,49 @@ void Craps::FinishBetting()
 // Choosing a pair of dice comes with the table's dialogs; until then the table's dice are used.
 void Craps::ChooseDice()
 {
-    Next(kDiceOut, 0);
+    CrapsPlayer* shooter = GetSeat(roller);
+    if (!shooter || !shooter->IsHuman() || shooter->diceChosen || !options.diceSelection ||
+        options.autoRoll)
+        return Next(kDiceOut, 0);
+    Next(kDiceOut, -1);
+    shooter->diceChosen = 1;
+    if (!diceDialog)
+    {
+        diceDialog = new CrapsDiceDialog;
+        dicePicked = 0;
+        diceDialog->Build();
+        diceDialog->Center(0, 0);
+    }
+    diceDialog->ShowAll();
+    if (roundScript)
+        roundScript->ClearTimer();
+}
+
+void Craps::PickDie()
+{
+    if (diceDialog && ++dicePicked == 2)
+        EndDiceChoice(true);
+}
+
+void Craps::EndDiceChoice(bool picked)
+{
+    CrapsDiceDialog* dialog = std::exchange(diceDialog, nullptr);
+    if (!dialog)
+        return;
+    if (!TheORVOCore && dialog->IsDontAskChecked())
+    {
+        options.diceSelection = 0;
+        TurnOffOption(kDiceSelectionByte);
+    }
+    if (picked)
+    {
+        shooterInPlay = true;
+        if (!TheORVOCore)
+            SetCurrentWithHighlight(-1, false);
+    }
+    dialog->Hide();
+    dialog->Close();
+    Next(-1, 0);
 }
 
 void Craps::DiceOut()

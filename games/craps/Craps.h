@@ -15,6 +15,7 @@ class CasinoBet;
 class CasinoRoom;
 class CrapsBetArea;
 class CrapsContinueDialog;
+class CrapsDiceDialog;
 class CrapsDoneDialog;
 class CrapsHand;
 class CrapsPlayer;
@@ -149,6 +150,11 @@ public:
     const std::string& GetHintTopic(int32_t topic) const { return hintTopics[topic == 1]; }
     bool IsMissingRecommendedBet() const;
     bool IsAdviceGiven() const { return adviceGiven; }
+    // A die of the dice dialog is picked; the second ends the choice.
+    void PickDie();
+    // The dice dialog closes, after two dice picked or "Ok".
+    void EndDiceChoice(bool picked);
+    CrapsDiceDialog* GetDiceDialog() const { return diceDialog; }
     // The done button of the human's betting turn.
     void FinishBetting();
 
@@ -284,6 +290,8 @@ private:
     bool doneDialogShown = false;
     CrapsDoneDialog* doneDialog = nullptr;
     CrapsContinueDialog* continueDialog = nullptr;
+    CrapsDiceDialog* diceDialog = nullptr;
+    int32_t dicePicked = 0;
     bool adviceGiven = false;
     std::array<std::string, 2> hintTopics;
     int32_t readyForMessages = 1;

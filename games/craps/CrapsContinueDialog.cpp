@@ -1,7 +1,7 @@
 #include "games/craps/CrapsContinueDialog.h"
 
-#include "engine/kel/kelCheckBox.h"
 #include "games/craps/CrapsContinueButton.h"
+#include "games/craps/CrapsDontAskBox.h"
 #include "online/ORVO.h"
 
 #include <utility>
@@ -16,9 +16,6 @@ constexpr int32_t kButtonX = 38;
 constexpr int32_t kButtonY = 37;
 constexpr int32_t kPartPriority = 1;
 constexpr uint8_t kEnter = 13;
-constexpr int32_t kCheckBoxView = 1001;
-constexpr int32_t kCheckBoxFont = 37;
-constexpr int32_t kCheckBoxGap = 20;
 constexpr int32_t kCheckBoxX = 15;
 constexpr int32_t kCheckBoxY = 69;
 } // namespace
@@ -51,15 +48,7 @@ void CrapsContinueDialog::Build()
     }
     if (!checkBox && !TheORVOCore)
     {
-        checkBox = new kelCheckBox(0);
-        checkBox->SetPlane(this);
-        checkBox->SetLabel("Don't ask me again");
-        checkBox->SetLabelFonts(kCheckBoxFont, -1, -1);
-        checkBox->SetView(kCheckBoxView);
-        checkBox->SetLabelGap(kCheckBoxGap);
-        checkBox->InitButton(0, 0);
-        checkBox->SetPriority(kPartPriority);
-        checkBox->MoveTo(kCheckBoxX, kCheckBoxY);
+        checkBox = new CrapsDontAskBox(this, kCheckBoxX, kCheckBoxY);
     }
 }
 

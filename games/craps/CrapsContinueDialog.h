@@ -5,7 +5,7 @@
 #include <cstdint>
 
 class CrapsContinueButton;
-class kelCheckBox;
+class CrapsDontAskBox;
 
 // "Finished Reviewing": holds the round after a payout until the human presses "Continue".
 class CrapsContinueDialog : public kelDialogBox
@@ -25,9 +25,9 @@ public:
     bool IsDontAskChecked() const;
 
     CrapsContinueButton* GetButton() const { return button; }
-    kelCheckBox* GetCheckBox() const { return checkBox; }
+    CrapsDontAskBox* GetCheckBox() const { return checkBox; }
 
 private:
     CrapsContinueButton* button = nullptr;
-    kelCheckBox* checkBox = nullptr;
+    CrapsDontAskBox* checkBox = nullptr;
 };

@@ -5,10 +5,15 @@
 #include "casino/GameBlock.h"
 #include "casino/PlayerRecord.h"
 #include "engine/kel/kelCheckBox.h"
+#include "engine/kel/kelEvent.h"
 #include "games/craps/CrapsContinueButton.h"
 #include "games/craps/CrapsContinueDialog.h"
+#include "games/craps/CrapsDialogDice.h"
+#include "games/craps/CrapsDiceButton.h"
+#include "games/craps/CrapsDiceDialog.h"
 #include "games/craps/CrapsDoneDialog.h"
 #include "games/craps/CrapsDonePlaying.h"
+#include "games/craps/CrapsDontAskBox.h"
 #include "tests/games/craps/CrapsTableFixture.h"
 
 #include <gtest/gtest.h>
@@ -141,5 +146,43 @@ TEST_F(CrapsRoomTest, PracticeStopsTheFirstDoneWithAMissingBet)
     done.DoAction(0);
     EXPECT_FALSE(craps->IsBettingOpen());
     EXPECT_FALSE(craps->IsAdviceGiven());
+}
+// Picking one die keeps the dialog; the second, or "Ok", closes it, and a checked box turns the
+// choice off in record 0.
+TEST_F(CrapsRoomTest, TheDiceDialogClosesOnTwoDiceOrOk)
+{
+    GameBlock& block = *game->GetGameBlock(1, 0);
+    block.SetByte(6, 1);
+    craps->LoadOptions();
+    for (const bool pick : {true, false})
+    {
+        craps->SetRoller(0);
+        Seat(0).diceChosen = 0;
+        craps->SetCurrentPlayer(0);
+        craps->ChooseDice();
+        CrapsDiceDialog* dialog = craps->GetDiceDialog();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_TRUE(dialog->IsShown());
+        if (pick)
+        {
+            craps->PickDie();
+            EXPECT_EQ(craps->GetDiceDialog(), dialog);
+            craps->PickDie();
+            EXPECT_EQ(craps->GetCurrentSeat(), -1);
+        }
+        else
+        {
+            dialog->GetCheckBox()->Check();
+            dialog->GetButton()->DoAction(0);
+            EXPECT_EQ(craps->GetCurrentSeat(), 0);
+        }
+        EXPECT_EQ(craps->GetDiceDialog(), nullptr);
+        EXPECT_TRUE(dialog->IsClosed());
+        RunOneFrame(*game);
+        EXPECT_EQ(block.GetByte(6), pick ? 1 : 0);
+    }
+    // Chosen once per shooter, and never again once turned off.
+    craps->ChooseDice();
+    EXPECT_EQ(craps->GetDiceDialog(), nullptr);
 }
 } // namespace

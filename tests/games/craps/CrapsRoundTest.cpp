@@ -9,6 +9,8 @@
 #include "engine/platform/DebugPrint.h"
 #include "games/craps/CrapsContinueButton.h"
 #include "games/craps/CrapsContinueDialog.h"
+#include "games/craps/CrapsDiceButton.h"
+#include "games/craps/CrapsDiceDialog.h"
 #include "games/craps/CrapsHand.h"
 #include "games/craps/CrapsRoom.h"
 #include "games/craps/CrapsRoomScript.h"
@@ -161,6 +163,8 @@ TEST_P(CrapsRoundTest, RoundsRunInOrderAndNeverStall)
             PressR();
         if (CrapsContinueDialog* pause = craps->GetContinueDialog(); pause && pause->IsShown())
             pause->GetButton()->DoAction(0);
+        if (CrapsDiceDialog* dice = craps->GetDiceDialog(); dice && dice->IsShown())
+            dice->GetButton()->DoAction(0);
         RunOneFrame(*game);
         for (; seen < script->states.size(); ++seen)
         {
