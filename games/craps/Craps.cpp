@@ -67,6 +67,7 @@ int32_t FlagByte(const GameBlock& block, std::size_t offset)
 uint32_t fixedSeed = 0;
 
 constexpr int32_t kCrapsGame = 1;
+constexpr int32_t kTournamentOddsMultiple = 2;
 // On-line every table plays alike; these stay in memory and never reach the player's file.
 constexpr Craps::Options kOnlineOptions = {2, 1, 1, 0, 1, 0, 0, 1, 0};
 constexpr int32_t kLoserDrop[2] = {15, 130};
@@ -203,8 +204,23 @@ void Craps::LoadOptions()
         SetOptions(kOnlineOptions);
     else if (Game* game = TheCasinoGame())
         if (const GameBlock* block = game->GetGameBlock(kCrapsGame, 0))
-            SetOptions(ReadOptions(*block));
+        {
+            Options read = ReadOptions(*block);
+            // A tournament plays double odds for its whole length, reloads included.
+            if (game->IsTournamentPlay())
+                read.oddsMultiple = kTournamentOddsMultiple;
+            SetOptions(read);
+        }
     UpdateAvailability();
+}
+
+// Every seated gambler has ended its betting turn.
+bool Craps::IsBettingComplete() const
+{
+    for (const CrapsPlayer* seat : seats)
+        if (seat && seat->IsSeated() && !seat->doneBetting)
+            return false;
+    return true;
 }
 
 Craps::Options Craps::ReadOptions(const GameBlock& block)
@@ -1395,12 +1411,7 @@ void Craps::ResetRound()
 
 bool Craps::CanChangePlayers() const
 {
-    if (point != 0)
-        return false;
-    for (const CrapsPlayer* seat : seats)
-        if (seat && seat->IsSeated() && !seat->doneBetting)
-            return true;
-    return false;
+    return point == 0 && !IsBettingComplete();
 }
 
 void Craps::OnGamblerLeaving(const CrapsPlayer* player)

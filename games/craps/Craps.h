@@ -200,6 +200,7 @@ public:
     static Options ReadOptions(const GameBlock& block);
     // The options of record 0's craps block, or the fixed on-line ones.
     void LoadOptions();
+    bool IsBettingComplete() const;
     void SetOptions(const Options& newOptions);
     const Options& GetOptions() const { return options; }
 

@@ -185,6 +185,14 @@ void CrapsRoom::LeaveTable()
     }
 }
 
+// In a tournament the computers' bets stay out of the human's sight until everyone has bet.
+int32_t CrapsRoom::IsSeatBetHidden(int32_t seat)
+{
+    const Gambler* gambler = GetGambler(seat);
+    return IsTournamentPlay() && TheCraps && !TheCraps->IsBettingComplete() && gambler &&
+           !gambler->IsHuman();
+}
+
 void CrapsRoom::RefreshTable()
 {
     if (!TheCraps)

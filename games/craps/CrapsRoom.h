@@ -35,6 +35,7 @@ public:
     int32_t IsPlayerBroke(Gambler* gambler) override;
     void LeaveTable() override;
     void RefreshTable() override;
+    int32_t IsSeatBetHidden(int32_t seat) override;
 
 private:
     // Another seat of the same kind and name shares the bank and has chips down.

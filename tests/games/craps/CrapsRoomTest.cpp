@@ -2,6 +2,7 @@
 // human's betting turn.
 #include "games/craps/CrapsRoom.h"
 
+#include "casino/BoardCharacter.h"
 #include "casino/GameBlock.h"
 #include "casino/PlayerRecord.h"
 #include "engine/kel/kelCheckBox.h"
@@ -184,5 +185,25 @@ TEST_F(CrapsRoomTest, TheDiceDialogClosesOnTwoDiceOrOk)
     // Chosen once per shooter, and never again once turned off.
     craps->ChooseDice();
     EXPECT_EQ(craps->GetDiceDialog(), nullptr);
+}
+// A tournament keeps double odds through every reload of the options, and hides the computers'
+// bets from the human until everyone has bet.
+TEST_F(CrapsRoomTest, TournamentOddsAndHiddenBets)
+{
+    game->GetGameBlock(1, 0)->SetByte(0, 5);
+    craps->LoadOptions();
+    EXPECT_EQ(craps->GetOptions().oddsMultiple, 5);
+    Seat(1).GetCharacter()->SetCharacter(3, 0);
+    ASSERT_FALSE(Seat(1).IsHuman());
+    EXPECT_EQ(room->IsSeatBetHidden(1), 0);
+    game->SetTournamentPlay(1);
+    craps->LoadOptions();
+    EXPECT_EQ(craps->GetOptions().oddsMultiple, 2);
+    EXPECT_EQ(room->IsSeatBetHidden(1), 1);
+    EXPECT_EQ(room->IsSeatBetHidden(0), 0);
+    for (int32_t seat = 0; seat < 4; ++seat)
+        Seat(seat).doneBetting = 1;
+    EXPECT_EQ(room->IsSeatBetHidden(1), 0);
+    game->SetTournamentPlay(0);
 }
 } // namespace
