@@ -185,4 +185,33 @@ TEST_F(CrapsComputerAmountTest, ShortBanksBetNothing)
     for (int32_t area = 0; area < kAreaCount; ++area)
         EXPECT_EQ(Stake(area, 1), 0) << area;
 }
+int32_t FirstAreaOf(Craps& craps, int32_t kind)
+{
+    for (int32_t area = 0; area < kAreaCount; ++area)
+        if (craps.GetArea(area)->GetAreaKind() == kind)
+            return area;
+    return -1;
+}
+
+// The odds on a come point are taken once, however often the computer asks.
+TEST_F(CrapsComputerAmountTest, ComeOddsOncePerPoint)
+{
+    const int32_t point = FirstAreaOf(*craps, ComePoint6);
+    const int32_t odds = FirstAreaOf(*craps, ComeOdds6);
+    ASSERT_GE(point, 0);
+    ASSERT_GE(odds, 0);
+    craps->SetPoint(8);
+    Place(1, point, 10);
+    ASSERT_EQ(Stake(point, 1), 10);
+    betTrace.clear();
+    SetDebugSink(&KeepBetLines);
+    craps->TakeComeOdds();
+    const int32_t taken = Stake(odds, 1);
+    craps->TakeComeOdds();
+    SetDebugSink(nullptr);
+    EXPECT_GT(taken, 0);
+    EXPECT_EQ(Stake(odds, 1), taken);
+    ASSERT_EQ(betTrace.size(), 1u);
+    EXPECT_EQ(betTrace[0].area, odds);
+}
 } // namespace
