@@ -24,6 +24,7 @@
 #include "engine/platform/files/WholeFile.h"
 #include "games/blackjack/Bj.h"
 #include "games/blackjack/BjRoom.h"
+#include "games/craps/CrapsRoom.h"
 #include "games/machines/SlotsRoom.h"
 #include "games/paigow/PaigowRoom.h"
 #include "games/roulette/RouletteRoom.h"
@@ -235,6 +236,8 @@ kelRoom* Game::BuildRoom(int32_t roomNumber)
             return new BjRoom;
         case PaigowRoom::kRoomNumber:
             return new PaigowRoom;
+        case kCrapsRoom:
+            return new CrapsRoom;
         case kCharacterRoom:
             // The character room plays every line itself; the lobby's music would drown them.
             seats[0].backgroundAudio = 0;

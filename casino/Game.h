@@ -25,6 +25,7 @@ public:
     static constexpr int32_t kLobby = 9000;
     static constexpr int32_t kOnlineWaitingRoom = 9008;
     static constexpr int32_t kSeats = 8;
+    static constexpr int32_t kCrapsRoom = 1;
     static constexpr int32_t kKenoRoom = 2;
     // Bank-change codes besides a game's number.
     static constexpr int32_t kAwayFromTable = -1;

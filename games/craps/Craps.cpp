@@ -16,8 +16,12 @@
 #include "engine/platform/Random.h"
 #include "engine/platform/SystemMessageBox.h"
 #include "engine/platform/VApplication.h"
+#include "games/craps/CrapsAdvice.h"
 #include "games/craps/CrapsBetArea.h"
 #include "games/craps/CrapsCalls.h"
+#include "games/craps/CrapsContinueDialog.h"
+#include "games/craps/CrapsDiceDialog.h"
+#include "games/craps/CrapsDoneDialog.h"
 #include "games/craps/CrapsHand.h"
 #include "games/craps/CrapsPlayer.h"
 #include "games/craps/CrapsRollTests.h"
@@ -26,8 +30,10 @@
 #include "games/craps/RollingDiceScript.h"
 #include "online/ORVO.h"
 
+#include <algorithm>
 #include <ctime>
 #include <string>
+#include <utility>
 
 Craps* TheCraps = nullptr;
 
@@ -61,6 +67,7 @@ int32_t FlagByte(const GameBlock& block, std::size_t offset)
 uint32_t fixedSeed = 0;
 
 constexpr int32_t kCrapsGame = 1;
+constexpr int32_t kTournamentOddsMultiple = 2;
 // On-line every table plays alike; these stay in memory and never reach the player's file.
 constexpr Craps::Options kOnlineOptions = {2, 1, 1, 0, 1, 0, 0, 1, 0};
 constexpr int32_t kLoserDrop[2] = {15, 130};
@@ -92,6 +99,81 @@ int32_t BoxPosition(int32_t number)
             return position;
     return -1;
 }
+
+// The computers' betting styles with the point on: each line is tried in order, a line with a
+// draw only when RandomBelow(draw) passes its test.
+enum class Draw : int8_t
+{
+    Always,
+    Is,
+    IsNot,
+    Below,
+};
+constexpr int32_t kTakeComeOdds = -1;
+constexpr int32_t kLayDontComeOdds = -2;
+// The proposition numbered point + 8 on the points 4, 6, 8 and 10.
+constexpr int32_t kPointProposition = -3;
+struct StyleLine
+{
+    int32_t character;
+    int32_t kind;
+    Draw test;
+    uint32_t draw;
+    uint32_t value;
+};
+constexpr StyleLine kStyles[] = {
+    {0, CrapsRules::PassOdds, Draw::Always, 0, 0},
+    {0, CrapsRules::Come, Draw::Always, 0, 0},
+    {0, kTakeComeOdds, Draw::Always, 0, 0},
+    {1, CrapsRules::DontPassOdds, Draw::Always, 0, 0},
+    {1, CrapsRules::DontCome, Draw::Always, 0, 0},
+    {1, kLayDontComeOdds, Draw::Always, 0, 0},
+    {2, CrapsRules::PassOdds, Draw::Always, 0, 0},
+    {2, kTakeComeOdds, Draw::Always, 0, 0},
+    {2, CrapsRules::Come, Draw::Is, 4, 0},
+    {2, CrapsRules::Field, Draw::Is, 4, 0},
+    {3, CrapsRules::PassOdds, Draw::Always, 0, 0},
+    {3, kTakeComeOdds, Draw::Always, 0, 0},
+    {3, CrapsRules::Come, Draw::Is, 4, 0},
+    {3, CrapsRules::Place6, Draw::Always, 0, 0},
+    {3, CrapsRules::Place8, Draw::Always, 0, 0},
+    {4, CrapsRules::PassOdds, Draw::Always, 0, 0},
+    {4, kTakeComeOdds, Draw::Always, 0, 0},
+    {4, CrapsRules::Come, Draw::IsNot, 2, 0},
+    {4, CrapsRules::Buy4, Draw::Always, 0, 0},
+    {4, CrapsRules::Buy10, Draw::Always, 0, 0},
+    {5, CrapsRules::PassOdds, Draw::Always, 0, 0},
+    {5, kTakeComeOdds, Draw::Always, 0, 0},
+    {5, CrapsRules::Come, Draw::Below, 4, 2},
+    {5, kPointProposition, Draw::Always, 0, 0},
+    {6, CrapsRules::DontPassOdds, Draw::Always, 0, 0},
+    {6, kLayDontComeOdds, Draw::Always, 0, 0},
+    {6, CrapsRules::DontCome, Draw::Is, 2, 0},
+    {7, CrapsRules::PassOdds, Draw::Always, 0, 0},
+    {7, kTakeComeOdds, Draw::Always, 0, 0},
+    {7, CrapsRules::Come, Draw::IsNot, 2, 0},
+    {8, CrapsRules::PassOdds, Draw::Always, 0, 0},
+    {8, kTakeComeOdds, Draw::Always, 0, 0},
+    {8, CrapsRules::Come, Draw::IsNot, 2, 0},
+    {8, CrapsRules::AnyCraps, Draw::Below, 100, 10},
+    {9, CrapsRules::PassOdds, Draw::Always, 0, 0},
+    {9, CrapsRules::Field, Draw::Is, 2, 0},
+    {9, CrapsRules::Horn, Draw::Below, 100, 10},
+};
+constexpr int32_t kDontPassCharacters[] = {1, 6};
+constexpr int32_t kTopTableMaximum = 1'000'000'000;
+
+bool Passes(const StyleLine& line)
+{
+    if (line.test == Draw::Always)
+        return true;
+    const uint32_t drawn = RandomBelow(line.draw);
+    if (line.test == Draw::Is)
+        return drawn == line.value;
+    if (line.test == Draw::IsNot)
+        return drawn != line.value;
+    return drawn < line.value;
+}
 } // namespace
 
 Craps::Craps()
@@ -106,6 +188,7 @@ void Craps::SetFixedSeed(uint32_t seed)
 
 Craps::~Craps()
 {
+    delete std::exchange(doneDialog, nullptr);
     for (CrapsPlayer*& seat : seats)
     {
         delete seat;
@@ -113,6 +196,31 @@ Craps::~Craps()
     }
     if (TheCraps == this)
         TheCraps = nullptr;
+}
+
+void Craps::LoadOptions()
+{
+    if (TheORVOCore)
+        SetOptions(kOnlineOptions);
+    else if (Game* game = TheCasinoGame())
+        if (const GameBlock* block = game->GetGameBlock(kCrapsGame, 0))
+        {
+            Options read = ReadOptions(*block);
+            // A tournament plays double odds for its whole length, reloads included.
+            if (game->IsTournamentPlay())
+                read.oddsMultiple = kTournamentOddsMultiple;
+            SetOptions(read);
+        }
+    UpdateAvailability();
+}
+
+// Every seated gambler has ended its betting turn.
+bool Craps::IsBettingComplete() const
+{
+    for (const CrapsPlayer* seat : seats)
+        if (seat && seat->IsSeated() && !seat->doneBetting)
+            return false;
+    return true;
 }
 
 Craps::Options Craps::ReadOptions(const GameBlock& block)
@@ -345,12 +453,7 @@ void Craps::SetUpTable()
     MakeAreas();
     MakeSeats();
     bettingOpen = 0;
-    if (TheORVOCore)
-        SetOptions(kOnlineOptions);
-    else if (Game* game = TheCasinoGame())
-        if (const GameBlock* block = game->GetGameBlock(kCrapsGame, 0))
-            SetOptions(ReadOptions(*block));
-    UpdateAvailability();
+    LoadOptions();
     MakeViews();
     if (!TheORVOCore)
         SetCurrentPlayer(-1);
@@ -365,6 +468,17 @@ void Craps::SetUpTable()
     stickMan->SetSyncBase(CrapsStickMan::kSpeechBase);
     stickMan->SetVoiceEnabled(options.stickmanVoice);
     rollInProgress = false;
+    MakeDoneDialog();
+}
+
+void Craps::MakeDoneDialog()
+{
+    if (doneDialog)
+        return;
+    doneDialog = new CrapsDoneDialog;
+    doneDialog->Build();
+    doneDialog->Center(0, 0);
+    doneDialog->MoveTo(CrapsDoneDialog::kX, CrapsDoneDialog::kY);
 }
 
 // Seats 0 and 1 count as offered, so the dice go first to seat 2 or 3.
@@ -568,16 +682,133 @@ void Craps::PlaceBets()
             room->ClosePopUpPlane();
         if (!TheORVOCore && roller >= 0)
             SetCurrentWithHighlight(roller, true);
-        doneDialogShown = false;
+        HideDoneDialog();
         bettingOpen = 0;
         return Next(kChooseDice, 0);
     }
     Next(kBanter, -1);
     if (player->IsHuman())
         return StartHumanTurn(*player);
-    // The computers' betting comes with their characters; for now a computer passes its turn.
+    ComputerBets();
+}
+
+void Craps::ComputerBets()
+{
+    CrapsPlayer* player = GetCurrentPlayer();
+    if (!player)
+        return;
     player->doneBetting = 1;
+    const int32_t character = player->GetKind();
+    if (point == 0)
+    {
+        const bool dontPass =
+            std::find(std::begin(kDontPassCharacters), std::end(kDontPassCharacters), character) !=
+            std::end(kDontPassCharacters);
+        PlaceComputerBet(dontPass ? DontPass : PassLine, 1);
+    }
+    else if (character < 0 || character > 9)
+        PlaceComputerBet(Come, 1);
+    else
+        for (const StyleLine& line : kStyles)
+            if (line.character == character && Passes(line))
+                PlaceStyleBet(line.kind);
     Next(-1, SpeedDelay() * 12);
+}
+
+void Craps::PlaceStyleBet(int32_t kind)
+{
+    if (kind == kTakeComeOdds)
+        return TakeComeOdds();
+    if (kind == kLayDontComeOdds)
+        return LayDontComeOdds();
+    if (kind == kPointProposition)
+    {
+        if (point == 4 || point == 6 || point == 8 || point == 10)
+            PlaceComputerBet(point + 8, 1);
+        return;
+    }
+    PlaceComputerBet(kind, 1);
+}
+
+void Craps::TakeComeOdds()
+{
+    TakeOddsOn(kComePoints, kComeOdds);
+}
+
+void Craps::LayDontComeOdds()
+{
+    TakeOddsOn(kDontComePoints, kDontComeOdds);
+}
+
+void Craps::TakeOddsOn(int32_t points, int32_t odds)
+{
+    const CrapsPlayer* player = GetCurrentPlayer();
+    for (int32_t position = 0; player && position < 6; ++position)
+        if (player->HasBetOfKind(points + position) && !player->HasBetOfKind(odds + position))
+            PlaceComputerBet(odds + position, 1);
+}
+
+void Craps::PlaceComputerBet(int32_t kind, int32_t takeMaxOdds)
+{
+    CrapsPlayer* player = GetCurrentPlayer();
+    if (!player || player->HasBetOfKind(kind))
+        return;
+    int32_t index = 0;
+    for (int32_t area = 0; area < kAreaCount; ++area)
+        if (areas[area] && areas[area]->GetAreaKind() == kind)
+        {
+            index = area;
+            break;
+        }
+    CrapsBetArea* area = areas[index];
+    int64_t amount = ComputerBetAmount();
+    const int64_t bank = player->GetBank()->GetAmount().dollars;
+    if (!area || amount <= 0)
+        return;
+    // The area charges the commission as it places the bet; here it is only checked.
+    if (IsBuyOrLay(kind) && amount + Commission(amount) > bank)
+        return;
+    if (IsOddsKind(kind))
+    {
+        const int64_t current = area->GetBetAmount(currentSeat, 0).dollars;
+        const int64_t most = area->GetMaxOdds(area->GetOddsBaseBet(), point, kind);
+        if (takeMaxOdds && most < bank)
+            amount = most;
+        if (most < amount + current)
+            amount = most - current;
+        if (amount <= 0)
+            return;
+    }
+    DebugPrint("%s: bets $%d.00 on %d\n", player->GetName(), static_cast<int32_t>(amount), index);
+    player->SetBet(MakeMoney(static_cast<int32_t>(amount), 0));
+    area->PlaceBet(1, {}, 0, 1);
+}
+
+int32_t Craps::ComputerBetAmount() const
+{
+    CrapsPlayer* player = GetCurrentPlayer();
+    Game* game = TheCasinoGame();
+    if (!player || !game)
+        return 0;
+    int32_t minimum = 0;
+    int32_t maximum = 0;
+    game->GetTableLimits(minimum, maximum);
+    const int64_t bank = player->GetBank()->GetAmount().dollars;
+    if (bank < minimum)
+        return 0;
+    const int64_t cap = std::min<int64_t>(maximum, bank);
+    const int64_t spread = RandomBelow(3) + 1;
+    int64_t amount = spread * player->GetBettingLevel() * minimum / (RandomBelow(5) + 1);
+    if (maximum == kTopTableMaximum)
+        amount *= RandomBelow(8) + 1;
+    if (player->IsLastTournamentRound() && player->IsFarBehind())
+    {
+        const auto scaled =
+            static_cast<int64_t>(static_cast<double>(amount) * player->GetBetMultiplier());
+        amount = scaled > cap ? cap : scaled;
+    }
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(amount, minimum, std::max<int64_t>(cap, minimum)));
 }
 
 void Craps::StartHumanTurn(CrapsPlayer& player)
@@ -587,8 +818,66 @@ void Craps::StartHumanTurn(CrapsPlayer& player)
     {
         UpdateAvailability();
         doneDialogShown = true;
+        if (doneDialog)
+            doneDialog->ShowForRollTimer();
+        UpdateHintTexts(1);
     }
     Next(-1, (SpeedDelay() + kHumanTurnTicks) * kTicksPerDelay);
+}
+
+CrapsAdvice::Holdings Craps::HeldByCurrentPlayer() const
+{
+    CrapsAdvice::Holdings held;
+    const CrapsPlayer* player = GetCurrentPlayer();
+    if (!player)
+        return held;
+    auto any = [player](int32_t family)
+    {
+        for (int32_t position = 0; position < 6; ++position)
+            if (player->HasBetOfKind(family + position))
+                return true;
+        return false;
+    };
+    held.passLine = player->HasBetOfKind(PassLine);
+    held.passOdds = player->HasBetOfKind(PassOdds);
+    held.dontPass = player->HasBetOfKind(DontPass);
+    held.dontPassOdds = player->HasBetOfKind(DontPassOdds);
+    held.come = player->HasBetOfKind(Come);
+    held.comePoint = any(kComePoints);
+    held.dontCome = player->HasBetOfKind(DontCome);
+    held.dontComePoint = any(kDontComePoints);
+    return held;
+}
+
+// The first number holding a point decides; a point with its odds lets the search go on.
+bool Craps::PointLacksOdds(int32_t points, int32_t odds) const
+{
+    const CrapsPlayer* player = GetCurrentPlayer();
+    for (int32_t position = 0; player && position < 6; ++position)
+        if (player->HasBetOfKind(points + position) && !player->HasBetOfKind(odds + position))
+            return true;
+    return false;
+}
+
+bool Craps::IsMissingRecommendedBet() const
+{
+    const bool oddsMissing =
+        PointLacksOdds(kComePoints, kComeOdds) || PointLacksOdds(kDontComePoints, kDontComeOdds);
+    return CrapsAdvice::IsMissingRecommendedBet(point != 0, HeldByCurrentPlayer(), oddsMissing);
+}
+
+void Craps::UpdateHintTexts(int32_t forceOddsAdvice)
+{
+    const CrapsAdvice::Holdings held = HeldByCurrentPlayer();
+    hintTopics[0] = CrapsAdvice::BettingText(point != 0, held);
+    hintTopics[1] = CrapsAdvice::StrategyText(point != 0, held, forceOddsAdvice != 0);
+}
+
+void Craps::HideDoneDialog()
+{
+    doneDialogShown = false;
+    if (doneDialog)
+        doneDialog->HideAll();
 }
 
 void Craps::FinishBetting()
@@ -596,9 +885,18 @@ void Craps::FinishBetting()
     CrapsPlayer* player = GetCurrentPlayer();
     if (!player || !player->IsHuman() || !bettingOpen)
         return;
+    // In practice a missing recommended bet stops the first press with the advice.
+    Game* game = TheCasinoGame();
+    if (game && game->IsPracticeMode() && !adviceGiven && IsMissingRecommendedBet())
+    {
+        adviceGiven = true;
+        UpdateHintTexts(0);
+        return;
+    }
+    adviceGiven = false;
     player->doneBetting = 1;
     bettingOpen = 0;
-    doneDialogShown = false;
+    HideDoneDialog();
     for (CrapsBetArea* area : areas)
         if (area)
             area->Hide();
@@ -608,7 +906,49 @@ void Craps::FinishBetting()
 // Choosing a pair of dice comes with the table's dialogs; until then the table's dice are used.
 void Craps::ChooseDice()
 {
-    Next(kDiceOut, 0);
+    CrapsPlayer* shooter = GetSeat(roller);
+    if (!shooter || !shooter->IsHuman() || shooter->diceChosen || !options.diceSelection ||
+        options.autoRoll)
+        return Next(kDiceOut, 0);
+    Next(kDiceOut, -1);
+    shooter->diceChosen = 1;
+    if (!diceDialog)
+    {
+        diceDialog = new CrapsDiceDialog;
+        dicePicked = 0;
+        diceDialog->Build();
+        diceDialog->Center(0, 0);
+    }
+    diceDialog->ShowAll();
+    if (roundScript)
+        roundScript->ClearTimer();
+}
+
+void Craps::PickDie()
+{
+    if (diceDialog && ++dicePicked == 2)
+        EndDiceChoice(true);
+}
+
+void Craps::EndDiceChoice(bool picked)
+{
+    CrapsDiceDialog* dialog = std::exchange(diceDialog, nullptr);
+    if (!dialog)
+        return;
+    if (!TheORVOCore && dialog->IsDontAskChecked())
+    {
+        options.diceSelection = 0;
+        TurnOffOption(kDiceSelectionByte);
+    }
+    if (picked)
+    {
+        shooterInPlay = true;
+        if (!TheORVOCore)
+            SetCurrentWithHighlight(-1, false);
+    }
+    dialog->Hide();
+    dialog->Close();
+    Next(-1, 0);
 }
 
 void Craps::DiceOut()
@@ -749,7 +1089,47 @@ void Craps::FlipPlaque(CrapsPlayer& player)
 // The pause after the payouts comes with the table's dialogs; until then the table goes on.
 void Craps::AfterPayout()
 {
-    Next(kSweepLosingBets, SpeedDelay());
+    // Only a seated human can press "Continue": a table of computers never waits for one.
+    if (!options.continuePause || FindFirstHumanSeat() < 0)
+        return Next(kSweepLosingBets, SpeedDelay());
+    Next(kSweepLosingBets, -1);
+    if (!continueDialog)
+    {
+        continueDialog = new CrapsContinueDialog;
+        continueDialog->Build();
+        continueDialog->Center(0, 0);
+        continueDialog->MoveTo(CrapsContinueDialog::kX, CrapsContinueDialog::kY);
+    }
+    continueDialog->ShowAll();
+    if (roundScript)
+        roundScript->ClearTimer();
+}
+
+// The options are read from record 0's block, so "Don't ask me again" is written there, whoever
+// the human is.
+void Craps::TurnOffOption(std::size_t offset)
+{
+    Game* game = TheCasinoGame();
+    GameBlock* block = game ? game->GetGameBlock(kCrapsGame, 0) : nullptr;
+    if (!block)
+        return;
+    block->SetByte(offset, 0);
+    game->SavePlayerRecord(0);
+}
+
+void Craps::EndContinuePause()
+{
+    CrapsContinueDialog* dialog = std::exchange(continueDialog, nullptr);
+    if (!dialog)
+        return;
+    dialog->HideAll();
+    if (!TheORVOCore && dialog->IsDontAskChecked())
+    {
+        options.continuePause = 0;
+        TurnOffOption(kContinuePauseByte);
+    }
+    dialog->Close();
+    Next(-1, 0);
 }
 
 void Craps::MoveChips(CasinoBet& bet, int32_t x, int32_t y)
@@ -1006,7 +1386,7 @@ void Craps::OnPlayersChanged()
             seat->doneBetting = 0;
     ResetRound();
     previousRoller = -1;
-    doneDialogShown = false;
+    HideDoneDialog();
     if (shooterInPlay)
     {
         const int32_t human = FindFirstHumanSeat();
@@ -1031,12 +1411,7 @@ void Craps::ResetRound()
 
 bool Craps::CanChangePlayers() const
 {
-    if (point != 0)
-        return false;
-    for (const CrapsPlayer* seat : seats)
-        if (seat && seat->IsSeated() && !seat->doneBetting)
-            return true;
-    return false;
+    return point == 0 && !IsBettingComplete();
 }
 
 void Craps::OnGamblerLeaving(const CrapsPlayer* player)

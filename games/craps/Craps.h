@@ -2,6 +2,7 @@
 
 #include "casino/Money.h"
 #include "engine/kel/kelObject.h"
+#include "games/craps/CrapsAdvice.h"
 #include "games/craps/CrapsRules.h"
 #include "games/craps/CrapsTableBets.h"
 
@@ -13,6 +14,9 @@
 class CasinoBet;
 class CasinoRoom;
 class CrapsBetArea;
+class CrapsContinueDialog;
+class CrapsDiceDialog;
+class CrapsDoneDialog;
 class CrapsHand;
 class CrapsPlayer;
 class CrapsStickMan;
@@ -129,6 +133,28 @@ public:
     void OnPlayersChanged();
     // The rolling dice have come to rest.
     void DiceStopped();
+    // A computer's whole betting turn, in its character's style.
+    void ComputerBets();
+    // One bet on the first area of the kind, unless the seat holds the kind already.
+    void PlaceComputerBet(int32_t kind, int32_t takeMaxOdds);
+    // Whole dollars within the table limits and the bank; 0 when the bank is below the minimum.
+    int32_t ComputerBetAmount() const;
+    // Odds on each of the computer's come (don't-come) points that has none yet.
+    void TakeComeOdds();
+    void LayDontComeOdds();
+    // The continue button: the sweeps follow; a checked "Don't ask me again" ends the pauses.
+    void EndContinuePause();
+    CrapsContinueDialog* GetContinueDialog() const { return continueDialog; }
+    // The tutorial's "Betting" (0) and "Strategy" (1) topics for the current player.
+    void UpdateHintTexts(int32_t forceOddsAdvice);
+    const std::string& GetHintTopic(int32_t topic) const { return hintTopics[topic == 1]; }
+    bool IsMissingRecommendedBet() const;
+    bool IsAdviceGiven() const { return adviceGiven; }
+    // A die of the dice dialog is picked; the second ends the choice.
+    void PickDie();
+    // The dice dialog closes, after two dice picked or "Ok".
+    void EndDiceChoice(bool picked);
+    CrapsDiceDialog* GetDiceDialog() const { return diceDialog; }
     // The done button of the human's betting turn.
     void FinishBetting();
 
@@ -150,6 +176,7 @@ public:
     void OnGamblerLeaving(const CrapsPlayer* player);
     int32_t CountActivePlayers() const;
     bool IsDoneDialogShown() const { return doneDialogShown; }
+    CrapsDoneDialog* GetDoneDialog() const { return doneDialog; }
     CrapsCalls::BanterSituation GetBanterSituation() const;
     void ResetLosingAreas();
     void SetReadyForMessages(int32_t ready);
@@ -171,6 +198,9 @@ public:
     // Reads the option bytes as the rules page offers them: the multiple from its values,
     // every flag as 0 or 1.
     static Options ReadOptions(const GameBlock& block);
+    // The options of record 0's craps block, or the fixed on-line ones.
+    void LoadOptions();
+    bool IsBettingComplete() const;
     void SetOptions(const Options& newOptions);
     const Options& GetOptions() const { return options; }
 
@@ -221,6 +251,13 @@ private:
     void MakeViews();
     bool AcceptsDice(CrapsPlayer& candidate);
     void StartHumanTurn(CrapsPlayer& player);
+    void MakeDoneDialog();
+    void TurnOffOption(std::size_t offset);
+    CrapsAdvice::Holdings HeldByCurrentPlayer() const;
+    bool PointLacksOdds(int32_t points, int32_t odds) const;
+    void HideDoneDialog();
+    void PlaceStyleBet(int32_t kind);
+    void TakeOddsOn(int32_t points, int32_t odds);
     void Throw(int32_t first, int32_t second);
     void ShowHand();
     void FlipPlaque(CrapsPlayer& player);
@@ -252,6 +289,12 @@ private:
     int32_t streak = 0;
     Outcome lastOutcome = kNoOutcome;
     bool doneDialogShown = false;
+    CrapsDoneDialog* doneDialog = nullptr;
+    CrapsContinueDialog* continueDialog = nullptr;
+    CrapsDiceDialog* diceDialog = nullptr;
+    int32_t dicePicked = 0;
+    bool adviceGiven = false;
+    std::array<std::string, 2> hintTopics;
     int32_t readyForMessages = 1;
 
     std::array<CrapsPlayer*, CrapsRules::kSeatCount> seats{};

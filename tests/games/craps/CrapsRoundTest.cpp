@@ -1,18 +1,26 @@
-// Seeded rounds at the table: a test room whose script runs each state's step in the round's
-// order, one human shooter and bettor among three computers (who only pass their turns for now),
-// with the art missing so that every loop ends at once, with animations on and off.
+// Seeded rounds at the table run by the room's round script: one human shooter and bettor among
+// three computers (who only pass their turns for now), with the art missing so that every loop
+// ends at once, with animations on and off.
 #include "casino/CasinoNetPlaque.h"
 #include "casino/PlayerRecord.h"
 #include "engine/kel/kelEvent.h"
 #include "engine/kel/kelScript.h"
 #include "engine/kel/kelView.h"
+#include "engine/platform/DebugPrint.h"
+#include "games/craps/CrapsContinueButton.h"
+#include "games/craps/CrapsContinueDialog.h"
+#include "games/craps/CrapsDiceButton.h"
+#include "games/craps/CrapsDiceDialog.h"
 #include "games/craps/CrapsHand.h"
+#include "games/craps/CrapsRoom.h"
+#include "games/craps/CrapsRoomScript.h"
 #include "games/craps/CrapsStickMan.h"
 #include "tests/games/craps/CrapsTableFixture.h"
 
-#include <functional>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -25,50 +33,26 @@ constexpr uint32_t kSeed = 1601;
 constexpr int32_t kRounds = 60;
 constexpr int32_t kFrameLimit = 400000;
 
-// The round script as the table room runs it.
-class RoundScript : public kelScript
+// The room's round script, keeping the states it enters.
+class RoundScript : public CrapsRoomScript
 {
 public:
-    explicit RoundScript(Craps& craps) : craps(craps) {}
-
     void ChangeState(int32_t newState) override
     {
-        kelScript::ChangeState(newState);
         states.push_back(newState);
-        static const std::vector<std::function<void(Craps&)>> kSteps = {
-            nullptr,
-            &Craps::ChooseRoller,
-            &Craps::Banter,
-            &Craps::PlaceBets,
-            &Craps::ChooseDice,
-            &Craps::DiceOut,
-            &Craps::RollDice,
-            &Craps::CallRoll,
-            &Craps::ReturnOdds,
-            &Craps::CallWinners,
-            &Craps::CheckBets,
-            &Craps::AfterPayout,
-            &Craps::SweepLosingBets,
-            &Craps::EndSweepLosingBets,
-            &Craps::SweepWinningBets,
-            &Craps::EndSweepWinningBets,
-            &Craps::SweepComeBets,
-            &Craps::EndSweepComeBets,
-            &Craps::FlipPlaques,
-            &Craps::BeforeNextRound,
-        };
-        if (newState == Craps::kSetUp)
-        {
-            craps.SetUpTable();
-            craps.GetStickMan()->Call(CrapsStickMan::kGreeting, this, Craps::kChooseRoller);
-        }
-        else if (newState > 0 && newState < static_cast<int32_t>(kSteps.size()))
-            kSteps[static_cast<size_t>(newState)](craps);
+        CrapsRoomScript::ChangeState(newState);
     }
 
-    Craps& craps;
     std::vector<int32_t> states;
 };
+
+std::vector<std::string> stateTrace;
+
+void KeepStateLines(const char* text)
+{
+    if (std::strncmp(text, "Processing state: ", 18) == 0)
+        stateTrace.emplace_back(text + 18);
+}
 
 // The successors each state may choose.
 const std::set<std::pair<int32_t, int32_t>>& Transitions()
@@ -119,6 +103,9 @@ protected:
         Write(Craps::kPuckView, puck);
     }
 
+    // The real room, with its own script replaced by one that keeps its states.
+    CasinoRoom* MakeRoom() override { return new CrapsRoom; }
+
     void PlanSeats() override
     {
         PlanHuman(0, "Ann", MakeMoney(5000, 0), 1);
@@ -156,8 +143,9 @@ TEST_P(CrapsRoundTest, RoundsRunInOrderAndNeverStall)
     Craps::SetFixedSeed(kSeed);
     Random random;
     random.Seed(kSeed);
-    auto* script = new RoundScript(*craps);
-    craps->SetRoundScript(script);
+    stateTrace.clear();
+    SetDebugSink(&KeepStateLines);
+    auto* script = new RoundScript;
     room->SetScript(script);
 
     int32_t rounds = 0;
@@ -173,6 +161,10 @@ TEST_P(CrapsRoundTest, RoundsRunInOrderAndNeverStall)
             BetAsHuman(human, random);
         if (craps->GetHand() && craps->GetHand()->IsVisible() && !craps->GetHand()->IsThrown())
             PressR();
+        if (CrapsContinueDialog* pause = craps->GetContinueDialog(); pause && pause->IsShown())
+            pause->GetButton()->DoAction(0);
+        if (CrapsDiceDialog* dice = craps->GetDiceDialog(); dice && dice->IsShown())
+            dice->GetButton()->DoAction(0);
         RunOneFrame(*game);
         for (; seen < script->states.size(); ++seen)
         {
@@ -209,6 +201,18 @@ TEST_P(CrapsRoundTest, RoundsRunInOrderAndNeverStall)
             }
         }
     }
+    SetDebugSink(nullptr);
+    // Each state is traced by its name as it is entered.
+    ASSERT_EQ(stateTrace.size(), script->states.size());
+    const std::vector<std::string> opening(stateTrace.begin(), stateTrace.begin() + 3);
+    EXPECT_EQ(opening, (std::vector<std::string>{"CRAPS_SETUP [0]\n", "CRAPS_CHOOSE_ROLLER [1]\n",
+                                                 "CRAPS_BANTER [2]\n"}));
+    for (size_t index = 0; index < stateTrace.size(); ++index)
+        if (script->states[index] == Craps::kOddsReturned)
+        {
+            EXPECT_EQ(stateTrace[index], "CRAPS_STICKMAN_ODDS_RETURNED [8]\n");
+            break;
+        }
     EXPECT_EQ(rounds, kRounds);
     EXPECT_GT(pointsSet, 0);
     EXPECT_GT(sevenOuts, 0);

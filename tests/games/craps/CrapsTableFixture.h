@@ -52,12 +52,14 @@ protected:
         Casino();
         PlanSeats();
         game->GetPlayerRecord(0)->animations = 0;
-        room = new CrapsTestRoom;
+        room = MakeRoom();
         game->next = room;
         game->RequestRoom(kCrapsRoom);
         RunOneFrame(*game);
-        craps = room->craps.get();
+        craps = TheCraps;
     }
+
+    virtual CasinoRoom* MakeRoom() { return new CrapsTestRoom; }
 
     // Pictures the table is to find; without them every loop of the table ends at once.
     virtual void WriteTablePictures() {}
@@ -109,7 +111,7 @@ protected:
         craps->BeforeNextRound();
     }
 
-    CrapsTestRoom* room = nullptr;
+    CasinoRoom* room = nullptr;
     Craps* craps = nullptr;
 };
 } // namespace craps_test

@@ -1,0 +1,206 @@
+#include "games/craps/CrapsRoom.h"
+
+#include "casino/BetArea.h"
+#include "casino/GamblersBank.h"
+#include "casino/Game.h"
+#include "engine/kel/kelProp.h"
+#include "engine/platform/VApplication.h"
+#include "games/craps/Craps.h"
+#include "games/craps/CrapsBetArea.h"
+#include "games/craps/CrapsPlayer.h"
+#include "games/craps/CrapsRoomScript.h"
+
+#include <climits>
+#include <cstring>
+#include <utility>
+
+CrapsRoom* TheCrapsRoom = nullptr;
+
+CrapsRoom::CrapsRoom()
+{
+    if (TheGame)
+        TheGame->SetWindowTitle("Craps");
+    TheCrapsRoom = this;
+    SetPic(kRoomView);
+}
+
+CrapsRoom::~CrapsRoom()
+{
+    if (TheGame)
+        TheGame->SetWindowTitle(nullptr);
+    delete TheCraps;
+    delete std::exchange(extraProp, nullptr);
+    if (TheCrapsRoom == this)
+        TheCrapsRoom = nullptr;
+}
+
+void CrapsRoom::Init()
+{
+    CasinoRoom::Init();
+    if (!TheCraps)
+        new Craps;
+    if (!extraProp)
+    {
+        extraProp = new kelProp;
+        extraProp->Init();
+    }
+    SetScript(new CrapsRoomScript);
+    TheCraps->SetRoundScript(GetScript());
+}
+
+int32_t CrapsRoom::CanChangePlayers()
+{
+    return TheCraps ? TheCraps->CanChangePlayers() : 1;
+}
+
+void CrapsRoom::ApplyGameRules()
+{
+    if (TheCraps)
+        TheCraps->LoadOptions();
+}
+
+Gambler* CrapsRoom::GetCurrentGambler()
+{
+    return TheCraps ? TheCraps->GetCurrentPlayer() : nullptr;
+}
+
+// A seat without a character is nobody's.
+Gambler* CrapsRoom::GetGamblerOfCharacter(BoardCharacter* character)
+{
+    if (!character)
+        return nullptr;
+    for (int32_t seat = 0; seat < CrapsRules::kSeatCount; ++seat)
+        if (Gambler* gambler = GetGambler(seat); gambler && gambler->GetCharacter() == character)
+            return gambler;
+    return nullptr;
+}
+
+Gambler* CrapsRoom::GetGambler(int32_t seat)
+{
+    return TheCraps ? TheCraps->GetSeat(seat) : nullptr;
+}
+
+Gambler* CrapsRoom::FindHumanGambler(const char* name)
+{
+    for (int32_t seat = 0; seat < CrapsRules::kSeatCount; ++seat)
+        if (Gambler* gambler = GetGambler(seat);
+            gambler && gambler->IsHuman() && name && std::strcmp(gambler->GetName(), name) == 0)
+            return gambler;
+    return nullptr;
+}
+
+void CrapsRoom::ContinueAfterBroke()
+{
+    if (kelScript* script = GetScript())
+    {
+        script->SetNextState(Craps::kPlaceBets);
+        script->SetTicks(0);
+    }
+}
+
+int32_t CrapsRoom::CanPlayerLeave(const char* name)
+{
+    const Gambler* gambler = FindHumanGambler(name);
+    return !gambler || !TheCraps->SeatHasAnyBet(gambler->GetSeat());
+}
+
+void CrapsRoom::ClearAllBets()
+{
+    if (TheCraps)
+        for (int32_t seat = 0; seat < CrapsRules::kSeatCount; ++seat)
+            TheCraps->ClearSeatBets(seat);
+}
+
+int32_t CrapsRoom::GetChipBetLimit()
+{
+    int32_t minimum = 0;
+    int32_t maximum = 0;
+    if (Game* game = TheCasinoGame())
+        game->GetTableLimits(minimum, maximum);
+    const int64_t limit =
+        static_cast<int64_t>(maximum) * (TheCraps ? TheCraps->GetOptions().oddsMultiple : 1);
+    return limit > INT32_MAX ? INT32_MAX : static_cast<int32_t>(limit);
+}
+
+void CrapsRoom::GetSeatBetTotal(Money& total, int32_t seat)
+{
+    if (TheCraps)
+        TheCraps->GetSeatBetTotal(seat, total);
+}
+
+int32_t CrapsRoom::ShowBetAmounts()
+{
+    return TheCraps ? TheCraps->GetOptions().showBetAmounts : 1;
+}
+
+void CrapsRoom::OnGamblerLeaving(Gambler* gambler)
+{
+    if (TheCraps)
+        TheCraps->OnGamblerLeaving(dynamic_cast<CrapsPlayer*>(gambler));
+}
+
+void CrapsRoom::OnPlayersChanged()
+{
+    if (TheCraps)
+        TheCraps->OnPlayersChanged();
+}
+
+bool CrapsRoom::SharedBankHasBets(const Gambler& gambler) const
+{
+    for (int32_t seat = 0; seat < CrapsRules::kSeatCount; ++seat)
+    {
+        const CrapsPlayer* other = TheCraps->GetSeat(seat);
+        if (other && other != &gambler && other->IsHuman() == gambler.IsHuman() &&
+            std::strcmp(other->GetName(), gambler.GetName()) == 0 && TheCraps->SeatHasAnyBet(seat))
+            return true;
+    }
+    return false;
+}
+
+int32_t CrapsRoom::IsPlayerBroke(Gambler* gambler)
+{
+    if (!gambler)
+        gambler = GetCurrentGambler();
+    if (!gambler || !TheCraps || IsTournamentPlay())
+        return 0;
+    if (gambler->CanCoverMinimumBet() || TheCraps->SeatHasAnyBet(gambler->GetSeat()))
+        return 0;
+    return !SharedBankHasBets(*gambler);
+}
+
+void CrapsRoom::LeaveTable()
+{
+    if (!TheCraps)
+        return;
+    for (int32_t seat = 0; seat < CrapsRules::kSeatCount; ++seat)
+    {
+        CrapsPlayer* player = TheCraps->GetSeat(seat);
+        if (player && CanChangePlayers())
+        {
+            Money total;
+            TheCraps->GetSeatBetTotal(seat, total);
+            player->GetBank()->AddAmount(total);
+        }
+        TheCraps->ClearSeatBets(seat);
+    }
+}
+
+// In a tournament the computers' bets stay out of the human's sight until everyone has bet.
+int32_t CrapsRoom::IsSeatBetHidden(int32_t seat)
+{
+    const Gambler* gambler = GetGambler(seat);
+    return IsTournamentPlay() && TheCraps && !TheCraps->IsBettingComplete() && gambler &&
+           !gambler->IsHuman();
+}
+
+void CrapsRoom::RefreshTable()
+{
+    if (!TheCraps)
+        return;
+    for (int32_t seat = 0; seat < CrapsRules::kSeatCount; ++seat)
+        if (CrapsPlayer* player = TheCraps->GetSeat(seat))
+            ShowBank(player, 1);
+    for (int32_t area = 0; area < CrapsRules::kAreaCount; ++area)
+        if (CrapsBetArea* betArea = TheCraps->GetArea(area))
+            betArea->RedrawBets();
+}
