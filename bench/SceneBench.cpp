@@ -183,16 +183,7 @@ public:
         std::filesystem::remove_all(folder);
     }
 
-    void NextFrame()
-    {
-        const uint32_t tick = game->GetTick();
-        while (game->GetTick() == tick)
-        {
-            platform.Advance(17);
-            game->RunFrame();
-        }
-        platform.ClearBlits();
-    }
+    void NextFrame() { RunNextFrame(platform, *game); }
 
     void Repaint()
     {

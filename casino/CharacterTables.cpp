@@ -17,7 +17,7 @@ struct PortraitView
     int32_t normal;
 };
 
-constexpr std::array<PortraitView, 17> kPortraitViews{{
+constexpr std::array<PortraitView, kPortraitPictures> kPortraitViews{{
     {70058, 70058},
     {70040, 70040},
     {70266, 70267},

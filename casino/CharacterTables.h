@@ -5,6 +5,9 @@
 // The tables every room shares about characters: portraits by picture, the pictures' genders
 // and the default names of the ten computer characters.
 
+// Pictures 0 to 16 have portraits; -1 is none.
+inline constexpr int32_t kPortraitPictures = 17;
+
 // The portrait of code = picture + 10. Off-line the view comes from the picture and the cel is
 // the code; on-line every portrait is a cel of one view. A code with no portrait gives view 0.
 int32_t GetPortraitView(int32_t code, int32_t ignored, int32_t alternate);

@@ -1,11 +1,17 @@
 #include "casino/Game.h"
 
+#include "casino/BoardCharacter.h"
+#include "casino/CasinoMenu.h"
+#include "casino/CasinoRoom.h"
 #include "casino/CreditLevel.h"
+#include "casino/Gambler.h"
+#include "casino/GamblersBank.h"
 #include "casino/GameBlock.h"
 #include "casino/KenoPayout.h"
 #include "casino/PlayerFile.h"
 #include "casino/RoomEnd.h"
 #include "casino/TableLimits.h"
+#include "casino/UnbuiltRoom.h"
 #include "engine/kel/ShowMessageBox.h"
 #include "engine/kel/kelRoom.h"
 #include "engine/platform/DebugPrint.h"
@@ -13,12 +19,15 @@
 #include "engine/platform/SystemMessageBox.h"
 #include "engine/platform/VApplication.h"
 #include "engine/platform/VIniFile.h"
+#include "engine/platform/VPalette.h"
 #include "engine/platform/Window.h"
 #include "engine/platform/files/WholeFile.h"
 #include "online/ORVO.h"
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
+#include <cstring>
 #include <limits>
 
 namespace
@@ -73,6 +82,28 @@ bool IsTable(int32_t room)
     return room >= kFirstTable && room <= kLastTable;
 }
 
+// By room number.
+constexpr std::array<const char*, 9> kGameNames{"Blackjack",     "Craps",       "Keno",
+                                                "Pai Gow Poker", "Poker",       "Roulette",
+                                                "Slots",         "Video Poker", "Sync Viewer"};
+
+constexpr std::array<int32_t, 4> kSpecialRooms{Game::kOpeningRoom, kelGame::kClosingRoom,
+                                               Game::kCreditsRoom, Game::kOnlineWaitingRoom};
+
+bool IsKnownRoom(int32_t room)
+{
+    return (room >= kFirstTable && room <= Game::kCharacterRoom) || room == Game::kLobby ||
+           std::find(kSpecialRooms.begin(), kSpecialRooms.end(), room) != kSpecialRooms.end();
+}
+
+// What a new record's brightness is: the screen's, so the picture does not change at the next
+// room change.
+double GammaInForce()
+{
+    const VPalette* palette = VPalette::GetScreen();
+    return palette ? palette->GetGamma() : PlayerRecord{}.gamma;
+}
+
 bool IsSeat(int32_t seat)
 {
     return seat >= 0 && seat < Game::kSeats;
@@ -82,14 +113,6 @@ int32_t Setting(const char* key, int32_t defaultValue)
 {
     VIniFile* settings = TheApplication ? TheApplication->GetSettings() : nullptr;
     return settings ? settings->GetInt(key, defaultValue) : defaultValue;
-}
-
-Money Negated(const Money& amount)
-{
-    const int32_t dollars = amount.dollars == std::numeric_limits<int32_t>::min()
-                                ? std::numeric_limits<int32_t>::max()
-                                : -amount.dollars;
-    return MakeMoney(dollars, static_cast<int8_t>(-amount.cents));
 }
 
 Money Difference(const Money& from, const Money& to)
@@ -148,20 +171,26 @@ bool SaveOrTrace(const PlayerRecord& record, const char* fileName)
 }
 } // namespace
 
+int32_t MegaHabits = 0;
+int32_t MegaBlinks = 0;
+int32_t NoHabits = 0;
+
 Game::Game()
 {
-    VIniFile* settings = TheApplication->GetSettings();
-    if (AutoReturnRoom == 0 && settings)
-        AutoReturnRoom = settings->GetInt("ORVOAutoReturnRoom", 0);
-    RequestRoom(settings ? settings->GetInt("Room", kLobby) : kLobby);
+    if (AutoReturnRoom == 0)
+        AutoReturnRoom = Setting("ORVOAutoReturnRoom", 0);
+    RequestRoom(Setting("Room", kLobby));
+    MegaHabits = Setting("MegaHabits", 0);
+    MegaBlinks = Setting("MegaBlinks", 0);
+    NoHabits = Setting("NoHabits", 0);
+    for (const Jackpot& jackpot : kJackpots)
+        ResetProgressiveJackpot(jackpot.coin);
+    PickGrandPrize();
     for (int32_t seat = 0; seat < kSeats; ++seat)
         ResetSeat(seat);
     if (!kenoHistory.Load())
         kenoHistory.Reset();
     kenoHistory.DrawMissingGames();
-    for (const Jackpot& jackpot : kJackpots)
-        ResetProgressiveJackpot(jackpot.coin);
-    PickGrandPrize();
 }
 
 void Game::RequestRoom(int32_t roomNumber)
@@ -171,6 +200,9 @@ void Game::RequestRoom(int32_t roomNumber)
 
 void Game::ChangeRoom(int32_t roomNumber)
 {
+    // The next room's palette starts at the player's brightness.
+    if (room)
+        room->SetGamma(seats[0].gamma);
     if (Window* window = TheApplication->GetWindow())
         window->ClearDirty();
     // The busy cursor stays up until the new room's first screen update.
@@ -182,21 +214,73 @@ void Game::ChangeRoom(int32_t roomNumber)
         room->Init();
 }
 
-// Every room is an empty room until its screen is built; the closing room's empty form still
-// ends the program, so that quitting works.
+// A room whose screen is not built yet is the least casino room: the bar, a label saying so,
+// and a way back to the lobby. The closing room's own form ends the program.
 kelRoom* Game::BuildRoom(int32_t roomNumber)
 {
     switch (roomNumber)
     {
         case kClosingRoom:
             return new RoomEnd;
+        case kCharacterRoom:
+            // The character room plays every line itself; the lobby's music would drown them.
+            seats[0].backgroundAudio = 0;
+            return new UnbuiltRoom(roomNumber);
         case kOnlineWaitingRoom:
             // The waiting room is handed the room to go back to after on-line play; it is used up.
             AutoReturnRoom = 0;
-            return new kelRoom;
+            return new UnbuiltRoom(roomNumber);
         default:
-            return new kelRoom;
+            return new UnbuiltRoom(IsKnownRoom(roomNumber) ? roomNumber : kLobby);
     }
+}
+
+int32_t Game::ConfirmQuit(int32_t force)
+{
+    const int32_t quitting = Quit(force);
+    if (quitting && IsAtGameTable())
+        if (CasinoRoom* table = CasinoRoom::Current())
+            table->LeaveTable();
+    return quitting;
+}
+
+void Game::CheckFullScreenMenuItem(int32_t on)
+{
+    CasinoRoom* casinoRoom = CasinoRoom::Current();
+    if (CasinoMenu* bar = casinoRoom ? casinoRoom->GetMenuBar() : nullptr)
+        bar->CheckItem(CasinoMenu::kFullScreenItem, on);
+}
+
+const char* Game::GameNameOf(int32_t roomNumber)
+{
+    return roomNumber >= 0 && roomNumber < static_cast<int32_t>(kGameNames.size())
+               ? kGameNames[roomNumber]
+               : "???";
+}
+
+void Game::GetGameName(int32_t roomNumber, char* buffer) const
+{
+    const char* name = GameNameOf(roomNumber == -1 ? GetCurrentRoomNumber() : roomNumber);
+    std::snprintf(buffer, kGameNameSize, "%s", name);
+}
+
+int32_t Game::WasAtGameTable() const
+{
+    return IsTable(GetPreviousRoom());
+}
+
+BoardCharacter* Game::FindComputerCharacter(int32_t kind) const
+{
+    for (const PlayerRecord& seat : seats)
+        if (seat.seatKind == PlayerRecord::kComputer && seat.character &&
+            seat.character->GetKind() == kind)
+            return seat.character;
+    return nullptr;
+}
+
+Game* TheCasinoGame()
+{
+    return dynamic_cast<Game*>(TheGame);
 }
 
 bool Game::IsOnline()
@@ -258,7 +342,10 @@ PlayerRecord* Game::RecordOrSeat(int32_t seat, PlayerRecord* record)
 void Game::InitPlayerRecord(int32_t seat, PlayerRecord* record)
 {
     if (PlayerRecord* target = RecordOrSeat(seat, record))
+    {
         target->Init(seat);
+        target->gamma = GammaInForce();
+    }
 }
 
 void Game::InitGameBlocks(int32_t seat, PlayerRecord* record)
@@ -324,7 +411,31 @@ int32_t Game::SavePlayerRecord(int32_t seat)
         return 0;
     if (IsOnline())
         return 1;
-    return SaveOrTrace(record, record.fileName);
+    const std::string fileName = PlayerFileOf(record);
+    if (fileName.empty())
+    {
+        DebugPrint("No player file of its own is known for %s\n", record.name);
+        return 0;
+    }
+    // The field follows the file, so that a damaged field never sends a save elsewhere.
+    std::snprintf(seats[seat].fileName, sizeof seats[seat].fileName, "%s", fileName.c_str());
+    CopyToSameSeats(seat);
+    return SaveOrTrace(record, fileName.c_str());
+}
+
+std::string Game::PlayerFileOf(const PlayerRecord& record)
+{
+    PlayerRecord stored;
+    std::string fileName = PlayerFile::Find(record.name, stored);
+    if (!fileName.empty())
+        return fileName;
+    // A new player's file: the one the record was created as, unless another player has it.
+    char field[PlayerRecord::kFileNameSize + 1] = {};
+    std::memcpy(field, record.fileName, PlayerRecord::kFileNameSize);
+    fileName = PlayerFile::NameOf(PlayerFile::NumberOf(field));
+    if (fileName.empty() || PlayerFile::Read(stored, fileName.c_str()))
+        return {};
+    return fileName;
 }
 
 void Game::RecordBankChange(int32_t seat, const Money& oldBank, const Money& newBank, int32_t code)
@@ -400,6 +511,8 @@ int32_t Game::ResetPlayer(const char* name, int32_t noConfirmation)
     PlayerRecord& record = seat < 0 ? fileRecord : seats[seat];
     for (int32_t game = 0; game < GameBlock::kGames; ++game)
         record.games[game].ClearStatistics(game);
+    if (seat >= 0)
+        ClearResetGamblersNets(name);
     record.loanOutstanding = 0;
     record.creditLevel = 0;
     record.bank = kResetBank;
@@ -407,7 +520,36 @@ int32_t Game::ResetPlayer(const char* name, int32_t noConfirmation)
         SavePlayerRecord(seat);
     else if (!IsOnline())
         SaveOrTrace(record, fileName.c_str());
+    if (seat >= 0)
+        RefillResetGambler(name, seat);
     return 1;
+}
+
+// The player's seats at this table start their nets afresh with the statistics.
+void Game::ClearResetGamblersNets(const char* name)
+{
+    CasinoRoom* room = IsAtGameTable() ? CasinoRoom::Current() : nullptr;
+    if (!room)
+        return;
+    for (const PlayerRecord& record : seats)
+        if (record.IsHuman() && record.HasName(name) && record.character)
+            if (Gambler* gambler = room->GetGamblerOfCharacter(record.character))
+            {
+                gambler->ClearSessionNet();
+                gambler->ResetLastResult();
+            }
+}
+
+// The table plays on with the new bank; the reset is not a win or a loss of the game.
+void Game::RefillResetGambler(const char* name, int32_t seat)
+{
+    CasinoRoom* room = IsAtGameTable() ? CasinoRoom::Current() : nullptr;
+    Gambler* gambler = room ? room->FindHumanGambler(name) : nullptr;
+    if (!gambler)
+        return;
+    gambler->GetBank()->SetAmount(seats[seat].bank, 0, 1);
+    gambler->SetBroke(0);
+    room->OnPlayerReset(gambler);
 }
 
 int32_t Game::AnimationsOn() const
@@ -581,6 +723,13 @@ void Game::CreditKenoWinnings(int32_t seat)
     record.unpaidKenoWinnings = 0;
     RecordBankChange(seat, oldBank, record.bank, kKenoRoom);
     SavePlayerRecord(seat);
+    CasinoRoom* lounge = CasinoRoom::Current();
+    char name[PlayerRecord::kNameSize + 1] = {};
+    std::memcpy(name, record.name, PlayerRecord::kNameSize);
+    if (RepayLoanIfAble(seat, 0) && lounge)
+        lounge->ShowRepayLoanDialog(name);
+    if (ExtendCreditIfEarned(seat) && lounge)
+        lounge->ShowCreditCardDialog(name);
 }
 
 bool Game::GetKenoTicketsOf(const char* name, KenoTicket* tickets, int32_t slot) const

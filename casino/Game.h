@@ -9,7 +9,9 @@
 #include "engine/kel/kelGame.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <string>
 
 class BoardCharacter;
 class kelRoom;
@@ -37,14 +39,33 @@ public:
     // keno history from its file; stakes 5, every jackpot at its reset value, a grand prize.
     Game();
 
+    static constexpr int32_t kCharacterRoom = 8;
+    static constexpr int32_t kCreditsRoom = 9006;
+    static constexpr int32_t kOpeningRoom = 9002;
+    static constexpr std::size_t kGameNameSize = 14;
+
     // On-line, the lobby's place is taken by the on-line waiting room.
     void RequestRoom(int32_t roomNumber) override;
     // Tears the old room down and builds the new one.
     void ChangeRoom(int32_t roomNumber) override;
+    // A table is left before the program quits, so that its seats are settled and saved.
+    int32_t ConfirmQuit(int32_t force) override;
+    void CheckFullScreenMenuItem(int32_t on) override;
+
+    // The display name of a room number into a buffer of kGameNameSize bytes; -1 is the current
+    // room. "???" for a room that is not a game.
+    void GetGameName(int32_t roomNumber, char* buffer) const;
+    static const char* GameNameOf(int32_t roomNumber);
 
     // Rooms 0 to 7.
     int32_t IsAtGameTable() const;
+    int32_t IsCurrentRoom(int32_t roomNumber) const { return GetCurrentRoomNumber() == roomNumber; }
+    // During a room change, the room being left.
+    int32_t WasAtGameTable() const;
     int32_t IsTournamentPlay() const { return tournamentPlay; }
+    void SetTournamentPlay(int32_t on) { tournamentPlay = on ? 1 : 0; }
+    // The board character of the first computer seat that plays `kind`; null when none.
+    BoardCharacter* FindComputerCharacter(int32_t kind) const;
 
     // Seats. A seat outside 0 to 7 has no record; a game outside 0 to 7 no block.
     PlayerRecord* GetPlayerRecord(int32_t seat);
@@ -145,6 +166,18 @@ public:
     void GetTableLimits(int32_t& minimumOut, int32_t& maximumOut) const;
     void GetDefaultComputerBank(Money& bankOut) const;
 
+    // The coin of the machine the player walked up to: the slot machines' 0 is the quarter.
+    int32_t GetSlotDenomination() const { return slotDenomination; }
+    void SetSlotDenomination(int32_t coin) { slotDenomination = coin; }
+    int32_t GetVideoPokerDenomination() const { return videoPokerDenomination; }
+    void SetVideoPokerDenomination(int32_t coin) { videoPokerDenomination = coin; }
+    int32_t GetSlotMachine() const { return slotMachine; }
+    void SetSlotMachine(int32_t kind) { slotMachine = kind; }
+    int32_t GetSlotGrandPrize() const { return slotGrandPrize; }
+    void SetSlotGrandPrize(int32_t on) { slotGrandPrize = on; }
+    int32_t GetVideoPokerMachine() const { return videoPokerMachine; }
+    void SetVideoPokerMachine(int32_t kind) { videoPokerMachine = kind; }
+
     void PickGrandPrize() { grandPrize = GrandPrize::Pick(); }
     const GrandPrize& GetGrandPrize() const { return grandPrize; }
     // Coin values 0 (the quarter machines), 1, 5, 25 and 100; any other has no jackpot: it reads
@@ -154,9 +187,14 @@ public:
     void SetProgressiveJackpot(int32_t coin, int32_t dollars);
 
 private:
-    static kelRoom* BuildRoom(int32_t roomNumber);
+    kelRoom* BuildRoom(int32_t roomNumber);
+    // The file a seat's record is written to: the file that carries its name, else the player
+    // file its field names while no other player's record is in it; empty when neither.
+    static std::string PlayerFileOf(const PlayerRecord& record);
     static bool IsOnline();
     PlayerRecord* RecordOrSeat(int32_t seat, PlayerRecord* record);
+    void ClearResetGamblersNets(const char* name);
+    void RefillResetGambler(const char* name, int32_t seat);
     // The other seats of the same person become copies of this one.
     void CopyToSameSeats(int32_t seat);
     int32_t LoanAmountOf(int32_t seat) const;
@@ -171,5 +209,18 @@ private:
     int32_t tournamentPlay = 0;
     int32_t tableStakes = kDefaultStakes;
     GrandPrize grandPrize;
+    int32_t slotDenomination = 0;
+    int32_t videoPokerDenomination = 1;
+    int32_t slotMachine = 0;
+    int32_t slotGrandPrize = 0;
+    int32_t videoPokerMachine = 0;
     std::array<int32_t, kProgressiveJackpots> progressiveJackpots{};
 };
+
+// The casino's game object, while one exists.
+Game* TheCasinoGame();
+
+// Developer switches of the characters' idle habits and blinks, read when the game is made.
+extern int32_t MegaHabits;
+extern int32_t MegaBlinks;
+extern int32_t NoHabits;

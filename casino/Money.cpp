@@ -76,6 +76,15 @@ void AddMoney(const Money& a, const Money& b, Money& result)
         result = {static_cast<int32_t>(dollars), static_cast<int8_t>(total % kCentsPerDollar)};
 }
 
+// The most negative dollar count has no opposite; it turns into the largest one.
+Money Negated(const Money& amount)
+{
+    const int32_t dollars = amount.dollars == std::numeric_limits<int32_t>::min()
+                                ? std::numeric_limits<int32_t>::max()
+                                : -amount.dollars;
+    return MakeMoney(dollars, static_cast<int8_t>(-amount.cents));
+}
+
 bool IsNegative(const Money& amount)
 {
     return amount.dollars < 0 || (amount.dollars == 0 && amount.cents < 0);

@@ -19,6 +19,10 @@ Money MakeMoney(int32_t dollars, int8_t cents);
 // count's range stops at its largest or smallest amount instead of wrapping to the other sign.
 void AddMoney(const Money& a, const Money& b, Money& result);
 
+// Both fields negated: a loss of $5.50 is -5, -50. The most negative dollar count becomes the
+// largest.
+Money Negated(const Money& amount);
+
 // Below zero: dollars below 0, or no dollars and cents below 0.
 bool IsNegative(const Money& amount);
 

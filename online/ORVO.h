@@ -13,6 +13,7 @@
 #include <span>
 #include <string>
 
+class BoardCharacter;
 class ChatBalloon;
 class ChatLog;
 
@@ -81,6 +82,11 @@ public:
     void HandleSystemMessage(Message& message);
     // A click on a player's name plaque: a ping with Shift held, else an eject.
     void EjectOrPingPlayer(const char* name, bool ping);
+    // Nonzero when the game adapter in play flags the seat of `character`; its plaque's second
+    // line then takes the other font.
+    virtual int32_t GetSeatPlaqueFlag(const BoardCharacter* character) { return 0; }
+    // A command of the bar's Chat menu: balloons and log, balloon speed, the chat line.
+    virtual void DoChatMenuCommand(int32_t command) {}
 
     int32_t IsActive() const { return active; }
     int32_t GetOwnPlayerNumber() const { return ownPlayer; }

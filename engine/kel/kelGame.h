@@ -36,6 +36,8 @@ public:
     virtual int32_t SoundEffectsOn() const { return 1; }
     // The player's speech option: songs play softer beside speech.
     virtual int32_t SpeechOn() const { return 0; }
+    // The window has entered (1) or left (0) full screen; the casino's menus show it.
+    virtual void CheckFullScreenMenuItem(int32_t on) {}
 
     // 1 when quitting or when the closing room is requested, else 0.
     int32_t Quit(int32_t force);

@@ -18,6 +18,13 @@ kelSound::kelSound(ResourceManager* givenManager)
 {
 }
 
+void kelSound::SetResourceManager(ResourceManager* newManager)
+{
+    manager = newManager       ? newManager
+              : TheApplication ? TheApplication->GetResourceManager()
+                               : nullptr;
+}
+
 int32_t kelSound::Play(int32_t newNumber, int32_t, kelScript* script, int32_t newPosition)
 {
     if (newNumber != -1)

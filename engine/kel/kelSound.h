@@ -25,6 +25,10 @@ public:
 
     // Plays even with the sound-effects option off, and has priority on a one-sound device.
     void SetAlways(bool on) { always = on; }
+    // Where its sounds come from; null means the application's default manager.
+    void SetResourceManager(ResourceManager* newManager);
+    // The channel option of the following plays (the pan of a voice).
+    void SetPosition(int32_t newPosition) { position = newPosition; }
     // For the next play only: -1 repeats until Stop, n plays the sound n + 1 times.
     void SetLoopCount(int32_t count) { loopCount = count; }
 

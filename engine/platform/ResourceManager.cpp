@@ -46,11 +46,12 @@ ResourceManager::ResourceManager(const char* packageName)
     : packages(new List), nodes(new List), name(packageName ? packageName : ""),
       named(packageName != nullptr)
 {
-    // Every package found goes to the front, so the last one opened is searched first.
-    const std::initializer_list<const char*> namedPackage = {name.c_str()};
-    for (const char* folder : kResourceFolders)
-        for (const char* package : named ? namedPackage : kDefaultPackages)
-            OpenPackage(InFolder(folder, package));
+    if (named)
+        OpenNamedPackage(name.c_str());
+    else
+        for (const char* folder : kResourceFolders)
+            for (const char* package : kDefaultPackages)
+                OpenPackage(InFolder(folder, package));
     if (TheApplication && TheApplication->GetManagerList())
         TheApplication->GetManagerList()->Append(this);
 }
@@ -66,6 +67,13 @@ ResourceManager::~ResourceManager()
     }
     delete nodes;
     delete packages;
+}
+
+// Every package found goes to the front, so the last one opened is searched first.
+void ResourceManager::OpenNamedPackage(const char* packageName)
+{
+    for (const char* folder : kResourceFolders)
+        OpenPackage(InFolder(folder, packageName));
 }
 
 void ResourceManager::OpenPackage(const std::string& relativePath)

@@ -41,6 +41,9 @@ public:
     void Purge(int64_t limit);
 
     const char* GetName() const { return named ? name.c_str() : nullptr; }
+    // Opens that package from every resource folder into this manager, in front of the ones
+    // it has.
+    void OpenNamedPackage(const char* packageName);
 
     // The lookups a resource makes. The first loose file that opens, and the name it has there.
     std::FILE* OpenLooseFile(ResourceType type, int32_t number, std::string* fileName);

@@ -145,6 +145,8 @@ void Window::EnterFullScreen()
         return;
     fullScreen = Platform().SetFullScreen(true) ? 1 : 0;
     UseDirectDraw = fullScreen;
+    if (TheGame)
+        TheGame->CheckFullScreenMenuItem(fullScreen);
 }
 
 void Window::LeaveFullScreen()
@@ -155,6 +157,8 @@ void Window::LeaveFullScreen()
     // The windowed window is shown as a new one would be.
     if (!fullScreen)
         Show();
+    if (TheGame)
+        TheGame->CheckFullScreenMenuItem(fullScreen);
 }
 
 void Window::Blit(const Rect& rect)

@@ -1,7 +1,12 @@
 #include "casino/Game.h"
 
+#include "casino/PlayerFile.h"
+#include "casino/UnbuiltRoom.h"
+#include "engine/kel/kelText.h"
 #include "engine/platform/SystemMessageBox.h"
+#include "engine/platform/VPalette.h"
 #include "online/ORVO.h"
+#include "tests/casino/PlayerTestSupport.h"
 #include "tests/support/HeadlessFixture.h"
 
 #include <algorithm>
@@ -83,6 +88,108 @@ TEST_F(GameTest, YesToTheQuitQuestionEndsTheProgramThroughTheClosingRoom)
     EXPECT_EQ(game->GetPreviousRoom(), Game::kLobby);
     EXPECT_LT(platform.GetFramesRun(), 5u);
 }
+TEST_F(GameTest, EveryRoomNumberBuildsARoomNamedForIt)
+{
+    struct Case
+    {
+        int32_t request;
+        int32_t built;
+        const char* label;
+    };
+    const Case cases[] = {
+        {3, 3, "Pai Gow Poker is not built yet"},
+        {12345, 12345, "The lobby is not built yet"},
+        {-7, -7, "The lobby is not built yet"},
+        {Game::kCreditsRoom, Game::kCreditsRoom, "The credits is not built yet"},
+    };
+    MakeGame();
+    for (const Case& c : cases)
+    {
+        GoToRoom(c.request);
+        EXPECT_EQ(game->GetCurrentRoomNumber(), c.built);
+        auto* room = dynamic_cast<UnbuiltRoom*>(game->GetRoom());
+        ASSERT_NE(room, nullptr) << c.request;
+        EXPECT_STREQ(room->GetLabel()->GetText(), c.label);
+    }
+    // A screen without a table goes back to the lobby by itself.
+    for (int32_t frame = 0; frame <= UnbuiltRoom::kReturnTicks; ++frame)
+        RunOneFrame(*game);
+    EXPECT_EQ(game->GetCurrentRoomNumber(), Game::kLobby);
+}
+
+TEST_F(GameTest, RoomChangesCarryTheBrightnessAndTheCharacterRoomSilencesTheMusic)
+{
+    MakeGame();
+    RunOneFrame(*game);
+    game->GetPlayerRecord(0)->gamma = 1.25;
+    GoToRoom(Game::kCharacterRoom);
+    ASSERT_NE(VPalette::GetScreen(), nullptr);
+    EXPECT_DOUBLE_EQ(VPalette::GetScreen()->GetGamma(), 1.25);
+    EXPECT_EQ(game->GetPlayerRecord(0)->backgroundAudio, 0);
+
+    game->InitPlayerRecord(3);
+    EXPECT_DOUBLE_EQ(game->GetPlayerRecord(3)->gamma, 1.25)
+        << "a new record takes the gamma in force";
+}
+
+TEST_F(GameTest, GameNamesByRoomNumber)
+{
+    const std::pair<int32_t, const char*> cases[] = {
+        {0, "Blackjack"}, {3, "Pai Gow Poker"}, {7, "Video Poker"}, {8, "Sync Viewer"},
+        {9, "???"},       {9000, "???"},        {-2, "???"},
+    };
+    MakeGame();
+    char buffer[Game::kGameNameSize];
+    for (const auto& [room, name] : cases)
+    {
+        game->GetGameName(room, buffer);
+        EXPECT_STREQ(buffer, name) << room;
+    }
+    RunOneFrame(*game);
+    game->GetGameName(-1, buffer);
+    EXPECT_STREQ(buffer, "???") << "the lobby";
+    GoToRoom(1);
+    game->GetGameName(-1, buffer);
+    EXPECT_STREQ(buffer, "Craps");
+}
+
+TEST_F(GameTest, TheCharactersSwitchesAreReadWithTheGame)
+{
+    folder.Write("VELMORA.INI", "[Settings]\nMegaHabits=1\nNoHabits=2\n");
+    MakeGame();
+    EXPECT_EQ(MegaHabits, 1);
+    EXPECT_EQ(MegaBlinks, 0);
+    EXPECT_EQ(NoHabits, 2);
+    MegaHabits = NoHabits = 0;
+}
+
+// A damaged "user3.log" whose own field names "user5.log" never overwrites the other player.
+TEST_F(GameTest, APlayerIsSavedToTheFileThatCarriesTheName)
+{
+    MakeGame();
+    const PlayerRecord bob = test_support::HumanPlayer("Bob", "user5.log");
+    ASSERT_TRUE(PlayerFile::Write(bob, "user5.log"));
+    PlayerRecord ann = test_support::HumanPlayer("Ann", "user5.log");
+    ASSERT_TRUE(PlayerFile::Write(ann, "user3.log"));
+
+    *game->GetPlayerRecord(0) = ann;
+    game->GetPlayerRecord(0)->bank = MakeMoney(1234, 0);
+    EXPECT_EQ(game->SavePlayerRecord(0), 1);
+    PlayerRecord read;
+    ASSERT_TRUE(PlayerFile::Read(read, "user5.log"));
+    EXPECT_STREQ(read.name, "Bob");
+    ASSERT_TRUE(PlayerFile::Read(read, "user3.log"));
+    EXPECT_EQ(read.bank.dollars, 1234);
+    EXPECT_STREQ(read.fileName, "user3.log") << "the field follows the file";
+    EXPECT_STREQ(game->GetPlayerRecord(0)->fileName, "user3.log");
+
+    // A new player with another player's file in its field is not written at all.
+    *game->GetPlayerRecord(1) = test_support::HumanPlayer("Cy", "user5.log");
+    EXPECT_EQ(game->SavePlayerRecord(1), 0);
+    ASSERT_TRUE(PlayerFile::Read(read, "user5.log"));
+    EXPECT_STREQ(read.name, "Bob");
+}
+
 TEST_F(GameTest, StakesStartAt5AndTheHighStakesTablesReadAs100)
 {
     MakeGame();

@@ -284,9 +284,10 @@ TEST_F(KenoSettlementTest, FailedWriteOfASettledPlayerIsReported)
     file.tickets[0] = Spot({1}, 1, 999, 1);
     ASSERT_TRUE(PlayerFile::Write(file, "user0.log"));
     MakeGame(999);
-    *game->GetPlayerRecord(0) = HumanPlayer("Ann", "user1.log");
+    *game->GetPlayerRecord(0) = HumanPlayer("Ann", "user0.log");
     game->GetPlayerRecord(0)->tickets = file.tickets;
-    std::filesystem::create_directory(folder.Path() / "user1.log");
+    // The replacement is written beside the file first; a folder in its place stops it.
+    std::filesystem::create_directory(folder.Path() / "user0.log.tmp");
     EXPECT_FALSE(game->AdvanceKenoGame());
     EXPECT_EQ(game->GetPlayerRecord(0)->unpaidKenoWinnings, 3) << "the seat keeps its winnings";
 }

@@ -148,6 +148,7 @@ TEST(ArtBuilder, WriteLeavesOtherFilesAlone)
     {
         files += entry.is_regular_file();
     }
-    EXPECT_EQ(files, 3u); // no temporary file left behind
+    // The packages, the extra one and the person's picture: no temporary file left behind.
+    EXPECT_EQ(files, ThePackages().size() + 2);
     std::filesystem::remove_all(folder);
 }

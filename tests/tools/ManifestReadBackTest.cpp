@@ -155,6 +155,14 @@ public:
         EXPECT_EQ(U16At(sync, 0), item.entries.size());
     }
 
+    void operator()(const CharacterItem& item)
+    {
+        SCOPED_TRACE("character record " + std::to_string(item.number));
+        const std::vector<uint8_t> record = Fetch(kResourceComputerPlayer, item.number);
+        ASSERT_EQ(record.size(), 4 * CharacterItem::kWords + 1 + item.name.size());
+        EXPECT_EQ(record[4 * CharacterItem::kWords], item.name.size());
+    }
+
 private:
     // The stored bytes: the manager itself gives sounds decoded.
     std::vector<uint8_t> Fetch(ResourceType type, int32_t number)

@@ -1,5 +1,6 @@
 #include "tools/art/Manifest.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace
@@ -117,6 +118,33 @@ sync 4000
     EXPECT_TRUE(sync.entries[1].pairs.empty());
 }
 
+TEST(Manifest, SharedTimingAndCharacterRecords)
+{
+    const Manifest m = Manifest::Parse(R"(
+package resource/bchars.prf own
+sync 1532 1534 101734
+  entry pairs 1:8 2:8
+  entry pairs 3:8
+cply 4 name "Leo" body 100 101 face 110 111 at 20 10 22 12 speech 1000 2000 3000 habit 120 121 1204 habit 130 131 1205 idle 1200 110 111
+)",
+                                       "test");
+    const auto& r = m.Packages().at(0).resources;
+    ASSERT_EQ(r.size(), 4u);
+    for (std::size_t i = 0; i < 3; ++i)
+        EXPECT_EQ(std::get<SyncItem>(r[i]).entries.size(), 2u) << i;
+    EXPECT_EQ(std::get<SyncItem>(r[2]).number, 101734);
+    const CharacterItem& leo = std::get<CharacterItem>(r[3]);
+    EXPECT_EQ(leo.number, 4);
+    EXPECT_EQ(leo.name, "Leo");
+    // Words by byte offset / 4.
+    const std::pair<std::size_t, std::int32_t> expected[] = {
+        {0, 100}, {1, 110},  {2, 20},    {3, 10},    {4, 101},   {5, 111},
+        {6, 22},  {7, 12},   {12, 1000}, {14, 3000}, {19, 1200}, {21, 111},
+        {35, 2},  {36, 120}, {37, 130},  {56, 121},  {76, 1204}, {77, 1205}};
+    for (const auto& [word, value] : expected)
+        EXPECT_EQ(leo.words[word], value) << word;
+}
+
 TEST(Manifest, MistakesNameTheirLine)
 {
     struct Case
@@ -192,5 +220,7 @@ TEST(Manifest, TheRepositoryManifestLoads)
 {
     const Manifest m = Manifest::Load(TAVRIN_ART_MANIFEST);
     ASSERT_FALSE(m.Packages().empty());
-    EXPECT_EQ(m.Packages()[0].path, "VELMORA.PRF");
+    EXPECT_TRUE(std::any_of(m.Packages().begin(), m.Packages().end(),
+                            [](const PackageItem& package)
+                            { return package.path == "VELMORA.PRF" && !package.ownManager; }));
 }

@@ -1,6 +1,7 @@
 #include "tools/art/ArtBuilder.h"
 
 #include "engine/platform/ResourceType.h"
+#include "tools/art/CharacterWriter.h"
 #include "tools/art/CmpEncoder.h"
 #include "tools/art/FontWriter.h"
 #include "tools/art/PackageWriter.h"
@@ -85,6 +86,11 @@ public:
     void operator()(const SyncItem& sync)
     {
         Add(ResourceKind::LipSync, sync.number, SyncWriter::Write(sync));
+    }
+
+    void operator()(const CharacterItem& character)
+    {
+        Add(ResourceKind::ComputerCharacter, character.number, CharacterWriter::Write(character));
     }
 
 private:

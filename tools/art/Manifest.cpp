@@ -428,7 +428,11 @@ public:
             {
                 s.Fail("an entry belongs after a sync line");
             }
-            std::get<SyncItem>(Resources().back()).entries.push_back(ParseSyncEntry(s));
+            const SyncEntryItem entry = ParseSyncEntry(s);
+            for (std::size_t i = Resources().size() - openSyncs_; i < Resources().size(); ++i)
+            {
+                std::get<SyncItem>(Resources()[i]).entries.push_back(entry);
+            }
         }
         else
         {
@@ -542,8 +546,17 @@ private:
         }
         else if (keyword == "sync")
         {
-            Add(SyncItem{Claim(s, ResourceKind::LipSync, ResourceNumber(s)), {}});
+            openSyncs_ = 0;
+            do
+            {
+                Add(SyncItem{Claim(s, ResourceKind::LipSync, ResourceNumber(s)), {}});
+                ++openSyncs_;
+            } while (!s.Done());
             open_ = Open::Sync;
+        }
+        else if (keyword == "cply")
+        {
+            Add(ParseCharacter(s));
         }
         else
         {
@@ -659,11 +672,83 @@ private:
         return song;
     }
 
+    CharacterItem ParseCharacter(Statement& s)
+    {
+        // Word indices of the fields, by the record's byte offsets / 4.
+        struct Field
+        {
+            const char* name;
+            std::size_t word;
+            int count;
+        };
+        constexpr Field kFields[] = {{"body", 0, 1},
+                                     {"face", 1, 1},
+                                     {"speech", 12, 3},
+                                     {"idle", 19, 3},
+                                     {"gestures", 23, 12}};
+        constexpr std::size_t kRightHandSet = 4;
+        constexpr std::size_t kFaceOffset = 2;
+        constexpr std::size_t kHabitCount = 35;
+        constexpr std::size_t kHabitViews = 36;
+        constexpr std::size_t kMostHabits = 20;
+        CharacterItem item;
+        item.number = Claim(s, ResourceKind::ComputerCharacter, ResourceNumber(s));
+        s.Expect("name");
+        item.name = s.Text("name");
+        if (item.name.size() > 255)
+        {
+            s.Fail("a name has at most 255 letters");
+        }
+        const auto value = [&s]
+        { return static_cast<std::int32_t>(s.Integer(-kLargestNumber, kLargestNumber, "value")); };
+        std::size_t habits = 0;
+        while (!s.Done())
+        {
+            if (s.Accept("at"))
+            {
+                for (std::size_t side : {std::size_t{0}, kRightHandSet})
+                {
+                    item.words[side + kFaceOffset] = value();
+                    item.words[side + kFaceOffset + 1] = value();
+                }
+                continue;
+            }
+            if (s.Accept("habit"))
+            {
+                if (habits == kMostHabits)
+                {
+                    s.Fail("a character has at most 20 habits");
+                }
+                for (std::size_t set = 0; set < 3; ++set)
+                {
+                    item.words[kHabitViews + set * kMostHabits + habits] = value();
+                }
+                item.words[kHabitCount] = static_cast<std::int32_t>(++habits);
+                continue;
+            }
+            const std::string word = s.Word("field");
+            const auto field = std::find_if(std::begin(kFields), std::end(kFields),
+                                            [&word](const Field& f) { return word == f.name; });
+            if (field == std::end(kFields))
+            {
+                s.Fail("unknown character field " + word);
+            }
+            const bool sided = field->count == 1;
+            for (int i = 0; i < (sided ? 2 : field->count); ++i)
+            {
+                item.words[field->word + (sided ? i * kRightHandSet : i)] = value();
+            }
+        }
+        return item;
+    }
+
     std::string origin_;
     std::vector<PackageItem> packages_;
     std::vector<std::set<Key>> packageKeys_;
     std::set<Key> sharedKeys_;
     Open open_ = Open::Nothing;
+    // The resources the last sync line made, which its entries fill.
+    std::size_t openSyncs_ = 0;
 };
 
 } // namespace

@@ -24,8 +24,13 @@
 //   wave N tone HZ MS [volume P] [bits 8|16]
 //   song N [beat MS] [volume P] notes NOTE...   NOTE is like C4, F#5, or - for a rest
 //                                   (beat 250, volume 10 unless given)
-//   sync N                          lip-sync timing; its entries follow
+//   sync N [N...]                   lip-sync timing, the same for every number; its entries follow
 //   entry [sound S|none] [rest C|keep] pairs C:T...   C may be "rest"; S is 1000 or more
+//   cply N name "TEXT" [FIELD VALUES...]   a computer character's record, the fields by name:
+//                                   body L R, face L R (views for a left-hand and a right-hand
+//                                   seat), at LX LY RX RY (the face's offsets), speech B1 B2 B3,
+//                                   idle SYNC FACE-L FACE-R, gestures (twelve words from byte 92),
+//                                   habit L R SYNC (repeated, at most 20)
 //
 // STYLE is panel, dialog, button, scroll DIR, thumb, pointer DIR, tick (DIR up, down, left,
 // right) or card SUIT (SUIT clubs, diamonds, hearts or spades: a white card face whose label is

@@ -2,6 +2,8 @@
 
 #include "tools/art/Rgb.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -20,6 +22,7 @@ enum class ResourceKind
     Font = 4,
     CompressedSound = 6,
     Picture = 8,
+    ComputerCharacter = 9,
 };
 
 enum class CelStyle
@@ -172,7 +175,19 @@ struct SyncItem
     std::vector<SyncEntryItem> entries;
 };
 
-using ResourceItem = std::variant<PaletteItem, FontItem, PictureItem, ToneItem, SongItem, SyncItem>;
+// A computer character's record (CPLY): 96 little-endian words by their byte offsets, then the
+// name's length and letters.
+struct CharacterItem
+{
+    static constexpr std::size_t kWords = 96;
+
+    std::int32_t number = 0;
+    std::array<std::int32_t, kWords> words{};
+    std::string name;
+};
+
+using ResourceItem =
+    std::variant<PaletteItem, FontItem, PictureItem, ToneItem, SongItem, SyncItem, CharacterItem>;
 
 struct PackageItem
 {

@@ -10,10 +10,24 @@
 #include "engine/platform/StartupFacts.h"
 #include "engine/platform/Timer.h"
 #include "engine/platform/Window.h"
+#include "engine/platform/headless/HeadlessPlatform.h"
 
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+
+// The next frame of the game on the headless clock, a tick's time on; the screen copies it made
+// are forgotten.
+inline void RunNextFrame(HeadlessPlatform& platform, kelGame& game)
+{
+    const uint32_t tick = game.GetTick();
+    while (game.GetTick() == tick)
+    {
+        platform.Advance(17);
+        game.RunFrame();
+    }
+    platform.ClearBlits();
+}
 
 // A new temporary folder, made the program folder, for programs without the test fixtures
 // (benchmarks, fuzz targets). `name` begins the folder's name.

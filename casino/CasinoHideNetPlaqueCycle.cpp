@@ -1,0 +1,17 @@
+#include "casino/CasinoHideNetPlaqueCycle.h"
+
+#include "casino/CasinoNetPlaque.h"
+
+void CasinoHideNetPlaqueCycle::Init(kelProp* newClient)
+{
+    newClient->SetCel(0);
+    if (auto* plaque = dynamic_cast<CasinoNetPlaque*>(newClient))
+        plaque->HideLines();
+    kelEndLoop::Init(newClient);
+}
+
+void CasinoHideNetPlaqueCycle::EndCycle()
+{
+    client->Hide();
+    kelEndLoop::EndCycle();
+}

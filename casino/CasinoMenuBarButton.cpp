@@ -1,0 +1,14 @@
+#include "casino/CasinoMenuBarButton.h"
+
+#include "casino/CasinoRoom.h"
+
+void CasinoMenuBarButton::DoAction(int32_t)
+{
+    if (CasinoRoom* room = CasinoRoom::Current())
+        room->ToggleBar();
+}
+
+void CasinoMenuBarButton::DoAltAction()
+{
+    DoAction(0);
+}

@@ -1,0 +1,581 @@
+#include "casino/CasinoRoom.h"
+
+#include "casino/BetAmountControls.h"
+#include "casino/BoardCharacter.h"
+#include "casino/CasinoMenu.h"
+#include "casino/CasinoMenuBarButton.h"
+#include "casino/CasinoPopUpButton.h"
+#include "casino/CasinoPopUpMenu.h"
+#include "casino/Gambler.h"
+#include "casino/GamblersBank.h"
+#include "casino/Game.h"
+#include "casino/Plaque.h"
+#include "engine/kel/ShowMessageBox.h"
+#include "engine/kel/kelPlane.h"
+#include "engine/kel/kelText.h"
+#include "engine/platform/SystemMessageBox.h"
+#include "online/ORVO.h"
+
+#include <string>
+#include <utility>
+
+namespace
+{
+constexpr int32_t kSlotsRoom = 6;
+constexpr int32_t kVideoPokerRoom = 7;
+constexpr int32_t kPokerRoom = 4;
+constexpr int32_t kKenoRoom = 2;
+constexpr int32_t kCrapsRoom = 1;
+constexpr int32_t kRouletteRoom = 5;
+constexpr int32_t kMachineToggleX = 334;
+constexpr int32_t kToggleX = 205;
+constexpr int32_t kClosedToggleX = 0;
+constexpr int32_t kBetLabelX = 600;
+constexpr int32_t kBetLabelY = 445;
+// The amount ends at x 623: each digit the formatter writes moves it 8 to the left.
+constexpr int32_t kBetAmountRight = 623;
+constexpr int32_t kBetDigitWidth = 8;
+constexpr int32_t kBetAmountY = 461;
+constexpr int32_t kPlayersPage = 2;
+
+int32_t RoomNumber()
+{
+    return TheGame ? TheGame->GetCurrentRoomNumber() : -1;
+}
+
+bool IsMachineRoom(int32_t room)
+{
+    return room == kSlotsRoom || room == kVideoPokerRoom;
+}
+
+bool AtGameTable()
+{
+    Game* game = TheCasinoGame();
+    return game && game->IsAtGameTable();
+}
+
+void Tell(const char* text, const char* caption)
+{
+    ShowMessageBox(nullptr, text, caption, MB_OK);
+}
+
+bool IsOpenSeat(const PlayerRecord& record)
+{
+    return record.seatKind == PlayerRecord::kOpenSeat;
+}
+
+// The seat's occupant is another person or character.
+bool OccupantChanged(const PlayerRecord& before, const PlayerRecord& after)
+{
+    return !before.HasName(after.name) || before.characterKind != after.characterKind;
+}
+} // namespace
+
+CasinoRoom::CasinoRoom() = default;
+
+CasinoRoom::~CasinoRoom()
+{
+    delete std::exchange(menuBar, nullptr);
+    delete std::exchange(menuToggle, nullptr);
+    delete std::exchange(popUpPlane, nullptr);
+    delete std::exchange(popUpMenu, nullptr);
+    delete std::exchange(chipControls, nullptr);
+    delete std::exchange(betAmountText, nullptr);
+    delete std::exchange(betLabel, nullptr);
+    Game* game = TheCasinoGame();
+    if (!game || !game->WasAtGameTable())
+        return;
+    // Off-line the player files keep every bank as it was when the table was left; on-line the
+    // service keeps the banks.
+    if (!TheORVOCore)
+        for (int32_t seat = 0; seat < Game::kSeats; ++seat)
+            if (game->GetPlayerRecord(seat)->IsHuman())
+                game->SavePlayerRecord(seat);
+    game->ReleaseTableSeats();
+}
+
+CasinoRoom* CasinoRoom::Current()
+{
+    return dynamic_cast<CasinoRoom*>(TheGame ? TheGame->GetRoom() : nullptr);
+}
+
+int32_t CasinoRoom::BarViewOfRoom()
+{
+    return IsMachineRoom(RoomNumber()) ? kMachineBarView : kBarView;
+}
+
+int32_t CasinoRoom::ToggleXOfRoom()
+{
+    return IsMachineRoom(RoomNumber()) ? kMachineToggleX : kToggleX;
+}
+
+int32_t CasinoRoom::IsTournamentPlay() const
+{
+    Game* game = TheCasinoGame();
+    return game && game->IsAtGameTable() && game->IsTournamentPlay();
+}
+
+void CasinoRoom::Init()
+{
+    BoardRoom::Init();
+    MakeBar();
+    Game* game = TheCasinoGame();
+    if (TheORVOCore || IsTournamentPlay() || AtGameTable())
+        menuBar->DisableItem(kLoansItem);
+    if (IsTournamentPlay())
+    {
+        menuBar->DisableItem(kHintItem);
+        menuBar->DisableItem(kTutorialModeItem);
+        if (CasinoPopUpButton* keno = menuBar->GetButton(CasinoMenu::kKenoTicketsButton))
+            keno->Disable();
+    }
+    const int32_t room = RoomNumber();
+    if (AtGameTable() && room != kPokerRoom && room != kKenoRoom)
+        MakeBetTexts();
+    if (game && !game->IsAtGameTable())
+        game->SetTournamentPlay(0);
+    SyncTutorial();
+    OpenBar();
+}
+
+void CasinoRoom::MakeBar()
+{
+    if (!menuBar)
+    {
+        menuBar = new CasinoMenu;
+        menuBar->SetView(BarViewOfRoom());
+        menuBar->SetPriority(kBarPriority);
+        menuBar->Init();
+        menuBar->MoveTo(0, kBarY);
+        menuBar->Hide();
+    }
+    if (!menuToggle)
+    {
+        menuToggle = new CasinoMenuBarButton;
+        menuToggle->SetView(kToggleView);
+        menuToggle->SetPriority(kTogglePriority);
+        menuToggle->InitButton(0, 0);
+        menuToggle->MoveTo(kClosedToggleX, kBarY);
+        menuToggle->Show();
+    }
+}
+
+void CasinoRoom::MakeBetTexts()
+{
+    if (!chipControls)
+    {
+        chipControls = new BetAmountControls;
+        chipControls->Build();
+    }
+    if (!betLabel)
+    {
+        betLabel = new kelText;
+        betLabel->SetText("Bet:");
+        betLabel->Init();
+        betLabel->SetFont(kBetTextFont);
+        betLabel->SetPriority(kBetTextPriority);
+        betLabel->MoveTo(kBetLabelX, kBetLabelY);
+    }
+    if (!betAmountText)
+    {
+        betAmountText = new kelText;
+        betAmountText->SetText("");
+        betAmountText->Init();
+        betAmountText->SetFont(kBetTextFont);
+        betAmountText->SetPriority(kBetTextPriority);
+        betAmountText->Hide();
+    }
+}
+
+void CasinoRoom::OpenBar()
+{
+    if (!menuBar)
+        return;
+    menuBar->SetView(BarViewOfRoom());
+    if (menuToggle)
+        menuToggle->MoveTo(ToggleXOfRoom(), kBarY);
+    if (!menuBar->IsVisible())
+        menuBar->Show();
+    menuBar->ShowButtons();
+}
+
+void CasinoRoom::ToggleBar()
+{
+    if (!menuBar)
+        return;
+    if (!menuBar->IsVisible())
+        return OpenBar();
+    if (menuToggle)
+        menuToggle->MoveTo(kClosedToggleX, kBarY);
+    menuBar->Hide();
+}
+
+void CasinoRoom::ModalPlaneSet()
+{
+    if (menuBar)
+        menuBar->DisableMenus(nullptr);
+}
+
+void CasinoRoom::ModalPlaneCleared()
+{
+    if (menuBar)
+        menuBar->EnableMenus();
+}
+
+void CasinoRoom::ApplyOptions(PlayerRecord* records)
+{
+    Game* game = TheCasinoGame();
+    if (!game || !records)
+        return;
+    const bool table = game->IsAtGameTable();
+    const bool tournament = IsTournamentPlay();
+    if (table && !tournament)
+    {
+        for (int32_t seat = 0; seat < Game::kSeats; ++seat)
+            if (OccupantChanged(*game->GetPlayerRecord(seat), records[seat]))
+            {
+                LeaveTable();
+                ClearAllBets();
+                break;
+            }
+        for (int32_t seat = 0; seat < Game::kSeats; ++seat)
+            if (Gambler* gambler = GamblerOfRecord(records[seat]))
+                gambler->UsePrivateBank();
+    }
+    if (table)
+        ApplySeatChanges(records);
+    for (int32_t seat = 0; seat < Game::kSeats; ++seat)
+    {
+        *game->GetPlayerRecord(seat) = records[seat];
+        game->SavePlayerRecord(seat);
+    }
+    if (!table)
+        return;
+    if (!tournament)
+    {
+        for (int32_t seat = 0; seat < Game::kSeats; ++seat)
+        {
+            const PlayerRecord& record = *game->GetPlayerRecord(seat);
+            Gambler* gambler = GamblerOfRecord(record);
+            if (gambler && !IsOpenSeat(record) && gambler->GetBank())
+                gambler->GetBank()->SetAmount(record.bank);
+        }
+        LinkSharedBanks();
+    }
+    SyncTutorial();
+    ApplyGameRules();
+}
+
+Gambler* CasinoRoom::GamblerOfRecord(const PlayerRecord& record)
+{
+    return record.character ? GetGamblerOfCharacter(record.character) : nullptr;
+}
+
+void CasinoRoom::ApplySeatChanges(PlayerRecord* records)
+{
+    Game* game = TheCasinoGame();
+    if (!game || !records)
+        return;
+    std::array<bool, Game::kSeats> changed{};
+    bool anyChanged = false;
+    for (int32_t seat = 0; seat < Game::kSeats; ++seat)
+    {
+        const PlayerRecord& current = *game->GetPlayerRecord(seat);
+        if (OccupantChanged(current, records[seat]))
+        {
+            changed[seat] = anyChanged = true;
+            continue;
+        }
+        if (current.IsHuman() && current.picture != records[seat].picture && current.character)
+        {
+            current.character->SetPicture(records[seat].picture);
+            current.character->RefreshPortrait();
+        }
+    }
+    if (!anyChanged)
+        return;
+    const bool tournament = IsTournamentPlay();
+    if (!tournament)
+    {
+        TakeBanks(records, changed);
+        CarryNets(records, changed);
+    }
+    for (int32_t seat = 0; seat < Game::kSeats; ++seat)
+        if (changed[seat])
+            SeatNewOccupant(records[seat], *game->GetPlayerRecord(seat));
+    if (!tournament)
+        OnPlayersChanged();
+}
+
+void CasinoRoom::TakeBanks(PlayerRecord* records, const std::array<bool, Game::kSeats>& changed)
+{
+    Game* game = TheCasinoGame();
+    const bool canChange = CanChangePlayers() != 0;
+    for (int32_t seat = 0; seat < Game::kSeats; ++seat)
+    {
+        PlayerRecord& record = records[seat];
+        if (!changed[seat])
+            record.bank = game->GetPlayerRecord(seat)->bank;
+        else if (canChange && record.character)
+        {
+            if (record.IsHuman())
+                game->LookUpPlayerBank(record.name, 1, record.bank);
+            else
+                game->GetDefaultComputerBank(record.bank);
+        }
+        Gambler* gambler = GamblerOfRecord(record);
+        if (canChange && gambler && gambler->GetBank())
+            gambler->GetBank()->SetAmount(record.bank, 1);
+    }
+}
+
+// A player who moves to another seat keeps the session's net; anyone else starts afresh.
+void CasinoRoom::CarryNets(PlayerRecord* records, const std::array<bool, Game::kSeats>& changed)
+{
+    Game* game = TheCasinoGame();
+    for (int32_t seat = 0; seat < Game::kSeats; ++seat)
+    {
+        Gambler* gambler = changed[seat] ? GamblerOfRecord(records[seat]) : nullptr;
+        if (!gambler)
+            continue;
+        Gambler* before = nullptr;
+        for (int32_t other = 0; other < Game::kSeats && !IsOpenSeat(records[seat]); ++other)
+            if (other != seat && game->GetPlayerRecord(other)->IsSamePlayer(records[seat]))
+                before = GetGambler(other);
+        gambler->ResetLastResult();
+        if (before)
+        {
+            gambler->SetSessionNet(before->GetSessionNet());
+            gambler->SetGameFlag(before->GetGameFlag());
+            continue;
+        }
+        gambler->ClearBet();
+        gambler->ClearSessionNet();
+        gambler->SetGameFlag(0);
+    }
+}
+
+void CasinoRoom::SeatNewOccupant(const PlayerRecord& record, const PlayerRecord& current)
+{
+    BoardCharacter* character = record.character ? record.character : current.character;
+    if (!character)
+        return;
+    if (record.characterKind == PlayerRecord::kHumanCharacter)
+    {
+        character->SetPicture(record.picture);
+        character->SetName(record.name);
+    }
+    character->SetCharacter(record.characterKind,
+                            record.characterKind == PlayerRecord::kHumanCharacter);
+    if (record.characterKind == PlayerRecord::kOpenSeatCharacter)
+        character->Hide(0);
+    else
+        character->RefreshPortrait();
+    if (Gambler* gambler = GetGamblerOfCharacter(character))
+        OnGamblerLeaving(gambler);
+}
+
+void CasinoRoom::LinkSharedBanks()
+{
+    Game* game = TheCasinoGame();
+    if (!game)
+        return;
+    for (int32_t first = 0; first < Game::kSeats; ++first)
+        for (int32_t later = first + 1; later < Game::kSeats; ++later)
+        {
+            const PlayerRecord& a = *game->GetPlayerRecord(first);
+            const PlayerRecord& b = *game->GetPlayerRecord(later);
+            Gambler* ga = GamblerOfRecord(a);
+            Gambler* gb = GamblerOfRecord(b);
+            if (!ga || !gb || IsOpenSeat(a) || IsOpenSeat(b))
+                continue;
+            if (a.characterKind == b.characterKind && a.HasName(b.name) &&
+                ga->GetBank() != gb->GetBank())
+                gb->ShareBank(ga->GetBank());
+        }
+}
+
+void CasinoRoom::SetCurrentGambler(Gambler* gambler, int32_t highlight)
+{
+    if (!gambler)
+    {
+        if (menuBar)
+            menuBar->DisableItem(kLoansItem);
+        SetActiveCharacter(nullptr);
+        if (chipControls)
+            chipControls->DisableAll();
+        if (betAmountText)
+            betAmountText->Hide();
+        if (betLabel)
+            betLabel->Hide();
+    }
+    else
+    {
+        if (highlight)
+            SetActiveCharacter(gambler->GetCharacter());
+        UpdateBetDisplay(gambler);
+        const bool localHuman = gambler->IsHuman() != 0;
+        if (chipControls && !localHuman)
+            chipControls->DisableAll();
+        if (menuBar)
+            localHuman ? menuBar->EnableItem(kLoansItem) : menuBar->DisableItem(kLoansItem);
+    }
+    if (menuBar && (TheORVOCore || IsTournamentPlay()))
+        menuBar->DisableItem(kLoansItem);
+}
+
+void CasinoRoom::UpdateBetDisplay(Gambler* gambler)
+{
+    if (!gambler)
+        gambler = GetCurrentGambler();
+    if (!gambler || !gambler->GetCharacter() || gambler->GetKind() == Gambler::kOpenSeat)
+        return;
+    ShowBank(gambler, 0);
+    if (!betAmountText)
+        return;
+    std::string text = "$";
+    const int32_t digits =
+        FormatDollarsAndCents(text, gambler->GetBet(), true, RoomNumber() == kSlotsRoom);
+    betAmountText->SetText(text.c_str());
+    betAmountText->MoveTo(kBetAmountRight - kBetDigitWidth * digits, kBetAmountY);
+    const bool shown = !IsTournamentPlay() || gambler->IsHuman();
+    for (kelText* text : {betAmountText, betLabel})
+        if (text)
+            shown ? text->Show() : text->Hide();
+}
+
+void CasinoRoom::ShowBank(Gambler* gambler, int32_t force)
+{
+    if (!gambler || !gambler->IsSeated() || !gambler->GetBank())
+        return;
+    if (IsMachineRoom(RoomNumber()))
+    {
+        if (menuBar)
+            menuBar->ShowMachineInfo(gambler);
+        if (chipControls)
+            chipControls->FitChipsToBank(gambler);
+    }
+    if (!TheORVOCore && !force && IsTournamentPlay() && CanChangePlayers())
+        return;
+    std::string text = "$";
+    FormatDollarsAndCents(text, gambler->GetBank()->GetAmount(), true, true);
+    if (TheORVOCore)
+    {
+        const int32_t room = RoomNumber();
+        if (room == kRouletteRoom || room == kCrapsRoom)
+            text = text.substr(0, text.find('.'));
+        if (BoardCharacter* character = gambler->GetCharacter();
+            character && character->GetPlaque())
+            character->GetPlaque()->SetSecondLine(text.c_str());
+        return;
+    }
+    Game* game = TheCasinoGame();
+    const uint8_t kind = gambler->IsHuman() ? PlayerRecord::kHuman : PlayerRecord::kComputer;
+    for (int32_t seat = 0; game && seat < Game::kSeats; ++seat)
+    {
+        const PlayerRecord& record = *game->GetPlayerRecord(seat);
+        if (record.seatKind != kind || IsOpenSeat(record) || !record.character ||
+            !record.HasName(gambler->GetName()))
+            continue;
+        if (Plaque* plaque = record.character->GetPlaque())
+            plaque->SetSecondLine(text.c_str());
+    }
+}
+
+int32_t CasinoRoom::IsSeatBetHidden(int32_t seat)
+{
+    Game* game = TheCasinoGame();
+    Gambler* gambler = GetGambler(seat);
+    if (!game || !IsTournamentPlay() || !CanChangePlayers() || !gambler)
+        return 0;
+    return gambler->IsHuman() && game->CountPlayers(1) < 2 ? 0 : 1;
+}
+
+void CasinoRoom::CloseMenus()
+{
+    ClosePopUpPlane();
+    delete std::exchange(popUpMenu, nullptr);
+    if (menuBar)
+        menuBar->CloseAll();
+}
+
+void CasinoRoom::ClosePopUpPlane()
+{
+    if (!popUpPlane)
+        return;
+    popUpPlane->Hide();
+    delete std::exchange(popUpPlane, nullptr);
+}
+
+void CasinoRoom::ShowGamblerStatistics(BoardCharacter* character)
+{
+    if (character && GetGamblerOfCharacter(character))
+        CasinoPopUpMenu::ShowNotBuilt("The statistics");
+}
+
+void CasinoRoom::OpenGameDialog(int32_t page, int32_t tournamentOverride)
+{
+    ClosePopUpPlane();
+    Game* game = TheCasinoGame();
+    if (game && game->IsAtGameTable() && !CanChangePlayers() && page == kPlayersPage)
+        return Tell("You can't change players while a game is in progress.", "No Player Changes");
+    if (game && game->IsTournamentPlay() && !tournamentOverride && page == kPlayersPage)
+        return Tell("You can't change players while a tournament is in progress.",
+                    "No Player Changes");
+    CasinoPopUpMenu::ShowNotBuilt("The game settings");
+}
+
+int32_t CasinoRoom::GetMinimumBet()
+{
+    int32_t minimum = 0;
+    int32_t maximum = 0;
+    if (Game* game = TheCasinoGame())
+        game->GetTableLimits(minimum, maximum);
+    return minimum;
+}
+
+int32_t CasinoRoom::GetTableMaximum()
+{
+    int32_t minimum = 0;
+    int32_t maximum = 0;
+    if (Game* game = TheCasinoGame())
+        game->GetTableLimits(minimum, maximum);
+    return maximum;
+}
+
+Money* CasinoRoom::GetTableMaximumMoney()
+{
+    betCap = MakeMoney(GetTableMaximum(), 0);
+    return &betCap;
+}
+
+void CasinoRoom::GetTutorialPosition(int32_t& x, int32_t& y)
+{
+    x = 0;
+    y = 0;
+}
+
+void CasinoRoom::SyncTutorial()
+{
+    Game* game = TheCasinoGame();
+    if (menuBar && game)
+        menuBar->CheckItem(kTutorialModeItem, game->IsTutorialOn());
+}
+
+void CasinoRoom::RequestHint()
+{
+    if (!IsTournamentPlay())
+        ShowHint(0);
+}
+
+void CasinoRoom::ShowRepayLoanDialog(const char* name)
+{
+    const std::string text = std::string(name ? name : "") + " has paid back the loan.";
+    Tell(text.c_str(), "Loan Repaid");
+}
+
+void CasinoRoom::ShowCreditCardDialog(const char* name)
+{
+    const std::string text = std::string(name ? name : "") + " has earned a higher credit level.";
+    Tell(text.c_str(), "Credit Card");
+}

@@ -1,0 +1,152 @@
+#pragma once
+
+#include "casino/BoardRoom.h"
+#include "casino/Money.h"
+#include "casino/PlayerRecord.h"
+
+#include <array>
+#include <cstdint>
+
+class BetAmountControls;
+class BoardCharacter;
+class CasinoBet;
+class CasinoMenu;
+class CasinoMenuBarButton;
+class Gambler;
+class kelPlane;
+class kelText;
+
+// The room of every screen with the casino's bottom bar: the lobby, the on-line waiting room
+// and the game tables. Its virtual operations are what the shell, the table kit and the dialogs
+// ask of whichever game is the current room; each game room overrides those of its game.
+class CasinoRoom : public BoardRoom
+{
+public:
+    static constexpr int32_t kBarView = 1008;
+    static constexpr int32_t kMachineBarView = 1086;
+    static constexpr int32_t kToggleView = 1005;
+    static constexpr int32_t kBarPriority = 1000;
+    static constexpr int32_t kTogglePriority = 1001;
+    static constexpr int32_t kBarY = 448;
+    static constexpr int32_t kBetTextFont = 32;
+    static constexpr int32_t kBetTextPriority = 1001;
+    static constexpr int32_t kLoansItem = 423;
+    static constexpr int32_t kHintItem = 109;
+    static constexpr int32_t kTutorialModeItem = 108;
+
+    CasinoRoom();
+    ~CasinoRoom() override;
+
+    // The game object's current room when it is a casino room.
+    static CasinoRoom* Current();
+
+    void Init() override;
+    void ModalPlaneSet() override;
+    void ModalPlaneCleared() override;
+
+    // The seats' records after the settings dialog's OK or Apply.
+    virtual void ApplyOptions(PlayerRecord* records);
+    virtual Gambler* GetCurrentGambler() { return nullptr; }
+    Gambler* GetGamblerOfCharacter(BoardCharacter*) override { return nullptr; }
+    virtual Gambler* GetGambler(int32_t seat) { return nullptr; }
+    virtual Gambler* FindHumanGambler(const char* name) { return nullptr; }
+    virtual void ContinueAfterBroke() {}
+    virtual void OnPlayerReset(Gambler* gambler) {}
+    virtual int32_t CanPlayerLeave(const char* name) { return 1; }
+    virtual void ClearAllBets() {}
+    virtual int32_t GetMinimumBet();
+    // Consulted by the chip buttons only in the craps room; 0 sets no limit.
+    virtual int32_t GetChipBetLimit() { return 0; }
+    virtual void HideBetTagsExcept(CasinoBet* bet) {}
+    virtual int32_t IsBetKindOpen(int32_t kind) { return 0; }
+    virtual void OnBetPlaced() {}
+    // The caller's zero stays when the room keeps no bets.
+    virtual void GetSeatBetTotal(Money& total, int32_t seat) {}
+    virtual int32_t ShowBetAmounts() { return 1; }
+    virtual int32_t UsePerspectiveCards() { return 1; }
+    virtual void OnGamblerLeaving(Gambler* gambler) {}
+    virtual void OnPlayersChanged() {}
+    // Null asks about the current gambler.
+    virtual int32_t IsPlayerBroke(Gambler* gambler) { return 0; }
+    virtual void LeaveTable() {}
+    void ShowPlayerBets(BoardCharacter*) override {}
+    virtual void GetTutorialPosition(int32_t& x, int32_t& y);
+    virtual void ShowHint(int32_t flag) {}
+    virtual void RefreshTable() {}
+    virtual int32_t IsSeatBetHidden(int32_t seat);
+    virtual void BeginTournament() {}
+    virtual void UpdateTournamentLeader() { tournamentLeader = -1; }
+    virtual int32_t GetLeaderBank() { return 0; }
+    virtual int32_t GetLeaderMargin() { return 0; }
+    virtual int32_t GetRoundsPlayed() { return 0; }
+
+    // The seat whose turn it is, or null for none.
+    void SetCurrentGambler(Gambler* gambler, int32_t highlight);
+    // Null means the current gambler.
+    void UpdateBetDisplay(Gambler* gambler);
+    void ShowBank(Gambler* gambler, int32_t force);
+    void CloseMenus();
+    void ClosePopUpPlane() override;
+    void ShowGamblerStatistics(BoardCharacter* character) override;
+    // Page 0 Controls, 1 Setup, 2 Players, 3 Statistics.
+    void OpenGameDialog(int32_t page, int32_t tournamentOverride);
+    Money* GetTableMaximumMoney();
+    int32_t GetTableMaximum();
+    void LinkSharedBanks();
+    void ApplySeatChanges(PlayerRecord* records);
+    // The tutorial window follows the current game's tutorial switch.
+    void SyncTutorial();
+    // Outside tournament play, the room shows its hint.
+    void RequestHint();
+    // The loan notices of a player's bank; their dialogs are shown as messages for now.
+    void ShowRepayLoanDialog(const char* name);
+    void ShowCreditCardDialog(const char* name);
+    int32_t IsTournamentPlay() const;
+    // The toggle's click: the bar closes to the left or opens again.
+    void ToggleBar();
+
+    CasinoMenu* GetMenuBar() const { return menuBar; }
+    CasinoMenuBarButton* GetMenuToggle() const { return menuToggle; }
+    BetAmountControls* GetChipControls() const { return chipControls; }
+    kelText* GetBetAmountText() const { return betAmountText; }
+    kelText* GetBetLabel() const { return betLabel; }
+    kelPlane* GetPopUpPlane() const { return popUpPlane; }
+    void SetPopUpMenu(kelPlane* menu) { popUpMenu = menu; }
+    kelPlane* GetPopUpMenu() const { return popUpMenu; }
+    const Money& GetTournamentBuyIn() const { return tournamentBuyIn; }
+    void SetTournamentBuyIn(const Money& buyIn) { tournamentBuyIn = buyIn; }
+    int32_t GetTournamentRounds() const { return tournamentRounds; }
+    int32_t GetTournamentLevel() const { return tournamentLevel; }
+    int32_t GetTournamentDecks() const { return tournamentDecks; }
+    int32_t IsLineUpFixed() const { return lineUpFixed; }
+    int32_t GetTournamentLeader() const { return tournamentLeader; }
+
+protected:
+    // The bar's view: the machine rooms have their own.
+    static int32_t BarViewOfRoom();
+    static int32_t ToggleXOfRoom();
+    void MakeBar();
+    void MakeBetTexts();
+    void OpenBar();
+
+private:
+    Gambler* GamblerOfRecord(const PlayerRecord& record);
+    void TakeBanks(PlayerRecord* records, const std::array<bool, 8>& changed);
+    void CarryNets(PlayerRecord* records, const std::array<bool, 8>& changed);
+    void SeatNewOccupant(const PlayerRecord& record, const PlayerRecord& current);
+
+    CasinoMenuBarButton* menuToggle = nullptr;
+    CasinoMenu* menuBar = nullptr;
+    kelPlane* popUpPlane = nullptr;
+    kelPlane* popUpMenu = nullptr;
+    BetAmountControls* chipControls = nullptr;
+    kelText* betAmountText = nullptr;
+    kelText* betLabel = nullptr;
+    int32_t tournamentRounds = 0;
+    Money tournamentBuyIn;
+    int32_t tournamentLevel = 0;
+    int32_t tournamentDecks = 1;
+    int32_t lineUpFixed = 0;
+    Money betCap;
+    int32_t tournamentLeader = -1;
+};
