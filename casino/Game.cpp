@@ -9,7 +9,10 @@
 #include "casino/GameBlock.h"
 #include "casino/KenoPayout.h"
 #include "casino/PlayerFile.h"
+#include "casino/Room0.h"
+#include "casino/RoomCredits.h"
 #include "casino/RoomEnd.h"
+#include "casino/RoomIntro.h"
 #include "casino/TableLimits.h"
 #include "casino/UnbuiltRoom.h"
 #include "engine/kel/ShowMessageBox.h"
@@ -222,6 +225,12 @@ kelRoom* Game::BuildRoom(int32_t roomNumber)
     {
         case kClosingRoom:
             return new RoomEnd;
+        case kLobby:
+            return new Room0;
+        case kOpeningRoom:
+            return new RoomIntro;
+        case kCreditsRoom:
+            return new RoomCredits;
         case kCharacterRoom:
             // The character room plays every line itself; the lobby's music would drown them.
             seats[0].backgroundAudio = 0;
@@ -231,7 +240,9 @@ kelRoom* Game::BuildRoom(int32_t roomNumber)
             AutoReturnRoom = 0;
             return new UnbuiltRoom(roomNumber);
         default:
-            return new UnbuiltRoom(IsKnownRoom(roomNumber) ? roomNumber : kLobby);
+            if (!IsKnownRoom(roomNumber))
+                return new Room0;
+            return new UnbuiltRoom(roomNumber);
     }
 }
 

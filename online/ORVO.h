@@ -81,7 +81,7 @@ public:
     void SendParameters(int32_t kind);
     void HandleSystemMessage(Message& message);
     // A click on a player's name plaque: a ping with Shift held, else an eject.
-    void EjectOrPingPlayer(const char* name, bool ping);
+    virtual void EjectOrPingPlayer(const char* name, bool ping);
     // Nonzero when the game adapter in play flags the seat of `character`; its plaque's second
     // line then takes the other font.
     virtual int32_t GetSeatPlaqueFlag(const BoardCharacter* character) { return 0; }

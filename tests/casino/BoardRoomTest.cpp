@@ -20,7 +20,7 @@ using namespace character_test;
 class StandInCore : public ORVO
 {
 public:
-    void EjectOrPingPlayer(const char* name) override { asked.push_back(name); }
+    void EjectOrPingPlayer(const char* name, bool) override { asked.push_back(name); }
     std::vector<std::string> asked;
 };
 

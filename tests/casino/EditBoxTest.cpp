@@ -1,7 +1,9 @@
 #include "casino/EditBox.h"
 
+#include "casino/PlayerFile.h"
 #include "engine/kel/kelEvent.h"
 #include "tests/casino/GameFixture.h"
+#include "tests/casino/PlayerTestSupport.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -15,6 +17,8 @@ protected:
     void SetUp() override
     {
         GameTest::SetUp();
+        // A player on file signs in at once, so no sign-in dialog stands over the box.
+        PlayerFile::Write(test_support::HumanPlayer("Ann", "user0.log"), "user0.log");
         RunOneFrame(*game);
         box = new EditBox;
         box->Init();

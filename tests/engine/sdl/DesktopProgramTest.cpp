@@ -4,6 +4,7 @@
 #include "tests/engine/sdl/VirtualDisplay.h"
 #include "tests/support/PngReader.h"
 #include "tests/support/ProgramCopy.h"
+#include "tests/support/SignedInPlayer.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -60,9 +61,11 @@ protected:
         if (!display.IsUp())
             GTEST_SKIP() << "no virtual display (Xvfb)";
         headless.Folder().Write("VELMORA.INI", kWindowedSettings);
+        headless.Folder().Write("user0.log", test_support::SignedInPlayerFile());
         const Outcome outcome = headless.Run(FramesAndDumps({"--headless"}));
         ASSERT_EQ(outcome.exitCode, 0) << outcome.errors;
         program.Folder().Write("VELMORA.INI", kWindowedSettings);
+        program.Folder().Write("user0.log", test_support::SignedInPlayerFile());
     }
 
     std::vector<uint32_t> Headless(const std::string& name)

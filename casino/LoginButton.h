@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/kel/kelButton.h"
+
+#include <cstdint>
+
+// One of the sign-in dialog's five buttons, acting by its index.
+class LoginButton : public kelButton
+{
+public:
+    explicit LoginButton(int32_t index) : index(index) {}
+
+    void DoAction(int32_t value) override;
+    int32_t GetIndex() const { return index; }
+
+private:
+    int32_t index;
+};

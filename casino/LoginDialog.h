@@ -1,0 +1,104 @@
+#pragma once
+
+#include "casino/PlayerRecord.h"
+#include "engine/kel/kelDialogBox.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+class BankEditBox;
+class BankRadioButton;
+class LoginButton;
+class LoginListBox;
+class LoginListText;
+class LoginNameEditBox;
+class kelButtonGroup;
+class kelText;
+class kelView;
+
+// Chooses who plays: the list of player files, the chosen player's card and bank, and the form
+// that creates a new player. In sign-in mode the chosen player becomes seat 0.
+class LoginDialog : public kelDialogBox
+{
+public:
+    static constexpr int32_t kNew = 0;
+    static constexpr int32_t kReset = 1;
+    static constexpr int32_t kDelete = 2;
+    static constexpr int32_t kOK = 3;
+    static constexpr int32_t kQuit = 4;
+    static constexpr int32_t kButtons = 5;
+    static constexpr int32_t kNameLength = 14;
+    static constexpr const char* kLastLoginKey = "LastLogin";
+
+    explicit LoginDialog(int32_t signInMode);
+    ~LoginDialog() override;
+
+    // The one dialog open, which its controls reach.
+    static LoginDialog* Current;
+
+    void Build(PlayerRecord* target);
+    void ShowAll();
+    void FillPlayerList();
+    void SelectPlayer(int32_t row);
+    void PrepareNewPlayer();
+    void OnNew();
+    bool CreateNewPlayer();
+    bool CreatePlayerFile();
+    void DeleteSelectedPlayer();
+    void DoButton(int32_t index);
+    // The name box changed under the player's fingers.
+    void NameTyped(bool wasKnown);
+    bool IsNameKnown(const char* name) const;
+    // The bank box was pressed: the typed amount is wanted.
+    void EditBank();
+    void EditName();
+
+    LoginButton* GetButton(int32_t index) const;
+    LoginListBox* GetPlayerList() const { return playerList; }
+    LoginNameEditBox* GetNameBox() const { return nameBox; }
+    BankEditBox* GetBankBox() const { return bankBox; }
+    kelButtonGroup* GetBankrollChoice() const { return bankrollChoice; }
+    kelText* GetBankText() const { return bankText; }
+    kelText* GetCardNumberText() const { return cardNumberText; }
+    kelView* GetCard() const { return card; }
+    const PlayerRecord& GetWorkingRecord() const { return working; }
+    bool IsAccepted() const { return accepted; }
+    const std::string& GetNewFileName() const { return newFileName; }
+
+    // A starting bankroll typed as digits, read in 64 bits and kept below the most a bank holds.
+    static int32_t ParseBankroll(const char* digits);
+
+private:
+    void MakeButtons();
+    void MakeList();
+    void MakeTexts();
+    void MakeBankroll();
+    void NewCardNumber();
+    LoginListText* AddRow(const PlayerRecord& record);
+    LoginListText* SelectedRow() const;
+    bool IsSeatedHuman(const char* name) const;
+    void Close(bool accept);
+    void Finish();
+    static void Tell(const char* text, const char* caption);
+
+    int32_t signInMode;
+    std::array<LoginButton*, kButtons> buttons{};
+    LoginListBox* playerList = nullptr;
+    kelView* card = nullptr;
+    kelText* bankText = nullptr;
+    kelView* bankBacking = nullptr;
+    BankEditBox* bankBox = nullptr;
+    kelButtonGroup* bankrollChoice = nullptr;
+    std::array<BankRadioButton*, 2> bankrollButtons{};
+    kelText* bankrollLabel = nullptr;
+    kelText* dollarSign = nullptr;
+    kelText* cardNumberText = nullptr;
+    LoginNameEditBox* nameBox = nullptr;
+    kelView* portraitFrame = nullptr;
+    PlayerRecord working;
+    PlayerRecord* target = nullptr;
+    bool accepted = false;
+    std::string newFileName;
+    std::string cardNumber;
+};
