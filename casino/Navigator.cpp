@@ -68,6 +68,7 @@ int32_t Navigator::CurrentArea = Navigator::kNoArea;
 Navigator::Navigator(CasinoRoom* room) : room(room)
 {
     map = new Map(this);
+    map->Show();
     prizePicture = new kelView;
     prizeLabel = new kelView;
     hiddenAnimation = new kelProp;
