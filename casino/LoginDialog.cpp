@@ -602,11 +602,11 @@ void LoginDialog::DoButton(int32_t index)
                 working.creditLevel = kSpecialCardCel;
             if (!SelectedRow() && !CreateNewPlayer())
                 return ShowAll();
-            return Close(true);
+            return End(true);
         }
         case kQuit:
             if (!signInMode)
-                return Close(false);
+                return End(false);
             TheCasinoGame()->ConfirmQuit(0);
             return;
         default:
@@ -614,7 +614,7 @@ void LoginDialog::DoButton(int32_t index)
     }
 }
 
-void LoginDialog::Close(bool accept)
+void LoginDialog::End(bool accept)
 {
     accepted = accept;
     Hide();

@@ -78,7 +78,7 @@ private:
     LoginListText* AddRow(const PlayerRecord& record);
     LoginListText* SelectedRow() const;
     bool IsSeatedHuman(const char* name) const;
-    void Close(bool accept);
+    void End(bool accept);
     void Finish();
     static void Tell(const char* text, const char* caption);
 

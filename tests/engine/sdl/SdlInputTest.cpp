@@ -3,6 +3,7 @@
 
 #include "engine/platform/sdl/SdlInput.h"
 
+#include "engine/kel/kelEvent.h"
 #include "engine/platform/SystemMessageBox.h"
 #include "engine/platform/sdl/SdlJoysticks.h"
 #include "tests/support/WindowEventsFixture.h"
@@ -128,10 +129,10 @@ struct Case
 TEST_F(SdlInputTest, KeysAndTextBecomeTheWindowsKeyAndCharacterEvents)
 {
     const Case cases[] = {
-        {"page up: character, then key down",
+        {"page up: a character marked as a navigation key's, then key down",
          Down(SDL_SCANCODE_PAGEUP, SDLK_PAGEUP),
          0,
-         {{4, 0x21, 0, 0, 0}, {21, 0x21, 0, 0, 0}}},
+         {{4, 0x21, kelEvent::kNavigationKey, 0, 0}, {21, 0x21, 0, 0, 0}}},
         {"page up released",
          Key(SDL_KEYUP, SDL_SCANCODE_PAGEUP, SDLK_PAGEUP),
          0,
@@ -177,7 +178,7 @@ TEST_F(SdlInputTest, KeysAndTextBecomeTheWindowsKeyAndCharacterEvents)
         {"keypad 8 without Num Lock is the up arrow",
          Down(SDL_SCANCODE_KP_8, SDLK_KP_8),
          0,
-         {{4, 0x26, 0, 0, 0}, {21, 0x26, 0, 0, 0}}},
+         {{4, 0x26, kelEvent::kNavigationKey, 0, 0}, {21, 0x26, 0, 0, 0}}},
         {"keypad 8 with Num Lock",
          Down(SDL_SCANCODE_KP_8, SDLK_KP_8, KMOD_NUM),
          KMOD_NUM,
