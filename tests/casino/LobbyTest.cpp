@@ -18,7 +18,19 @@
 
 namespace
 {
-using lobby_test::LobbyTest;
+class LobbyWalkTest : public lobby_test::LobbyTest
+{
+protected:
+    // Shows the area and clicks the middle of the spot's placeholder shape.
+    void ClickSpot(int32_t area, size_t index)
+    {
+        Navigator* navigator = Lobby()->GetNavigator();
+        navigator->GoToArea(area, 1);
+        const Rect& rect = navigator->GetHotSpots()[index]->GetRect();
+        Click((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+    }
+};
+using LobbyTest = LobbyWalkTest;
 
 // The middle of a feature's shape on the screen.
 void CentreOf(kelFeature* feature, int32_t& x, int32_t& y)
@@ -125,12 +137,7 @@ TEST_F(LobbyTest, EverySpotOfEveryAreaDoesWhatItsTableSays)
 TEST_F(LobbyTest, TheQuarterSafariMachineAndTheReturnToTheSameArea)
 {
     Start();
-    Navigator* navigator = Lobby()->GetNavigator();
-    navigator->GoToArea(1201, 1);
-    int32_t x = 0;
-    int32_t y = 0;
-    CentreOf(navigator->GetHotSpots()[32], x, y);
-    Click(x, y);
+    ClickSpot(1201, 32);
     EXPECT_EQ(game->GetCurrentRoomNumber(), 6);
     EXPECT_EQ(game->GetSlotMachine(), 2);
     EXPECT_EQ(game->GetSlotDenomination(), 0);
@@ -145,13 +152,8 @@ TEST_F(LobbyTest, PokerWithTwoHumansAsksAndNoLeavesBothSeated)
 {
     Start();
     *game->GetPlayerRecord(1) = test_support::HumanPlayer("Bob");
-    Navigator* navigator = Lobby()->GetNavigator();
-    navigator->GoToArea(1229, 1);
-    int32_t x = 0;
-    int32_t y = 0;
-    CentreOf(navigator->GetHotSpots()[0], x, y);
     platform.QueueAnswer(IDNO);
-    Click(x, y);
+    ClickSpot(1229, 0);
     ASSERT_FALSE(platform.GetBoxes().empty());
     EXPECT_EQ(platform.GetBoxes().back().caption, "Too Many Players");
     EXPECT_EQ(platform.GetBoxes().back().text,
@@ -161,7 +163,7 @@ TEST_F(LobbyTest, PokerWithTwoHumansAsksAndNoLeavesBothSeated)
     EXPECT_NE(Lobby(), nullptr);
 
     platform.QueueAnswer(IDYES);
-    Click(x, y);
+    ClickSpot(1229, 0);
     EXPECT_EQ(game->GetCurrentRoomNumber(), 4);
     EXPECT_EQ(game->CountPlayers(1), 1) << "the others are signed out";
 }
@@ -258,11 +260,7 @@ TEST_F(LobbyTest, ChoosingTheCurrentRegionLeavesTheAreaAsItIs)
 {
     Start();
     Navigator* navigator = Lobby()->GetNavigator();
-    navigator->GoToArea(1201, 1);
-    int32_t x = 0;
-    int32_t y = 0;
-    CentreOf(navigator->GetHotSpots()[41], x, y);
-    Click(x, y);
+    ClickSpot(1201, 41);
     navigator->GetMap()->SelectRegion(3);
     EXPECT_EQ(navigator->GetHiddenClicks(), 1) << "the area was not rebuilt";
     navigator->GoToArea(1201, 1);
