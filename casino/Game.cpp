@@ -10,6 +10,7 @@
 #include "casino/KenoPayout.h"
 #include "casino/PlayerFile.h"
 #include "casino/Room0.h"
+#include "casino/RoomChar.h"
 #include "casino/RoomCredits.h"
 #include "casino/RoomEnd.h"
 #include "casino/RoomIntro.h"
@@ -234,7 +235,7 @@ kelRoom* Game::BuildRoom(int32_t roomNumber)
         case kCharacterRoom:
             // The character room plays every line itself; the lobby's music would drown them.
             seats[0].backgroundAudio = 0;
-            return new UnbuiltRoom(roomNumber);
+            return new RoomChar;
         case kOnlineWaitingRoom:
             // The waiting room is handed the room to go back to after on-line play; it is used up.
             AutoReturnRoom = 0;

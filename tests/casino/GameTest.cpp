@@ -100,7 +100,8 @@ TEST_F(GameTest, EveryRoomNumberBuildsARoomNamedForIt)
     };
     const Case cases[] = {
         {3, 3, "Pai Gow Poker is not built yet"},
-        {Game::kCharacterRoom, Game::kCharacterRoom, "The character room is not built yet"},
+        {Game::kOnlineWaitingRoom, Game::kOnlineWaitingRoom,
+         "The on-line waiting room is not built yet"},
     };
     MakeGame();
     // A number no room answers to is the lobby.
