@@ -8,6 +8,7 @@
 #include "casino/LoginListBox.h"
 #include "casino/LoginListText.h"
 #include "casino/LoginNameEditBox.h"
+#include "casino/LoginPictureScroll.h"
 #include "casino/Money.h"
 #include "casino/PlayerFile.h"
 #include "casino/Room0.h"
@@ -53,6 +54,9 @@ constexpr int32_t kButtonView = 1003;
 constexpr int32_t kButtonPriority = 3;
 constexpr uint8_t kEnter = 13;
 
+constexpr int32_t kChooserBack = 1066;
+constexpr int32_t kChooserForward = 1067;
+constexpr int32_t kChooserThumb = 1068;
 constexpr int32_t kListBack = 1036;
 constexpr int32_t kListForward = 1035;
 constexpr int32_t kListThumb = 1037;
@@ -146,6 +150,7 @@ LoginDialog::~LoginDialog()
     for (BankRadioButton*& button : bankrollButtons)
         delete std::exchange(button, nullptr);
     delete std::exchange(bankrollChoice, nullptr);
+    delete std::exchange(pictureChooser, nullptr);
     delete std::exchange(playerList, nullptr);
     delete std::exchange(card, nullptr);
     delete std::exchange(bankText, nullptr);
@@ -175,6 +180,7 @@ void LoginDialog::Build(PlayerRecord* targetRecord)
     working = signInMode || !target ? *game->GetPlayerRecord(0) : *target;
     SetMessage(signInMode ? "Sign In" : "Change Player", kTitleFont);
     MakeButtons();
+    MakePictureChooser();
     MakeList();
     MakeTexts();
     MakeBankroll();
@@ -183,6 +189,7 @@ void LoginDialog::Build(PlayerRecord* targetRecord)
     char lastLogin[PlayerRecord::kNameSize] = {};
     if (VIniFile* settings = Settings())
         settings->GetString(kLastLoginKey, "", lastLogin, sizeof lastLogin);
+    pictureChooser->SetPosition(0);
     if (signInMode && playerList->GetCount() == 0)
         return PrepareNewPlayer();
     const int32_t row = signInMode ? std::max(0, playerList->IndexOfText(lastLogin, true))
@@ -214,6 +221,30 @@ void LoginDialog::MakeButtons()
         }
         buttons[index] = button;
     }
+}
+
+void LoginDialog::MakePictureChooser()
+{
+    if (pictureChooser)
+        return;
+    pictureChooser = new LoginPictureScroll;
+    pictureChooser->SetPlane(this);
+    pictureChooser->SetPartViews(kChooserBack, kChooserForward, kChooserThumb);
+    pictureChooser->SetPriority(kButtonPriority);
+    pictureChooser->Init();
+    pictureChooser->MoveTo(57, 132);
+    pictureChooser->SetSize(85, 15);
+    auto* portrait = new kelView;
+    portrait->SetPlane(this);
+    portrait->InitAt(LoginPictureScroll::kPortraitView, 58, 48, kButtonPriority + 2);
+    pictureChooser->SetPortrait(portrait);
+}
+
+void LoginDialog::PictureChosen(int32_t picture)
+{
+    working.picture = static_cast<int8_t>(picture);
+    if (LoginListText* row = SelectedRow())
+        row->picture = static_cast<int8_t>(picture);
 }
 
 void LoginDialog::MakeList()
@@ -300,6 +331,7 @@ void LoginDialog::ShowAll()
     Show();
     for (LoginButton* button : buttons)
         button->Show();
+    pictureChooser->Show();
     playerList->Show();
     card->Show();
     bankText->Show();
@@ -372,6 +404,7 @@ void LoginDialog::SelectPlayer(int32_t index)
     auto* row = static_cast<LoginListText*>(playerList->GetItem(index));
     if (!row)
         return;
+    pictureChooser->SetPosition(row->picture);
     for (int32_t button = kNew; button <= kOK; ++button)
         buttons[button]->Enable();
     buttons[kNew]->SetLabel("New");
@@ -512,7 +545,7 @@ bool LoginDialog::CreatePlayerFile()
     TheCasinoGame()->ResetSeat(0, &record);
     CopyField(record.name, nameBox->GetText());
     CopyField(record.cardNumber, cardNumber.c_str());
-    record.picture = working.picture < 0 ? 0 : working.picture;
+    record.picture = static_cast<int8_t>(pictureChooser->GetPosition());
     record.seatKind = PlayerRecord::kHuman;
     record.characterKind = PlayerRecord::kHumanCharacter;
     record.creditLevel = 0;

@@ -13,6 +13,7 @@ class LoginButton;
 class LoginListBox;
 class LoginListText;
 class LoginNameEditBox;
+class LoginPictureScroll;
 class kelButtonGroup;
 class kelText;
 class kelView;
@@ -53,6 +54,8 @@ public:
     // The bank box was pressed: the typed amount is wanted.
     void EditBank();
     void EditName();
+    // The chooser moved: the working record and the chosen row take the picture.
+    void PictureChosen(int32_t picture);
 
     LoginButton* GetButton(int32_t index) const;
     LoginListBox* GetPlayerList() const { return playerList; }
@@ -62,6 +65,7 @@ public:
     kelText* GetBankText() const { return bankText; }
     kelText* GetCardNumberText() const { return cardNumberText; }
     kelView* GetCard() const { return card; }
+    LoginPictureScroll* GetPictureChooser() const { return pictureChooser; }
     const PlayerRecord& GetWorkingRecord() const { return working; }
     bool IsAccepted() const { return accepted; }
     const std::string& GetNewFileName() const { return newFileName; }
@@ -74,6 +78,7 @@ private:
     void MakeList();
     void MakeTexts();
     void MakeBankroll();
+    void MakePictureChooser();
     void NewCardNumber();
     LoginListText* AddRow(const PlayerRecord& record);
     LoginListText* SelectedRow() const;
@@ -84,6 +89,7 @@ private:
 
     int32_t signInMode;
     std::array<LoginButton*, kButtons> buttons{};
+    LoginPictureScroll* pictureChooser = nullptr;
     LoginListBox* playerList = nullptr;
     kelView* card = nullptr;
     kelText* bankText = nullptr;

@@ -6,8 +6,10 @@
 #include "casino/LoginButton.h"
 #include "casino/LoginListBox.h"
 #include "casino/LoginNameEditBox.h"
+#include "casino/LoginPictureScroll.h"
 #include "engine/kel/kelButtonGroup.h"
 #include "engine/kel/kelText.h"
+#include "engine/kel/kelView.h"
 #include "engine/platform/SystemMessageBox.h"
 #include "engine/platform/VApplication.h"
 #include "engine/platform/VIniFile.h"
@@ -109,8 +111,13 @@ TEST_F(LoginDialogTest, ANewPlayerTakesTheFirstFreeFileAndTheListFollowsTheTyped
     EXPECT_EQ(dialog->GetPlayerList()->GetSelectedIndex(), -1);
     EXPECT_EQ(Label(LoginDialog::kNew), "Add");
     EXPECT_NE(dialog->GetCardNumberText()->GetText(), card) << "a fresh card number";
+    dialog->GetPictureChooser()->SetPosition(4);
+    EXPECT_EQ(dialog->GetPictureChooser()->GetPortrait()->GetCel(), 14);
     dialog->DoButton(LoginDialog::kNew);
     EXPECT_EQ(dialog->GetNewFileName(), "user1.log");
+    EXPECT_EQ(test_support::ReadPlayerFile("user1.log").picture, 4) << "the chosen portrait";
+    dialog->GetPlayerList()->Select(dialog->GetPlayerList()->IndexOfText("Cy", true));
+    EXPECT_EQ(dialog->GetPictureChooser()->GetPosition(), 0) << "Cy's own portrait";
     EXPECT_EQ(test_support::ReadPlayerFile("user1.log").bank.dollars, 5000);
     EXPECT_EQ(Label(LoginDialog::kNew), "New");
 
