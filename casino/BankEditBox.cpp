@@ -11,7 +11,6 @@
 namespace
 {
 constexpr uint8_t kBackspace = 8;
-constexpr int32_t kHiddenKeys = kelEvent::kShift | kelEvent::kCtrl | kelEvent::kAlt;
 // From these amounts on a fourth digit would reach $5,000.
 constexpr int32_t kLeastFull = 500;
 constexpr int32_t kMostFull = 999;
@@ -25,7 +24,7 @@ int32_t BankEditBox::HandleEvent(kelEvent& event)
     if (!dialog || TheCasinoGame()->IsTournamentPlay() || !IsVisible())
         return EditBox::HandleEvent(event);
     const bool pressed = event.type == kelEvent::kButtonDown && ContainsEvent(event);
-    if (pressed && !event.claimed && (event.modifiers & kHiddenKeys) == kHiddenKeys)
+    if (pressed && LoginDialog::IsHiddenClick(event))
     {
         LargeMode = !LargeMode;
         SetMaxLength(LargeMode ? kLargeLength : kNormalLength);

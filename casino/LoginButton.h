@@ -10,6 +10,8 @@ class LoginButton : public kelButton
 public:
     explicit LoginButton(int32_t index) : index(index) {}
 
+    // A hidden click on OK turns the special portraits on.
+    int32_t HandleEvent(kelEvent& event) override;
     void DoAction(int32_t value) override;
     int32_t GetIndex() const { return index; }
 

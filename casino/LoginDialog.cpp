@@ -2,6 +2,7 @@
 
 #include "casino/BankEditBox.h"
 #include "casino/BankRadioButton.h"
+#include "casino/CreditCard.h"
 #include "casino/GamblersBank.h"
 #include "casino/Game.h"
 #include "casino/LoginButton.h"
@@ -14,6 +15,7 @@
 #include "casino/Room0.h"
 #include "engine/kel/ShowMessageBox.h"
 #include "engine/kel/kelButtonGroup.h"
+#include "engine/kel/kelEvent.h"
 #include "engine/kel/kelRoom.h"
 #include "engine/kel/kelText.h"
 #include "engine/kel/kelView.h"
@@ -66,7 +68,6 @@ constexpr int32_t kRowSelectedFont = 49;
 constexpr int32_t kRowPriority = 4;
 
 constexpr int32_t kCardView = 1089;
-constexpr int32_t kSpecialCardCel = 7;
 constexpr int32_t kBankBackingView = 1064;
 constexpr int32_t kRadioView = 1063;
 constexpr int32_t kPortraitFrameView = 1249;
@@ -268,7 +269,9 @@ void LoginDialog::MakeTexts()
 {
     if (card)
         return;
-    card = MakeView(this, kCardView, 3, 145, 1);
+    card = new CreditCard;
+    card->SetPlane(this);
+    card->InitAt(kCardView, 3, 145, 1);
     bankText = MakeText(this, "", kBankFont, 20, 161, 1);
     bankText->SetWidth(160);
     bankText->SetHeight(15);
@@ -418,6 +421,11 @@ void LoginDialog::SelectPlayer(int32_t index)
     bankBox->StopEditing();
     nameBox->StopEditing();
     nameBox->SetText(row->GetText());
+    if (specialCard)
+    {
+        row->creditLevel = CreditCard::kSpecialCel;
+        specialCard = false;
+    }
     card->SetCel(row->creditLevel);
     CasinoRoom* room = CasinoRoom::Current();
     if (room && !room->CanPlayerLeave(row->GetText()))
@@ -539,6 +547,13 @@ int32_t LoginDialog::ParseBankroll(const char* digits)
     return static_cast<int32_t>(std::min<int64_t>(value, GamblersBank::kMostDollars));
 }
 
+bool LoginDialog::IsHiddenClick(const kelEvent& event)
+{
+    constexpr int32_t kHiddenKeys = kelEvent::kShift | kelEvent::kCtrl | kelEvent::kAlt;
+    return event.type == kelEvent::kButtonDown && !event.claimed &&
+           (event.modifiers & kHiddenKeys) == kHiddenKeys;
+}
+
 bool LoginDialog::CreatePlayerFile()
 {
     PlayerRecord record;
@@ -631,8 +646,8 @@ void LoginDialog::DoButton(int32_t index)
                 Tell("This player already exists.", "Duplicate Player");
                 return ShowAll();
             }
-            if (SelectedRow() && card->GetCel() == kSpecialCardCel)
-                working.creditLevel = kSpecialCardCel;
+            if (SelectedRow() && card->GetCel() == CreditCard::kSpecialCel)
+                working.creditLevel = CreditCard::kSpecialCel;
             if (!SelectedRow() && !CreateNewPlayer())
                 return ShowAll();
             return End(true);

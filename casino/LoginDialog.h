@@ -9,6 +9,7 @@
 
 class BankEditBox;
 class BankRadioButton;
+class CreditCard;
 class LoginButton;
 class LoginListBox;
 class LoginListText;
@@ -56,6 +57,8 @@ public:
     void EditName();
     // The chooser moved: the working record and the chosen row take the picture.
     void PictureChosen(int32_t picture);
+    // The player chosen next gets credit level 7.
+    void SetSpecialCard() { specialCard = true; }
 
     LoginButton* GetButton(int32_t index) const;
     LoginListBox* GetPlayerList() const { return playerList; }
@@ -64,7 +67,7 @@ public:
     kelButtonGroup* GetBankrollChoice() const { return bankrollChoice; }
     kelText* GetBankText() const { return bankText; }
     kelText* GetCardNumberText() const { return cardNumberText; }
-    kelView* GetCard() const { return card; }
+    CreditCard* GetCard() const { return card; }
     LoginPictureScroll* GetPictureChooser() const { return pictureChooser; }
     const PlayerRecord& GetWorkingRecord() const { return working; }
     bool IsAccepted() const { return accepted; }
@@ -72,6 +75,8 @@ public:
 
     // A starting bankroll typed as digits, read in 64 bits and kept below the most a bank holds.
     static int32_t ParseBankroll(const char* digits);
+    // An unclaimed press with Shift, Ctrl and Alt held: the dialog's hidden switches.
+    static bool IsHiddenClick(const kelEvent& event);
 
 private:
     void MakeButtons();
@@ -91,7 +96,7 @@ private:
     std::array<LoginButton*, kButtons> buttons{};
     LoginPictureScroll* pictureChooser = nullptr;
     LoginListBox* playerList = nullptr;
-    kelView* card = nullptr;
+    CreditCard* card = nullptr;
     kelText* bankText = nullptr;
     kelView* bankBacking = nullptr;
     BankEditBox* bankBox = nullptr;
@@ -107,4 +112,5 @@ private:
     bool accepted = false;
     std::string newFileName;
     std::string cardNumber;
+    bool specialCard = false;
 };

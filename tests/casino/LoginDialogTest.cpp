@@ -3,6 +3,7 @@
 #include "casino/LoginDialog.h"
 
 #include "casino/BankEditBox.h"
+#include "casino/CreditCard.h"
 #include "casino/LoginButton.h"
 #include "casino/LoginListBox.h"
 #include "casino/LoginNameEditBox.h"
@@ -141,6 +142,37 @@ TEST_F(LoginDialogTest, TheBankBoxTakesDigitsAndStaysUnderFiveThousand)
     dialog->GetBankBox()->SetText("");
     Type("5000");
     EXPECT_STREQ(dialog->GetBankBox()->GetText(), "500") << "no fourth digit after 500";
+}
+
+// The hidden clicks touch only the local player's card and the bank box's length.
+TEST_F(LoginDialogTest, HiddenClicksGiveTheSpecialCardAndTheLargeBankBox)
+{
+    PlayerFile::Write(test_support::HumanPlayer("Ann", "user0.log"), "user0.log");
+    Start(nullptr);
+    auto* dialog = new LoginDialog(1);
+    dialog->Build(nullptr);
+    dialog->ShowAll();
+    dialog->DoButton(LoginDialog::kNew);
+    ClickOn(dialog->GetBankBox());
+    Type("123456789012");
+    EXPECT_STREQ(dialog->GetBankBox()->GetText(), "1234") << "four digits";
+    dialog->GetBankBox()->SetText("");
+    const Rect& box = dialog->GetBankBox()->GetRect();
+    constexpr uint32_t kHidden =
+        PlatformMessage::kShiftHeld | PlatformMessage::kCtrlHeld | PlatformMessage::kAltHeld;
+    Click(dialog->GetLeft() + (box.left + box.right) / 2,
+          dialog->GetTop() + (box.top + box.bottom) / 2, kHidden);
+    Type("123456789012");
+    EXPECT_STREQ(dialog->GetBankBox()->GetText(), "1234567890") << "ten digits";
+    BankEditBox::LargeMode = false;
+
+    const Rect& card = dialog->GetCard()->GetRect();
+    Click(dialog->GetLeft() + (card.left + card.right) / 2,
+          dialog->GetTop() + (card.top + card.bottom) / 2, kHidden);
+    EXPECT_EQ(dialog->GetCard()->GetCel(), 7);
+    dialog->GetPlayerList()->Select(0);
+    dialog->DoButton(LoginDialog::kOK);
+    EXPECT_EQ(game->GetPlayerRecord(0)->creditLevel, 7) << "the special card";
 }
 
 TEST_F(LoginDialogTest, ATypedBankrollIsReadIn64BitsAndCapped)
