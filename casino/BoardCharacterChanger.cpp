@@ -20,7 +20,10 @@ BoardRoom* CurrentBoardRoom()
 int32_t BoardCharacterChanger::HandleEvent(kelEvent& event)
 {
     if (event.type == kelEvent::kButtonDown)
+    {
         owner->StopLipSync();
+        shiftHeld = (event.modifiers & kelEvent::kShift) != 0;
+    }
     BoardRoom* room = CurrentBoardRoom();
     if (!TheORVOCore && room)
     {
@@ -58,5 +61,5 @@ void BoardCharacterChanger::DoAction(int32_t) {}
 void BoardCharacterChanger::DoAltAction()
 {
     if (BoardRoom* room = CurrentBoardRoom())
-        room->EjectPlayer(owner);
+        room->EjectPlayer(owner, shiftHeld);
 }

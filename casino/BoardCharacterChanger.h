@@ -7,7 +7,8 @@
 class BoardCharacter;
 
 // The invisible button over a seat's portrait: a press silences the character, and off-line it
-// opens the player's statistics (left button) or shows the player's bets while held (right).
+// opens the player's statistics (left button) or shows the player's bets while held (right);
+// on-line the right button ejects the player, or pings it with Shift held.
 class BoardCharacterChanger : public kelButton
 {
 public:
@@ -23,4 +24,6 @@ public:
 
 private:
     BoardCharacter* owner;
+    // Shift held with the last press: the alternate action pings instead of ejecting.
+    bool shiftHeld = false;
 };

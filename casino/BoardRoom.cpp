@@ -63,12 +63,12 @@ void BoardRoom::Init()
     turnMarker->Init();
 }
 
-void BoardRoom::EjectPlayer(BoardCharacter* character)
+void BoardRoom::EjectPlayer(BoardCharacter* character, bool ping)
 {
     if (!TheORVOCore || !character || !character->IsHuman())
         return;
     char name[BoardCharacter::kNameSize];
-    TheORVOCore->EjectOrPingPlayer(character->CopyName(name, sizeof name), false);
+    TheORVOCore->EjectOrPingPlayer(character->CopyName(name, sizeof name), ping);
 }
 
 void BoardRoom::SetActiveCharacter(BoardCharacter* character)

@@ -25,8 +25,8 @@ public:
 
     void Init() override;
 
-    // On-line only, for a human: asks the on-line core to eject or ping that player.
-    virtual void EjectPlayer(BoardCharacter* character);
+    // On-line only, for a human: asks the on-line core to ping that player, or to eject it.
+    virtual void EjectPlayer(BoardCharacter* character, bool ping);
     virtual int32_t CanChangePlayers() { return 1; }
     virtual void NewGame() {}
     virtual void ApplyGameRules() {}

@@ -88,12 +88,6 @@ bool IsMachineRoom(int32_t room)
     return room == 6 || room == 7;
 }
 
-bool AtGameTable()
-{
-    Game* game = TheCasinoGame();
-    return game && game->IsAtGameTable();
-}
-
 bool IsSetupRoom(int32_t room)
 {
     for (int32_t setupRoom : kSetupRooms)

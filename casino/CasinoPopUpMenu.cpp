@@ -12,6 +12,7 @@
 #include "engine/platform/SystemMessageBox.h"
 #include "engine/platform/VApplication.h"
 #include "engine/platform/Window.h"
+#include "games/blackjack/Bj.h"
 #include "online/ORVO.h"
 
 #include <string>
@@ -321,6 +322,15 @@ void CasinoPopUpMenu::ChooseGame(int32_t id)
 
 void CasinoPopUpMenu::DoActionCommand(int32_t id)
 {
+    // Hit, Stand, Double Down, Split and Surrender go to the blackjack table as they stand.
+    constexpr int32_t kFirstBlackjackItem = 425;
+    constexpr int32_t kBlackjackActions[] = {1, 0, 2, 3, 4};
+    if (id >= kFirstBlackjackItem && id < kFirstBlackjackItem + 5)
+    {
+        if (TheBj)
+            TheBj->ChooseAction(kBlackjackActions[id - kFirstBlackjackItem]);
+        return;
+    }
     if (id == kLoansItem)
         return ShowNotBuilt("The loans");
     if (id != CasinoMenu::kFullScreenItem)
@@ -328,10 +338,8 @@ void CasinoPopUpMenu::DoActionCommand(int32_t id)
     Window* window = TheApplication ? TheApplication->GetWindow() : nullptr;
     if (!window)
         return;
-    if (IsItemChecked(id))
-        window->LeaveFullScreen();
-    else
-        window->EnterFullScreen();
+    // As Alt+Enter does: the choice is kept for the next start.
+    window->ChooseFullScreen(!IsItemChecked(id));
     if (CasinoRoom* room = CasinoRoom::Current(); room && room->GetMenuBar())
         room->GetMenuBar()->CheckItem(id, window->IsFullScreen());
 }

@@ -26,6 +26,8 @@
 #include "engine/platform/VPalette.h"
 #include "engine/platform/Window.h"
 #include "engine/platform/files/WholeFile.h"
+#include "games/blackjack/Bj.h"
+#include "games/blackjack/BjRoom.h"
 #include "online/ORVO.h"
 
 #include <algorithm>
@@ -36,6 +38,10 @@
 
 namespace
 {
+// The blackjack block's nets by the true count at the time of the change.
+constexpr std::size_t kNegativeCountNet = 32;
+constexpr std::size_t kZeroCountNet = 40;
+constexpr std::size_t kPositiveCountNet = 48;
 constexpr int32_t kFirstTable = 0;
 constexpr int32_t kLastTable = 7;
 constexpr int32_t kPokerRoom = TableLimits::kPokerRoom;
@@ -232,6 +238,8 @@ kelRoom* Game::BuildRoom(int32_t roomNumber)
             return new RoomIntro;
         case kCreditsRoom:
             return new RoomCredits;
+        case BjRoom::kRoomNumber:
+            return new BjRoom;
         case kCharacterRoom:
             // The character room plays every line itself; the lobby's music would drown them.
             seats[0].backgroundAudio = 0;
@@ -462,6 +470,15 @@ void Game::RecordBankChange(int32_t seat, const Money& oldBank, const Money& new
     GameBlock& block = seats[seat].games[game];
     block.AddMoney(prize ? GameBlock::TournamentOffset(game) : GameBlock::PlayNetOffset(game),
                    difference);
+    // Blackjack also files the play under the table's true count: below, at or above zero.
+    if (!prize && game == GameBlock::kBlackjack && TheBj)
+    {
+        const int32_t count = TheBj->GetTrueCount();
+        block.AddMoney(count < 0    ? kNegativeCountNet
+                       : count == 0 ? kZeroCountNet
+                                    : kPositiveCountNet,
+                       difference);
+    }
 }
 
 int32_t Game::StorePlayerBank(const char* name, int32_t humansOnly, const Money& bank, int32_t keno,

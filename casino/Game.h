@@ -120,7 +120,7 @@ public:
     int32_t AnimationsOn() const;
     int32_t BackgroundAudioOn() const { return seats[0].backgroundAudio; }
     int32_t SoundEffectsOn() const override;
-    int32_t SpeechOn() const { return seats[0].speech; }
+    int32_t SpeechOn() const override { return seats[0].speech; }
     int32_t GetSpeedDelay() const;
     int32_t GetSpeedDelayFor(int32_t) const { return GetSpeedDelay(); }
     int32_t GetAttitude() const { return seats[0].attitude; }

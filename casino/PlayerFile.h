@@ -5,8 +5,7 @@
 
 struct PlayerRecord;
 
-// The player files "user0.log" to "user99.log", one record each, in the folder of the settings
-// file. Only names of that form are ever opened or written, so no name stored in a record can
+// The player files "user0.log" to "user99.log", one record each, in the working folder. Only names of that form are ever opened or written, so no name stored in a record can
 // reach another file or folder.
 namespace PlayerFile
 {

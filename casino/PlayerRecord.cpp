@@ -2,6 +2,7 @@
 
 #include "casino/ByteWriter.h"
 #include "engine/platform/ByteReader.h"
+#include "engine/platform/GammaTable.h"
 
 #include <cmath>
 #include <cstring>
@@ -127,10 +128,9 @@ bool PlayerRecord::Read(const uint8_t* bytes, std::size_t size)
         ReadBytes(reader, block.Bytes().data(), GameBlock::kSize);
     if (!reader.Ok())
         return false;
-    // The brightness becomes the palette's gamma: a value that is no brightness reads as the
-    // default.
-    if (!std::isfinite(read.gamma) || read.gamma <= 0)
-        read.gamma = PlayerRecord{}.gamma;
+    // The brightness becomes the palette's gamma: one that would turn the pictures black or
+    // white reads as the default.
+    read.gamma = SensibleGamma(read.gamma, PlayerRecord{}.gamma);
     *this = read;
     return true;
 }

@@ -7,10 +7,15 @@
 
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 
 namespace
 {
 constexpr int32_t kCelsDrawn = 64;
+
+// Most of every picture is drawn opaque, so full opacity comes first and every other cel; the
+// rest run through the blends and the fully transparent case.
+constexpr uint8_t kOpacities[] = {255, 0, 255, 128, 255, 37, 255, 254};
 
 // Places drawn relative to the buffer: inside, hanging off each side, and beyond it.
 constexpr int32_t kPlaces[][2] = {{0, 0}, {-5, -3}, {20, 15}, {-40, 0}, {0, 30}};
@@ -31,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         {
             const int32_t width = sprite->GetCelWidth(loop, cel);
             const int32_t height = sprite->GetCelHeight(loop, cel);
-            CurrentDrawAlpha = static_cast<uint8_t>(drawn * 37);
+            CurrentDrawAlpha = kOpacities[drawn % std::size(kOpacities)];
             for (const auto& place : kPlaces)
             {
                 const int32_t skip = drawn % 3;

@@ -170,7 +170,19 @@ void ORVO::EndAdapter()
         return;
     if (Network().GameClose)
         Network().GameClose();
+    RetireAdapter();
+}
+
+// An adapter may be ended while one of its own handlers runs: by an eject that a modal loop in
+// the handler pumps, or by the handler's own call to CloseGame. It then lives on, shut down,
+// until the outermost dispatch has returned through it.
+void ORVO::RetireAdapter()
+{
+    if (!adapter)
+        return;
     adapter->Shutdown();
+    if (dispatchDepth > 0)
+        retiredAdapters.push_back(std::move(adapter));
     adapter.reset();
 }
 
@@ -206,8 +218,7 @@ void ORVO::ClearSeat(int32_t seat)
 
 void ORVO::SetGameInterface(std::unique_ptr<GameORVO> replacement)
 {
-    if (adapter)
-        adapter->Shutdown();
+    RetireAdapter();
     adapter = std::move(replacement);
 }
 

@@ -12,6 +12,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 class BoardCharacter;
 class ChatBalloon;
@@ -81,12 +82,14 @@ public:
     void SendParameters(int32_t kind);
     void HandleSystemMessage(Message& message);
     // A click on a player's name plaque: a ping with Shift held, else an eject.
-    virtual void EjectOrPingPlayer(const char* name, bool ping);
-    // Nonzero when the game adapter in play flags the seat of `character`; its plaque's second
-    // line then takes the other font.
-    virtual int32_t GetSeatPlaqueFlag(const BoardCharacter* character) { return 0; }
-    // A command of the bar's Chat menu: balloons and log, balloon speed, the chat line.
+    void EjectOrPingPlayer(const char* name, bool ping);
+    // A command of the bar's Chat menu: balloons and log, balloon speed, the chat line. The
+    // commands act on the chat window, which the table's room opens; without one they do nothing.
     virtual void DoChatMenuCommand(int32_t command) {}
+    // Nonzero when the game's adapter flags the seat of `character`: its plaque's second line
+    // then takes the other font.
+    // No game adapter reports seat flags yet.
+    virtual int32_t GetSeatPlaqueFlag(const BoardCharacter* character) const { return 0; }
 
     int32_t IsActive() const { return active; }
     int32_t GetOwnPlayerNumber() const { return ownPlayer; }
@@ -117,6 +120,7 @@ private:
     bool Bind(const char* gameName, const char* commandTail);
     void Unbind();
     void EndAdapter();
+    void RetireAdapter();
     void ClearSeat(int32_t seat);
     void Send(int32_t kind, std::span<const uint8_t> data);
     bool ReceiveFrom(int32_t slot);
@@ -133,6 +137,9 @@ private:
     std::array<int32_t, kPlayers> isNew{};
     std::array<int32_t, kPlayers> left{};
     std::unique_ptr<GameORVO> adapter;
+    // Adapters ended during a dispatch, deleted once it is over.
+    std::vector<std::unique_ptr<GameORVO>> retiredAdapters;
+    int32_t dispatchDepth = 0;
     std::array<ChatBalloon*, kPlayers> balloons{};
     ChatLog* chatLog = nullptr;
     ParameterText outgoing;

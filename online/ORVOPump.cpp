@@ -237,10 +237,13 @@ void ORVO::CheckForAMessage()
         return;
     }
     const int32_t kind = message->GetKind();
+    ++dispatchDepth;
     if (kind >= 16 && kind <= 96)
         DispatchGameMessage(message);
     else if (kind >= 128 && kind <= 137)
         HandleSystemMessage(*message);
+    if (--dispatchDepth == 0)
+        retiredAdapters.clear();
 }
 
 bool ORVO::DispatchGameMessage(std::unique_ptr<Message>& message)

@@ -2,12 +2,19 @@
 set -euo pipefail
 
 TAVRIN_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-TAVRIN_PACKAGES=(cmake ninja-build g++ clang libclang-rt-14-dev libgtest-dev libgmock-dev
-  libbenchmark-dev libsdl2-dev libfreetype-dev fonts-dejavu-core xvfb xauth)
+# What building and running the game needs.
+TAVRIN_PLAY_PACKAGES=(cmake ninja-build g++ libsdl2-dev libfreetype-dev fonts-dejavu-core
+  libpng-dev)
+# What the tests add: the test framework, the benchmarks, clang and its runtime for the fuzz
+# targets, a virtual display for the desktop window's tests, and the registration library's
+# desktop wizard with its test on that display.
+TAVRIN_TEST_PACKAGES=("${TAVRIN_PLAY_PACKAGES[@]}" libgtest-dev libgmock-dev libbenchmark-dev
+  clang libclang-rt-dev xvfb pkg-config libgtk-3-dev xdotool)
 
+# ensure_packages PACKAGE...: installs the missing ones as root, else names them and stops.
 ensure_packages() {
   local missing=()
-  for package in "${TAVRIN_PACKAGES[@]}"; do
+  for package in "$@"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
       missing+=("$package")
   done
@@ -22,10 +29,38 @@ ensure_packages() {
   fi
 }
 
-# build_tree DIR [cmake options...]: configures DIR with Ninja if needed and builds everything.
+# The value of --art-dir, for configure: a folder of one's own resources in place of the
+# placeholder art. Empty keeps what the build tree was configured with.
+TAVRIN_ART_OPTION=()
+# take_art_dir DIR: checks the folder and keeps it, as an absolute path, for configure.
+take_art_dir() {
+  if [ -z "${1:-}" ]; then
+    TAVRIN_ART_OPTION=(-DTAVRIN_ART_DIR=)
+    return 0
+  fi
+  if [ ! -d "$1" ]; then
+    echo "--art-dir: $1 is not a folder" >&2
+    exit 2
+  fi
+  TAVRIN_ART_OPTION=("-DTAVRIN_ART_DIR=$(cd "$1" && pwd)")
+}
+
+# build_tree DIR [cmake options...] [-- TARGET...]: configures DIR with Ninja and builds the
+# targets named after "--", or everything.
 build_tree() {
   local dir="$1"
   shift
-  cmake -S "$TAVRIN_ROOT" -B "$dir" -G Ninja "$@" >/dev/null
-  cmake --build "$dir" --parallel "$(nproc)"
+  local options=()
+  while [ $# -gt 0 ] && [ "$1" != "--" ]; do
+    options+=("$1")
+    shift
+  done
+  [ $# -gt 0 ] && shift
+  cmake -S "$TAVRIN_ROOT" -B "$dir" -G Ninja "${TAVRIN_ART_OPTION[@]}" "${options[@]}" >/dev/null
+  # The build's report goes to the standard error, so that the program's own output stands alone.
+  if [ $# -gt 0 ]; then
+    cmake --build "$dir" --parallel "$(nproc)" --target "$@" >&2
+  else
+    cmake --build "$dir" --parallel "$(nproc)" >&2
+  fi
 }

@@ -1,7 +1,49 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the game and starts it. Arguments go to the program.
+# Installs what is missing, builds the game and starts it. Arguments go to the program, but for
+#   --art-dir DIR   use the resources of DIR (it holds VELMORA.PRF) in place of the placeholder
+#                   art; --art-dir "" goes back to the placeholders
+# Paths given to --input, --audio and --dump are taken from the folder the command was typed in.
 source "$(dirname "$0")/common.sh"
-ensure_packages
-build_tree "$TAVRIN_ROOT/build"
+
+here="$(pwd)"
+# An absolute form of a path typed here.
+absolute() {
+  case "$1" in
+    /*) printf '%s' "$1" ;;
+    *) printf '%s/%s' "$here" "$1" ;;
+  esac
+}
+
+arguments=()
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --art-dir)
+      [ $# -ge 2 ] || { echo "--art-dir needs a folder" >&2; exit 2; }
+      take_art_dir "$2"
+      shift
+      ;;
+    --input | --audio)
+      arguments+=("$1")
+      [ $# -ge 2 ] && { arguments+=("$(absolute "$2")"); shift; }
+      ;;
+    --dump)
+      arguments+=("$1")
+      # FRAME[/COPY]:PATH; the path may hold colons of its own.
+      if [ $# -ge 2 ]; then
+        case "$2" in
+          *:*) arguments+=("${2%%:*}:$(absolute "${2#*:}")") ;;
+          *) arguments+=("$2") ;;
+        esac
+        shift
+      fi
+      ;;
+    *) arguments+=("$1") ;;
+  esac
+  shift
+done
+
+ensure_packages "${TAVRIN_PLAY_PACKAGES[@]}"
+# The game, its outside libraries, its help pages and its art; the tests are the test command's.
+build_tree "$TAVRIN_ROOT/build" -- tavrin
 cd "$TAVRIN_ROOT/build/game"
-exec ./tavrin "$@"
+exec ./tavrin "${arguments[@]}"

@@ -6,6 +6,7 @@
 #include "engine/kel/kelPlane.h"
 #include "engine/kel/kelRoom.h"
 #include "engine/kel/kelScript.h"
+#include "engine/kel/kelText.h"
 #include "engine/platform/FrameBuffer.h"
 #include "engine/platform/PlatformBackend.h"
 #include "engine/platform/ResourceManager.h"
@@ -124,11 +125,39 @@ void kelGame::RunFrame()
     if (TheORVOCore)
         TheORVOCore->DoFrame();
     TheApplication->Idle();
+    WriteDeveloperTexts();
     Window* window = TheApplication->GetWindow();
     if (window)
         window->UpdateScreen();
     Platform().EndFrame(window ? window->GetFrameBuffer() : nullptr);
     Pace();
+}
+
+void kelGame::WriteDeveloperTexts()
+{
+    // The first frame starts the count.
+    if (rateTick == 0)
+        rateTick = tick;
+    else
+        ++framesCounted;
+    // Once a second, so that the text can be read; a room's first second shows nothing yet.
+    if (FrameRateText && tick - rateTick >= kTicksPerSecond)
+    {
+        const uint32_t rate = framesCounted * kTicksPerSecond / (tick - rateTick);
+        FrameRateText->SetText((std::to_string(rate) + " fps").c_str());
+    }
+    if (tick - rateTick >= kTicksPerSecond)
+    {
+        rateTick = tick;
+        framesCounted = 0;
+    }
+    kelPlane* base = room ? room->GetBasePlane() : nullptr;
+    if (!MousePositionText || !base)
+        return;
+    const std::string position =
+        std::to_string(base->GetMouseX()) + ", " + std::to_string(base->GetMouseY());
+    if (position != MousePositionText->GetText())
+        MousePositionText->SetText(position.c_str());
 }
 
 void kelGame::Pace()

@@ -72,6 +72,8 @@ protected:
 private:
     void ShowLoadingScreen();
     void Pace();
+    // The developer texts of the room, when it has them: frames a second and the mouse position.
+    void WriteDeveloperTexts();
 
     kelSound effectsSound;
     kelSound loopingSound;
@@ -89,6 +91,9 @@ private:
     uint32_t previousTick = 0;
     uint32_t currentTick = 0;
     uint32_t frameStart = 0;
+    // Frames run since the frame rate was last written, and the tick it was written at.
+    uint32_t framesCounted = 0;
+    uint32_t rateTick = 0;
 };
 
 // The one game object (the casino's Game); set by the application's Run.

@@ -102,7 +102,8 @@ void kelListBox::SetView(int32_t view)
         Create(0, 0, 0);
     background->SetView(view);
     const int32_t height = background->GetHeight();
-    visibleRows = height / kRowHeight - (height % kRowHeight <= kLeastPartRow ? 1 : 0);
+    // A missing or flat picture would give -1 rows, and a scroll of one past the last row.
+    visibleRows = std::max(0, height / kRowHeight - (height % kRowHeight <= kLeastPartRow ? 1 : 0));
     MakeScrollBar(0, 0, 0, kPartPriority);
     const int32_t arrowWidth = scrollBar->GetBackButton()->GetWidth();
     scrollBar->MoveTo(background->GetX() + background->GetWidth() - arrowWidth,
@@ -311,7 +312,7 @@ void kelListBox::ScrollTo(int32_t top)
 {
     if (rows.Count() > 0)
     {
-        topRow = std::max(0, std::min(top, rows.Count() - visibleRows));
+        topRow = visibleRows > 0 ? std::max(0, std::min(top, rows.Count() - visibleRows)) : 0;
         for (int32_t i = 0; kelListText* row = GetItem(i); ++i)
         {
             if (IsInWindow(i))

@@ -27,3 +27,11 @@ uint32_t GammaTable::Apply(uint32_t colour) const
            static_cast<uint32_t>(table[(colour >> 8) & 0xFF]) << 8 |
            static_cast<uint32_t>(table[(colour >> 16) & 0xFF]) << 16;
 }
+
+double SensibleGamma(double gamma, double fallback)
+{
+    constexpr double kDimmest = 0.25;
+    constexpr double kBrightest = 4.0;
+    // Written so that a NaN fails the test too.
+    return gamma >= kDimmest && gamma <= kBrightest ? gamma : fallback;
+}

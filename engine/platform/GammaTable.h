@@ -20,3 +20,7 @@ public:
 private:
     uint8_t table[256];
 };
+
+// The gamma when it lies from 0.25 to 4, else the fallback: outside that range (and for 0, a
+// negative number or no number at all) every picture comes out black or white.
+double SensibleGamma(double gamma, double fallback);

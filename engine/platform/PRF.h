@@ -39,6 +39,8 @@ public:
     // or it cannot be read, and the size is then left as it was.
     void Load(const char* tag, uint32_t number, UniHandle** block, uint32_t* size);
 
+    // False when the package did not open or does not hold together.
+    bool IsOpen() const { return file != nullptr; }
     const std::string& GetPath() const { return path; }
     const std::vector<Entry>& GetEntries() const { return entries; }
     const SymbolTable& GetSymbolTable() const { return symbolTable; }

@@ -5,8 +5,8 @@
 #include "engine/platform/Rect.h"
 
 #include <cstdint>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <string>
 
 class FrameBuffer;
@@ -66,7 +66,8 @@ public:
     // While captured, the window keeps the mouse's messages when it leaves the window.
     virtual void CaptureMouse(bool captured) {}
     // Opens the help text in the desktop's viewer; `context` names the topic.
-    virtual void OpenHelp(const std::string& path, int32_t context) {}
+    // True when a viewer was started for the page.
+    virtual bool OpenHelp(const std::string& path, int32_t context) { return false; }
     virtual void SetWindowTitle(const char* utf8Title) = 0;
     virtual void ShowCursor(CursorShape cursor) = 0;
     // Copies `source` of the frame buffer to the window's client area at (x, y).

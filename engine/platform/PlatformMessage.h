@@ -28,6 +28,10 @@ struct PlatformMessage
         JoystickButtonUp,
         // The help key.
         Help,
+        // The player maximised the window, or restored or resized it: never sent for the
+        // program's own changes of the window.
+        Maximized,
+        Restored,
         // A notification of the sound library: code its first parameter, parameter its second.
         SoundLibrary,
     };

@@ -1,5 +1,7 @@
 #include "engine/platform/Random.h"
 
+#include <ctime>
+
 namespace
 {
 constexpr int32_t kMultiplier = 16807;
@@ -12,6 +14,7 @@ constexpr int kForcedFirst = 3;
 constexpr int kForcedStride = 5;
 
 Random* applicationRandom = nullptr;
+std::optional<uint32_t> fixedClockSeed;
 } // namespace
 
 Random::Random()
@@ -99,4 +102,14 @@ int32_t RandomRange(int32_t low, int32_t high)
     if (span == 0 || !applicationRandom)
         return low;
     return static_cast<int32_t>(static_cast<uint32_t>(low) + applicationRandom->Next(span));
+}
+
+void SetClockSeed(std::optional<uint32_t> seed)
+{
+    fixedClockSeed = seed;
+}
+
+uint32_t ClockSeed()
+{
+    return fixedClockSeed.value_or(static_cast<uint32_t>(std::time(nullptr)));
 }

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 // R250 shift-register generator of 250 words whose table is filled by the Park-Miller minimal
 // standard generator. Owners reseed before use: seed 0 leaves all but 32 words zero.
@@ -39,3 +40,9 @@ int32_t RandomRange(int32_t low, int32_t high);
 
 // The generator behind RandomBelow and RandomRange; the application sets it while it exists.
 void SetApplicationRandom(Random* random);
+
+// The seed of every generator that starts from the clock (the application's, the tables'): the
+// calendar time in seconds, or the seed a scripted run fixed, so that the run repeats exactly.
+uint32_t ClockSeed();
+// Nothing gives the clock back.
+void SetClockSeed(std::optional<uint32_t> seed);

@@ -13,9 +13,9 @@
 #include "engine/platform/StartupFacts.h"
 #include "engine/platform/TSprite.h"
 #include "engine/platform/VApplication.h"
+#include "engine/platform/files/WholeFile.h"
 
 #include <initializer_list>
-#include <sys/stat.h>
 
 namespace
 {
@@ -25,15 +25,6 @@ constexpr const char* kOptionalFolder = "optional";
 constexpr std::initializer_list<const char*> kDefaultPackages = {
     "chars.prf",  "custom.prf",    "optional.prf", "velmora.prf",
     "nchars.prf", "wexpoker3.prf", "wexcasino.prf"};
-
-// Opens the path for reading when it names a file (a folder would open too, and read nothing).
-std::FILE* OpenRegularFile(const std::string& path)
-{
-    struct stat facts;
-    if (path.empty() || stat(path.c_str(), &facts) != 0 || !S_ISREG(facts.st_mode))
-        return nullptr;
-    return std::fopen(path.c_str(), "rb");
-}
 
 // "resource" + "/" + name; "." + "/" + name is the name alone.
 std::string InFolder(const char* folder, const std::string& name)

@@ -2,9 +2,11 @@
 
 #include "engine/platform/Application.h"
 #include "engine/platform/DebugPrint.h"
+#include "engine/platform/PRF.h"
 #include "engine/platform/PlatformBackend.h"
 #include "engine/platform/StartupFacts.h"
 #include "engine/platform/SystemMessageBox.h"
+#include "engine/platform/files/WholeFile.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -34,11 +36,22 @@ constexpr int32_t kNetGameReturnRoom = 9000;
 
 bool CanOpenForReading(const std::string& path)
 {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
+    std::FILE* file = OpenRegularFile(path);
     if (!file)
         return false;
     std::fclose(file);
     return true;
+}
+
+// The program folder's own package holds the pictures every screen starts from: one that does
+// not hold together is as good as none.
+bool PackageHoldsTogether(const std::string& path)
+{
+    if (!CanOpenForReading(path))
+        return false;
+    PRF package;
+    package.Open(path.c_str(), "rb");
+    return package.IsOpen();
 }
 
 class StartupReport
@@ -109,7 +122,7 @@ void CheckDisplay(StartupReport& report)
 void FindData(StartupReport& report)
 {
     DataDiscDrive = 0;
-    if (CanOpenForReading(ProgramFolder + kDataDiscPackageName))
+    if (PackageHoldsTogether(ProgramFolder + kDataDiscPackageName))
         return;
     const std::string title = kProductTitle;
     report.Fail("Cannot locate some files needed for " + title + ". Please re-install " + title +
@@ -117,17 +130,22 @@ void FindData(StartupReport& report)
                 kFatal);
 }
 
-// False when another copy holds the lock. A lock that cannot be made at all (a read-only
-// folder) does not keep the game from starting.
+// False when another copy holds the lock. A lock left by another user cannot be opened for
+// writing, but a lock needs no write right, so it is then opened for reading. Only a folder that
+// cannot hold the lock at all lets the game start without it.
 bool AcquireInstanceLock()
 {
     static int lockFile = -1;
     if (lockFile >= 0)
         return true;
-    const int file = open(kInstanceLockFileName, O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    int file = open(kInstanceLockFileName, O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (file < 0)
+        file = open(kInstanceLockFileName, O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
     if (file < 0)
     {
-        DebugPrint("Cannot open the instance lock: %s\n", std::strerror(errno));
+        DebugPrint("Cannot open the instance lock (%s); running without the guard against a "
+                   "second copy.\n",
+                   std::strerror(errno));
         return true;
     }
     if (flock(file, LOCK_EX | LOCK_NB) != 0)

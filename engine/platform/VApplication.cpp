@@ -12,7 +12,6 @@
 #include "engine/platform/Window.h"
 
 #include <cstring>
-#include <ctime>
 #include <sys/stat.h>
 
 VApplication* TheApplication = nullptr;
@@ -36,7 +35,7 @@ VApplication::VApplication()
     TheGame = nullptr;
     random = new Random;
     if (random)
-        random->Seed(static_cast<uint32_t>(std::time(nullptr)));
+        random->Seed(ClockSeed());
     SetApplicationRandom(random);
     managerList = new List;
     settings = new IniFile((ProgramFolder + kSettingsFileName).c_str(), kSettingsSection);

@@ -1,18 +1,23 @@
 #include "engine/platform/Window.h"
 
+#include "engine/kel/ShowMessageBox.h"
 #include "engine/kel/kelEvent.h"
 #include "engine/kel/kelGame.h"
 #include "engine/kel/kelPlane.h"
 #include "engine/kel/kelRoom.h"
 #include "engine/platform/DebugPrint.h"
 #include "engine/platform/FrameBuffer.h"
+#include "engine/platform/GammaTable.h"
 #include "engine/platform/Palette.h"
 #include "engine/platform/Sounder.h"
 #include "engine/platform/StartupFacts.h"
+#include "engine/platform/SystemMessageBox.h"
 #include "engine/platform/VApplication.h"
 #include "engine/platform/VIniFile.h"
 
 #include <cstdlib>
+#include <filesystem>
+#include <string>
 #include <strings.h>
 
 namespace
@@ -34,6 +39,7 @@ constexpr uint32_t kF4Key = 0x73;
 constexpr int32_t kOpeningMovieRoom = 9002;
 constexpr int32_t kCreditsRoom = 9006;
 constexpr int32_t kHelpKeyTopic = 1;
+constexpr const char* kHelpFolder = "help";
 
 // Joystick event types. A stick is in the north or west zone below 16384 and in the south or
 // east zone above 49152 on its axis; the bounds themselves lie in no zone.
@@ -96,10 +102,11 @@ bool ModalPlaneOpen()
 
 double SettingGamma()
 {
+    constexpr double kDefaultGamma = 1.5;
     char text[kSettingTextSize] = "1.5";
     if (VIniFile* settings = TheApplication->GetSettings())
         settings->GetString("Gamma", "1.5", text, sizeof text);
-    return std::atof(text);
+    return SensibleGamma(std::atof(text), kDefaultGamma);
 }
 } // namespace
 
@@ -159,6 +166,25 @@ void Window::LeaveFullScreen()
         Show();
     if (TheGame)
         TheGame->CheckFullScreenMenuItem(fullScreen);
+}
+
+void Window::ChooseFullScreen(bool on)
+{
+    if (on)
+        EnterFullScreen();
+    else
+        LeaveFullScreen();
+    if (VIniFile* settings = TheApplication ? TheApplication->GetSettings() : nullptr)
+        settings->WriteInt("UseDirectDraw", fullScreen);
+}
+
+// Every plane shown maximises the window again while "MaximizeWindow" is set, so a window the
+// player made smaller must clear it to keep its size.
+void Window::NoteMaximized(bool maximized)
+{
+    VIniFile* settings = TheApplication ? TheApplication->GetSettings() : nullptr;
+    if (settings && !fullScreen)
+        settings->WriteInt("MaximizeWindow", maximized ? 1 : 0);
 }
 
 void Window::Blit(const Rect& rect)
@@ -234,6 +260,9 @@ void Window::HandleMessage(const PlatformMessage& message)
             return HandleJoystickButtons(message, false);
         case Kind::Help:
             return ShowHelpTopic(kHelpKeyTopic);
+        case Kind::Maximized:
+        case Kind::Restored:
+            return NoteMaximized(message.kind == Kind::Maximized);
         case Kind::SoundLibrary:
             return HandleSoundMessage(message);
     }
@@ -324,10 +353,7 @@ void Window::HandleSystemKey(uint32_t code)
     {
         if (roomNumber == kOpeningMovieRoom || roomNumber == kCreditsRoom)
             return;
-        if (fullScreen)
-            LeaveFullScreen();
-        else
-            EnterFullScreen();
+        ChooseFullScreen(!fullScreen);
         return;
     }
     // The desktop's own handling of the other Alt keys closes the window on Alt+F4; an open
@@ -398,10 +424,24 @@ void Window::HandleJoystickButtons(const PlatformMessage& message, bool down)
     TheGame->HandleEvent(event);
 }
 
-void ShowHelpTopic(int32_t context)
+std::string HelpPagePath(int32_t topic)
 {
-    Window* window = TheApplication ? TheApplication->GetWindow() : nullptr;
-    if (window)
+    constexpr int32_t kLastTopic = 9;
+    const int32_t page = topic >= kHelpKeyTopic && topic <= kLastTopic ? topic : kHelpKeyTopic;
+    return ProgramFolder + kHelpFolder + "/topic" + std::to_string(page) + ".html";
+}
+
+void ShowHelpTopic(int32_t topic)
+{
+    const std::string page = HelpPagePath(topic);
+    if (!std::filesystem::is_regular_file(page) || !Platform().OpenHelp(page, topic))
+    {
+        const std::string text = "The help could not be shown. Its pages are in " + ProgramFolder +
+                                 kHelpFolder + "; open them with any web browser.";
+        ShowMessageBox(nullptr, text.c_str(), kProductTitle, MB_OK | MB_ICONINFORMATION);
+        return;
+    }
+    // The viewer's window would be hidden behind a full-screen game.
+    if (Window* window = TheApplication ? TheApplication->GetWindow() : nullptr)
         window->LeaveFullScreen();
-    Platform().OpenHelp(HelpFilePath, context);
 }

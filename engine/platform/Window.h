@@ -29,6 +29,10 @@ public:
     int32_t IsFullScreen() const { return fullScreen; }
     void EnterFullScreen();
     void LeaveFullScreen();
+    // The player's own switch (Alt+Enter, the full-screen menu item): the choice is written to
+    // the settings, so that the next start opens the same way. The program's temporary leaves
+    // (help, the on-line session) use LeaveFullScreen and change no setting.
+    void ChooseFullScreen(bool on);
 
     // The window procedure.
     void HandleMessage(const PlatformMessage& message);
@@ -39,6 +43,7 @@ private:
     void HandleClose();
     void HandleSoundMessage(const PlatformMessage& message);
     void HandleSystemKey(uint32_t code);
+    void NoteMaximized(bool maximized);
     void HandleJoystickMove(const PlatformMessage& message);
     void HandleJoystickButtons(const PlatformMessage& message, bool down);
     // The current room's plane at the picture's top left, which takes the keyboard's and the
@@ -65,5 +70,9 @@ private:
     std::array<JoystickReading, 2> joysticks;
 };
 
-// Leaves full screen, then opens the help text at the topic `context`.
-void ShowHelpTopic(int32_t context);
+// Opens help page `topic` (1 the casino, 2 to 9 the games: blackjack, craps, keno, pai gow poker,
+// poker, roulette, slots, video poker) in the help viewer, leaving full screen once a viewer has
+// started; without a viewer a message says where the pages are.
+void ShowHelpTopic(int32_t topic);
+// The page of a help topic in the program folder; an unknown topic has the casino's page.
+std::string HelpPagePath(int32_t topic);

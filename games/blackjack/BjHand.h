@@ -93,6 +93,12 @@ public:
 
     int32_t GetHands() const { return hands; }
     int32_t GetCurrent() const { return current; }
+    // The settlement walks the split hands one by one.
+    void SetCurrent(int32_t splitHand)
+    {
+        if (splitHand >= 0 && splitHand < hands)
+            current = splitHand;
+    }
     bool IsSplitAces() const { return splitAces; }
     void SetSurrendered(bool on) { surrendered = on; }
     bool IsSurrendered() const { return surrendered; }

@@ -132,6 +132,26 @@ TEST_F(BoardCharacterTest, SeatsClaimTheirRecordsByWhoIsWanted)
     EXPECT_EQ(Seat(1).seatKind, PlayerRecord::kComputer);
 }
 
+TEST_F(BoardCharacterTest, OnLineEverySeatIsAHumanOnTheFirstOpenRecord)
+{
+    WritePicture(70068, 66);
+    Start();
+    SitHuman(0, "Ann", 5);
+    ORVO core;
+    TheORVOCore = &core;
+    BoardCharacter& seat = Make(200);
+    EXPECT_EQ(seat.GetKind(), Character::kHuman);
+    EXPECT_EQ(Seat(0).character, nullptr) << "the signed-in seat is not claimed";
+    EXPECT_EQ(Seat(1).character, &seat);
+    EXPECT_EQ(Seat(1).seatKind, PlayerRecord::kHuman);
+    seat.RefreshPortrait();
+    EXPECT_EQ(seat.GetBodyProp()->GetView(), 70068);
+    EXPECT_EQ(seat.GetBodyProp()->GetCel(), 0) << "the net character's portrait, not the last cel";
+    EXPECT_EQ(seat.GetFaceView(), 0);
+    characters.clear();
+    TheORVOCore = nullptr;
+}
+
 TEST_F(BoardCharacterTest, EachSeatPositionHasItsDefaultCharacter)
 {
     Start();
@@ -338,7 +358,7 @@ TEST_F(BoardCharacterTest, TheVoiceSoundsFromTheSeatsSide)
     for (const auto& [x, pan] : kCases)
     {
         sounder.plays.clear();
-        BoardCharacter& leo = Leo(x);
+        Leo(x);
         RunFrames(3);
         ASSERT_FALSE(sounder.plays.empty()) << x;
         EXPECT_EQ(sounder.plays.back().position, pan) << x;
@@ -366,7 +386,12 @@ TEST_F(BoardCharacterTest, PortraitButtonAndPlaqueAskTheRoomOffLineOnly)
     send(button, kelEvent::kButtonDown, kelEvent::kRightButton, 250, 150);
     EXPECT_EQ(send(button, kelEvent::kButtonUp, kelEvent::kRightButton, 250, 150).first, 0);
     send(button, kelEvent::kButtonDown, kelEvent::kLeftButton, 50, 50);
-    EXPECT_EQ(room->calls, (std::vector<std::string>{"stats", "close", "bets", "no bets"}));
+    send(button, kelEvent::kButtonDown, kelEvent::kRightButton | kelEvent::kShift, 250, 150);
+    send(button, kelEvent::kButtonUp, kelEvent::kRightButton | kelEvent::kShift, 250, 150);
+    // The release runs the alternate action, which the room takes as an eject or, with Shift
+    // held, a ping (only an on-line room acts on it).
+    EXPECT_EQ(room->calls, (std::vector<std::string>{"stats", "close", "bets", "no bets", "eject",
+                                                     "bets", "no bets", "ping"}));
 
     room->calls.clear();
     Plaque* plaque = leo.GetPlaque();

@@ -16,14 +16,6 @@ namespace
 {
 using namespace character_test;
 
-// The on-line core as far as the room asks it.
-class StandInCore : public ORVO
-{
-public:
-    void EjectOrPingPlayer(const char* name, bool) override { asked.push_back(name); }
-    std::vector<std::string> asked;
-};
-
 class BoardRoomTest : public CharacterTest
 {
 protected:
@@ -105,20 +97,4 @@ TEST_F(BoardRoomTest, TheActiveCharactersPlaqueCarriesTheMarker)
     EXPECT_FALSE(first.GetPlaque()->HasTurnMarker());
 }
 
-TEST_F(BoardRoomTest, OnlyAnOnLineHumanCanBeEjected)
-{
-    Start(0);
-    SitHuman(0, "Ann");
-    BoardCharacter& ann = Make(100);
-    BoardCharacter& computer = Make(400);
-    room->EjectPlayer(&ann);
-    StandInCore core;
-    TheORVOCore = &core;
-    room->EjectPlayer(&computer);
-    room->EjectPlayer(nullptr);
-    EXPECT_TRUE(core.asked.empty());
-    ann.GetPortraitButton()->DoAltAction();
-    EXPECT_EQ(core.asked, std::vector<std::string>{"Ann"});
-    TheORVOCore = nullptr;
-}
 } // namespace

@@ -155,7 +155,9 @@ TEST_F(CasinoDealerTest, AClickSilencesTheDealerAndPassesOn)
         EXPECT_FALSE(Talking());
         EXPECT_LE(TicksUntilWoken(caller), 1);
         if (withSound)
+        {
             EXPECT_FALSE(sounder.ended.empty()) << "its sound ends too";
+        }
         delete dealer;
         dealer = nullptr;
         Stop();

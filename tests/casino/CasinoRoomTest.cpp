@@ -22,6 +22,7 @@
 
 namespace
 {
+namespace fs = std::filesystem;
 using table_kit::TableKitTest;
 using table_kit::TableRoom;
 
@@ -154,8 +155,12 @@ TEST(CasinoMenuTableTest, MenusAreCompleteAndShapedAlike)
         const bool placedByParent = record->x == -1 && record->y == -1;
         EXPECT_EQ(record->spare, placedByParent || record->menuNumber == 0 ? 1 : 0);
         for (const MenuDataRecord::Entry& entry : record->entries)
+        {
             if (entry.subMenu != MenuDataRecord::kNoSubMenu)
+            {
                 EXPECT_NE(FindCasinoMenu(entry.subMenu), nullptr) << entry.text;
+            }
+        }
     }
     EXPECT_EQ(records, 53);
     EXPECT_EQ(FindCasinoMenu(153), nullptr);
@@ -460,10 +465,14 @@ TEST_F(CasinoRoomTest, ExitAsksAndLeavesByTheClosingRoom)
 
 TEST_F(CasinoRoomTest, HelpOpensTopicsAndNamesWhatIsNotHere)
 {
+    std::filesystem::create_directory(folder.Path() / "help");
+    for (const char* page : {"topic1.html", "topic2.html"})
+        folder.Write(std::string("help/") + page, "<p>help</p>");
     EnterRoom(0);
     Choose(106);
     Choose(111);
-    EXPECT_EQ(platform.GetHelpOpened().size(), 2u);
+    ASSERT_EQ(platform.GetHelpOpened().size(), 2u);
+    EXPECT_EQ(fs::path(platform.GetHelpOpened()[1]).filename(), "topic2.html") << "blackjack";
     Choose(126);
     EXPECT_EQ(platform.GetBoxes().back().text,
               "The Setup Wizard is not part of this edition of the game.");

@@ -122,6 +122,13 @@ public:
 class RoomGame : public Game
 {
 public:
+    // Room 0 builds the blackjack table, whose seats would claim the records these tests set
+    // up: it is entered as the least room, as a screen still to be built is.
+    void ChangeRoom(int32_t roomNumber) override
+    {
+        Game::ChangeRoom(roomNumber == 0 ? kCreditsRoom : roomNumber);
+    }
+
     void Enter(kelRoom* newRoom)
     {
         delete room;
@@ -141,6 +148,10 @@ public:
         calls.push_back(character ? "bets" : "no bets");
     }
     void ClosePopUpPlane() override { calls.push_back("close"); }
+    void EjectPlayer(BoardCharacter*, bool ping) override
+    {
+        calls.push_back(ping ? "ping" : "eject");
+    }
     void OnPlaqueClicked(Gambler* clicked, int32_t, int32_t) override
     {
         calls.push_back(clicked == gambler ? "plaque" : "plaque of another");

@@ -2,6 +2,7 @@
 
 #include "casino/Game.h"
 #include "engine/platform/StartupFacts.h"
+#include "engine/platform/files/WholeFile.h"
 #include "tests/support/HeadlessFixture.h"
 
 #include <array>
@@ -145,8 +146,15 @@ TEST_F(ChatSettingsTest, FailedSaveIsReportedAndLeavesTheOldFile)
     ASSERT_TRUE(Game::SaveChatSettings(Changed()));
     const Bytes before = FileBytes();
     // The temporary file the save writes first cannot be made.
-    std::filesystem::create_directory(folder.Path() / "chatinfo.log.tmp");
+    WholeFileCalls failing = SystemWholeFileCalls();
+    failing.open = [](const char*, int, mode_t)
+    {
+        errno = EACCES;
+        return -1;
+    };
+    SetWholeFileCalls(&failing);
     EXPECT_FALSE(Game::SaveChatSettings(ChatSettings{}));
+    SetWholeFileCalls(nullptr);
     EXPECT_EQ(FileBytes(), before);
 }
 } // namespace

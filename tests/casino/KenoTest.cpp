@@ -2,10 +2,12 @@
 #include "casino/KenoHistory.h"
 #include "casino/KenoPayout.h"
 #include "casino/PlayerFile.h"
+#include "engine/platform/files/WholeFile.h"
 #include "online/ORVO.h"
 #include "tests/casino/PlayerTestSupport.h"
 #include "tests/support/HeadlessFixture.h"
 
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -286,9 +288,13 @@ TEST_F(KenoSettlementTest, FailedWriteOfASettledPlayerIsReported)
     MakeGame(999);
     *game->GetPlayerRecord(0) = HumanPlayer("Ann", "user0.log");
     game->GetPlayerRecord(0)->tickets = file.tickets;
-    // The replacement is written beside the file first; a folder in its place stops it.
-    std::filesystem::create_directory(folder.Path() / "user0.log.tmp");
+    // The player's file alone cannot be replaced.
+    WholeFileCalls failing = SystemWholeFileCalls();
+    failing.rename = [](const char* from, const char* to)
+    { return std::strstr(to, "user0.log") ? -1 : std::rename(from, to); };
+    SetWholeFileCalls(&failing);
     EXPECT_FALSE(game->AdvanceKenoGame());
+    SetWholeFileCalls(nullptr);
     EXPECT_EQ(game->GetPlayerRecord(0)->unpaidKenoWinnings, 3) << "the seat keeps its winnings";
 }
 

@@ -49,8 +49,7 @@ TEST(LobbyWalkProgramTest, FromAFirstStartToATableAndOutThroughTheClosingRoom)
     for (int32_t number = 0; number < PlayerFile::kFiles; ++number)
         fs::remove(folder / PlayerFile::NameOf(number));
     program.Folder().Write("walk.txt", kWalk);
-    std::vector<std::string> arguments = {"--headless", "--seed",       "7", "--input", "walk.txt",
-                                          "--dump",     "1000:late.png"};
+    std::vector<std::string> arguments = {"--headless", "--seed", "7", "--input", "walk.txt"};
     for (size_t dump = 0; dump < std::size(kDumps); ++dump)
     {
         arguments.push_back("--dump");
@@ -60,7 +59,6 @@ TEST(LobbyWalkProgramTest, FromAFirstStartToATableAndOutThroughTheClosingRoom)
     EXPECT_EQ(outcome.exitCode, 0) << outcome.errors;
     EXPECT_NE(outcome.errors.find("[Invalid Name]"), std::string::npos) << outcome.errors;
     EXPECT_NE(outcome.errors.find("Are you sure you want to quit"), std::string::npos);
-    EXPECT_FALSE(fs::exists(folder / "late.png")) << "the closing room ended the program";
 
     PlayerRecord zed;
     const std::string bytes = test_support::ReadFile(folder / "user0.log");

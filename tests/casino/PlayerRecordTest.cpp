@@ -180,6 +180,16 @@ TEST(PlayerRecordTest, DamagedBytesReadSoftly)
     ASSERT_TRUE(record.Read(file.data(), file.size()));
     EXPECT_EQ(std::strlen(record.name), 15u);
     EXPECT_DOUBLE_EQ(record.gamma, 1.0);
+
+    // The settings' sensible range holds for a record's brightness too.
+    for (const auto& [stored, read] : {std::pair{0.0, 1.0}, {-1.5, 1.0}, {4.5, 1.0}, {0.25, 0.25}})
+    {
+        uint64_t bits = 0;
+        std::memcpy(&bits, &stored, sizeof bits);
+        Put(file, 96, bits, 8);
+        ASSERT_TRUE(record.Read(file.data(), file.size()));
+        EXPECT_DOUBLE_EQ(record.gamma, read) << stored;
+    }
 }
 
 class PlayerFileTest : public ::testing::Test

@@ -33,7 +33,9 @@ TEST_F(SituationCacheTest, APickIsAnUnheardLineOrTheGroupStartsAfresh)
         const bool reset = !cache.IsHeard(block, 0);
         resets += reset;
         if (!reset)
+        {
             EXPECT_EQ(line, 2);
+        }
         EXPECT_GE(line, 0);
         EXPECT_LT(line, 3);
     }

@@ -6,6 +6,7 @@
 #include "online/ClientORVO.h"
 #include "online/NetworkLibrary.h"
 #include "tests/online/FakeNetwork.h"
+#include "tests/online/RecordingAdapter.h"
 #include "tests/support/HeadlessFixture.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +18,7 @@ namespace
 using test_support::FakeLinker;
 using test_support::FakeRecord;
 using test_support::FakeService;
+using test_support::RecordingAdapter;
 
 std::vector<std::string> boxes;
 int32_t boxAnswer = IDOK;
@@ -38,40 +40,16 @@ std::vector<uint8_t> Text(const std::string& text)
     return bytes;
 }
 
+// An eject of the player at `seat`, with one other player counted.
+std::vector<uint8_t> Eject(int32_t seat)
+{
+    return Text("PLAYERNUM\x01" + std::to_string(seat) + "\x01" + "COUNT\x01" + "1");
+}
+
 std::vector<uint8_t> State(int32_t number)
 {
     return {static_cast<uint8_t>(number), 0, 0, 0};
 }
-
-// An adapter that records what the core hands it.
-class RecordingAdapter : public ClientORVO
-{
-public:
-    using ClientORVO::ClientORVO;
-    int32_t HasGame() override { return 1; }
-    int32_t IsReadyForMessages() override { return ready; }
-    int32_t IsIdleCheckWanted() override { return 0; }
-    int32_t IsHoldingMessages() override { return holding; }
-    int16_t GetTableCode() override { return 53; }
-    void HandleServerMessage(int32_t sender, uint8_t kind, std::span<const uint8_t> data) override
-    {
-        handled.push_back(kind);
-        if (reentry)
-        {
-            // A modal loop inside the handler runs the pump again.
-            auto nested = std::move(reentry);
-            connection->DispatchGameMessage(nested);
-        }
-    }
-    void Shutdown() override { ++shutdowns; }
-    void PlayersRead() override {}
-
-    int32_t ready = 1;
-    int32_t holding = 0;
-    std::vector<int32_t> handled;
-    std::unique_ptr<Message> reentry;
-    int32_t shutdowns = 0;
-};
 
 class OnlineCoreTest : public test_support::HeadlessTest
 {
@@ -418,29 +396,32 @@ TEST_F(OnlineCoreTest, OnlyTheCaptainEjectsAndOnlyAnEjectNamingThisSeatIsObeyed)
     EXPECT_EQ(boxes,
               std::vector<std::string>{"Only the game captain can initiate player ejection."});
     // From a player who is not the captain, and with a number that is nobody's.
-    Deliver(1, 135,
-            Text("PLAYERNUM\x01"
-                 "3\x01"
-                 "COUNT\x01"
-                 "1"));
-    Deliver(0, 135,
-            Text("PLAYERNUM\x01"
-                 "9\x01"
-                 "COUNT\x01"
-                 "1"));
+    Deliver(1, 135, Eject(3));
+    Deliver(0, 135, Eject(9));
     Poll();
     Poll();
-    EXPECT_EQ(adapter->shutdowns, 0);
-    Deliver(0, 135,
-            Text("PLAYERNUM\x01"
-                 "3\x01"
-                 "COUNT\x01"
-                 "1"));
+    EXPECT_EQ(session.GetAdapter(), adapter);
+    Deliver(0, 135, Eject(3));
     Poll();
-    EXPECT_EQ(adapter->shutdowns, 1);
     EXPECT_EQ(session.GetAdapter(), nullptr);
     EXPECT_EQ(boxes.back(), "You have been removed from the game by Ann.");
     EXPECT_TRUE(WentTo(ORVO::kWaitingRoom));
+}
+
+TEST_F(OnlineCoreTest, AnEjectPumpedWhileTheAdapterHandlesARecordEndsItOnceItReturns)
+{
+    service.ownPlayer = 3;
+    ORVO& session = Connect();
+    adapter->whileHandling = [this]
+    {
+        Deliver(0, 135, Eject(3));
+        Poll();
+    };
+    Deliver(kServerSlot, 81, {1});
+    Poll();
+    // The handler went on with its adapter shut down but not yet deleted.
+    EXPECT_EQ(session.GetAdapter(), nullptr);
+    EXPECT_EQ(boxes.back(), "You have been removed from the game by Ann.");
 }
 
 TEST_F(OnlineCoreTest, TheCaptainEjectsWithTheCountOfThoseStillThere)

@@ -15,11 +15,26 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <memory>
 #include <string>
 
 namespace test_support
 {
+inline std::string ReadFile(const std::filesystem::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+// The smallest package that holds together: a header and an index of no entries.
+inline std::string EmptyPackage()
+{
+    const uint8_t bytes[] = {1, 0, 0, 0, 'P', 'R', 'F', ' ', 2, 0, 0, 0, 0, 0, 0, 0,
+                             8, 0, 0, 0, 24,  0,   0,   0,   0, 0, 0, 0, 0, 0, 0, 0};
+    return std::string(reinterpret_cast<const char*>(bytes), sizeof bytes);
+}
+
 class TemporaryFolder
 {
 public:

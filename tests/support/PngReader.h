@@ -1,12 +1,15 @@
 #pragma once
 
-// A reader for the PNGs the headless back end writes (8-bit RGB, stored deflate blocks), written
-// independently of the writer: bitwise CRC, byte-by-byte Adler-32. Any problem is a message.
+// A reader for the PNGs the headless back end writes (8-bit RGB, not interlaced), written
+// independently of the writer: its own chunk walk with a bitwise CRC and its own undoing of the
+// row filters; zlib inflates the data. Any problem is a message.
 
 #include <cstdint>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
+#include <zlib.h>
 
 namespace test_support
 {
@@ -27,17 +30,6 @@ inline uint32_t BitwiseCrc(const uint8_t* data, size_t size)
             crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1)));
     }
     return ~crc;
-}
-
-inline uint32_t SlowAdler(const std::vector<uint8_t>& data)
-{
-    uint32_t a = 1, b = 0;
-    for (uint8_t byte : data)
-    {
-        a = (a + byte) % 65521;
-        b = (b + a) % 65521;
-    }
-    return b << 16 | a;
 }
 
 class PngReader
@@ -80,19 +72,16 @@ public:
         if (at != bytes.size() || order.size() < 3 || order.front() != "IHDR" ||
             order.back() != "IEND")
             return Fail(error, "chunks out of order");
-        std::vector<uint8_t> raw;
-        if (!InflateStored(zlib, raw, error))
-            return std::nullopt;
         const size_t stride = size_t{image.width} * 3 + 1;
-        if (raw.size() != stride * image.height)
-            return Fail(error, "image data of the wrong size");
+        std::vector<uint8_t> raw(stride * image.height + 1);
+        uLongf inflated = raw.size();
+        if (uncompress(raw.data(), &inflated, zlib.data(), zlib.size()) != Z_OK ||
+            inflated != stride * image.height)
+            return Fail(error, "image data that does not inflate to the picture's size");
+        image.rgb.resize(size_t{image.width} * 3 * image.height);
         for (uint32_t y = 0; y < image.height; ++y)
-        {
-            if (raw[y * stride] != 0)
-                return Fail(error, "a row with a filter");
-            image.rgb.insert(image.rgb.end(), raw.begin() + y * stride + 1,
-                             raw.begin() + (y + 1) * stride);
-        }
+            if (!Unfilter(raw[y * stride], raw.data() + y * stride + 1, image, y))
+                return Fail(error, "an unknown row filter");
         return image;
     }
 
@@ -109,30 +98,44 @@ private:
         return std::nullopt;
     }
 
-    static bool InflateStored(const std::vector<uint8_t>& zlib, std::vector<uint8_t>& raw,
-                              std::string& error)
+    // Row y from its filtered bytes, against the row above it already undone.
+    static bool Unfilter(uint8_t filter, const uint8_t* in, PngImage& image, uint32_t y)
     {
-        if (zlib.size() < 6 || (zlib[0] * 256 + zlib[1]) % 31 != 0 || (zlib[0] & 0x0F) != 8)
-            return Fail(error, "bad zlib header"), false;
-        size_t at = 2;
-        for (bool last = false; !last;)
+        constexpr size_t kPixel = 3;
+        const size_t width = size_t{image.width} * kPixel;
+        uint8_t* out = image.rgb.data() + y * width;
+        const uint8_t* above = y > 0 ? out - width : nullptr;
+        for (size_t i = 0; i < width; ++i)
         {
-            if (at + 5 > zlib.size() || (zlib[at] & 0x06) != 0)
-                return Fail(error, "not a stored block"), false;
-            last = zlib[at] & 1;
-            const uint16_t length = static_cast<uint16_t>(zlib[at + 1] | zlib[at + 2] << 8);
-            const uint16_t check = static_cast<uint16_t>(zlib[at + 3] | zlib[at + 4] << 8);
-            if (static_cast<uint16_t>(~length) != check || at + 5 + length > zlib.size())
-                return Fail(error, "bad stored block length"), false;
-            raw.insert(raw.end(), zlib.begin() + at + 5, zlib.begin() + at + 5 + length);
-            at += 5 + length;
+            const int a = i >= kPixel ? out[i - kPixel] : 0;
+            const int b = above ? above[i] : 0;
+            const int c = above && i >= kPixel ? above[i - kPixel] : 0;
+            int predicted = 0;
+            switch (filter)
+            {
+                case 0:
+                    break;
+                case 1:
+                    predicted = a;
+                    break;
+                case 2:
+                    predicted = b;
+                    break;
+                case 3:
+                    predicted = (a + b) / 2;
+                    break;
+                case 4:
+                {
+                    const int p = a + b - c;
+                    const int pa = std::abs(p - a), pb = std::abs(p - b), pc = std::abs(p - c);
+                    predicted = pa <= pb && pa <= pc ? a : pb <= pc ? b : c;
+                    break;
+                }
+                default:
+                    return false;
+            }
+            out[i] = static_cast<uint8_t>(in[i] + predicted);
         }
-        if (at + 4 != zlib.size())
-            return Fail(error, "no Adler-32 at the end"), false;
-        const uint32_t adler = uint32_t{zlib[at]} << 24 | uint32_t{zlib[at + 1]} << 16 |
-                               uint32_t{zlib[at + 2]} << 8 | zlib[at + 3];
-        if (adler != SlowAdler(raw))
-            return Fail(error, "bad Adler-32"), false;
         return true;
     }
 

@@ -34,12 +34,6 @@ struct Outcome
     std::string errors;
 };
 
-inline std::string ReadFile(const std::filesystem::path& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(file), {});
-}
-
 class ProgramCopy
 {
 public:
@@ -58,7 +52,7 @@ public:
         if (!withData)
             fs::remove(package);
         else if (!fs::exists(package))
-            folder.Write(kDataDiscPackageName, "");
+            folder.Write(kDataDiscPackageName, EmptyPackage());
     }
     ~ProgramCopy()
     {
@@ -70,11 +64,20 @@ public:
 
     const TemporaryFolder& Folder() const { return folder; }
 
+    // Later runs start the program through this command (its first word a full path), which
+    // ends by starting the program with its arguments.
+    void RunThrough(std::vector<std::string> command) { launcher = std::move(command); }
+
     // Starts the program; standard error goes to a file of the folder.
     bool Start(std::vector<std::string> arguments, const std::vector<Variable>& changes = {})
     {
-        const std::string program = (folder.Path() / "tavrin").string();
+        std::string program = (folder.Path() / "tavrin").string();
         arguments.insert(arguments.begin(), program);
+        if (!launcher.empty())
+        {
+            arguments.insert(arguments.begin(), launcher.begin(), launcher.end());
+            program = launcher.front();
+        }
         std::vector<char*> argv;
         for (std::string& argument : arguments)
             argv.push_back(argument.data());
@@ -127,6 +130,16 @@ public:
         return outcome;
     }
 
+    // Ends a program the test is done with.
+    void Kill()
+    {
+        if (child <= 0)
+            return;
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        child = 0;
+    }
+
     // Runs the program to its end; it is killed after a minute.
     Outcome Run(std::vector<std::string> arguments, const std::vector<Variable>& changes = {})
     {
@@ -164,6 +177,7 @@ private:
     }
 
     TemporaryFolder folder;
+    std::vector<std::string> launcher;
     pid_t child = 0;
 };
 } // namespace test_support

@@ -11,6 +11,10 @@
 
 namespace
 {
+// Far beyond any settings file the programs write; a larger one is not read, since every read
+// opens the file anew and a huge one would cost each of them.
+constexpr size_t kLargestFile = 1'048'576;
+
 bool IsBlank(char c)
 {
     return c == ' ' || c == '\t' || c == '\r';
@@ -99,20 +103,22 @@ struct IniText
     bool crlf = false;
 };
 
-// Nothing when the file exists but cannot be read: a write must then fail rather than replace
-// the file with the one key. A missing file reads as empty.
+// Nothing when the file exists but cannot be read, is not a regular file or is larger than any
+// settings file: a write must then fail rather than replace the file with the one key. A missing
+// file reads as empty.
 std::optional<IniText> ReadText(const std::string& path)
 {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
+    std::FILE* file = OpenRegularFile(path);
     if (!file)
         return errno == ENOENT ? std::optional<IniText>(IniText{}) : std::nullopt;
     std::string content;
     char chunk[4096];
-    for (size_t got; (got = std::fread(chunk, 1, sizeof chunk, file)) > 0;)
+    for (size_t got; content.size() <= kLargestFile &&
+                     (got = std::fread(chunk, 1, sizeof chunk, file)) > 0;)
         content.append(chunk, got);
     const bool failed = std::ferror(file) != 0;
     std::fclose(file);
-    if (failed)
+    if (failed || content.size() > kLargestFile)
         return std::nullopt;
 
     IniText text;

@@ -17,9 +17,12 @@ bool FrameDumps::IsDue(uint32_t frame, uint32_t copy) const
 
 void FrameDumps::WriteDue(uint32_t frame, uint32_t copy, const Writer& write)
 {
-    for (const Dump& dump : dumps)
+    for (Dump& dump : dumps)
     {
-        if (dump.frame != frame || dump.copy != copy || write(dump.path))
+        if (dump.frame != frame || dump.copy != copy)
+            continue;
+        dump.due = true;
+        if (write(dump.path))
             continue;
         std::fprintf(stderr, "tavrin: cannot write the frame %u picture to %s\n", dump.frame,
                      dump.path.c_str());
@@ -38,4 +41,20 @@ bool FrameDumps::AfterFrame(const Writer& write)
     copiesThisFrame = 0;
     WriteDue(framesRun, 0, write);
     return frameLimit != 0 && framesRun >= frameLimit;
+}
+
+bool FrameDumps::Failed() const
+{
+    bool missing = false;
+    for (const Dump& dump : dumps)
+    {
+        // One that could not be written has been reported already.
+        if (dump.due)
+            continue;
+        std::fprintf(stderr,
+                     "tavrin: the picture %s never came due: the game ended after frame %u\n",
+                     dump.path.c_str(), framesRun);
+        missing = true;
+    }
+    return failed || missing;
 }

@@ -30,8 +30,9 @@ public:
     bool AfterFrame(const Writer& write);
 
     uint32_t FramesRun() const { return framesRun; }
-    // Whether a picture that was due could not be written.
-    bool Failed() const { return failed; }
+    // Whether a picture asked for could not be written or never came due (the game ended
+    // first); each missing one is reported on the standard error.
+    bool Failed() const;
 
 private:
     struct Dump
@@ -39,6 +40,7 @@ private:
         uint32_t frame;
         uint32_t copy;
         std::string path;
+        bool due = false; // the frame and copy came and the writer was asked
     };
 
     bool IsDue(uint32_t frame, uint32_t copy) const;

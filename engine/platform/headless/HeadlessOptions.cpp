@@ -82,6 +82,12 @@ bool ApplyValue(std::string_view option, std::string_view value, HeadlessOptions
             options.dumps.push_back(*dump);
         return dump.has_value();
     }
+    if (option == "--seed")
+    {
+        const std::optional<uint32_t> seed = TakeNumber(value, 0, UINT32_MAX);
+        options.seed = value.empty() ? seed : std::nullopt;
+        return options.seed.has_value();
+    }
     const std::optional<DesktopFacts> desktop = ParseDesktop(value);
     if (desktop)
         options.desktop = *desktop;
@@ -91,7 +97,7 @@ bool ApplyValue(std::string_view option, std::string_view value, HeadlessOptions
 bool TakesValue(std::string_view option)
 {
     return option == "--frames" || option == "--input" || option == "--dump" ||
-           option == "--desktop" || option == "--audio";
+           option == "--desktop" || option == "--audio" || option == "--seed";
 }
 } // namespace
 
@@ -100,11 +106,13 @@ std::string ParseHeadlessOptions(int argc, const char* const* argv, HeadlessOpti
     for (int i = 1; i < argc; ++i)
     {
         const std::string_view argument = argv[i];
-        if (argument == "--headless")
+        if (argument == "--headless" || argument == "--help" || argument == "-h")
         {
-            options.headless = true;
+            (argument == "--headless" ? options.headless : options.help) = true;
             continue;
         }
+        if (!TakesValue(argument) && argument.starts_with("--"))
+            return "unknown option " + std::string(argument);
         if (!TakesValue(argument))
         {
             if (!options.commandLine.empty())

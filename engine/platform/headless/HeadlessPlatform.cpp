@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <thread>
 
 std::string HeadlessPlatform::ProgramPath()
 {
@@ -22,6 +23,35 @@ HeadlessPlatform::~HeadlessPlatform()
 {
     for (NullAudioOutput* output : audioOutputs)
         output->Detach();
+}
+
+uint64_t HeadlessPlatform::Milliseconds()
+{
+    if (realStart)
+    {
+        const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(
+            std::chrono::steady_clock::now() - *realStart);
+        const uint64_t now = static_cast<uint64_t>(elapsed.count());
+        if (now > clock)
+            Advance(now - clock);
+    }
+    return clock;
+}
+
+void HeadlessPlatform::Sleep(uint32_t milliseconds)
+{
+    if (!realStart)
+    {
+        Advance(milliseconds);
+        return;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+    Milliseconds();
+}
+
+void HeadlessPlatform::UseRealClock()
+{
+    realStart = std::chrono::steady_clock::now() - std::chrono::milliseconds(clock);
 }
 
 void HeadlessPlatform::Advance(uint64_t milliseconds)
@@ -42,6 +72,13 @@ std::unique_ptr<AudioOutput> HeadlessPlatform::OpenAudio(const AudioFormat& form
                                                     { std::erase(audioOutputs, closed); });
     audioOutputs.push_back(output.get());
     return output;
+}
+
+bool HeadlessPlatform::OpenHelp(const std::string& path, int32_t context)
+{
+    if (helpViewer)
+        helpOpened.push_back(path);
+    return helpViewer;
 }
 
 bool HeadlessPlatform::OpenWindow(bool fullScreen)

@@ -5,6 +5,7 @@
 #include "engine/platform/headless/InputScript.h"
 #include "engine/platform/headless/NullAudioOutput.h"
 
+#include <chrono>
 #include <deque>
 #include <mutex>
 #include <optional>
@@ -35,9 +36,12 @@ public:
 
     ~HeadlessPlatform() override;
 
-    uint64_t Milliseconds() override { return clock; }
-    void Sleep(uint32_t milliseconds) override { Advance(milliseconds); }
+    uint64_t Milliseconds() override;
+    void Sleep(uint32_t milliseconds) override;
     void Advance(uint64_t milliseconds);
+    // From now on the clock keeps real time and a sleep takes it: a run with no script and no
+    // end then paces itself as the window does instead of spinning.
+    void UseRealClock();
 
     // Without a path or memory size set, the system's own.
     std::string ProgramPath() override;
@@ -52,7 +56,12 @@ public:
     bool OpenWindow(bool fullScreen) override;
     void SetWindowTitle(const char* utf8Title) override { title = utf8Title; }
     void CaptureMouse(bool captured) override { mouseCaptured = captured; }
-    void OpenHelp(const std::string& path, int32_t context) override { helpOpened.push_back(path); }
+    // Records the page; a viewer starts unless a test says there is none.
+    bool OpenHelp(const std::string& path, int32_t context) override;
+    void SetHelpViewer(bool present) { helpViewer = present; }
+    void ShowWindow(bool maximized) override { shownMaximized = maximized; }
+    // How the window was last shown windowed: maximised or not; nothing before the first show.
+    std::optional<bool> GetShownMaximized() const { return shownMaximized; }
     void ShowCursor(CursorShape shown) override { cursor = shown; }
     // Records the copy and writes the dumps asked for right after it.
     void Blit(const FrameBuffer& frameBuffer, const Rect& source, int32_t x, int32_t y) override;
@@ -102,6 +111,7 @@ private:
     int32_t Answer(const char* text, const char* caption, uint32_t flags, int32_t unlisted);
 
     uint64_t clock = 0;
+    std::optional<std::chrono::steady_clock::time_point> realStart;
     std::optional<std::string> programPath;
     std::optional<uint64_t> physicalMemory;
     DesktopFacts desktop{1024, 768, 32};
@@ -112,6 +122,8 @@ private:
     CursorShape cursor = CursorShape::Arrow;
     bool mouseCaptured = false;
     std::vector<std::string> helpOpened;
+    bool helpViewer = true;
+    std::optional<bool> shownMaximized;
     std::vector<BlitRecord> blits;
 
     std::deque<InputScript::TimedMessage> messages;

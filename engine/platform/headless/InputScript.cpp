@@ -22,11 +22,13 @@
 #include "engine/platform/headless/InputScript.h"
 
 #include "engine/platform/SystemMessageBox.h"
+#include "engine/platform/files/WholeFile.h"
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <charconv>
-#include <fstream>
+#include <cstdio>
 #include <optional>
 #include <sstream>
 
@@ -243,16 +245,18 @@ InputScript ParseInputScript(std::string_view text)
 
 bool LoadInputScript(const std::string& path, InputScript& script, std::string& error)
 {
-    std::ifstream file(path, std::ios::binary);
+    // A folder would open and read as an empty script, and a FIFO would block the start.
+    std::FILE* file = OpenRegularFile(path);
     if (!file)
     {
-        error = "cannot read the input script " + path;
+        error = "cannot read the input script " + path +
+                (errno == ENOENT ? "" : ": it is not a readable file");
         return false;
     }
     // One byte more than a script may hold tells a file that is too large.
     std::string text(kLargestScriptBytes + 1, '\0');
-    file.read(text.data(), static_cast<std::streamsize>(text.size()));
-    text.resize(static_cast<size_t>(file.gcount()));
+    text.resize(std::fread(text.data(), 1, text.size(), file));
+    std::fclose(file);
     if (text.size() > kLargestScriptBytes)
     {
         error = "the input script " + path + " is larger than 1 MiB";

@@ -1,5 +1,6 @@
 // The program's entry point: picks the back end, then hands over to the engine's start-up.
 
+#include "engine/platform/Random.h"
 #include "engine/platform/StartupChecks.h"
 #include "engine/platform/headless/HeadlessOptions.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
@@ -10,6 +11,7 @@
 #endif
 
 #include <cstdio>
+#include <filesystem>
 
 namespace
 {
@@ -31,9 +33,26 @@ int RunGame(PlatformBackend& platform, const FrameDumps& dumps, const HeadlessOp
     return exitCode;
 }
 
+// A recording into a folder that does not exist would be lost after the whole run.
+bool AudioFolderExists(const std::string& path)
+{
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    return folder.empty() || std::filesystem::is_directory(folder);
+}
+
 int RunHeadless(const HeadlessOptions& options)
 {
+    if (!options.audioPath.empty() && !AudioFolderExists(options.audioPath))
+    {
+        std::fprintf(stderr, "tavrin: cannot write %s: its folder does not exist\n",
+                     options.audioPath.c_str());
+        return 2;
+    }
     HeadlessPlatform platform;
+    // A scripted or counted run keeps the headless clock, so that it repeats; one with neither
+    // is played live.
+    if (options.frames == 0 && options.inputPath.empty())
+        platform.UseRealClock();
     platform.SetDesktop(options.desktop);
     PlanFrames(options, platform.Dumps());
     if (!options.inputPath.empty())
@@ -88,5 +107,12 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "tavrin: %s\n%s", error.c_str(), kHeadlessUsage);
         return 2;
     }
+    if (options.help)
+    {
+        std::fputs(kHeadlessUsage, stdout);
+        std::fputs(kHeadlessHelp, stdout);
+        return 0;
+    }
+    SetClockSeed(options.seed);
     return options.headless ? RunHeadless(options) : RunDesktop(options);
 }

@@ -174,6 +174,7 @@ void SdlPlatform::ShowWindow(bool maximized)
     if (SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED)
         SDL_RestoreWindow(window);
     SDL_ShowWindow(window);
+    NoteOwnChange(maximized);
     // Full screen already fills the screen; maximising would only take it out of that mode.
     if (maximized && !IsFullScreen())
         SDL_MaximizeWindow(window);
@@ -197,6 +198,7 @@ bool SdlPlatform::SetFullScreen(bool fullScreen)
 {
     if (!window)
         return false;
+    NoteOwnChange(notedMaximized);
     if (SDL_SetWindowFullscreen(window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
         DebugPrint("Cannot switch the window's mode: %s\n", SDL_GetError());
     FitPicture();
@@ -303,6 +305,11 @@ void SdlPlatform::HandleWindowEvent(const SDL_WindowEvent& event)
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             FitPicture();
             Present();
+            NoteWindowState();
+            break;
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_RESTORED:
+            NoteWindowState();
             break;
         case SDL_WINDOWEVENT_EXPOSED:
             Present();
@@ -314,6 +321,46 @@ void SdlPlatform::HandleWindowEvent(const SDL_WindowEvent& event)
         default:
             break;
     }
+}
+
+void SdlPlatform::NoteOwnChange(bool maximized)
+{
+    // The window manager answers a change with events of its own, some of them in between states.
+    constexpr Uint64 kSettleMilliseconds = 500;
+    notedMaximized = maximized;
+    ownChangeSettles = SDL_GetTicks64() + kSettleMilliseconds;
+}
+
+// Without a window manager the maximised flag stays whatever is done to the window, and with one
+// the flag and the new size arrive in either order: only a window as large as the work area
+// counts as maximised.
+bool SdlPlatform::FillsWorkArea() const
+{
+    constexpr int kSlack = 16;
+    SDL_Rect work{};
+    if (SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window), &work) != 0)
+        return true;
+    int top = 0, left = 0, bottom = 0, right = 0;
+    SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right);
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window, &width, &height);
+    return width + left + right + kSlack >= work.w && height + top + bottom + kSlack >= work.h;
+}
+
+void SdlPlatform::NoteWindowState()
+{
+    const Uint32 flags = SDL_GetWindowFlags(window);
+    if (SDL_GetTicks64() < ownChangeSettles ||
+        (flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MINIMIZED)) != 0)
+        return;
+    const bool maximized = (flags & SDL_WINDOW_MAXIMIZED) != 0 && FillsWorkArea();
+    // A resize of a window that was not maximised says nothing new either.
+    if (maximized == notedMaximized)
+        return;
+    notedMaximized = maximized;
+    PlatformMessage message;
+    message.kind = maximized ? PlatformMessage::Kind::Maximized : PlatformMessage::Kind::Restored;
+    queue.Push(message);
 }
 
 void SdlPlatform::Pump()
@@ -379,10 +426,10 @@ int32_t SdlPlatform::ShowMessageBox(const char* text, const char* caption, uint3
     return ShowSdlMessageBox(window, text, caption, flags);
 }
 
-void SdlPlatform::OpenHelp(const std::string& path, int32_t context)
+bool SdlPlatform::OpenHelp(const std::string& path, int32_t context)
 {
     DebugPrint("Help topic %d\n", context);
-    help.Open(path);
+    return help.Open(path);
 }
 
 std::unique_ptr<AudioOutput> SdlPlatform::OpenAudio(const AudioFormat& format, AudioSource& source)

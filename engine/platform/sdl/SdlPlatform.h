@@ -48,7 +48,7 @@ public:
     bool PollMessage(PlatformMessage& message) override;
     void EndFrame(const FrameBuffer* frameBuffer) override;
     int32_t ShowMessageBox(const char* text, const char* caption, uint32_t flags) override;
-    void OpenHelp(const std::string& path, int32_t context) override;
+    bool OpenHelp(const std::string& path, int32_t context) override;
     std::unique_ptr<AudioOutput> OpenAudio(const AudioFormat& format, AudioSource& source) override;
     void PostSoundMessage(uint32_t first, uintptr_t second) override;
     bool PollSoundMessage(PlatformMessage& message) override;
@@ -61,6 +61,12 @@ private:
     // Takes every waiting SDL event into the message queue.
     void Pump();
     void HandleWindowEvent(const SDL_WindowEvent& event);
+    // Tells the game when the player maximised, restored or resized the window.
+    void NoteWindowState();
+    bool FillsWorkArea() const;
+    // The program changed the window's state itself: what it asked for is the state to compare
+    // with, and the events of the change are left to settle.
+    void NoteOwnChange(bool maximized);
     void FitPicture();
     // Shows the picture; with `shot`, what the window is to show is copied into it first.
     void Present(std::unique_ptr<FrameBuffer>* shot = nullptr);
@@ -82,4 +88,6 @@ private:
     FrameDumps dumps;
     // The SDL event type of the sound library's notifications, registered at start.
     Uint32 soundEvent = 0;
+    bool notedMaximized = false;
+    Uint64 ownChangeSettles = 0;
 };

@@ -9,9 +9,7 @@
 
 namespace
 {
-constexpr int kNone = -1;
-
-// Where each number sits in a game group's table; kNone where the group has no such number.
+// Where each number sits in a game group's table; -1 where the group has no such number.
 struct GameTableLayout
 {
     int8_t looseness;

@@ -4,19 +4,11 @@
 
 #include <cstdint>
 
-// The widget scene with pictures of chosen sizes besides the control picture. The headless set-up
-// can run twice, so the pictures are written before the widget scene starts.
+// The widget scene with pictures of chosen sizes besides the control picture.
 class ControlTest : public WidgetTest
 {
 protected:
-    void SetUp() override
-    {
-        SceneTest::SetUp();
-        WritePictures();
-        WidgetTest::SetUp();
-    }
-
-    virtual void WritePictures() = 0;
+    void WritePictures() override = 0;
 
     // One cel of one colour (0xRRGGBB).
     void SolidPicture(int32_t view, int16_t width, int16_t height, uint32_t colour)

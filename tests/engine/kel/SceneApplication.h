@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 // The next frame of the game on the headless clock, a tick's time on; the screen copies it made
 // are forgotten.
@@ -30,12 +31,22 @@ inline void RunNextFrame(HeadlessPlatform& platform, kelGame& game)
 }
 
 // A new temporary folder, made the program folder, for programs without the test fixtures
-// (benchmarks, fuzz targets). `name` begins the folder's name.
+// (benchmarks, fuzz targets). `name` begins the folder's name. Those programs keep their scene
+// until they exit, so the folder goes when the process ends normally.
 inline std::filesystem::path MakeScratchProgramFolder(const std::string& name)
 {
+    static std::vector<std::string> made;
     std::string pattern = (std::filesystem::temp_directory_path() / (name + "-XXXXXX")).string();
     if (!mkdtemp(pattern.data()))
         std::abort();
+    if (made.empty())
+        std::atexit(
+            []
+            {
+                for (const std::string& folder : made)
+                    std::filesystem::remove_all(folder);
+            });
+    made.push_back(pattern);
     ProgramFolder = pattern + "/";
     return pattern;
 }

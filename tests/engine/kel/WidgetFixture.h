@@ -44,8 +44,12 @@ protected:
         for (int32_t font : {2, 5, 32, 35, 36, 47})
             WriteFont(font, Font(kGlyphWidth));
         WriteFont(kWideFont, Font(2 * kGlyphWidth));
+        WritePictures();
         StartScene(new kelRoom);
     }
+
+    // A test's own pictures, written before the scene starts, since the scene reads them.
+    virtual void WritePictures() {}
 
     // Cel i: red rising with i, so every look shows apart.
     static uint32_t CelColour(int32_t cel) { return (0x20 * (cel + 1)) << 16 | 0x40; }

@@ -27,6 +27,8 @@ class kelListBoxTest : public ControlTest
 protected:
     static constexpr int32_t kBackground = 620;
     static constexpr int32_t kShortBackground = 624;
+    static constexpr int32_t kFlatBackground = 625;
+    static constexpr int32_t kMissingBackground = 626;
     static constexpr int32_t kArrowView = 621;
     static constexpr int32_t kThumbView = 623;
     static constexpr uint32_t kBackgroundColour = 0x406040;
@@ -39,6 +41,7 @@ protected:
     {
         SolidPicture(kBackground, 100, 100, kBackgroundColour);
         SolidPicture(kShortBackground, 100, 95, kBackgroundColour);
+        SolidPicture(kFlatBackground, 100, 7, kBackgroundColour);
         SolidPicture(kArrowView, 16, 10, 0xE01010);
         SolidPicture(kThumbView, 16, 10, 0x10E010);
     }
@@ -90,6 +93,23 @@ TEST_F(kelListBoxTest, TheBackgroundDecidesHowManyRowsFit)
     EXPECT_EQ(list->GetScrollBar()->GetX(), 184);
     EXPECT_EQ(list->GetScrollBar()->GetY(), 102);
     EXPECT_EQ(list->GetScrollBar()->GetHeight(), 89);
+}
+
+// Without room for a row (a picture under 8 pixels high, or none) the list shows no rows and
+// neither a selection nor the bar scrolls it.
+TEST_F(kelListBoxTest, ABackgroundWithoutRoomForARowShowsAndScrollsNothing)
+{
+    for (int32_t view : {kFlatBackground, kMissingBackground})
+    {
+        RecordingListBox* list = MakeList(3, view);
+        EXPECT_EQ(list->GetVisibleRows(), 0) << view;
+        list->Select(2);
+        list->ScrollTo(3);
+        EXPECT_EQ(list->GetTopRow(), 0) << view;
+        for (int32_t i = 0; i < 3; ++i)
+            EXPECT_FALSE(list->GetItem(i)->IsVisible()) << view << " row " << i;
+        list->Hide();
+    }
 }
 
 TEST_F(kelListBoxTest, ASelectionOutOfViewScrollsIntoView)

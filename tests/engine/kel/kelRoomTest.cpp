@@ -108,6 +108,14 @@ TEST_F(kelRoomTest, TheDiagnosticTextsComeWithTheirSettingsAndGoWithTheRoom)
     EXPECT_EQ(FrameRateText->GetPriority(), 9999);
     EXPECT_TRUE(FrameRateText->IsVisible());
     EXPECT_EQ(MousePositionText->GetRect(), (Rect{0, 15, 60, 30}));
+
+    // The loop writes into them: the frames of the last second, and where the mouse is.
+    RunFrames(1);
+    Send(Kind::MouseMove, 50, 60);
+    RunFrames(1);
+    EXPECT_STREQ(MousePositionText->GetText(), "50, 60");
+    RunFrames(60);
+    EXPECT_STREQ(FrameRateText->GetText(), "60 fps");
     TheGame->ChangeRoom(kelGame::kNoRoom);
     EXPECT_EQ(FrameRateText, nullptr);
     EXPECT_EQ(MousePositionText, nullptr);

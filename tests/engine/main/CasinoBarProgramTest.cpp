@@ -44,7 +44,10 @@ TEST(CasinoBarProgramTest, ATableIsChosenLeftAndTheProgramQuitByTheBar)
     const test_support::Outcome outcome =
         program.Run({"--headless", "--input", "input.txt", "--dump", "150:table.png", "--dump",
                      "250:lobby.png", "--dump", "900:late.png"});
-    EXPECT_EQ(outcome.exitCode, 0) << outcome.errors;
+    // The picture asked for late never comes, which fails the run: the program had ended after
+    // the closing room's five seconds.
+    EXPECT_EQ(outcome.exitCode, 1) << outcome.errors;
+    EXPECT_NE(outcome.errors.find("late.png never came due"), std::string::npos) << outcome.errors;
     const auto table = program.ReadPicture("table.png");
     const auto lobby = program.ReadPicture("lobby.png");
     ASSERT_TRUE(table && lobby) << outcome.errors;

@@ -9,8 +9,10 @@
 #include "tests/support/SignedInPlayer.h"
 
 #include <fcntl.h>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace
@@ -31,6 +33,19 @@ protected:
         return program.ReadPicture(name);
     }
 
+    // Runs a copy while this process holds the lock, opened with `flags`: the copy must refuse.
+    void ExpectRefusedWhileLocked(int flags)
+    {
+        const int held = open((folder.Path() / kInstanceLockFileName).c_str(), flags, 0644);
+        ASSERT_GE(held, 0);
+        ASSERT_EQ(flock(held, LOCK_EX | LOCK_NB), 0);
+        const Outcome outcome = Run({"--headless", "--frames", "30"});
+        close(held);
+        EXPECT_EQ(outcome.exitCode, 0);
+        EXPECT_NE(outcome.errors.find("Velmora Casino is already running."), std::string::npos)
+            << outcome.errors;
+    }
+
     test_support::ProgramCopy program;
     const test_support::TemporaryFolder& folder = program.Folder();
 };
@@ -44,7 +59,7 @@ TEST_F(HeadlessProgramTest, WithoutTheDataPackageItSaysSoAndEnds)
 
 TEST_F(HeadlessProgramTest, RunsTheFramesAskedForAndDumpsThePicture)
 {
-    folder.Write("VELMORA.PRF", "");
+    folder.Write("VELMORA.PRF", test_support::EmptyPackage());
     const Outcome outcome = Run({"--headless", "--frames", "30", "--dump", "30:shot.png"});
     EXPECT_EQ(outcome.exitCode, 0) << outcome.errors;
     const auto image = ReadDump("shot.png");
@@ -103,15 +118,17 @@ TEST_F(HeadlessProgramTest, ARoomChangeShowsTheLoadingPictureWhileTheRoomIsBuilt
 
 TEST_F(HeadlessProgramTest, QuitAnsweredYesEndsTheProgram)
 {
-    folder.Write("VELMORA.PRF", "");
+    folder.Write("VELMORA.PRF", test_support::EmptyPackage());
     folder.Write("user0.log", test_support::SignedInPlayerFile());
     folder.Write("input.txt", "100 close\nanswer yes\n");
+    // The picture asked for late never comes: the loop ended long before, which fails the run.
     const Outcome outcome = Run({"--headless", "--input", "input.txt", "--dump", "600:late.png"});
-    EXPECT_EQ(outcome.exitCode, 0);
+    EXPECT_EQ(outcome.exitCode, 1);
     EXPECT_NE(outcome.errors.find("[Quitting] Are you sure you want to quit\nVelmora Casino?"),
               std::string::npos)
         << outcome.errors;
-    EXPECT_FALSE(fs::exists(folder.Path() / "late.png")); // the loop ended long before
+    EXPECT_NE(outcome.errors.find("late.png never came due"), std::string::npos) << outcome.errors;
+    EXPECT_FALSE(fs::exists(folder.Path() / "late.png"));
 }
 
 // The quit question in the game's own box over the first room, answered by the player: a click
@@ -123,7 +140,7 @@ TEST_F(HeadlessProgramTest, TheGamesOwnQuitQuestionIsAnsweredByClickAndKey)
     folder.Write("user0.log", test_support::SignedInPlayerFile());
     folder.Write("yes.txt", "100 close\n300 down left 283 281\n320 up left 283 281\n");
     Outcome outcome = Run({"--headless", "--input", "yes.txt", "--dump", "600:late.png"});
-    EXPECT_EQ(outcome.exitCode, 0);
+    EXPECT_EQ(outcome.exitCode, 1) << "the late picture never came due";
     EXPECT_EQ(outcome.errors.find("[Quitting]"), std::string::npos) << "no system box asked";
     EXPECT_FALSE(fs::exists(folder.Path() / "late.png"));
 
@@ -135,14 +152,78 @@ TEST_F(HeadlessProgramTest, TheGamesOwnQuitQuestionIsAnsweredByClickAndKey)
 
 TEST_F(HeadlessProgramTest, SecondCopyInTheSameFolderRefusesToRun)
 {
-    folder.Write("VELMORA.PRF", "");
-    const int held = open((folder.Path() / kInstanceLockFileName).c_str(), O_RDWR | O_CREAT, 0644);
-    ASSERT_GE(held, 0);
-    ASSERT_EQ(flock(held, LOCK_EX | LOCK_NB), 0);
-    const Outcome outcome = Run({"--headless", "--frames", "30"});
-    close(held);
-    EXPECT_EQ(outcome.exitCode, 0);
-    EXPECT_NE(outcome.errors.find("Velmora Casino is already running."), std::string::npos)
-        << outcome.errors;
+    folder.Write("VELMORA.PRF", test_support::EmptyPackage());
+    ExpectRefusedWhileLocked(O_RDWR | O_CREAT);
+}
+
+// A lock left by another user cannot be opened for writing; it still keeps a second copy out.
+TEST_F(HeadlessProgramTest, ALockFileWithoutTheWriteRightStillGuards)
+{
+    folder.Write("VELMORA.PRF", test_support::EmptyPackage());
+    folder.Write(kInstanceLockFileName, "");
+    fs::permissions(folder.Path() / kInstanceLockFileName,
+                    fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    if (geteuid() == 0)
+    {
+        // Root may write any file: the copy runs as a user without the right.
+        fs::permissions(folder.Path(), fs::perms::all);
+        program.RunThrough(
+            {"/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", "--"});
+    }
+    ExpectRefusedWhileLocked(O_RDONLY);
+}
+
+// Anything under the package's name that is not a whole package is no data: the start-up check
+// says so instead of the game running without its pictures, and nothing hangs on a FIFO.
+TEST_F(HeadlessProgramTest, ADamagedOrOddDataPackageCountsAsMissing)
+{
+    const fs::path package = folder.Path() / "VELMORA.PRF";
+    const std::function<void()> makers[] = {
+        [&] { folder.Write("VELMORA.PRF", ""); },
+        [&] { folder.Write("VELMORA.PRF", test_support::EmptyPackage().substr(0, 28)); },
+        [&] { fs::create_directory(package); },
+        [&] { ASSERT_EQ(mkfifo(package.c_str(), 0644), 0); },
+    };
+    for (const auto& make : makers)
+    {
+        fs::remove_all(package);
+        make();
+        const Outcome outcome = Run({"--headless", "--frames", "30"});
+        EXPECT_EQ(outcome.exitCode, 0);
+        EXPECT_NE(outcome.errors.find(kMissingData), std::string::npos) << outcome.errors;
+    }
+}
+
+// What a new user types: help, a mistyped option, a folder as the script, a recording into a
+// missing folder and a picture past the end each say so, with the exit code of their kind.
+TEST_F(HeadlessProgramTest, OptionsAnswerWithTheirExitCodes)
+{
+    folder.Write("VELMORA.PRF", test_support::EmptyPackage());
+    fs::create_directory(folder.Path() / "scripts");
+    struct Case
+    {
+        std::vector<std::string> arguments;
+        int exitCode;
+        const char* says; // on the standard error
+    };
+    const Case cases[] = {
+        {{"--framse", "30"}, 2, "unknown option --framse"},
+        {{"--headless", "--input", "scripts"}, 2, "not a readable file"},
+        {{"--headless", "--frames", "5", "--audio", "gone/played.wav"}, 2, "does not exist"},
+        {{"--headless", "--frames", "30", "--dump", "31:late.png"}, 1, "never came due"},
+        {{"--headless", "--frames", "5", "--seed", "9"}, 0, ""},
+    };
+    for (const Case& c : cases)
+    {
+        const Outcome outcome = Run(c.arguments);
+        EXPECT_EQ(outcome.exitCode, c.exitCode) << c.arguments[0] << outcome.errors;
+        EXPECT_NE(outcome.errors.find(c.says), std::string::npos) << outcome.errors;
+    }
+    for (const char* help : {"--help", "-h"})
+    {
+        const Outcome outcome = Run({help});
+        EXPECT_EQ(outcome.exitCode, 0) << help;
+        EXPECT_EQ(outcome.errors, "") << help;
+    }
 }
 } // namespace

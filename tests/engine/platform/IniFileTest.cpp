@@ -8,6 +8,7 @@
 #include <iterator>
 #include <optional>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -155,7 +156,8 @@ TEST_F(IniFileTest, WritesChangeOnlyTheirKeyAndKeepEverythingElse)
                                 "[Fresh]\n"
                                 "Key=Value\n"));
         EXPECT_EQ(settings.GetInt("Room", 0), 9001);
-        EXPECT_FALSE(fs::exists(path + ".tmp"));
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1)
+            << "a temporary file was left";
     }
 }
 
@@ -217,3 +219,27 @@ TEST_F(IniFileTest, AnUnreadableFileIsNotReplaced)
     fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(Load(), kSample);
 }
+
+namespace
+{
+// Neither a FIFO nor a file beyond any settings file is read (the FIFO would block the start):
+// both read as defaults and are never replaced by a write.
+TEST_F(IniFileTest, OnlyARegularFileOfASensibleSizeIsRead)
+{
+    ASSERT_EQ(mkfifo(path.c_str(), 0644), 0);
+    EXPECT_EQ(Get("Room"), "default");
+    IniFile fifo(path.c_str(), "Settings");
+    EXPECT_FALSE(fifo.WriteString("Room", "1"));
+    EXPECT_EQ(fs::status(path).type(), fs::file_type::fifo);
+    fs::remove(path);
+
+    const std::string huge = "[Settings]\nRoom=3\n" + std::string(1'048'576, ';');
+    Save(huge);
+    EXPECT_EQ(Get("Room"), "default");
+    IniFile settings(path.c_str(), "Settings");
+    EXPECT_FALSE(settings.WriteString("Room", "1"));
+    EXPECT_EQ(fs::file_size(path), huge.size());
+    Save("[Settings]\nRoom=3\n" + std::string(1000, ';'));
+    EXPECT_EQ(Get("Room"), "3");
+}
+} // namespace

@@ -1,5 +1,6 @@
 #include "engine/platform/Random.h"
 
+#include <ctime>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <vector>
@@ -139,3 +140,18 @@ TEST(Random, ApplicationGeneratorHelpers)
     EXPECT_EQ(RandomRange(-5, 5), -5 + 3); // mask 15 on 0x38749553
     SetApplicationRandom(nullptr);
 }
+
+namespace
+{
+// A run given a seed repeats: every generator that would start from the clock takes the seed.
+TEST(Random, TheClockSeedIsTheFixedSeedWhileOneIsSet)
+{
+    const uint32_t before = static_cast<uint32_t>(std::time(nullptr));
+    EXPECT_GE(ClockSeed(), before);
+    SetClockSeed(77);
+    EXPECT_EQ(ClockSeed(), 77u);
+    EXPECT_EQ(ClockSeed(), 77u);
+    SetClockSeed(std::nullopt);
+    EXPECT_GE(ClockSeed(), before);
+}
+} // namespace

@@ -71,7 +71,7 @@ TEST_P(StartupSeverityTest, ShowsOnlyTheLastFailureAtTheHighestSeverity)
     platform.SetDesktop(c.desktop);
     platform.SetSoundDevice(c.sound);
     if (c.dataPresent)
-        folder.Write("VELMORA.PRF", "");
+        folder.Write("VELMORA.PRF", test_support::EmptyPackage());
     platform.QueueAnswer(c.answer);
 
     EXPECT_EQ(RunStartupChecks(), c.result);
@@ -115,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(StartupChecksTest, FillsTheStartupFacts)
 {
-    folder.Write("VELMORA.PRF", "");
+    folder.Write("VELMORA.PRF", test_support::EmptyPackage());
     platform.SetDesktop({800, 600, 16});
     platform.SetSoundDevice({1, false, true, false});
     platform.SetPhysicalMemory(3 * kGigabyte);

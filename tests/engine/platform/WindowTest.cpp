@@ -64,6 +64,15 @@ TEST_F(WindowTest, CreateLoadsTheScreenPaletteAndTakesTheGammaSetting)
         {"[Settings]\nGamma=2.0\n", 2.0},
         {"[Settings]\nGamma=1.555\n", 1.55}, // cut to four characters
         {"[Settings]\nGamma=0.9\n", 0.9},
+        // A gamma that would turn every picture black or white takes the default.
+        {"[Settings]\nGamma=0\n", 1.5},
+        {"[Settings]\nGamma=-2\n", 1.5},
+        {"[Settings]\nGamma=dim\n", 1.5},
+        {"[Settings]\nGamma=nan\n", 1.5},
+        {"[Settings]\nGamma=0.24\n", 1.5},
+        {"[Settings]\nGamma=4.01\n", 1.5},
+        {"[Settings]\nGamma=0.25\n", 0.25},
+        {"[Settings]\nGamma=4\n", 4.0},
     };
     WriteScreenPalette();
     for (const Case& c : cases)

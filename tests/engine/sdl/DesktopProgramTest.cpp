@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <thread>
 
@@ -125,6 +126,56 @@ TEST_F(DesktopProgramTest, ClosingTheWindowAsksBeforeQuitting)
     display.PressEnter(*window);
     const Outcome outcome = program.Wait(std::chrono::seconds(30));
     EXPECT_EQ(outcome.exitCode, 0) << outcome.errors;
+}
+
+// Waits up to 20 seconds for `holds`.
+template <class Holds> bool Eventually(Holds holds)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!holds() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    return holds();
+}
+
+// F1 starts the desktop's opener on the shipped page of topic 1: a recording opener stands in
+// for the desktop's own, first on the program's search path.
+TEST_F(DesktopProgramTest, TheHelpKeyOpensTheFirstHelpPage)
+{
+    const test_support::TemporaryFolder tools;
+    const std::filesystem::path record = tools.Path() / "opened.txt";
+    tools.Write("xdg-open", "#!/bin/sh\nprintf '%s' \"$1\" > '" + record.string() + "'\n");
+    std::filesystem::permissions(tools.Path() / "xdg-open", std::filesystem::perms::owner_all);
+    std::vector<ProgramCopy::Variable> variables = OnDisplay(display.Name());
+    variables.emplace_back("PATH", tools.Path().string() + ":" + std::getenv("PATH"));
+    ASSERT_TRUE(program.Start({}, variables));
+    const std::optional<test_support::XWindowId> window =
+        display.WaitForWindow(kProductTitleTrademark);
+    ASSERT_TRUE(window) << program.Wait(std::chrono::seconds(0)).errors;
+    display.PressHelpKey(*window);
+    EXPECT_TRUE(Eventually([&] { return std::filesystem::exists(record); }));
+    EXPECT_EQ(test_support::ReadFile(record),
+              (program.Folder().Path() / "help" / "topic1.html").string());
+    program.Kill();
+}
+
+// A window the player makes smaller clears "MaximizeWindow", so that the next plane shown does
+// not maximise it again.
+TEST_F(DesktopProgramTest, ResizingTheWindowClearsMaximizeWindow)
+{
+    program.Folder().Write("VELMORA.INI", "[Settings]\nUseDirectDraw=0\nMaximizeWindow=1\n");
+    ASSERT_TRUE(program.Start({}, OnDisplay(display.Name())));
+    const std::optional<test_support::XWindowId> window =
+        display.WaitForWindow(kProductTitleTrademark);
+    ASSERT_TRUE(window) << program.Wait(std::chrono::seconds(0)).errors;
+    // Past the settling of the program's own changes of the window.
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    const std::filesystem::path settings = program.Folder().Path() / "VELMORA.INI";
+    const auto written = [&]
+    { return test_support::ReadFile(settings).find("MaximizeWindow=0") != std::string::npos; };
+    display.Resize(*window, 700, 520);
+    Eventually(written);
+    EXPECT_TRUE(written()) << test_support::ReadFile(settings);
+    program.Kill();
 }
 
 TEST(DesktopProgramStartTest, WithoutADisplayItSaysSoAndEnds)

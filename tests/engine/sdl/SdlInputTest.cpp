@@ -5,10 +5,12 @@
 
 #include "engine/kel/kelEvent.h"
 #include "engine/platform/SystemMessageBox.h"
+#include "engine/platform/Window.h"
 #include "engine/platform/sdl/SdlJoysticks.h"
 #include "tests/support/WindowEventsFixture.h"
 
 #include <cstring>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -244,12 +246,14 @@ TEST_F(SdlInputTest, TheLeftButtonCapturesTheMouseWhileItIsHeld)
 
 TEST_F(SdlInputTest, TheHelpKeyOpensTheHelpOncePerPress)
 {
+    std::filesystem::create_directory(folder.Path() / "help");
+    folder.Write("help/topic1.html", "<p>help</p>");
     SDL_Event held = Down(SDL_SCANCODE_F1, SDLK_F1);
     EXPECT_EQ(Handle(held), (std::vector<Seen>{{21, 0x70, 0, 0, 0}}));
     held.key.repeat = 1;
     Handle(held);
     ASSERT_EQ(platform.GetHelpOpened().size(), 1u);
-    EXPECT_EQ(platform.GetHelpOpened().front(), HelpFilePath);
+    EXPECT_EQ(platform.GetHelpOpened().front(), HelpPagePath(1));
 }
 
 TEST_F(SdlInputTest, ClosingTheWindowAsksToQuit)

@@ -143,11 +143,21 @@ void VirtualDisplay::Close(XWindowId window)
 
 void VirtualDisplay::PressEnter(XWindowId window)
 {
+    PressKey(window, XK_Return);
+}
+
+void VirtualDisplay::PressHelpKey(XWindowId window)
+{
+    PressKey(window, XK_F1);
+}
+
+void VirtualDisplay::PressKey(XWindowId window, unsigned long keysym)
+{
     XEvent event{};
     event.xkey.display = connection;
     event.xkey.window = window;
     event.xkey.root = DefaultRootWindow(connection);
-    event.xkey.keycode = XKeysymToKeycode(connection, XK_Return);
+    event.xkey.keycode = XKeysymToKeycode(connection, keysym);
     event.xkey.same_screen = True;
     for (const int type : {KeyPress, KeyRelease})
     {

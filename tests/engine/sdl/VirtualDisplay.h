@@ -61,12 +61,14 @@ public:
     // What a window manager sends when the user clicks the window's close button.
     void Close(XWindowId window);
     void PressEnter(XWindowId window);
+    void PressHelpKey(XWindowId window);
     void Resize(XWindowId window, int32_t width, int32_t height);
     // Waits until the display has handled every request made so far.
     void Sync();
 
 private:
     std::string TitleOf(XWindowId window);
+    void PressKey(XWindowId window, unsigned long keysym);
     std::optional<XWindowId> FindWindow(XWindowId parent, const std::string& title);
 
     pid_t server = 0;

@@ -59,11 +59,36 @@ TEST(HeadlessOptions, RefusesValuesThatDoNotParse)
         {"--desktop", "800x600x32x"},
         {"--input", ""},
         {"--audio", ""},
+        {"--seed"},
+        {"--seed", "-1"},
+        {"--seed", "4294967296"},
+        {"--seed", "12a"},
+        // Unknown options of ours are errors, not game arguments.
+        {"--sound", "off"},
+        {"--fullscreen"},
     };
     for (const auto& arguments : bad)
     {
         HeadlessOptions options;
         EXPECT_NE(Parse(arguments, options), "") << arguments[0] << " " << arguments.back();
     }
+}
+
+TEST(HeadlessOptions, TakesTheSeedAndTheHelpSwitches)
+{
+    HeadlessOptions options;
+    ASSERT_EQ(Parse({"--seed", "4294967295", "-h", "x-startNetGame"}, options), "");
+    EXPECT_EQ(options.seed, 4294967295u);
+    EXPECT_TRUE(options.help);
+    EXPECT_EQ(options.commandLine, "x-startNetGame");
+
+    HeadlessOptions plain;
+    ASSERT_EQ(Parse({"--help", "--seed", "0"}, plain), "");
+    EXPECT_TRUE(plain.help);
+    EXPECT_EQ(plain.seed, 0u);
+    HeadlessOptions none;
+    ASSERT_EQ(Parse({}, none), "");
+    EXPECT_FALSE(none.seed);
+    EXPECT_FALSE(none.help);
 }
 } // namespace

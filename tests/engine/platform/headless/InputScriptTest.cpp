@@ -3,6 +3,7 @@
 #include "engine/platform/SystemMessageBox.h"
 #include "tests/support/HeadlessFixture.h"
 
+#include <chrono>
 #include <gtest/gtest.h>
 
 namespace
@@ -91,6 +92,10 @@ TEST(InputScript, RefusesMissingAndOversizedFiles)
     folder.Write("huge.txt", std::string((1 << 20) + 1, '#'));
     EXPECT_FALSE(LoadInputScript((folder.Path() / "huge.txt").string(), script, error));
 
+    // A folder is no script (it used to read as an empty one).
+    EXPECT_FALSE(LoadInputScript(folder.Path().string(), script, error));
+    EXPECT_NE(error.find("not a readable file"), std::string::npos) << error;
+
     folder.Write("ok.txt", "5 close\nanswer no\n");
     ASSERT_TRUE(LoadInputScript((folder.Path() / "ok.txt").string(), script, error));
     EXPECT_EQ(script.messages.size(), 1u);
@@ -115,5 +120,23 @@ TEST(HeadlessPlatform, HandsOutMessagesWhenTheirTimeHasComeAndAnswersInOrder)
     // An empty queue answers with the first button.
     EXPECT_EQ(platform.ShowMessageBox("text", "caption", MB_YESNO), IDYES);
     EXPECT_EQ(platform.ShowMessageBox("text", "caption", MB_RETRYCANCEL), IDRETRY);
+}
+} // namespace
+
+namespace
+{
+// With no script and no end the run is played live: the clock keeps real time and a sleep
+// takes it, where the headless clock would jump.
+TEST(HeadlessPlatform, TheRealClockKeepsTimeAndSleepsForReal)
+{
+    HeadlessPlatform platform;
+    platform.Advance(500);
+    platform.UseRealClock();
+    const auto before = std::chrono::steady_clock::now();
+    EXPECT_GE(platform.Milliseconds(), 500u);
+    platform.Sleep(30);
+    const auto slept = std::chrono::steady_clock::now() - before;
+    EXPECT_GE(slept, std::chrono::milliseconds(30));
+    EXPECT_GE(platform.Milliseconds(), 530u);
 }
 } // namespace

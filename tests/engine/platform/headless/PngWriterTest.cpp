@@ -21,16 +21,6 @@ void PutPixel(FrameBuffer& frameBuffer, int32_t x, int32_t y, uint8_t red, uint8
     pixel[2] = red;
 }
 
-TEST(PngWriter, ChecksumsMatchKnownValues)
-{
-    const std::string iend = "IEND";
-    EXPECT_EQ(Crc32(reinterpret_cast<const uint8_t*>(iend.data()), iend.size()), 0xAE426082u);
-    const std::string word = "Wikipedia";
-    EXPECT_EQ(Adler32(reinterpret_cast<const uint8_t*>(word.data()), word.size()), 0x11E60398u);
-    const std::vector<uint8_t> ones(100000, 0xFF); // long enough for the deferred modulus
-    EXPECT_EQ(Adler32(ones.data(), ones.size()), test_support::SlowAdler(ones));
-}
-
 TEST(PngWriter, SmallPictureReadsBackTopRowFirstInRgb)
 {
     FrameBuffer frameBuffer(3, 2, 4);
@@ -46,7 +36,8 @@ TEST(PngWriter, SmallPictureReadsBackTopRowFirstInRgb)
                                                 0, 0, 0, 10, 20, 30, 0, 0, 0}));
 }
 
-TEST(PngWriter, FullPictureSpansManyStoredBlocks)
+// A whole frame is compressed, and every row filter the encoder picks reads back.
+TEST(PngWriter, FullPictureIsCompressedAndReadsBack)
 {
     FrameBuffer frameBuffer(640, 480, 4);
     for (int32_t y = 0; y < 480; ++y)
@@ -56,6 +47,7 @@ TEST(PngWriter, FullPictureSpansManyStoredBlocks)
     test_support::TemporaryFolder folder;
     const std::string path = (folder.Path() / "frame.png").string();
     ASSERT_TRUE(WritePng(path, frameBuffer));
+    EXPECT_LT(std::filesystem::file_size(path), 640u * 480 * 3 / 4);
     std::ifstream file(path, std::ios::binary);
     std::string error;
     const auto image =

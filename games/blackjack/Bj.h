@@ -1,0 +1,205 @@
+#pragma once
+
+#include "engine/kel/kelObject.h"
+#include "games/blackjack/BjRules.h"
+
+#include <array>
+#include <cstdint>
+
+class BjBetArea;
+class BjCardCountDialog;
+class BjDealer;
+class BjDeck;
+class BjHand;
+class BjInsuranceDialog;
+class BjPlayer;
+class kelProp;
+class kelScript;
+class kelView;
+
+// The blackjack table: the shoe, the five seats (four players, the dealer's hand in seat 4), the
+// four betting circles, the dealer and his arms, and the round in progress. The room's round
+// script calls one of its operations per state.
+class Bj : public kelObject
+{
+public:
+    static constexpr int32_t kSeats = 5;
+    static constexpr int32_t kPlayerSeats = 4;
+    static constexpr int32_t kDealerSeat = 4;
+    static constexpr int32_t kNoTurn = -1;
+
+    enum Phase : int32_t
+    {
+        kBetting,
+        kDealing,
+        kUpCardCheck,
+        kInsuranceOffers,
+        kInsuranceSettlement,
+        kDealerBlackjack,
+        kDecisions,
+        kDealerTurn,
+        kSettlement,
+        kRoundOver
+    };
+
+    // The round script's states.
+    enum State : int32_t
+    {
+        kSetUpState,
+        kOpeningCallState,
+        kNextTurnState,
+        kTakeBetState,
+        kDealState,
+        kInsuranceCallState,
+        kOfferInsuranceState,
+        kSettleInsuranceState,
+        kStartActionState,
+        kActionAnimState,
+        kCarryOutState,
+        kResponseAnimState,
+        kAfterActionState,
+        kRevealState,
+        kDealerPlaysState,
+        kSettleSeatState,
+        kAfterSettleState,
+        kRoundOverState,
+        kNextRoundState
+    };
+
+    static constexpr int32_t kShuffleSound = 4019;
+    static constexpr int32_t kArmAView = 5027;
+    static constexpr int32_t kArmBView = 5026;
+    static constexpr int32_t kArmAPriority = 51;
+    static constexpr int32_t kArmBPriority = 50;
+    static constexpr int32_t kShoeView = 5025;
+    static constexpr int32_t kCutCardShoeView = 5041;
+    static constexpr int32_t kCircleView = 5006;
+    static constexpr int32_t kFirstChipView = 5009;
+
+    Bj();
+    ~Bj() override;
+
+    // Round script, state by state.
+    void SetUpTable();
+    void ReadRules();
+    void CreateSeats();
+    void BuildTable();
+    void StartNextRound();
+    void NextTurn();
+    void TakeBet();
+    void DealerCallsInsurance();
+    void OfferInsurance();
+    // The human's answer from the insurance dialog.
+    void AnswerInsurance(bool take);
+    void SettleInsurance();
+    void StartAction();
+    void ShowActionDialog();
+    void ChooseAction(int32_t chosen);
+    void UpdateActionMenu(int32_t enable);
+    void ComputerAction();
+    void DoActionAnim();
+    void CarryOutAction();
+    void DoActionResponseAnim();
+    void AfterAction();
+    void RevealDealerHand();
+    void DealerPlays();
+    int32_t DealerMustDraw() const;
+    void SettleSeat();
+    void AfterSettlement();
+    void EndRound();
+
+    int32_t GetAdvice(BjPlayer& player);
+    int32_t ChooseComputerBet(int32_t bettingStyle);
+    void SayRemark(int32_t kind, kelScript* caller);
+
+    void DealInitialCard(int32_t seat);
+    void DealNextCard(kelScript* caller);
+
+    BjPlayer* GetCurrentGambler() const;
+    BjPlayer* GetSeat(int32_t seat) const;
+    BjBetArea* GetCircle(int32_t seat) const;
+    BjHand& DealerHand() const;
+    int32_t GetTurn() const { return turn; }
+    void SetTurn(int32_t seat) { turn = seat; }
+    int32_t GetPhase() const { return phase; }
+    int32_t IsBetweenRounds() const { return phase == kBetting; }
+    int32_t IsPhase(int32_t n) const { return phase == kBetting || phase == n; }
+    int32_t AnyoneCanPlay();
+    void ClearSeatBets(int32_t seat);
+    void CollectCards(int32_t keepBets);
+    void SetReadyForMessages(int32_t flag);
+    int32_t IsReadyForMessages() const { return readyForMessages; }
+    void ShowCardCount();
+    // The shoe's next card is the one at the cut point.
+    bool IsAtCutPoint() const;
+    bool DealerHasBlackjack() const;
+
+    BjDeck* GetShoe() const { return shoe; }
+    const BjRules& GetRules() const { return rules; }
+    BjRules& EditRules() { return rules; }
+    BjDealer* GetDealer() const { return dealer; }
+    kelProp* GetArmA() const { return armA; }
+    kelProp* GetArmB() const { return armB; }
+    kelView* GetShoeView() const { return shoeView; }
+    BjInsuranceDialog* GetInsuranceDialog() const { return insuranceDialog; }
+    BjCardCountDialog* GetCardCountDialog() const { return cardCountDialog; }
+    int32_t GetTrueCount() const;
+    int32_t GetRoundStartTrueCount() const { return roundStartTrueCount; }
+    int32_t GetRoundsPlayed() const { return roundsPlayed; }
+    int32_t IsHurrying() const { return hurry; }
+    void SetHurry(int32_t flag) { hurry = flag; }
+    // Deals and hits skip their pictures: the animations are off or the player hurries.
+    bool IsAnimating() const;
+
+    // Every wait of the table and its scripts as zero ticks: the simulations and benchmarks run
+    // rounds as fast as the frames come.
+    static void SetNoWaits(bool on) { noWaits = on; }
+    static void Wait(kelScript& script, int32_t ticks);
+    // Every new shoe starts from this seed instead of the clock; 0 goes back to the clock.
+    static void SetShoeSeed(uint32_t seed) { shoeSeed = seed; }
+
+private:
+    static constexpr int32_t kPlayerRecord = 0;
+
+    kelScript* RoundScript() const;
+    void Next(int32_t state, int32_t ticks);
+    void NewShoe(int32_t decks);
+    void RefreshCardCount();
+    void EndPass();
+    void ChangePhaseAfterPass();
+    void MoveTurnToFirstInRound();
+    void StartSeatPhase(BjPlayer& player);
+    void ShowDealerBlackjack();
+    void SettleBlackjackPaid(BjPlayer& player);
+    bool FinishesOnArrival(BjPlayer& player) const;
+    void BustHand(BjPlayer& player);
+    void FinishCurrentHand(BjPlayer& player);
+    void DealWaitingHand(BjPlayer& player);
+    void SettleHandBet(BjPlayer& player, int32_t splitHand, int32_t result);
+    int32_t InsuranceCharacterTakes(const BjPlayer& player) const;
+    bool PassesDoubleRule(const BjPlayer& player) const;
+
+    static bool noWaits;
+    static uint32_t shoeSeed;
+
+    BjDeck* shoe = nullptr;
+    std::array<BjPlayer*, kSeats> seats{};
+    std::array<BjBetArea*, kPlayerSeats> circles{};
+    BjInsuranceDialog* insuranceDialog = nullptr;
+    BjCardCountDialog* cardCountDialog = nullptr;
+    BjDealer* dealer = nullptr;
+    kelProp* armA = nullptr;
+    kelProp* armB = nullptr;
+    kelView* shoeView = nullptr;
+    int32_t hurry = 0;
+    int32_t phase = kBetting;
+    int32_t roundsPlayed = 0;
+    int32_t roundStartTrueCount = 0;
+    BjRules rules;
+    int32_t hintShown = 0;
+    int32_t readyForMessages = 0;
+    int32_t turn = kNoTurn;
+};
+
+// The table while the blackjack room exists.
+extern Bj* TheBj;

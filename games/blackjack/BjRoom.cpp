@@ -1,0 +1,257 @@
+#include "games/blackjack/BjRoom.h"
+
+#include "casino/BoardCharacter.h"
+#include "casino/GamblersBank.h"
+#include "casino/Game.h"
+#include "engine/kel/kelEvent.h"
+#include "engine/kel/kelProp.h"
+#include "engine/kel/kelScript.h"
+#include "engine/kel/kelView.h"
+#include "games/blackjack/Bj.h"
+#include "games/blackjack/BjBetArea.h"
+#include "games/blackjack/BjInsuranceDialog.h"
+#include "games/blackjack/BjPlayer.h"
+#include "games/blackjack/BjRoomScript.h"
+#include "online/ORVO.h"
+
+#include <cstring>
+
+BjRoom* TheBjRoom = nullptr;
+
+namespace
+{
+constexpr uint8_t kSpaceBar = ' ';
+} // namespace
+
+BjRoom::BjRoom()
+{
+    if (TheGame)
+        TheGame->SetWindowTitle("Blackjack");
+    TheBjRoom = this;
+    SetPic(kPicture);
+}
+
+BjRoom::~BjRoom()
+{
+    if (TheGame)
+        TheGame->SetWindowTitle(nullptr);
+    // The table's seats, cards and bets live on the room's planes: they go first.
+    SetScript(nullptr);
+    delete TheBj;
+    TheBj = nullptr;
+    if (TheBjRoom == this)
+        TheBjRoom = nullptr;
+}
+
+void BjRoom::Init()
+{
+    CasinoRoom::Init();
+    if (!TheBj)
+        new Bj;
+    SetScript(new BjRoomScript);
+}
+
+int32_t BjRoom::HandleEvent(kelEvent& event)
+{
+    CasinoRoom::HandleEvent(event);
+    if (event.claimed || !TheBj)
+        return event.claimed;
+    if (event.type == kelEvent::kButtonDown)
+    {
+        const kelProp* a = TheBj->GetArmA();
+        const kelProp* b = TheBj->GetArmB();
+        if ((a && a->IsVisible()) || (b && b->IsVisible()))
+            TheBj->SetHurry(1);
+        return 0;
+    }
+    if (event.type == kelEvent::kCharacter && event.key == kSpaceBar)
+    {
+        event.claimed = 1;
+        PlaceBetBySpaceBar();
+        return 1;
+    }
+    return 0;
+}
+
+void BjRoom::PlaceBetBySpaceBar()
+{
+    const BjPlayer* player = TheBj->GetCurrentGambler();
+    BjBetArea* circle = player ? player->GetCircle() : nullptr;
+    if (circle && circle->IsOpen(1))
+        circle->PlaceBet(1, {}, 0, 1);
+}
+
+void BjRoom::Continue()
+{
+    if (kelScript* script = GetScript())
+    {
+        script->SetNextState(Bj::kNextTurnState);
+        Bj::Wait(*script, 0);
+    }
+}
+
+int32_t BjRoom::CanChangePlayers()
+{
+    return !TheORVOCore && TheBj && TheBj->GetPhase() == Bj::kBetting;
+}
+
+void BjRoom::NewGame()
+{
+    if (TheBj)
+        TheBj->StartNextRound();
+}
+
+void BjRoom::ApplyGameRules()
+{
+    if (!TheBj)
+        return;
+    TheBj->ReadRules();
+    if (TheBj->GetRules().cardCount)
+        TheBj->ShowCardCount();
+}
+
+Gambler* BjRoom::GetCurrentGambler()
+{
+    return TheBj ? TheBj->GetCurrentGambler() : nullptr;
+}
+
+Gambler* BjRoom::GetGamblerOfCharacter(BoardCharacter* character)
+{
+    for (int32_t seat = 0; TheBj && seat < Bj::kSeats; ++seat)
+        if (BjPlayer* player = TheBj->GetSeat(seat); player && player->GetCharacter() == character)
+            return player;
+    return nullptr;
+}
+
+Gambler* BjRoom::GetGambler(int32_t seat)
+{
+    return TheBj ? TheBj->GetSeat(seat) : nullptr;
+}
+
+Gambler* BjRoom::FindHumanGambler(const char* name)
+{
+    for (int32_t seat = 0; TheBj && name && seat < Bj::kSeats; ++seat)
+        if (BjPlayer* player = TheBj->GetSeat(seat);
+            player && player->IsHuman() && std::strcmp(player->GetName(), name) == 0)
+            return player;
+    return nullptr;
+}
+
+void BjRoom::ContinueAfterBroke()
+{
+    if (TheBj)
+        TheBj->SetTurn(TheBj->GetTurn() - 1);
+    Continue();
+}
+
+int32_t BjRoom::CanPlayerLeave(const char* name)
+{
+    const Gambler* human = FindHumanGambler(name);
+    if (!human)
+        return 1;
+    const BjBetArea* circle = TheBj->GetCircle(human->GetSeat());
+    return !circle || !circle->HasBet(human->GetSeat());
+}
+
+void BjRoom::ClearAllBets()
+{
+    for (int32_t seat = 0; TheBj && seat < Bj::kPlayerSeats; ++seat)
+        TheBj->ClearSeatBets(seat);
+}
+
+int32_t BjRoom::GetMinimumBet()
+{
+    const int32_t minimum = CasinoRoom::GetMinimumBet();
+    const Gambler* gambler = GetCurrentGambler();
+    const GamblersBank* bank = gambler ? gambler->GetBank() : nullptr;
+    return bank && bank->GetReferenceCount() > 1 ? 2 * minimum : minimum;
+}
+
+void BjRoom::OnBetPlaced()
+{
+    kelScript* script = GetScript();
+    if (TheORVOCore || !script || script->GetState() != Bj::kTakeBetState)
+        return;
+    Continue();
+}
+
+void BjRoom::GetSeatBetTotal(Money& total, int32_t seat)
+{
+    if (const BjBetArea* circle = TheBj ? TheBj->GetCircle(seat) : nullptr)
+        total = circle->GetSeatAmount(seat);
+}
+
+int32_t BjRoom::ShowBetAmounts()
+{
+    return TheBj ? TheBj->GetRules().showBetAmounts : 1;
+}
+
+int32_t BjRoom::UsePerspectiveCards()
+{
+    return TheBj ? TheBj->GetRules().perspective : 1;
+}
+
+void BjRoom::OnPlayersChanged()
+{
+    if (TheBj)
+        TheBj->SetTurn(Bj::kNoTurn);
+    Continue();
+}
+
+int32_t BjRoom::IsPlayerBroke(Gambler* gambler)
+{
+    if (!gambler)
+        gambler = GetCurrentGambler();
+    Game* game = TheCasinoGame();
+    if (!gambler || !TheBj || (game && game->IsTournamentPlay()) ||
+        TheBj->GetPhase() != Bj::kBetting || gambler->CanCoverMinimumBet() ||
+        (gambler->IsHuman() && gambler->IsBroke()))
+        return 0;
+    for (int32_t seat = 0; seat < Bj::kPlayerSeats; ++seat)
+    {
+        const BjPlayer* other = TheBj->GetSeat(seat);
+        if (other && other != gambler && other->IsHuman() == gambler->IsHuman() &&
+            std::strcmp(other->GetName(), gambler->GetName()) == 0 &&
+            TheBj->GetCircle(seat)->HasBet(seat))
+            return 0;
+    }
+    return 1;
+}
+
+void BjRoom::LeaveTable()
+{
+    for (int32_t seat = 0; TheBj && seat < Bj::kPlayerSeats; ++seat)
+    {
+        BjPlayer* player = TheBj->GetSeat(seat);
+        BjBetArea* circle = TheBj->GetCircle(seat);
+        if (player && circle && CanChangePlayers())
+            player->GetBank()->AddAmount(circle->GetSeatAmount(seat));
+        TheBj->ClearSeatBets(seat);
+    }
+}
+
+void BjRoom::ShowHint(int32_t)
+{
+    Game* game = TheCasinoGame();
+    if (!TheBj || !game || !game->IsTutorialOn() || game->IsTournamentPlay())
+        return;
+    // The action dialog, with its advised button, comes with the table's screen.
+    if (BjInsuranceDialog* dialog = TheBj->GetInsuranceDialog())
+        if (kelView* hint = dialog->GetHintView())
+            hint->Show();
+}
+
+void BjRoom::RefreshTable()
+{
+    for (int32_t seat = 0; TheBj && seat < Bj::kPlayerSeats; ++seat)
+    {
+        ShowBank(TheBj->GetSeat(seat), 0);
+        if (BjBetArea* circle = TheBj->GetCircle(seat))
+            circle->RedrawBets();
+    }
+}
+
+int32_t BjRoom::GetRoundsPlayed()
+{
+    return TheBj ? TheBj->GetRoundsPlayed() : 0;
+}

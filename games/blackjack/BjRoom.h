@@ -1,0 +1,48 @@
+#pragma once
+
+#include "casino/CasinoRoom.h"
+
+#include <cstdint>
+
+class BjPlayer;
+
+// The blackjack screen, room 0: the casino room with the table and its round script.
+class BjRoom : public CasinoRoom
+{
+public:
+    static constexpr int32_t kRoomNumber = 0;
+    static constexpr int32_t kPicture = 5005;
+
+    BjRoom();
+    ~BjRoom() override;
+
+    void Init() override;
+    int32_t HandleEvent(kelEvent& event) override;
+    int32_t CanChangePlayers() override;
+    void NewGame() override;
+    void ApplyGameRules() override;
+    Gambler* GetCurrentGambler() override;
+    Gambler* GetGamblerOfCharacter(BoardCharacter* character) override;
+    Gambler* GetGambler(int32_t seat) override;
+    Gambler* FindHumanGambler(const char* name) override;
+    void ContinueAfterBroke() override;
+    int32_t CanPlayerLeave(const char* name) override;
+    void ClearAllBets() override;
+    int32_t GetMinimumBet() override;
+    void OnBetPlaced() override;
+    void GetSeatBetTotal(Money& total, int32_t seat) override;
+    int32_t ShowBetAmounts() override;
+    int32_t UsePerspectiveCards() override;
+    void OnPlayersChanged() override;
+    int32_t IsPlayerBroke(Gambler* gambler) override;
+    void LeaveTable() override;
+    void ShowHint(int32_t flag) override;
+    void RefreshTable() override;
+    int32_t GetRoundsPlayed() override;
+
+private:
+    void PlaceBetBySpaceBar();
+    void Continue();
+};
+
+extern BjRoom* TheBjRoom;

@@ -1,0 +1,70 @@
+#include "games/blackjack/BjRoomScript.h"
+
+#include "games/blackjack/Bj.h"
+#include "games/blackjack/BjDealScript.h"
+#include "games/blackjack/BjDealer.h"
+#include "online/ORVO.h"
+
+namespace
+{
+constexpr int32_t kOpeningCall = 0;
+} // namespace
+
+void BjRoomScript::ChangeState(int32_t newState)
+{
+    kelScript::ChangeState(newState);
+    Bj* table = TheBj;
+    if (!table)
+        return;
+    switch (newState)
+    {
+        case Bj::kSetUpState:
+            table->SetUpTable();
+            table->UpdateActionMenu(0);
+            if (TheORVOCore)
+                return table->SetReadyForMessages(1);
+            SetNextState(Bj::kOpeningCallState);
+            return Bj::Wait(*this, 0);
+        case Bj::kOpeningCallState:
+            SetNextState(Bj::kNextTurnState);
+            return table->GetDealer()->Speak(kOpeningCall, this);
+        case Bj::kNextTurnState:
+            return table->NextTurn();
+        case Bj::kTakeBetState:
+            return table->TakeBet();
+        case Bj::kDealState:
+            return SetScript(new BjDealScript);
+        case Bj::kInsuranceCallState:
+            return table->DealerCallsInsurance();
+        case Bj::kOfferInsuranceState:
+            return table->OfferInsurance();
+        case Bj::kSettleInsuranceState:
+            return table->SettleInsurance();
+        case Bj::kStartActionState:
+            return table->StartAction();
+        case Bj::kActionAnimState:
+            return table->DoActionAnim();
+        case Bj::kCarryOutState:
+            return table->CarryOutAction();
+        case Bj::kResponseAnimState:
+            return table->DoActionResponseAnim();
+        case Bj::kAfterActionState:
+            return table->AfterAction();
+        case Bj::kRevealState:
+            return table->RevealDealerHand();
+        case Bj::kDealerPlaysState:
+            return table->DealerPlays();
+        case Bj::kSettleSeatState:
+            return table->SettleSeat();
+        case Bj::kAfterSettleState:
+            return table->AfterSettlement();
+        case Bj::kRoundOverState:
+            return table->EndRound();
+        case Bj::kNextRoundState:
+            if (TheORVOCore)
+                return table->SetReadyForMessages(1);
+            return table->StartNextRound();
+        default:
+            return;
+    }
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "outside/network/NetworkLibraryApi.h"
+#include "outside/network/Scenario.h"
+
+#include <cstdio>
+#include <deque>
+#include <list>
+#include <string>
+
+// The service as a scenario plays it: the answers it scripts, the records it hands out slot by
+// slot, and a log of everything the program sends. Without a scenario it is a service that is
+// not connected: no players, no records, a connection that is lost.
+class ScriptedService
+{
+public:
+    ScriptedService() = default;
+    ScriptedService(Scenario scenario, std::string outboxPath);
+    ~ScriptedService();
+    ScriptedService(const ScriptedService&) = delete;
+    ScriptedService& operator=(const ScriptedService&) = delete;
+
+    void Send(const uint8_t* record, int32_t length);
+    int32_t AnyWaiting();
+    int32_t Peek(int32_t* dataLength, int32_t slot) const;
+    int32_t Receive(uint8_t* buffer, int32_t length, int32_t slot);
+    int32_t PlayerCount() const;
+    int32_t OwnSeat() const { return scenario.ownSeat; }
+    int32_t PlayerName(char* name, int32_t seat) const;
+    int32_t ConnectStatus();
+    int32_t PlayerStatus(int32_t seat) const;
+    void GameOption(const char* name, char* text) const;
+    int32_t WasRunning() const { return scenario.wasRunning; }
+    void SetChatCallback(ChatTextCallback callback) { chatCallback = callback; }
+    void SaveUserData(const char* text, int32_t length, const char* key);
+    int32_t UserData(char* buffer, int32_t size);
+
+private:
+    void Deliver(const Scenario::Delivery& delivery);
+    void ReleaseAfter(int32_t kind, const uint8_t* data, size_t length);
+    void RunChatCallbacks();
+    void Log(const std::string& line);
+
+    Scenario scenario;
+    bool connected = false;
+    std::deque<Scenario::Delivery> waiting[Scenario::kSlots];
+    std::deque<Scenario::Delivery> chatLines;
+    std::list<Scenario::Delivery> held;
+    size_t userDataAnswer = 0;
+    int32_t notYetGiven = 0;
+    size_t connectAnswer = 0;
+    ChatTextCallback chatCallback = nullptr;
+    std::FILE* outbox = nullptr;
+};

@@ -1,0 +1,36 @@
+#include "tests/support/ProgramCopy.h"
+
+#include <gtest/gtest.h>
+#include <string>
+
+namespace
+{
+using test_support::ProgramCopy;
+
+int32_t CountOf(const std::string& text, const std::string& part)
+{
+    int32_t count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++count;
+    return count;
+}
+
+// The program started in the blackjack room plays round after round with nobody at the keys,
+// with the placeholder art and with none at all; the dealer's opening call starts each round.
+TEST(BjHeadlessProgramTest, RoomZeroPlaysHundredsOfRoundsByItself)
+{
+    for (const bool art : {true, false})
+    {
+        ProgramCopy copy(true);
+        if (!art)
+            copy.Folder().Write("VELMORA.PRF", "");
+        copy.Folder().Write("VELMORA.INI", "[Settings]\nRoom=0\n");
+        const test_support::Outcome outcome =
+            copy.Run({"--headless", "--frames", "200000", "--dump", "199999:last.png"},
+                     {{"TAVRIN_TRACE", "1"}});
+        EXPECT_EQ(outcome.exitCode, 0);
+        EXPECT_GE(CountOf(outcome.errors, "Dealer playing sync: 52050"), 150) << "art " << art;
+        EXPECT_TRUE(copy.ReadPicture("last.png"));
+    }
+}
+} // namespace
