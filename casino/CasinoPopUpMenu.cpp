@@ -334,7 +334,11 @@ void CasinoPopUpMenu::DoActionCommand(int32_t id)
     if (id == kLoansItem)
         return ShowNotBuilt("The loans");
     if (id != CasinoMenu::kFullScreenItem)
+    {
+        if (CasinoRoom* room = CasinoRoom::Current())
+            room->DoTableAction(id);
         return;
+    }
     Window* window = TheApplication ? TheApplication->GetWindow() : nullptr;
     if (!window)
         return;

@@ -79,6 +79,8 @@ public:
     virtual int32_t GetLeaderBank() { return 0; }
     virtual int32_t GetLeaderMargin() { return 0; }
     virtual int32_t GetRoundsPlayed() { return 0; }
+    // An Actions menu item of the table's own, such as roulette's "Place Last Bets".
+    virtual void DoTableAction(int32_t item) {}
 
     // The seat whose turn it is, or null for none.
     void SetCurrentGambler(Gambler* gambler, int32_t highlight);

@@ -28,6 +28,8 @@
 #include "engine/platform/files/WholeFile.h"
 #include "games/blackjack/Bj.h"
 #include "games/blackjack/BjRoom.h"
+#include "games/machines/SlotsRoom.h"
+#include "games/roulette/RouletteRoom.h"
 #include "online/ORVO.h"
 
 #include <algorithm>
@@ -244,10 +246,14 @@ kelRoom* Game::BuildRoom(int32_t roomNumber)
             // The character room plays every line itself; the lobby's music would drown them.
             seats[0].backgroundAudio = 0;
             return new RoomChar;
+        case kSlotsRoom:
+            return new SlotsRoom;
         case kOnlineWaitingRoom:
             // The waiting room is handed the room to go back to after on-line play; it is used up.
             AutoReturnRoom = 0;
             return new UnbuiltRoom(roomNumber);
+        case RouletteRoom::kRoomNumber:
+            return new RouletteRoom;
         default:
             if (!IsKnownRoom(roomNumber))
                 return new Room0;

@@ -1,5 +1,7 @@
 #include "engine/platform/Random.h"
 
+#include "engine/platform/PlatformBackend.h"
+
 #include <ctime>
 
 namespace
@@ -111,5 +113,10 @@ void SetClockSeed(std::optional<uint32_t> seed)
 
 uint32_t ClockSeed()
 {
-    return fixedClockSeed.value_or(static_cast<uint32_t>(std::time(nullptr)));
+    if (!fixedClockSeed)
+        return static_cast<uint32_t>(std::time(nullptr));
+    // Counted on from the seed by the platform's clock, which a scripted run drives itself: two
+    // reseeds a second apart differ, and the same run repeats them exactly.
+    const uint64_t seconds = HasPlatform() ? Platform().Milliseconds() / 1000 : 0;
+    return *fixedClockSeed + static_cast<uint32_t>(seconds);
 }

@@ -42,7 +42,8 @@ int32_t RandomRange(int32_t low, int32_t high);
 void SetApplicationRandom(Random* random);
 
 // The seed of every generator that starts from the clock (the application's, the tables'): the
-// calendar time in seconds, or the seed a scripted run fixed, so that the run repeats exactly.
+// calendar time in seconds, or, once a scripted run fixed a seed, that seed counted on in seconds
+// by the platform's clock, so that the run repeats exactly.
 uint32_t ClockSeed();
 // Nothing gives the clock back.
 void SetClockSeed(std::optional<uint32_t> seed);

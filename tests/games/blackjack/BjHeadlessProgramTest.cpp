@@ -1,3 +1,4 @@
+#include "tests/support/HeadlessFixture.h"
 #include "tests/support/ProgramCopy.h"
 
 #include <gtest/gtest.h>
@@ -22,8 +23,9 @@ TEST(BjHeadlessProgramTest, RoomZeroPlaysHundredsOfRoundsByItself)
     for (const bool art : {true, false})
     {
         ProgramCopy copy(true);
+        // A valid package holding nothing: the program starts, and no picture or sound is found.
         if (!art)
-            copy.Folder().Write("VELMORA.PRF", "");
+            copy.Folder().Write("VELMORA.PRF", test_support::EmptyPackage());
         copy.Folder().Write("VELMORA.INI", "[Settings]\nRoom=0\n");
         const test_support::Outcome outcome =
             copy.Run({"--headless", "--frames", "200000", "--dump", "199999:last.png"},

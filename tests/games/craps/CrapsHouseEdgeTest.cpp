@@ -1,6 +1,7 @@
-// The house edge of every bet, measured by rolling dice as the table rolls them and deciding each
-// bet with the rules core. The suite rolls a short run; set TAVRIN_CRAPS_ROLLS (e.g. 10000000)
-// for a full run, which prints the whole table.
+// The house edge of every bet, measured by rolling dice as the table rolls them, deciding each
+// bet with the rules core and paying it with the table kit's arithmetic. The suite rolls a short
+// run; set TAVRIN_CRAPS_ROLLS (e.g. 10000000) for a full run, which prints the whole table.
+#include "casino/CasinoBet.h"
 #include "engine/platform/Random.h"
 #include "games/craps/CrapsRules.h"
 
@@ -67,7 +68,9 @@ int64_t Net(int32_t kind, Result result, const Roll& roll)
         return (result == Lose ? -kStake : 0) - commission;
     const int64_t stake = kind == Horn ? HornStake(kStake) : kStake;
     const Odds odds = PayoutOdds(kind, roll);
-    return stake * odds.numerator / odds.denominator - (kStake - stake) - commission;
+    const Money winnings = CasinoBet::Winnings(MakeMoney(static_cast<int32_t>(stake), 0),
+                                               odds.numerator, odds.denominator);
+    return winnings.dollars - (kStake - stake) - commission;
 }
 
 std::vector<Line> Lines()

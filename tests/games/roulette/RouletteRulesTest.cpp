@@ -1,6 +1,8 @@
 #include "games/roulette/RouletteRules.h"
 
+#include "casino/CasinoBet.h"
 #include "engine/platform/Random.h"
+#include "tests/games/roulette/HouseEdgeTally.h"
 
 #include <algorithm>
 #include <cmath>
@@ -293,51 +295,19 @@ TEST(RouletteHouseEdgeTest, EveryKindKeepsTheDoubleZeroEdgeAndThePocketsAreFair)
     const char* wanted = std::getenv("TAVRIN_ROULETTE_SPINS");
     const int64_t spins = wanted ? std::max(1000LL, std::atoll(wanted)) : 1000000;
 
-    constexpr int kKinds = 8;
-    std::array<int, kKinds> spotsOfKind{};
-    for (int spot = 0; spot < kSpotCount; ++spot)
-        ++spotsOfKind[GetSpot(spot).kind];
-    std::array<double, kKinds> sum{};
-    std::array<double, kKinds> sumOfSquares{};
-    std::array<int64_t, kNumberCount> hits{};
+    HouseEdgeTally tally;
     for (int64_t n = 0; n < spins; ++n)
     {
         const int32_t number = NumberForStartCel(DrawStartCel(RandomBelow));
-        ++hits[number];
-        // A unit on every spot: the kind's net this spin.
-        std::array<double, kKinds> net{};
+        // A dollar on every spot, a win paid by the table kit's arithmetic: the kind's net.
+        std::array<double, HouseEdgeTally::kKinds> net{};
         for (int spot = 0; spot < kSpotCount; ++spot)
-            net[GetSpot(spot).kind] += SpotWins(spot, number) ? Payout(spot) : -1;
-        for (int kind = 0; kind < kKinds; ++kind)
-        {
-            sum[kind] += net[kind];
-            sumOfSquares[kind] += net[kind] * net[kind];
-        }
+            net[GetSpot(spot).kind] +=
+                SpotWins(spot, number)
+                    ? CasinoBet::Winnings(MakeMoney(1, 0), Payout(spot), 1).dollars
+                    : -1;
+        tally.Add(number, net);
     }
     SetApplicationRandom(nullptr);
-
-    const char* names[kKinds] = {"straight",    "split",    "street",          "corner",
-                                 "five-number", "six-line", "column or dozen", "even-money"};
-    const double count = static_cast<double>(spins);
-    for (int kind = 0; kind < kKinds; ++kind)
-    {
-        const double mean = sum[kind] / count;
-        const double error =
-            std::sqrt((sumOfSquares[kind] / count - mean * mean) / count) / spotsOfKind[kind];
-        const double edge = -mean / spotsOfKind[kind];
-        const double expected = kind == FiveNumber ? 3.0 / 38 : 2.0 / 38;
-        if (wanted)
-            std::printf("%-16s edge %6.3f%% +- %.3f%% (expected %.3f%%)\n", names[kind], 100 * edge,
-                        100 * error, 100 * expected);
-        // A unit on each of the 38 straights always nets -2: no spread at all there.
-        EXPECT_LE(std::abs(edge - expected), 4 * error + 1e-12) << names[kind];
-    }
-    double chiSquare = 0;
-    for (int64_t hit : hits)
-        chiSquare += std::pow(static_cast<double>(hit) - count / 38, 2) / (count / 38);
-    if (wanted)
-        std::printf("%lld spins, seed %u: chi-square %.1f on 37 degrees of freedom\n",
-                    static_cast<long long>(spins), kSeed, chiSquare);
-    // The 0.1 % point of chi-square with 37 degrees of freedom.
-    EXPECT_LT(chiSquare, 69.3);
+    tally.Check(wanted != nullptr, kSeed);
 }

@@ -16,13 +16,14 @@ TEST(HeadlessOptions, TakesItsOwnOptionsAndPassesTheRestToTheGame)
     HeadlessOptions options;
     ASSERT_EQ(Parse({"-startNetGame", "--headless", "--frames", "30", "--dump", "5:a.png",
                      "--input", "in.txt", "--dump", "30:dir/b:c.png", "--desktop", "800x600x16",
-                     "other", "--dump", "1/2:loading.png", "--audio", "played.wav"},
+                     "other", "--dump", "1/2:loading.png", "--audio", "played.wav", "--seed", "42"},
                     options),
               "");
     EXPECT_TRUE(options.headless);
     EXPECT_EQ(options.frames, 30u);
     EXPECT_EQ(options.inputPath, "in.txt");
     EXPECT_EQ(options.audioPath, "played.wav");
+    EXPECT_EQ(options.seed, 42u);
     ASSERT_EQ(options.dumps.size(), 3u);
     EXPECT_EQ(options.dumps[0].frame, 5u);
     EXPECT_EQ(options.dumps[0].copy, 0u);
@@ -46,6 +47,7 @@ TEST(HeadlessOptions, RefusesValuesThatDoNotParse)
         {"--frames", "ten"},
         {"--frames", "5x"},
         {"--frames", "99999999999"},
+        {"--seed", "7s"},
         {"--dump", "5"},
         {"--dump", "5:"},
         {"--dump", ":a.png"},

@@ -1,0 +1,1078 @@
+#include "games/craps/Craps.h"
+
+#include "casino/BoardCharacter.h"
+#include "casino/CasinoBet.h"
+#include "casino/CasinoNetPlaque.h"
+#include "casino/CasinoRoom.h"
+#include "casino/GamblersBank.h"
+#include "casino/Game.h"
+#include "casino/GameBlock.h"
+#include "casino/Plaque.h"
+#include "engine/kel/ShowMessageBox.h"
+#include "engine/kel/kelActor.h"
+#include "engine/kel/kelMoveTo.h"
+#include "engine/kel/kelScript.h"
+#include "engine/platform/DebugPrint.h"
+#include "engine/platform/Random.h"
+#include "engine/platform/SystemMessageBox.h"
+#include "engine/platform/VApplication.h"
+#include "games/craps/CrapsBetArea.h"
+#include "games/craps/CrapsCalls.h"
+#include "games/craps/CrapsHand.h"
+#include "games/craps/CrapsPlayer.h"
+#include "games/craps/CrapsRollTests.h"
+#include "games/craps/CrapsStickMan.h"
+#include "games/craps/CrapsTable.h"
+#include "games/craps/RollingDiceScript.h"
+#include "online/ORVO.h"
+
+#include <ctime>
+#include <string>
+
+Craps* TheCraps = nullptr;
+
+namespace
+{
+using namespace CrapsRules;
+
+// The option bytes of the craps block.
+enum OptionByte : std::size_t
+{
+    kOddsMultipleByte,
+    kTakeMaxOddsByte,
+    kShowBigDiceByte,
+    kStickmanVoiceByte,
+    kShowBetAmountsByte,
+    kAutoRollByte,
+    kDiceSelectionByte,
+    kContinuePauseByte,
+    kAllBetsWorkingByte,
+};
+
+constexpr int32_t kBoxNumbers[] = {4, 5, 6, 8, 9, 10};
+constexpr int32_t kFirstComePointArea = 35;
+constexpr int32_t kFirstDontComePointArea = 47;
+
+int32_t FlagByte(const GameBlock& block, std::size_t offset)
+{
+    return block.GetByte(offset) != 0;
+}
+
+uint32_t fixedSeed = 0;
+
+constexpr int32_t kCrapsGame = 1;
+// On-line every table plays alike; these stay in memory and never reach the player's file.
+constexpr Craps::Options kOnlineOptions = {2, 1, 1, 0, 1, 0, 0, 1, 0};
+constexpr int32_t kLoserDrop[2] = {15, 130};
+constexpr int32_t kPuckY = 69;
+constexpr int32_t kPuckOffX = 47;
+constexpr int32_t kPuckX[] = {101, 154, 208, 264, 320, 375};
+constexpr int32_t kHumanTurnTicks = 10;
+constexpr int32_t kTicksPerDelay = 6;
+constexpr int32_t kPlaqueWait = 15;
+constexpr int32_t kPayoutWait = 30;
+constexpr int32_t kSweepWait = 15;
+constexpr int32_t kHandCel = 4;
+constexpr int32_t kShooterMarkerPlaqueAbove = 1;
+
+int32_t SpeedDelay()
+{
+    return TheCasinoGame() && !TheORVOCore ? TheCasinoGame()->GetSpeedDelayFor(1) : 0;
+}
+
+bool AnimationsOn()
+{
+    return TheCasinoGame() && TheCasinoGame()->AnimationsOn();
+}
+
+int32_t BoxPosition(int32_t number)
+{
+    for (int32_t position = 0; position < 6; ++position)
+        if (kBoxNumbers[position] == number)
+            return position;
+    return -1;
+}
+} // namespace
+
+Craps::Craps()
+{
+    TheCraps = this;
+}
+
+void Craps::SetFixedSeed(uint32_t seed)
+{
+    fixedSeed = seed;
+}
+
+Craps::~Craps()
+{
+    for (CrapsPlayer*& seat : seats)
+    {
+        delete seat;
+        seat = nullptr;
+    }
+    if (TheCraps == this)
+        TheCraps = nullptr;
+}
+
+Craps::Options Craps::ReadOptions(const GameBlock& block)
+{
+    Options read;
+    read.oddsMultiple = ValidOddsMultiple(static_cast<int8_t>(block.GetByte(kOddsMultipleByte)));
+    read.takeMaxOdds = FlagByte(block, kTakeMaxOddsByte);
+    read.showBigDice = FlagByte(block, kShowBigDiceByte);
+    read.stickmanVoice = FlagByte(block, kStickmanVoiceByte);
+    read.showBetAmounts = FlagByte(block, kShowBetAmountsByte);
+    read.autoRoll = FlagByte(block, kAutoRollByte);
+    read.diceSelection = FlagByte(block, kDiceSelectionByte);
+    read.continuePause = FlagByte(block, kContinuePauseByte);
+    read.allBetsWorking = FlagByte(block, kAllBetsWorkingByte);
+    return read;
+}
+
+void Craps::SetOptions(const Options& newOptions)
+{
+    const bool workingChanged = newOptions.allBetsWorking != options.allBetsWorking;
+    options = newOptions;
+    if (workingChanged)
+        UpdateAvailability();
+}
+
+void Craps::MakeAreas()
+{
+    for (int32_t area = 0; area < kAreaCount; ++area)
+    {
+        if (!areas[area])
+            areas[area] = new CrapsBetArea;
+        areas[area]->SetUp(area);
+    }
+}
+
+void Craps::SetSeat(int32_t seat, CrapsPlayer* player)
+{
+    if (seat < 0 || seat >= kSeatCount)
+        return;
+    delete seats[seat];
+    seats[seat] = player;
+}
+
+CrapsPlayer* Craps::GetSeat(int32_t seat) const
+{
+    return seat >= 0 && seat < kSeatCount ? seats[seat] : nullptr;
+}
+
+CrapsBetArea* Craps::GetArea(int32_t area) const
+{
+    return area >= 0 && area < kAreaCount ? areas[area] : nullptr;
+}
+
+CrapsPlayer* Craps::GetCurrentPlayer() const
+{
+    return GetSeat(currentSeat);
+}
+
+// Names reach the trace only as arguments.
+void Craps::SetCurrentPlayer(int32_t seat)
+{
+    CrapsPlayer* player = GetSeat(seat);
+    DebugPrint("Setting current player to %s [%d]\n", player ? player->GetName() : "Dealer",
+               player ? seat : -1);
+    currentSeat = player ? seat : -1;
+    if (CasinoRoom* room = CasinoRoom::Current())
+        room->SetCurrentGambler(player, player != nullptr);
+}
+
+void Craps::SetDice(int32_t first, int32_t second)
+{
+    die1 = first;
+    die2 = second;
+}
+
+Roll Craps::GetRoll() const
+{
+    return {die1, die2, point, options.allBetsWorking != 0};
+}
+
+void Craps::SettleSeat(int32_t seat)
+{
+    CrapsPlayer* player = GetSeat(seat);
+    if (!player)
+        return;
+    SetCurrentPlayer(seat);
+    player->ClearSessionNet();
+    player->settledThisRoll = 1;
+    const Roll roll = GetRoll();
+    for (int32_t area = kAreaCount - 1; area >= 0; --area)
+        if (areas[area])
+            areas[area]->ResolveRoll(roll, seat);
+}
+
+bool Craps::SeatHasBetOfKind(int32_t seat, int32_t kind) const
+{
+    for (const CrapsBetArea* area : areas)
+        if (area && area->GetAreaKind() == kind && area->HasBet(seat))
+            return true;
+    return false;
+}
+
+bool Craps::AnyBetOfKind(int32_t kind) const
+{
+    return CountBettorsOfKind(kind) > 0;
+}
+
+int32_t Craps::CountBettorsOfKind(int32_t kind) const
+{
+    int32_t count = 0;
+    for (int32_t seat = 0; seat < kSeatCount; ++seat)
+        count += SeatHasBetOfKind(seat, kind);
+    return count;
+}
+
+bool Craps::SeatHasAnyBet(int32_t seat) const
+{
+    for (const CrapsBetArea* area : areas)
+        if (area && area->HasBet(seat))
+            return true;
+    return false;
+}
+
+bool Craps::SeatHoldsKind(int32_t seat, int32_t kind) const
+{
+    for (const CrapsBetArea* area : areas)
+        if (area && area->GetAreaKind() == kind && area->GetBetAmount(seat, 0).dollars != 0)
+            return true;
+    return false;
+}
+
+// Through the money carry, so quarter chips never overflow the cents.
+void Craps::GetSeatBetTotal(int32_t seat, Money& total) const
+{
+    for (const CrapsBetArea* area : areas)
+        if (area)
+            AddMoney(total, area->GetSeatAmount(seat), total);
+}
+
+void Craps::ClearSeatBets(int32_t seat)
+{
+    for (CrapsBetArea* area : areas)
+        if (area && area->HasBet(seat))
+            area->ClearSeatBets(seat);
+}
+
+bool Craps::HasLosingBets() const
+{
+    for (const CrapsBetArea* area : areas)
+    {
+        if (!area || area->GetResult() != Lose)
+            continue;
+        for (int32_t row = 0; row < BetArea::kRows; ++row)
+            if (const CasinoBet* bet = area->GetBet(row, 0); bet && bet->GetSeat() >= 0)
+                return true;
+    }
+    return false;
+}
+
+// The first number holding come odds (else don't-come odds) that the roll touches decides.
+bool Craps::AreOddsReturned() const
+{
+    if (point != 0 || options.allBetsWorking)
+        return false;
+    const int32_t total = GetRollTotal();
+    for (int32_t number : kBoxNumbers)
+    {
+        const bool held = AnyBetOfKind(FamilyMember(kComeOdds, number)) ||
+                          AnyBetOfKind(FamilyMember(kDontComeOdds, number));
+        if (held && (total == number || total == 7))
+            return true;
+    }
+    return false;
+}
+
+CrapsTableBets Craps::GatherTableBets() const
+{
+    CrapsTableBets bets;
+    for (const CrapsBetArea* area : areas)
+        for (int32_t seat = 0; area && seat < kSeatCount; ++seat)
+            if (area->HasBet(seat))
+                bets.Add(area->GetAreaKind(), seat);
+    return bets;
+}
+
+void Craps::UpdateAvailability()
+{
+    for (CrapsBetArea* area : areas)
+        if (area)
+            area->UpdateAvailability();
+}
+
+int32_t Craps::ComePointAreaFor(int32_t number)
+{
+    const int32_t position = BoxPosition(number);
+    return position < 0 ? -1 : kFirstComePointArea + 2 * position;
+}
+
+int32_t Craps::DontComePointAreaFor(int32_t number)
+{
+    const int32_t position = BoxPosition(number);
+    return position < 0 ? -1 : kFirstDontComePointArea + 2 * position;
+}
+
+void Craps::Next(int32_t state, int32_t ticks)
+{
+    if (!roundScript)
+        return;
+    if (state >= 0)
+        roundScript->SetNextState(state);
+    if (ticks >= 0)
+        roundScript->SetTicks(ticks);
+}
+
+void Craps::SetCurrentWithHighlight(int32_t seat, bool highlight)
+{
+    CrapsPlayer* player = GetSeat(seat);
+    DebugPrint("Setting current player to %s [%d]\n", player ? player->GetName() : "Dealer",
+               player ? seat : -1);
+    currentSeat = player ? seat : -1;
+    if (CasinoRoom* room = CasinoRoom::Current())
+        room->SetCurrentGambler(highlight ? player : nullptr, highlight && player);
+}
+
+void Craps::SetUpTable()
+{
+    if (TheApplication && TheApplication->GetRandom())
+        TheApplication->GetRandom()->Seed(fixedSeed ? fixedSeed
+                                                    : static_cast<uint32_t>(std::time(nullptr)));
+    MakeAreas();
+    MakeSeats();
+    bettingOpen = 0;
+    if (TheORVOCore)
+        SetOptions(kOnlineOptions);
+    else if (Game* game = TheCasinoGame())
+        if (const GameBlock* block = game->GetGameBlock(kCrapsGame, 0))
+            SetOptions(ReadOptions(*block));
+    UpdateAvailability();
+    MakeViews();
+    if (!TheORVOCore)
+        SetCurrentPlayer(-1);
+    SetRoller(-1);
+    DebugPrint("-> The Point set to: %d\n", 0);
+    point = 0;
+    if (!stickMan)
+    {
+        stickMan = new CrapsStickMan;
+        stickMan->Init();
+    }
+    stickMan->SetSyncBase(CrapsStickMan::kSpeechBase);
+    stickMan->SetVoiceEnabled(options.stickmanVoice);
+    rollInProgress = false;
+}
+
+// Seats 0 and 1 count as offered, so the dice go first to seat 2 or 3.
+void Craps::MakeSeats()
+{
+    for (int32_t seat = kSeatCount - 1; seat >= 0; --seat)
+    {
+        if (!seats[seat])
+            seats[seat] = new CrapsPlayer(seat);
+        seats[seat]->PrepareForTable();
+        seats[seat]->offeredDice = seat < 2;
+    }
+}
+
+void Craps::MakeViews()
+{
+    if (table)
+        return;
+    table = new CrapsTable;
+    table->InitAt(kTableView, 0, -17, 1);
+    table->Show();
+    for (int32_t die = 0; die < 2; ++die)
+    {
+        dice[die] = new kelProp;
+        dice[die]->InitAt(kDieViews[die], 0, 0, 100);
+        dice[die]->SetCyclePeriod(3);
+        dice[die]->Hide();
+        bigDice[die] = new kelView;
+        bigDice[die]->InitAt(kBigDieViews[die], 0, -410, 11);
+        bigDice[die]->Hide();
+    }
+    bigDiceBack = new kelView;
+    bigDiceBack->InitAt(kBigDiceBackView, 0, -410, 10);
+    bigDiceBack->Hide();
+    puck = new kelView;
+    puck->InitAt(kPuckView, kPuckOffX, kPuckY, 10);
+    puck->SetCel(kPuckOff);
+    puck->Show();
+    shooterMarker = new kelView;
+    shooterMarker->InitAt(kShooterMarkerView, 0, 0, 3);
+    shooterMarker->Hide();
+    hand = new CrapsHand;
+    hand->InitAt(kHandViews[0], 0, 0, 101);
+    hand->Hide();
+}
+
+int32_t Craps::FindNextPlayer() const
+{
+    const int32_t from = currentSeat < 0 ? 0 : currentSeat;
+    auto seated = [this](int32_t seat) { return seats[seat] && seats[seat]->IsSeated(); };
+    if (!shooterInPlay)
+    {
+        for (int32_t seat = from; seat < kSeatCount; ++seat)
+            if (seated(seat) && !seats[seat]->offeredDice)
+                return seat;
+        return -1;
+    }
+    if (GetRollTotal() > 0)
+    {
+        for (int32_t seat = from; seat < kSeatCount; ++seat)
+            if (seated(seat) && !seats[seat]->settledThisRoll)
+                return seat;
+        return -1;
+    }
+    for (int32_t step = 0; step < kSeatCount; ++step)
+    {
+        const int32_t seat = (from + step) % kSeatCount;
+        if (seated(seat) && !seats[seat]->doneBetting)
+            return seat;
+    }
+    return -1;
+}
+
+int32_t Craps::FindFirstHumanSeat() const
+{
+    for (int32_t seat = 0; seat < kSeatCount; ++seat)
+        if (seats[seat] && seats[seat]->IsHuman())
+            return seat;
+    return -1;
+}
+
+void Craps::SetRoller(int32_t seat)
+{
+    const CrapsPlayer* player = GetSeat(seat);
+    DebugPrint("Setting Roller to: %s [%d]\n", player ? player->GetName() : "Dealer", seat);
+    previousRoller = roller;
+    if (seat != roller)
+    {
+        roller = seat;
+        shooterRolls = 0;
+        streak = 0;
+        lastOutcome = kNoOutcome;
+        if (player)
+            seats[seat]->diceChosen = 0;
+    }
+    if (!shooterMarker)
+        return;
+    const Plaque* plaque =
+        player && player->GetCharacter() ? player->GetCharacter()->GetPlaque() : nullptr;
+    if (!plaque)
+    {
+        shooterMarker->Hide();
+        return;
+    }
+    shooterMarker->SetPriority(plaque->GetPriority() + kShooterMarkerPlaqueAbove);
+    shooterMarker->MoveTo(player->GetCharacter()->GetPlaqueX(),
+                          player->GetCharacter()->GetPlaqueY());
+    shooterMarker->Show();
+}
+
+int32_t Craps::CountActivePlayers() const
+{
+    int32_t count = 0;
+    for (int32_t seat = 0; seat < kSeatCount; ++seat)
+        if (seats[seat] && seats[seat]->IsSeated() &&
+            (seats[seat]->CanCoverMinimumBet() || SeatHasAnyBet(seat)))
+            ++count;
+    return count;
+}
+
+bool Craps::AcceptsDice(CrapsPlayer& candidate)
+{
+    if (!candidate.IsHuman())
+        return !candidate.offeredDice && candidate.IsRightBettor();
+    if (options.autoRoll || shooterInPlay || CountActivePlayers() <= 1)
+        return true;
+    const std::string question =
+        std::string(candidate.GetName()) + ", would you like to roll the dice?";
+    if (ShowMessageBox(nullptr, question.c_str(), "Picking Shooter", MB_YESNO | MB_TASKMODAL) ==
+        IDYES)
+        return true;
+    lastOutcome = kNoOutcome;
+    return false;
+}
+
+void Craps::ChooseRoller()
+{
+    if (!TheORVOCore)
+        SetCurrentWithHighlight(FindNextPlayer(), shooterInPlay);
+    Next(kChooseRoller, -1);
+    CrapsPlayer* candidate = GetCurrentPlayer();
+    if (!candidate)
+    {
+        for (CrapsPlayer* seat : seats)
+            if (seat)
+                seat->offeredDice = 0;
+        return Next(-1, 0);
+    }
+    if (!candidate->IsSeated())
+        return Next(-1, 0);
+    if (AcceptsDice(*candidate) && !candidate->offeredDice)
+    {
+        shooterInPlay = true;
+        SetRoller(candidate->GetSeat());
+        if (!TheORVOCore)
+        {
+            const int32_t human = FindFirstHumanSeat();
+            SetCurrentWithHighlight(human, human >= 0);
+        }
+        Next(kBanter, -1);
+    }
+    candidate->offeredDice = 1;
+    Next(-1, 0);
+}
+
+CrapsCalls::BanterSituation Craps::GetBanterSituation() const
+{
+    CrapsCalls::BanterSituation situation;
+    situation.pointOn = point != 0;
+    situation.shooterStreak = streak;
+    situation.sameShooter = IsSameShooter();
+    situation.activePlayers = CountActivePlayers();
+    situation.lastWasWin = lastOutcome == kPointMade || lastOutcome == kNatural;
+    situation.newShooterNotRolled = !IsSameShooter() && shooterRolls == 0;
+    return situation;
+}
+
+void Craps::Banter()
+{
+    if (roller >= 0 && shooterMarker && !shooterMarker->IsVisible())
+        shooterMarker->Show();
+    die1 = 0;
+    die2 = 0;
+    for (CrapsPlayer* seat : seats)
+        if (seat)
+            seat->settledThisRoll = 0;
+    if (stickMan)
+        stickMan->Banter(roundScript, kPlaceBets);
+    else
+        Next(kPlaceBets, 0);
+}
+
+void Craps::PlaceBets()
+{
+    if (!TheORVOCore)
+        SetCurrentWithHighlight(FindNextPlayer(), shooterInPlay);
+    CrapsPlayer* player = GetCurrentPlayer();
+    if (!player)
+    {
+        if (CasinoRoom* room = CasinoRoom::Current())
+            room->ClosePopUpPlane();
+        if (!TheORVOCore && roller >= 0)
+            SetCurrentWithHighlight(roller, true);
+        doneDialogShown = false;
+        bettingOpen = 0;
+        return Next(kChooseDice, 0);
+    }
+    Next(kBanter, -1);
+    if (player->IsHuman())
+        return StartHumanTurn(*player);
+    // The computers' betting comes with their characters; for now a computer passes its turn.
+    player->doneBetting = 1;
+    Next(-1, SpeedDelay() * 12);
+}
+
+void Craps::StartHumanTurn(CrapsPlayer& player)
+{
+    bettingOpen = 1;
+    if (!doneDialogShown)
+    {
+        UpdateAvailability();
+        doneDialogShown = true;
+    }
+    Next(-1, (SpeedDelay() + kHumanTurnTicks) * kTicksPerDelay);
+}
+
+void Craps::FinishBetting()
+{
+    CrapsPlayer* player = GetCurrentPlayer();
+    if (!player || !player->IsHuman() || !bettingOpen)
+        return;
+    player->doneBetting = 1;
+    bettingOpen = 0;
+    doneDialogShown = false;
+    for (CrapsBetArea* area : areas)
+        if (area)
+            area->Hide();
+    Next(-1, 0);
+}
+
+// Choosing a pair of dice comes with the table's dialogs; until then the table's dice are used.
+void Craps::ChooseDice()
+{
+    Next(kDiceOut, 0);
+}
+
+void Craps::DiceOut()
+{
+    Next(kRollDice, -1);
+    if (stickMan)
+        stickMan->CallDiceOut(roundScript, kRollDice);
+    else
+        Next(-1, 0);
+}
+
+void Craps::RollDice()
+{
+    const int32_t first = static_cast<int32_t>(RandomBelow(6)) + 1;
+    const int32_t second = static_cast<int32_t>(RandomBelow(6)) + 1;
+    if (rollInProgress)
+        return;
+    DebugPrint("Roll is: %d\n", first + second);
+    ++shooterRolls;
+    DebugPrint("-> %d rolls for shooter %d\n", shooterRolls, roller);
+    if (!TheORVOCore && roller >= 0)
+        SetCurrentWithHighlight(roller, true);
+    const CrapsPlayer* shooter = GetSeat(roller);
+    if (shooter && shooter->IsHuman() && hand && !hand->IsVisible() && !options.autoRoll)
+        return ShowHand();
+    Throw(first, second);
+}
+
+void Craps::ShowHand()
+{
+    const CrapsPlayer* shooter = GetSeat(roller);
+    hand->SetView(kHandViews[shooter->HasGenderZeroPicture() ? 0 : 1]);
+    for (kelProp* die : dice)
+        die->Hide();
+    hand->SetCel(kHandCel);
+    hand->Show();
+    if (roundScript)
+        roundScript->ClearTimer();
+}
+
+void Craps::Throw(int32_t first, int32_t second)
+{
+    rollInProgress = true;
+    die1 = first;
+    die2 = second;
+    if (roundScript)
+    {
+        roundScript->ClearTimer();
+        roundScript->SetScript(new RollingDiceScript);
+    }
+    if (TheGame)
+        TheGame->GetEffectsSound()->Play(kDiceSound);
+}
+
+void Craps::DiceStopped()
+{
+    if (hand)
+    {
+        hand->Hide();
+        hand->SetCycle(nullptr);
+    }
+    rollInProgress = false;
+    if (!TheORVOCore)
+        SetCurrentPlayer(-1);
+}
+
+void Craps::CallRoll()
+{
+    if (!stickMan)
+        return Next(kOddsReturned, 0);
+    Next(kOddsReturned, -1);
+    stickMan->CallRoll(roundScript);
+}
+
+void Craps::ReturnOdds()
+{
+    if (point == 0 && BoxPosition(GetRollTotal()) >= 0)
+        UpdatePuck(GetRollTotal());
+    Next(kWinners, -1);
+    if (AreOddsReturned() && stickMan)
+        stickMan->SayLine(CrapsStickMan::kOddsReturned, roundScript, 0);
+    else
+        Next(-1, 0);
+}
+
+void Craps::CallWinners()
+{
+    Next(kCheckBets, -1);
+    const CrapsTableBets bets = GatherTableBets();
+    const CrapsRollTests tests(GetRoll(), bets);
+    const int32_t group = CrapsCalls::ChooseWinnersCall(tests, RandomBelow);
+    if (group >= 0 && stickMan)
+        stickMan->Call(group, roundScript, -1);
+    else
+        Next(-1, 0);
+}
+
+void Craps::CheckBets()
+{
+    if (!TheORVOCore)
+        SetCurrentWithHighlight(FindNextPlayer(), shooterInPlay);
+    Next(kCheckBets, -1);
+    CrapsPlayer* player = GetCurrentPlayer();
+    if (!player)
+        return Next(kAfterPayout, kPayoutWait);
+    SettleSeat(player->GetSeat());
+    FlipPlaque(*player);
+}
+
+std::pair<std::string, std::string> Craps::PlaqueLines(const Money& net)
+{
+    std::string amount = "$";
+    FormatDollarsAndCents(amount, net, false, true);
+    return {net.dollars == 0 ? "Net:" : net.dollars >= 1 ? "Just Won:" : "Just Lost:", amount};
+}
+
+void Craps::FlipPlaque(CrapsPlayer& player)
+{
+    const Money net = player.GetSessionNet();
+    if (net.dollars == 0)
+    {
+        bool decided = false;
+        for (const CrapsBetArea* area : areas)
+            for (int32_t row = 0; area && row < BetArea::kRows; ++row)
+                if (const CasinoBet* bet = area->GetBet(row, 0);
+                    bet && bet->GetSeat() == player.GetSeat() &&
+                    (area->GetResult() == Win || area->GetResult() == Lose))
+                    decided = true;
+        if (!decided)
+            return Next(-1, kPlaqueWait);
+    }
+    const auto [line1, line2] = PlaqueLines(net);
+    if (player.GetSeat() == roller && shooterMarker)
+        shooterMarker->Hide();
+    player.FlipNetPlaque(roundScript, line1.c_str(), line2.c_str());
+}
+
+// The pause after the payouts comes with the table's dialogs; until then the table goes on.
+void Craps::AfterPayout()
+{
+    Next(kSweepLosingBets, SpeedDelay());
+}
+
+void Craps::MoveChips(CasinoBet& bet, int32_t x, int32_t y)
+{
+    bet.DeleteTag();
+    const bool jump = SpeedDelay() == 0 || !AnimationsOn();
+    for (int32_t chip = 0; chip <= bet.CountChipViews(); ++chip)
+    {
+        kelActor* view = bet.GetChipView(chip);
+        view->SetStepPeriod(SpeedDelay());
+        if (jump)
+            view->MoveTo(x, y);
+        else
+            view->SetMotion(new kelMoveTo(roundScript, x, y));
+    }
+}
+
+bool Craps::AnyChipMoving() const
+{
+    for (const CrapsBetArea* area : areas)
+        for (int32_t row = 0; area && row < BetArea::kRows; ++row)
+            if (const CasinoBet* bet = area->GetBet(row, 0))
+                for (int32_t chip = 0; chip <= bet->CountChipViews(); ++chip)
+                    if (bet->GetChipView(chip)->GetMotion())
+                        return true;
+    return false;
+}
+
+void Craps::SweepLosingBets()
+{
+    for (CrapsBetArea* area : areas)
+        for (int32_t row = 0; area && area->GetResult() == Lose && row < BetArea::kRows; ++row)
+        {
+            CasinoBet* bet = area->GetBet(row, 0);
+            int32_t x = 0;
+            int32_t y = 0;
+            if (bet && bet->GetSeat() >= 0 && GetPointPosition(area->GetIndex(), row, x, y))
+                MoveChips(*bet, x + kLoserDrop[0], y + kLoserDrop[1]);
+        }
+    Next(kEndSweepLosingBets, 0);
+}
+
+void Craps::ResetAreasDecided(Result first, Result second)
+{
+    for (CrapsBetArea* area : areas)
+        if (area && (area->GetResult() == first || area->GetResult() == second))
+            area->ResetBets();
+}
+
+void Craps::ResetLosingAreas()
+{
+    ResetAreasDecided(Lose, Lose);
+}
+
+void Craps::EndSweepLosingBets()
+{
+    // The next chip to arrive wakes this step again.
+    if (AnyChipMoving())
+        return Next(kEndSweepLosingBets, -1);
+    if (AnimationsOn() && stickMan)
+        return stickMan->PlaySweepAnimation(roundScript, kSweepWinningBets);
+    ResetLosingAreas();
+    Next(kSweepWinningBets, kSweepWait);
+}
+
+void Craps::SweepWinningBets()
+{
+    if (AnimationsOn() && stickMan)
+        stickMan->Hide();
+    for (CrapsBetArea* area : areas)
+    {
+        const bool paid = area && (area->GetResult() == Win || area->GetResult() == Returned);
+        for (int32_t row = 0; paid && row < BetArea::kRows; ++row)
+            if (CasinoBet* bet = area->GetBet(row, 0); bet && bet->GetSeat() >= 0)
+            {
+                const CrapsPlayer* owner = GetSeat(bet->GetSeat());
+                const BoardCharacter* character = owner ? owner->GetCharacter() : nullptr;
+                if (character)
+                    MoveChips(*bet, character->GetPlaqueX(), character->GetPlaqueY());
+            }
+    }
+    Next(kEndSweepWinningBets, 0);
+}
+
+void Craps::EndSweepWinningBets()
+{
+    // The next chip to arrive wakes this step again.
+    if (AnyChipMoving())
+        return Next(kEndSweepWinningBets, -1);
+    ResetAreasDecided(Win, Returned);
+    Next(kSweepComeBets, kSweepWait);
+}
+
+bool Craps::MovesComeBets(const CrapsBetArea& area) const
+{
+    if (area.GetResult() != NoDecision || BoxPosition(GetRollTotal()) < 0)
+        return false;
+    return area.GetAreaKind() == Come || area.GetAreaKind() == DontCome;
+}
+
+CrapsBetArea* Craps::ComeTarget(const CrapsBetArea& area) const
+{
+    const int32_t total = GetRollTotal();
+    return GetArea(area.GetAreaKind() == Come ? ComePointAreaFor(total)
+                                              : DontComePointAreaFor(total));
+}
+
+void Craps::SweepComeBets()
+{
+    for (CrapsBetArea* area : areas)
+    {
+        CrapsBetArea* target = area && MovesComeBets(*area) ? ComeTarget(*area) : nullptr;
+        for (int32_t row = 0; target && row < BetArea::kRows; ++row)
+        {
+            CasinoBet* bet = area->GetBet(row, 0);
+            int32_t x = 0;
+            int32_t y = 0;
+            if (bet && bet->GetSeat() >= 0 && GetPointPosition(target->GetIndex(), row, x, y))
+                MoveChips(*bet, x, y);
+        }
+    }
+    Next(kEndSweepComeBets, 0);
+}
+
+void Craps::EndSweepComeBets()
+{
+    // The next chip to arrive wakes this step again.
+    if (AnyChipMoving())
+        return Next(kEndSweepComeBets, -1);
+    for (CrapsBetArea* area : areas)
+    {
+        CrapsBetArea* target = area && MovesComeBets(*area) ? ComeTarget(*area) : nullptr;
+        for (int32_t row = 0; target && row < BetArea::kRows; ++row)
+        {
+            CasinoBet* source = area->GetBet(row, 0);
+            if (!source || source->GetSeat() < 0 || source->GetDollars() <= 0)
+                continue;
+            target->SetSeatBet(row, source->GetAmount());
+            source->Reset();
+        }
+    }
+    Next(kFlipPlaques, kSweepWait);
+}
+
+void Craps::FlipPlaques()
+{
+    Next(kBeforeNextRound, -1);
+    bool cued = false;
+    for (CrapsPlayer* seat : seats)
+    {
+        if (!seat)
+            continue;
+        seat->doneBetting = 0;
+        const CasinoNetPlaque* plaque = seat->GetNetPlaque();
+        if (!seat->IsSeated() || !plaque || !plaque->IsVisible())
+            continue;
+        seat->HideNetPlaque(cued ? nullptr : roundScript);
+        cued = true;
+    }
+    if (!cued)
+        Next(-1, 0);
+}
+
+void Craps::UpdatePuck(int32_t total)
+{
+    if (!puck)
+        return;
+    const int32_t was = puck->GetCel();
+    if (!TheORVOCore && point != 0)
+    {
+        if (total == 7 || total == point)
+        {
+            puck->SetCel(kPuckOff);
+            puck->MoveTo(kPuckOffX, kPuckY);
+        }
+    }
+    else
+    {
+        const int32_t position = BoxPosition(total);
+        puck->SetCel(position < 0 ? kPuckOff : kPuckOn);
+        puck->MoveTo(position < 0 ? kPuckOffX : kPuckX[position], kPuckY);
+    }
+    if (puck->GetCel() != was && TheGame)
+        TheGame->GetEffectsSound()->Play(kPuckSound);
+}
+
+void Craps::BeforeNextRound()
+{
+    const int32_t total = GetRollTotal();
+    Next(kBanter, -1);
+    if (point != 0 || BoxPosition(total) < 0)
+        UpdatePuck(total);
+    for (CrapsBetArea* area : areas)
+        if (area)
+            area->HideMarkers();
+    if (!TheORVOCore)
+    {
+        const int32_t human = FindFirstHumanSeat();
+        SetCurrentWithHighlight(human, human >= 0);
+    }
+    lastOutcome = kNoOutcome;
+    if (point == 0)
+        EndComeOut(total);
+    else
+        EndPointRoll(total);
+    Next(-1, 0);
+}
+
+void Craps::EndComeOut(int32_t total)
+{
+    if (BoxPosition(total) >= 0)
+    {
+        point = total;
+        DebugPrint("-> The Point set to: %d\n", point);
+    }
+    else if (total == 7 || total == 11)
+    {
+        lastOutcome = kNatural;
+        ++streak;
+    }
+    else
+    {
+        lastOutcome = kComeOutCraps;
+        --streak;
+    }
+}
+
+void Craps::EndPointRoll(int32_t total)
+{
+    if (total == point)
+    {
+        ++streak;
+        lastOutcome = kPointMade;
+    }
+    else if (total == 7)
+    {
+        streak = 0;
+        lastOutcome = kSevenOut;
+        shooterInPlay = false;
+        if (!TheORVOCore)
+            SetCurrentPlayer(-1);
+        Next(kChooseRoller, -1);
+    }
+    else
+        return;
+    point = 0;
+    DebugPrint("-> The Point set to: %d\n", point);
+}
+
+void Craps::OnPlayersChanged()
+{
+    for (CrapsPlayer* seat : seats)
+        if (seat && seat->IsSeated())
+            seat->doneBetting = 0;
+    ResetRound();
+    previousRoller = -1;
+    doneDialogShown = false;
+    if (shooterInPlay)
+    {
+        const int32_t human = FindFirstHumanSeat();
+        SetCurrentWithHighlight(human, human >= 0);
+        Next(kBanter, 0);
+    }
+    else
+    {
+        SetCurrentPlayer(-1);
+        Next(kChooseRoller, 0);
+    }
+}
+
+void Craps::ResetRound()
+{
+    rollInProgress = false;
+    bettingOpen = 0;
+    point = 0;
+    die1 = 0;
+    die2 = 0;
+}
+
+bool Craps::CanChangePlayers() const
+{
+    if (point != 0)
+        return false;
+    for (const CrapsPlayer* seat : seats)
+        if (seat && seat->IsSeated() && !seat->doneBetting)
+            return true;
+    return false;
+}
+
+void Craps::OnGamblerLeaving(const CrapsPlayer* player)
+{
+    if (!player || player->GetSeat() != roller)
+        return;
+    if (player->IsSeated() && !player->IsHuman() && player->IsRightBettor())
+        return;
+    previousRoller = -1;
+    shooterInPlay = false;
+}
+
+void Craps::SetReadyForMessages(int32_t ready)
+{
+    readyForMessages = ready;
+    if (TheORVOCore)
+        DebugPrint(ready ? "CRAPS: ready for messages\n" : "CRAPS: NOT ready for messages\n");
+}
+
+bool Craps::GetPointPosition(int32_t area, int32_t seat, int32_t& x, int32_t& y) const
+{
+    const CrapsBetArea* target = GetArea(area);
+    if (!target || seat < 0 || seat >= kSeatCount)
+        return false;
+    const AreaLayout& layout = GetAreaLayout(area);
+    x = layout.base[seat][0];
+    y = layout.base[seat][1] - CrapsBetArea::kStackAbove;
+    return true;
+}
+
+bool Craps::GetComePointPosition(int32_t number, int32_t seat, int32_t& x, int32_t& y) const
+{
+    return GetPointPosition(ComePointAreaFor(number), seat, x, y);
+}
+
+bool Craps::GetDontComePointPosition(int32_t number, int32_t seat, int32_t& x, int32_t& y) const
+{
+    return GetPointPosition(DontComePointAreaFor(number), seat, x, y);
+}

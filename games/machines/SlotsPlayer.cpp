@@ -1,0 +1,3 @@
+#include "games/machines/SlotsPlayer.h"
+
+SlotsPlayer::~SlotsPlayer() = default;

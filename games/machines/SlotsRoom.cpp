@@ -1,0 +1,123 @@
+#include "games/machines/SlotsRoom.h"
+
+#include "casino/Game.h"
+#include "engine/kel/kelScript.h"
+#include "engine/platform/VApplication.h"
+#include "games/machines/SlotMachine.h"
+#include "games/machines/Slots.h"
+#include "games/machines/SlotsPlayer.h"
+#include "games/machines/SlotsRoomScript.h"
+
+#include <cstring>
+
+SlotsRoom* TheSlotsRoom = nullptr;
+
+namespace
+{
+SlotMachine* Machine()
+{
+    return TheSlots ? TheSlots->GetMachine() : nullptr;
+}
+} // namespace
+
+SlotsRoom::SlotsRoom()
+{
+    if (TheGame && TheApplication)
+        TheGame->SetWindowTitle("Slot Machines");
+    TheSlotsRoom = this;
+    Game* game = TheCasinoGame();
+    SetPic(game && game->GetSlotMachine() == 10 ? kKind10Picture : kPicture);
+}
+
+SlotsRoom::~SlotsRoom()
+{
+    if (TheGame && TheApplication)
+        TheGame->SetWindowTitle(nullptr);
+    delete TheSlots;
+    TheSlots = nullptr;
+    if (TheSlotsRoom == this)
+        TheSlotsRoom = nullptr;
+}
+
+void SlotsRoom::Init()
+{
+    CasinoRoom::Init();
+    if (!TheSlots)
+        new Slots;
+    SetScript(new SlotsRoomScript);
+}
+
+Gambler* SlotsRoom::GetCurrentGambler()
+{
+    return TheSlots ? TheSlots->GetPlayer() : nullptr;
+}
+
+Gambler* SlotsRoom::GetGamblerOfCharacter(BoardCharacter* character)
+{
+    Gambler* player = GetCurrentGambler();
+    return player && player->GetCharacter() == character ? player : nullptr;
+}
+
+Gambler* SlotsRoom::FindHumanGambler(const char* name)
+{
+    Gambler* player = GetCurrentGambler();
+    return player && name && std::strcmp(player->GetName(), name) == 0 ? player : nullptr;
+}
+
+void SlotsRoom::OnPlayerReset(Gambler*)
+{
+    if (SlotMachine* machine = Machine())
+    {
+        machine->DropCredits();
+        machine->Refresh();
+    }
+}
+
+int32_t SlotsRoom::CanPlayerLeave(const char*)
+{
+    SlotMachine* machine = Machine();
+    return !machine || (machine->Model().GetCredits() == 0 && machine->Model().GetCoinsBet() == 0);
+}
+
+void SlotsRoom::GetSeatBetTotal(Money& total, int32_t)
+{
+    if (SlotMachine* machine = Machine())
+        total = machine->GetHeldMoney();
+}
+
+void SlotsRoom::OnPlayersChanged()
+{
+    if (SlotMachine* machine = Machine())
+        machine->Refresh();
+}
+
+void SlotsRoom::LeaveTable()
+{
+    if (SlotMachine* machine = Machine())
+        machine->ReturnCredits();
+}
+
+void SlotsRoom::DoTableAction(int32_t item)
+{
+    SlotMachine* machine = Machine();
+    if (!machine)
+        return;
+    switch (item)
+    {
+        case 525:
+            return machine->BetMax();
+        case 524:
+            return machine->BetOne();
+        case 523:
+            return machine->BetMaxAndSpin();
+        case 522:
+            return machine->Spin();
+        case 521:
+            // The item cashes out at once, the tray's end bringing the script back to idle.
+            if (kelScript* script = GetScript())
+                script->SetNextState(SlotsRoomScript::kIdle);
+            return machine->CashOut();
+        default:
+            return;
+    }
+}

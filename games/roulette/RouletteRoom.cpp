@@ -1,0 +1,237 @@
+#include "games/roulette/RouletteRoom.h"
+
+#include "casino/BoardCharacter.h"
+#include "casino/GamblersBank.h"
+#include "casino/Game.h"
+#include "engine/kel/kelGame.h"
+#include "engine/kel/kelScript.h"
+#include "engine/platform/VApplication.h"
+#include "games/roulette/Roulette.h"
+#include "games/roulette/RouletteBetArea.h"
+#include "games/roulette/RoulettePlayer.h"
+#include "games/roulette/RouletteRoomScript.h"
+#include "online/ORVO.h"
+
+#include <cstring>
+
+RouletteRoom* TheRouletteRoom = nullptr;
+
+namespace
+{
+void Restart(kelScript* script)
+{
+    if (!script)
+        return;
+    script->SetNextState(RouletteRoomScript::kAdvanceTurn);
+    script->SetTicks(0);
+}
+
+bool SameHumanName(const Gambler& a, const Gambler& b)
+{
+    return a.IsHuman() == b.IsHuman() && std::strcmp(a.GetName(), b.GetName()) == 0;
+}
+} // namespace
+
+RouletteRoom::RouletteRoom()
+{
+    if (TheGame && TheApplication)
+        TheGame->SetWindowTitle("Roulette");
+    TheRouletteRoom = this;
+    SetPic(kPicture);
+}
+
+RouletteRoom::~RouletteRoom()
+{
+    if (TheGame && TheApplication)
+        TheGame->SetWindowTitle(nullptr);
+    delete TheRoulette;
+    TheRouletteRoom = nullptr;
+}
+
+void RouletteRoom::Init()
+{
+    CasinoRoom::Init();
+    if (!TheRoulette)
+        new Roulette;
+    SetScript(new RouletteRoomScript);
+}
+
+void RouletteRoom::Update()
+{
+    CasinoRoom::Update();
+}
+
+int32_t RouletteRoom::CanChangePlayers()
+{
+    return !TheORVOCore && TheRoulette && TheRoulette->IsPhase(Roulette::kBettingPhase);
+}
+
+void RouletteRoom::ApplyGameRules()
+{
+    if (TheRoulette)
+        TheRoulette->ReadOptions();
+}
+
+Gambler* RouletteRoom::GetCurrentGambler()
+{
+    return TheRoulette ? TheRoulette->GetCurrentPlayer() : nullptr;
+}
+
+Gambler* RouletteRoom::GetGamblerOfCharacter(BoardCharacter* character)
+{
+    for (int32_t seat = 0; seat < Roulette::kSeats; ++seat)
+        if (RoulettePlayer* p = TheRoulette ? TheRoulette->GetSeat(seat) : nullptr;
+            p && p->GetCharacter() == character)
+            return p;
+    return nullptr;
+}
+
+Gambler* RouletteRoom::GetGambler(int32_t seat)
+{
+    return TheRoulette ? TheRoulette->GetSeat(seat) : nullptr;
+}
+
+Gambler* RouletteRoom::FindHumanGambler(const char* name)
+{
+    for (int32_t seat = 0; seat < Roulette::kSeats; ++seat)
+        if (RoulettePlayer* p = TheRoulette ? TheRoulette->GetSeat(seat) : nullptr;
+            p && p->IsHuman() && name && std::strcmp(p->GetName(), name) == 0)
+            return p;
+    return nullptr;
+}
+
+void RouletteRoom::ContinueAfterBroke()
+{
+    if (!TheRoulette)
+        return;
+    TheRoulette->SetCurrentSeat(TheRoulette->GetCurrentSeat() - 1);
+    Restart(GetScript());
+}
+
+int32_t RouletteRoom::CanPlayerLeave(const char* name)
+{
+    Gambler* human = FindHumanGambler(name);
+    return !human || !TheRoulette->SeatHasBet(human->GetSeat());
+}
+
+void RouletteRoom::ClearAllBets()
+{
+    for (int32_t seat = 0; TheRoulette && seat < Roulette::kSeats; ++seat)
+        TheRoulette->ClearSeatBets(seat);
+}
+
+void RouletteRoom::HideBetTagsExcept(CasinoBet* bet)
+{
+    for (int32_t spot = 0; TheRoulette && spot < RouletteRules::kSpotCount; ++spot)
+        if (RouletteBetArea* area = TheRoulette->GetSpot(spot))
+            area->HideOtherTags(bet);
+}
+
+void RouletteRoom::GetSeatBetTotal(Money& total, int32_t seat)
+{
+    if (TheRoulette)
+        total = TheRoulette->GetSeatBetTotal(seat);
+}
+
+int32_t RouletteRoom::ShowBetAmounts()
+{
+    return TheRoulette ? TheRoulette->GetShowBetAmounts() : 1;
+}
+
+void RouletteRoom::OnPlayersChanged()
+{
+    if (!TheRoulette)
+        return;
+    TheRoulette->SetCurrentSeat(-1);
+    Restart(GetScript());
+}
+
+int32_t RouletteRoom::IsPlayerBroke(Gambler* gambler)
+{
+    const Game* game = TheCasinoGame();
+    if (!gambler)
+        gambler = GetCurrentGambler();
+    if (!gambler || !TheRoulette || (game && game->IsTournamentPlay()) ||
+        !TheRoulette->IsPhase(Roulette::kBettingPhase) || gambler->CanCoverMinimumBet() ||
+        TheRoulette->SeatHasBet(gambler->GetSeat()) || (gambler->IsHuman() && gambler->IsBroke()))
+        return 0;
+    for (int32_t seat = 0; seat < Roulette::kSeats; ++seat)
+        if (const RoulettePlayer* other = TheRoulette->GetSeat(seat);
+            other && other != gambler && SameHumanName(*other, *gambler) &&
+            TheRoulette->SeatHasBet(seat))
+            return 0;
+    return 1;
+}
+
+// Stakes come back only while betting is open; later they are in play.
+void RouletteRoom::LeaveTable()
+{
+    if (!TheRoulette)
+        return;
+    for (int32_t seat = 0; seat < Roulette::kSeats; ++seat)
+    {
+        RoulettePlayer* player = TheRoulette->GetSeat(seat);
+        if (player && CanChangePlayers())
+            player->GetBank()->AddAmount(TheRoulette->GetSeatBetTotal(seat));
+        TheRoulette->ClearSeatBets(seat);
+    }
+}
+
+void RouletteRoom::ShowPlayerBets(BoardCharacter* character)
+{
+    if (TheRoulette)
+        TheRoulette->ShowSeatChips(
+            character ? static_cast<RoulettePlayer*>(GetGamblerOfCharacter(character)) : nullptr);
+}
+
+void RouletteRoom::RefreshTable()
+{
+    for (int32_t seat = 0; TheRoulette && seat < Roulette::kSeats; ++seat)
+        if (RoulettePlayer* p = TheRoulette->GetSeat(seat))
+            ShowBank(p, 1);
+    for (int32_t spot = 0; TheRoulette && spot < RouletteRules::kSpotCount; ++spot)
+        TheRoulette->GetSpot(spot)->RedrawBets();
+}
+
+void RouletteRoom::BeginTournament()
+{
+    if (!TheRoulette)
+        return;
+    for (int32_t seat = 0; seat < Roulette::kSeats; ++seat)
+    {
+        RoulettePlayer* p = TheRoulette->GetSeat(seat);
+        if (!p || !p->GetCharacter())
+            continue;
+        if (p->GetKind() == Gambler::kOpenSeat)
+        {
+            p->GetCharacter()->SetCharacter(BoardCharacter::kSeatDefault, 0);
+            continue;
+        }
+        for (int32_t later = seat + 1; later < Roulette::kSeats; ++later)
+            if (RoulettePlayer* q = TheRoulette->GetSeat(later);
+                q && q->GetCharacter() && q->GetKind() == p->GetKind() &&
+                std::strcmp(q->GetName(), p->GetName()) == 0)
+                q->GetCharacter()->SetCharacter(BoardCharacter::kSeatDefault, 0);
+    }
+    for (int32_t seat = 0; seat < Roulette::kSeats; ++seat)
+        if (RoulettePlayer* p = TheRoulette->GetSeat(seat))
+        {
+            p->GetBank()->LoadStartingAmount();
+            p->SetBetAmount(GetMinimumBet(), 0);
+        }
+    TheRoulette->SetTournamentRound(0);
+}
+
+void RouletteRoom::UpdateTournamentLeader()
+{
+    CasinoRoom::UpdateTournamentLeader();
+    if (TheRoulette)
+        TheRoulette->StartTournamentRound();
+}
+
+void RouletteRoom::DoTableAction(int32_t item)
+{
+    RoulettePlayer* player = TheRoulette ? TheRoulette->GetCurrentPlayer() : nullptr;
+    if (item == kRepeatBetsItem && player && player->IsHuman())
+        player->PlaceRememberedBets();
+}
