@@ -22,9 +22,6 @@ constexpr uint8_t kEscape = 27;
 // The arrow keys arrive as character events with their key codes: left deletes like backspace,
 // the others do nothing. The characters with the same codes arrive the same way.
 constexpr uint8_t kLeftArrow = 37;
-constexpr uint8_t kUpArrow = 38;
-constexpr uint8_t kRightArrow = 39;
-constexpr uint8_t kDownArrow = 40;
 } // namespace
 
 EditBox::EditBox()
@@ -138,34 +135,26 @@ int32_t EditBox::HandleEvent(kelEvent& event)
                         (event.key == kBackspace || (event.modifiers & kelEvent::kCtrl) == 0);
     if (!typing)
         return 0;
-    TakeKey(event.key);
+    TakeKey(event.key, (event.modifiers & kelEvent::kNavigationKey) != 0);
     event.claimed = 1;
     return 1;
 }
 
-void EditBox::TakeKey(uint8_t key)
+void EditBox::TakeKey(uint8_t key, bool navigation)
 {
     std::string text = GetText();
-    switch (key)
+    if (key == kBackspace || (navigation && key == kLeftArrow))
     {
-        case kBackspace:
-        case kLeftArrow:
-            if (text.empty())
-                return;
-            text.pop_back();
-            break;
-        case kEnter:
-        case kEscape:
-        case kUpArrow:
-        case kRightArrow:
-        case kDownArrow:
+        if (text.empty())
             return;
-        default:
-            if (static_cast<int32_t>(text.size()) >= kLongestText ||
-                static_cast<int32_t>(text.size()) >= maxLength)
-                return;
-            text.push_back(static_cast<char>(key));
-            break;
+        text.pop_back();
     }
+    else if (navigation || key == kEnter || key == kEscape)
+        return;
+    else if (static_cast<int32_t>(text.size()) >= kLongestText ||
+             static_cast<int32_t>(text.size()) >= maxLength)
+        return;
+    else
+        text.push_back(static_cast<char>(key));
     SetText(text.c_str());
 }

@@ -40,7 +40,7 @@ private:
     void RestartCaret();
     void StartCaret();
     void StopCaret();
-    void TakeKey(uint8_t key);
+    void TakeKey(uint8_t key, bool navigation);
 
     int32_t active = 1;
     // A prop that only runs the blinking script; it is never shown.

@@ -9,7 +9,11 @@
 #include "casino/GameBlock.h"
 #include "casino/KenoPayout.h"
 #include "casino/PlayerFile.h"
+#include "casino/Room0.h"
+#include "casino/RoomChar.h"
+#include "casino/RoomCredits.h"
 #include "casino/RoomEnd.h"
+#include "casino/RoomIntro.h"
 #include "casino/TableLimits.h"
 #include "casino/UnbuiltRoom.h"
 #include "engine/kel/ShowMessageBox.h"
@@ -232,6 +236,12 @@ kelRoom* Game::BuildRoom(int32_t roomNumber)
     {
         case kClosingRoom:
             return new RoomEnd;
+        case kLobby:
+            return new Room0;
+        case kOpeningRoom:
+            return new RoomIntro;
+        case kCreditsRoom:
+            return new RoomCredits;
         case BjRoom::kRoomNumber:
             return new BjRoom;
         case PaigowRoom::kRoomNumber:
@@ -241,7 +251,7 @@ kelRoom* Game::BuildRoom(int32_t roomNumber)
         case kCharacterRoom:
             // The character room plays every line itself; the lobby's music would drown them.
             seats[0].backgroundAudio = 0;
-            return new UnbuiltRoom(roomNumber);
+            return new RoomChar;
         case kSlotsRoom:
             return new SlotsRoom;
         case kOnlineWaitingRoom:
@@ -251,7 +261,9 @@ kelRoom* Game::BuildRoom(int32_t roomNumber)
         case RouletteRoom::kRoomNumber:
             return new RouletteRoom;
         default:
-            return new UnbuiltRoom(IsKnownRoom(roomNumber) ? roomNumber : kLobby);
+            if (!IsKnownRoom(roomNumber))
+                return new Room0;
+            return new UnbuiltRoom(roomNumber);
     }
 }
 

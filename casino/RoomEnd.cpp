@@ -1,16 +1,26 @@
 #include "casino/RoomEnd.h"
 
-#include "engine/kel/kelGame.h"
+#include "casino/RoomEndScript.h"
+#include "engine/kel/kelEvent.h"
 #include "online/ORVO.h"
 
 RoomEnd::RoomEnd()
 {
     delete TheORVOCore;
     TheORVOCore = nullptr;
+    SetPic(kPicture);
 }
 
 void RoomEnd::Init()
 {
     kelRoom::Init();
-    TheGame->ConfirmQuit(1);
+    SetScript(new RoomEndScript);
+}
+
+int32_t RoomEnd::HandleEvent(kelEvent& event)
+{
+    if ((event.type == kelEvent::kButtonDown || event.type == kelEvent::kCharacter) && GetScript())
+        GetScript()->SetTicks(0);
+    event.claimed = 1;
+    return 1;
 }

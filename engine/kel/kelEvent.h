@@ -25,6 +25,9 @@ public:
     static constexpr int32_t kRightButton = 16;
     static constexpr int32_t kJoystick1 = 64;
     static constexpr int32_t kJoystick2 = 128;
+    // Marks the character event that a navigation key's press makes with its virtual code, so
+    // that typing boxes tell Page Up (0x21) from a typed "!".
+    static constexpr int32_t kNavigationKey = 256;
 
     int32_t claimed = 0;
     // In the coordinates of `plane`.

@@ -320,7 +320,9 @@ void Window::SendKeyEvent(const PlatformMessage& message, int32_t type)
     const bool navigation = type == kelEvent::kKeyDown && IsNavigationKey(message.code);
     kelEvent event;
     event.type = navigation ? kelEvent::kCharacter : type;
-    event.modifiers = message.code <= kHighestCtrlCode ? kelEvent::kCtrl : 0;
+    event.modifiers = navigation                         ? kelEvent::kNavigationKey
+                      : message.code <= kHighestCtrlCode ? kelEvent::kCtrl
+                                                         : 0;
     event.key = static_cast<uint8_t>(message.code);
     event.plane = plane;
     TheGame->HandleEvent(event);
@@ -328,6 +330,7 @@ void Window::SendKeyEvent(const PlatformMessage& message, int32_t type)
         return;
     // The same record again: its claimed flag is not reset.
     event.type = kelEvent::kKeyDown;
+    event.modifiers = 0;
     TheGame->HandleEvent(event);
 }
 

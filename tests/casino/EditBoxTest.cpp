@@ -1,7 +1,9 @@
 #include "casino/EditBox.h"
 
+#include "casino/PlayerFile.h"
 #include "engine/kel/kelEvent.h"
 #include "tests/casino/GameFixture.h"
+#include "tests/casino/PlayerTestSupport.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -15,6 +17,8 @@ protected:
     void SetUp() override
     {
         GameTest::SetUp();
+        // A player on file signs in at once, so no sign-in dialog stands over the box.
+        PlayerFile::Write(test_support::HumanPlayer("Ann", "user0.log"), "user0.log");
         RunOneFrame(*game);
         box = new EditBox;
         box->Init();
@@ -63,19 +67,26 @@ TEST_F(EditBoxTest, EditingKeysAreClaimedWhateverTheyDo)
     struct Case
     {
         uint8_t key;
+        int32_t modifiers;
         const char* before;
         const char* after;
     };
+    // The navigation keys' character events carry their virtual codes, which typed
+    // punctuation shares: only the marked ones edit.
+    constexpr int32_t kKey = kelEvent::kNavigationKey;
     constexpr Case kCases[] = {
-        {8, "Ann", "An"},   {8, "", ""},        {37, "Ann", "An"}, // the left arrow, or '%'
-        {13, "Ann", "Ann"}, {27, "Ann", "Ann"}, {38, "Ann", "Ann"},
-        {39, "Ann", "Ann"}, {40, "Ann", "Ann"},
+        {8, 0, "Ann", "An"},      {8, 0, "", ""},           {37, kKey, "Ann", "An"},
+        {13, 0, "Ann", "Ann"},    {27, 0, "Ann", "Ann"},    {38, kKey, "Ann", "Ann"},
+        {39, kKey, "Ann", "Ann"}, {40, kKey, "Ann", "Ann"}, {33, kKey, "Ann", "Ann"},
+        {36, kKey, "Ann", "Ann"}, {37, 0, "Ann", "Ann%"},   {38, 0, "Ann", "Ann&"},
+        {39, 0, "Ann", "Ann'"},   {40, 0, "Ann", "Ann("},   {33, 0, "Ann", "Ann!"},
+        {36, 0, "Ann", "Ann$"},
     };
     for (const Case& c : kCases)
     {
         box->SetText(c.before);
-        EXPECT_EQ(Type(c.key), 1) << int{c.key};
-        EXPECT_EQ(Text(), c.after) << int{c.key};
+        EXPECT_EQ(Type(c.key, c.modifiers), 1) << int{c.key};
+        EXPECT_EQ(Text(), c.after) << int{c.key} << " " << c.modifiers;
     }
     box->SetText("Ann");
     EXPECT_EQ(Type(8, kelEvent::kCtrl), 1) << "backspace comes with the Ctrl bit";

@@ -1,6 +1,7 @@
 #include "casino/Game.h"
 
 #include "casino/PlayerFile.h"
+#include "casino/Room0.h"
 #include "casino/UnbuiltRoom.h"
 #include "engine/kel/kelText.h"
 #include "engine/platform/SystemMessageBox.h"
@@ -82,11 +83,12 @@ TEST_F(GameTest, YesToTheQuitQuestionEndsTheProgramThroughTheClosingRoom)
     platform.QueueAnswer(IDYES);
     EXPECT_EQ(game->ConfirmQuit(0), 1);
     platform.SetFrameLimit(platform.GetFramesRun() +
-                           100); // a guard: the closing room ends it sooner
+                           1000); // a guard: the closing room ends it sooner
     game->Play();
     EXPECT_EQ(game->GetCurrentRoomNumber(), Game::kClosingRoom);
     EXPECT_EQ(game->GetPreviousRoom(), Game::kLobby);
-    EXPECT_LT(platform.GetFramesRun(), 5u);
+    // The closing picture stays its five seconds.
+    EXPECT_LT(platform.GetFramesRun(), 5u * 60u + 10u);
 }
 TEST_F(GameTest, EveryRoomNumberBuildsARoomNamedForIt)
 {
@@ -98,11 +100,16 @@ TEST_F(GameTest, EveryRoomNumberBuildsARoomNamedForIt)
     };
     const Case cases[] = {
         {4, 4, "Poker is not built yet"},
-        {12345, 12345, "The lobby is not built yet"},
-        {-7, -7, "The lobby is not built yet"},
-        {Game::kCreditsRoom, Game::kCreditsRoom, "The credits is not built yet"},
+        {Game::kOnlineWaitingRoom, Game::kOnlineWaitingRoom,
+         "The on-line waiting room is not built yet"},
     };
     MakeGame();
+    // A number no room answers to is the lobby.
+    for (const int32_t unknown : {12345, -7})
+    {
+        GoToRoom(unknown);
+        EXPECT_NE(dynamic_cast<Room0*>(game->GetRoom()), nullptr) << unknown;
+    }
     for (const Case& c : cases)
     {
         GoToRoom(c.request);

@@ -3,6 +3,7 @@
 // Exit button in the lobby.
 
 #include "tests/support/ProgramCopy.h"
+#include "tests/support/SignedInPlayer.h"
 
 #include <gtest/gtest.h>
 
@@ -25,6 +26,7 @@ TEST(CasinoBarProgramTest, ATableIsChosenLeftAndTheProgramQuitByTheBar)
     test_support::ProgramCopy program;
     const test_support::TemporaryFolder& folder = program.Folder();
     fs::copy_file(fs::path(TAVRIN_PROGRAM_DIR) / "VELMORA.PRF", folder.Path() / "VELMORA.PRF");
+    folder.Write("user0.log", test_support::SignedInPlayerFile());
     folder.Write("input.txt", "200 down left 32 460\n" // Games
                               "250 up left 32 460\n"
                               "400 move 60 440\n" // Blackjack, whose stakes open
@@ -41,8 +43,9 @@ TEST(CasinoBarProgramTest, ATableIsChosenLeftAndTheProgramQuitByTheBar)
                               "answer yes\n");
     const test_support::Outcome outcome =
         program.Run({"--headless", "--input", "input.txt", "--dump", "150:table.png", "--dump",
-                     "250:lobby.png", "--dump", "600:late.png"});
-    // The picture asked for late never comes, which fails the run: the program had ended.
+                     "250:lobby.png", "--dump", "900:late.png"});
+    // The picture asked for late never comes, which fails the run: the program had ended after
+    // the closing room's five seconds.
     EXPECT_EQ(outcome.exitCode, 1) << outcome.errors;
     EXPECT_NE(outcome.errors.find("late.png never came due"), std::string::npos) << outcome.errors;
     const auto table = program.ReadPicture("table.png");
@@ -52,6 +55,7 @@ TEST(CasinoBarProgramTest, ATableIsChosenLeftAndTheProgramQuitByTheBar)
     EXPECT_FALSE(IsRed(*lobby, kChipX, kChipY)) << "the lobby has none";
     EXPECT_NE(outcome.errors.find("Are you sure you want to quit"), std::string::npos)
         << outcome.errors;
-    EXPECT_FALSE(fs::exists(folder.Path() / "late.png")) << "the closing room ended the program";
+    EXPECT_FALSE(fs::exists(folder.Path() / "late.png"))
+        << "the closing room ended the program after its five seconds";
 }
 } // namespace

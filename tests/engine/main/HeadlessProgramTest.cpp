@@ -6,6 +6,7 @@
 #include "engine/platform/TSprite.h"
 #include "engine/platform/VPalette.h"
 #include "tests/support/ProgramCopy.h"
+#include "tests/support/SignedInPlayer.h"
 
 #include <fcntl.h>
 #include <functional>
@@ -118,6 +119,7 @@ TEST_F(HeadlessProgramTest, ARoomChangeShowsTheLoadingPictureWhileTheRoomIsBuilt
 TEST_F(HeadlessProgramTest, QuitAnsweredYesEndsTheProgram)
 {
     folder.Write("VELMORA.PRF", test_support::EmptyPackage());
+    folder.Write("user0.log", test_support::SignedInPlayerFile());
     folder.Write("input.txt", "100 close\nanswer yes\n");
     // The picture asked for late never comes: the loop ended long before, which fails the run.
     const Outcome outcome = Run({"--headless", "--input", "input.txt", "--dump", "600:late.png"});
@@ -135,6 +137,7 @@ TEST_F(HeadlessProgramTest, QuitAnsweredYesEndsTheProgram)
 TEST_F(HeadlessProgramTest, TheGamesOwnQuitQuestionIsAnsweredByClickAndKey)
 {
     fs::copy_file(fs::path(TAVRIN_PROGRAM_DIR) / "VELMORA.PRF", folder.Path() / "VELMORA.PRF");
+    folder.Write("user0.log", test_support::SignedInPlayerFile());
     folder.Write("yes.txt", "100 close\n300 down left 283 281\n320 up left 283 281\n");
     Outcome outcome = Run({"--headless", "--input", "yes.txt", "--dump", "600:late.png"});
     EXPECT_EQ(outcome.exitCode, 1) << "the late picture never came due";

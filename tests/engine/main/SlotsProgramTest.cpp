@@ -2,6 +2,7 @@
 // from the Games menu shows its face, and the middle reel comes up on its last stop.
 
 #include "tests/support/ProgramCopy.h"
+#include "tests/support/SignedInPlayer.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,7 @@ TEST(SlotsProgramTest, AMachineChosenFromTheMenuShowsItsReels)
     test_support::ProgramCopy program;
     const test_support::TemporaryFolder& folder = program.Folder();
     fs::copy_file(fs::path(TAVRIN_PROGRAM_DIR) / "VELMORA.PRF", folder.Path() / "VELMORA.PRF");
+    folder.Write("user0.log", test_support::SignedInPlayerFile());
     folder.Write("input.txt", "200 down left 32 460\n" // Games
                               "250 up left 32 460\n"
                               "400 move 60 318\n" // Slots

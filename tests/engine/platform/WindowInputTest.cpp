@@ -1,3 +1,4 @@
+#include "engine/kel/kelEvent.h"
 #include "engine/platform/SystemMessageBox.h"
 #include "tests/support/WindowEventsFixture.h"
 
@@ -21,9 +22,10 @@ TEST_F(WindowInputTest, MessagesBecomeEventsByTheWindowProcedureRules)
         std::vector<Seen> events;
     };
     const Case cases[] = {
-        {"page up: character, then key down",
+        {"page up: a character marked as a navigation key's, then key down",
          Message(Kind::KeyDown, 0x21),
-         {{4, 0x21, 0, 0, 0}, {21, 0x21, 0, 0, 0}}},
+         {{4, 0x21, kelEvent::kNavigationKey, 0, 0}, {21, 0x21, 0, 0, 0}}},
+        {"a typed '!' is not marked", Message(Kind::Character, '!'), {{4, '!', 0, 0, 0}}},
         {"space: key down only", Message(Kind::KeyDown, 0x20), {{21, 0x20, 0, 0, 0}}},
         {"Ctrl+A character carries Ctrl", Message(Kind::Character, 1), {{4, 1, 2, 0, 0}}},
         {"Enter key down carries Ctrl", Message(Kind::KeyDown, 13), {{21, 13, 2, 0, 0}}},

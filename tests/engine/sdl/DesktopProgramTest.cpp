@@ -4,6 +4,7 @@
 #include "tests/engine/sdl/VirtualDisplay.h"
 #include "tests/support/PngReader.h"
 #include "tests/support/ProgramCopy.h"
+#include "tests/support/SignedInPlayer.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -17,8 +18,10 @@ using test_support::Outcome;
 using test_support::ProgramCopy;
 using test_support::VirtualDisplay;
 
-// Windowed at the picture's own size, so that the window shows the picture and nothing else.
-constexpr const char* kWindowedSettings = "[Settings]\nUseDirectDraw=0\nMaximizeWindow=0\n";
+// Windowed at the picture's own size, so that the window shows the picture and nothing else; in
+// a room that stands still (the lobby's ambient props move), so that the two pictures compare.
+constexpr const char* kWindowedSettings =
+    "[Settings]\nUseDirectDraw=0\nMaximizeWindow=0\nRoom=4\n";
 
 // The program on that X display and on no other display of any kind.
 std::vector<ProgramCopy::Variable> OnDisplay(std::optional<std::string> name)
@@ -61,9 +64,11 @@ protected:
         if (!display.IsUp())
             GTEST_SKIP() << "no virtual display (Xvfb)";
         headless.Folder().Write("VELMORA.INI", kWindowedSettings);
+        headless.Folder().Write("user0.log", test_support::SignedInPlayerFile());
         const Outcome outcome = headless.Run(FramesAndDumps({"--headless"}));
         ASSERT_EQ(outcome.exitCode, 0) << outcome.errors;
         program.Folder().Write("VELMORA.INI", kWindowedSettings);
+        program.Folder().Write("user0.log", test_support::SignedInPlayerFile());
     }
 
     std::vector<uint32_t> Headless(const std::string& name)

@@ -3,6 +3,7 @@
 
 #include "engine/platform/sdl/SdlInput.h"
 
+#include "engine/kel/kelEvent.h"
 #include "engine/platform/SystemMessageBox.h"
 #include "engine/platform/Window.h"
 #include "engine/platform/sdl/SdlJoysticks.h"
@@ -130,10 +131,10 @@ struct Case
 TEST_F(SdlInputTest, KeysAndTextBecomeTheWindowsKeyAndCharacterEvents)
 {
     const Case cases[] = {
-        {"page up: character, then key down",
+        {"page up: a character marked as a navigation key's, then key down",
          Down(SDL_SCANCODE_PAGEUP, SDLK_PAGEUP),
          0,
-         {{4, 0x21, 0, 0, 0}, {21, 0x21, 0, 0, 0}}},
+         {{4, 0x21, kelEvent::kNavigationKey, 0, 0}, {21, 0x21, 0, 0, 0}}},
         {"page up released",
          Key(SDL_KEYUP, SDL_SCANCODE_PAGEUP, SDLK_PAGEUP),
          0,
@@ -179,7 +180,7 @@ TEST_F(SdlInputTest, KeysAndTextBecomeTheWindowsKeyAndCharacterEvents)
         {"keypad 8 without Num Lock is the up arrow",
          Down(SDL_SCANCODE_KP_8, SDLK_KP_8),
          0,
-         {{4, 0x26, 0, 0, 0}, {21, 0x26, 0, 0, 0}}},
+         {{4, 0x26, kelEvent::kNavigationKey, 0, 0}, {21, 0x26, 0, 0, 0}}},
         {"keypad 8 with Num Lock",
          Down(SDL_SCANCODE_KP_8, SDLK_KP_8, KMOD_NUM),
          KMOD_NUM,

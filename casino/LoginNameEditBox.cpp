@@ -1,0 +1,25 @@
+#include "casino/LoginNameEditBox.h"
+
+#include "casino/Game.h"
+#include "casino/LoginDialog.h"
+#include "casino/LoginListBox.h"
+#include "engine/kel/kelEvent.h"
+
+#include <string>
+
+int32_t LoginNameEditBox::HandleEvent(kelEvent& event)
+{
+    LoginDialog* dialog = LoginDialog::Current;
+    const std::string before = GetText() ? GetText() : "";
+    const bool wasKnown = dialog && dialog->IsNameKnown(before.c_str());
+    const bool pressed = event.type == kelEvent::kButtonDown && !event.claimed && IsVisible() &&
+                         ContainsEvent(event);
+    const int32_t claimed = EditBox::HandleEvent(event);
+    if (!dialog || TheCasinoGame()->IsTournamentPlay())
+        return claimed;
+    if (event.type == kelEvent::kCharacter && claimed && before != GetText())
+        dialog->NameTyped(wasKnown);
+    if (pressed && dialog->GetPlayerList()->GetSelectedIndex() < 0)
+        dialog->EditName();
+    return claimed;
+}
