@@ -1,15 +1,15 @@
 #include "games/blackjack/BjDeck.h"
 
+#include "engine/platform/Random.h"
 #include "games/blackjack/BjCard.h"
 #include "games/blackjack/BjHand.h"
 
 #include <algorithm>
-#include <ctime>
 #include <vector>
 
 BjDeck::BjDeck(int32_t decks)
 {
-    GetRandom().Seed(static_cast<uint32_t>(std::time(nullptr)));
+    GetRandom().Seed(ClockSeed());
     if (decks < 1 || decks > kMostDecks)
         decks = 1;
     for (int32_t deck = 0; deck < decks; ++deck)

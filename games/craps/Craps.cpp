@@ -31,7 +31,6 @@
 #include "online/ORVO.h"
 
 #include <algorithm>
-#include <ctime>
 #include <string>
 #include <utility>
 
@@ -448,8 +447,7 @@ void Craps::SetCurrentWithHighlight(int32_t seat, bool highlight)
 void Craps::SetUpTable()
 {
     if (TheApplication && TheApplication->GetRandom())
-        TheApplication->GetRandom()->Seed(fixedSeed ? fixedSeed
-                                                    : static_cast<uint32_t>(std::time(nullptr)));
+        TheApplication->GetRandom()->Seed(fixedSeed ? fixedSeed : ClockSeed());
     MakeAreas();
     MakeSeats();
     bettingOpen = 0;

@@ -1,8 +1,7 @@
 #include "games/paigow/PaigowDeck.h"
 
+#include "engine/platform/Random.h"
 #include "games/paigow/PaigowCard.h"
-
-#include <ctime>
 
 namespace
 {
@@ -12,7 +11,7 @@ constexpr int32_t kRanks = 13;
 
 PaigowDeck::PaigowDeck()
 {
-    GetRandom().Seed(static_cast<uint32_t>(std::time(nullptr)));
+    GetRandom().Seed(ClockSeed());
     for (int32_t suit = 0; suit < kSuits; ++suit)
         for (int32_t rank = 1; rank <= kRanks; ++rank)
         {
