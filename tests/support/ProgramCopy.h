@@ -9,6 +9,7 @@
 #include "tests/support/PngReader.h"
 
 #include <chrono>
+#include <cstdint>
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
@@ -33,6 +34,15 @@ struct Outcome
     int exitCode = -1;
     std::string errors;
 };
+
+// How often `part` stands in a program's trace.
+inline int32_t CountOf(const std::string& text, const std::string& part)
+{
+    int32_t count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++count;
+    return count;
+}
 
 class ProgramCopy
 {

@@ -6,15 +6,8 @@
 
 namespace
 {
+using test_support::CountOf;
 using test_support::ProgramCopy;
-
-int32_t CountOf(const std::string& text, const std::string& part)
-{
-    int32_t count = 0;
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
-        ++count;
-    return count;
-}
 
 // The program started in the blackjack room plays round after round with nobody at the keys,
 // with the placeholder art and with none at all; the dealer's opening call starts each round.

@@ -5,15 +5,8 @@
 
 namespace
 {
+using test_support::CountOf;
 using test_support::ProgramCopy;
-
-int32_t CountOf(const std::string& text, const std::string& part)
-{
-    int32_t count = 0;
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
-        ++count;
-    return count;
-}
 
 // The program started at the pai gow table plays round after round with four computer seats
 // and the player pressing Enter at the round-over box now and then, with the placeholder art
