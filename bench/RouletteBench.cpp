@@ -1,18 +1,15 @@
+#include "bench/BenchCasino.h"
 #include "casino/CasinoBet.h"
 #include "casino/GamblersBank.h"
-#include "casino/Game.h"
 #include "engine/kel/kelRoom.h"
-#include "engine/platform/headless/HeadlessPlatform.h"
 #include "games/roulette/Roulette.h"
 #include "games/roulette/RouletteBetArea.h"
 #include "games/roulette/RoulettePlayer.h"
 #include "games/roulette/RouletteRoom.h"
 #include "games/roulette/RouletteRules.h"
-#include "tests/engine/kel/SceneApplication.h"
 
 #include <array>
 #include <benchmark/benchmark.h>
-#include <filesystem>
 #include <random>
 
 namespace
@@ -55,33 +52,11 @@ class RouletteTable
 public:
     RouletteTable()
     {
-        namespace fs = std::filesystem;
-        folder = MakeScratchProgramFolder("tavrin-roulette-bench");
-        fs::copy_file(fs::path(TAVRIN_PROGRAM_DIR) / "VELMORA.PRF", folder / "VELMORA.PRF");
-        fs::copy(fs::path(TAVRIN_PROGRAM_DIR) / "resource", folder / "resource",
-                 fs::copy_options::recursive);
-        previous = fs::current_path();
-        fs::current_path(folder);
-        SetPlatform(&platform);
-        platform.SetDesktop({640, 480, 32});
-        application = new SceneApplication;
-        game = new Game;
-        TheGame = game;
-        RunNextFrame(platform, *game);
-        game->RequestRoom(RouletteRoom::kRoomNumber);
-        for (int frame = 0; frame < 3; ++frame)
-            RunNextFrame(platform, *game);
+        casino.Enter(RouletteRoom::kRoomNumber);
+        for (int frame = 0; frame < 2; ++frame)
+            casino.NextFrame();
         // The round stops: the benchmark settles by itself.
-        game->GetRoom()->SetScript(nullptr);
-    }
-    ~RouletteTable()
-    {
-        delete game;
-        TheGame = nullptr;
-        delete application;
-        SetPlatform(nullptr);
-        std::filesystem::current_path(previous);
-        std::filesystem::remove_all(folder);
+        casino.GetGame().GetRoom()->SetScript(nullptr);
     }
 
     void Spin(int32_t number)
@@ -103,11 +78,7 @@ public:
     }
 
 private:
-    std::filesystem::path folder;
-    std::filesystem::path previous;
-    HeadlessPlatform platform;
-    SceneApplication* application = nullptr;
-    Game* game = nullptr;
+    BenchCasino casino{"tavrin-roulette-bench", true};
 };
 
 void TableSettlesSpins(benchmark::State& state)
