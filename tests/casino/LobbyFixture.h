@@ -7,6 +7,7 @@
 #include "casino/PlayerFile.h"
 #include "casino/Room0.h"
 #include "engine/platform/PlatformMessage.h"
+#include "engine/platform/Random.h"
 #include "tests/casino/GameFixture.h"
 #include "tests/casino/PlayerTestSupport.h"
 
@@ -24,10 +25,21 @@ protected:
         namespace fs = std::filesystem;
         fs::copy_file(fs::path(TAVRIN_PROGRAM_DIR) / "VELMORA.PRF", folder.Path() / "VELMORA.PRF",
                       fs::copy_options::overwrite_existing);
+        // A seeded generator: a progressive machine turns broken by chance when its room is
+        // entered, and the spot tables are checked against what was chosen.
+        SetClockSeed(kSeed);
         MakeApplication<test_support::ResourceLoopApplication>();
         game = std::make_unique<Game>();
         TheGame = game.get();
     }
+
+    void TearDown() override
+    {
+        SetClockSeed(std::nullopt);
+        GameTest::TearDown();
+    }
+
+    static constexpr uint32_t kSeed = 20261219;
 
     // With `player` on file the lobby signs that player in at once.
     void Start(const char* player = "Ann")
