@@ -1,20 +1,12 @@
 // Arbitrary bytes as a client's stream, handed over in pieces whose sizes the input also picks:
 // every frame given back is within the limit, and encoding the frames again and reading them
 // back gives the same frames.
+#include "fuzz/FuzzRequire.h"
 #include "outside/server/FrameReader.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <vector>
-
-namespace
-{
-void Require(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
