@@ -207,7 +207,7 @@ inline int32_t GetData(char* buffer, int32_t size, const char*, int32_t)
                     std::min<size_t>(S().bankText.size(), static_cast<size_t>(size)));
     return answer;
 }
-inline int32_t Attempted(int32_t, const char*, int32_t, int32_t)
+inline int32_t Attempted(int32_t, GameNameFilter, int32_t, int32_t)
 {
     return 0;
 }
