@@ -1,24 +1,23 @@
 #pragma once
 
-#include "engine/kel/kelText.h"
+#include "online/ChatGrip.h"
 
 #include <cstdint>
 
-class ChatLog;
-
 // The chat window's top strip: pressed and dragged, it carries the window about the screen.
-class ChatDragBar : public kelText
+class ChatDragBar : public ChatGrip
 {
 public:
-    explicit ChatDragBar(ChatLog& window) : window(window) {}
+    using ChatGrip::ChatGrip;
 
-    int32_t HandleEvent(kelEvent& event) override;
-
-    bool IsDragging() const { return dragging; }
+protected:
+    // While the program is busy the window stays where it is.
+    bool Accepts(const kelEvent& event) override;
+    void Grab(const kelEvent& event) override;
+    void Drag(const kelEvent& event) override;
+    void Release() override;
 
 private:
-    ChatLog& window;
-    bool dragging = false;
     int32_t grabX = 0;
     int32_t grabY = 0;
 };

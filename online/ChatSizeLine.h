@@ -1,23 +1,20 @@
 #pragma once
 
-#include "engine/kel/kelText.h"
+#include "online/ChatGrip.h"
 
 #include <cstdint>
 
-class ChatLog;
-
 // The chat window's bottom edge: dragged up or down, it shows fewer or more lines.
-class ChatSizeLine : public kelText
+class ChatSizeLine : public ChatGrip
 {
 public:
-    explicit ChatSizeLine(ChatLog& window) : window(window) {}
+    using ChatGrip::ChatGrip;
 
-    int32_t HandleEvent(kelEvent& event) override;
-
-    bool IsDragging() const { return dragging; }
+protected:
+    bool Accepts(const kelEvent& event) override;
+    void Grab(const kelEvent& event) override;
+    void Drag(const kelEvent& event) override;
 
 private:
-    ChatLog& window;
-    bool dragging = false;
     int32_t grabY = 0;
 };
