@@ -95,7 +95,8 @@ ChatLog::~ChatLog()
 {
     for (auto& sound : seatSounds)
         sound.reset();
-    if (TheGame)
+    // An open line holds every key; the game gets them back.
+    if (lineOpen && TheGame)
         TheGame->SetKeyHandler(nullptr);
     if (TheORVOCore)
         TheORVOCore->ForgetChatLog(this);
