@@ -64,6 +64,11 @@ TEST_F(GameTest, OnLineWaitingRoomUsesUpTheAutoReturnRoom)
     RunOneFrame(*game);
     EXPECT_EQ(game->GetCurrentRoomNumber(), Game::kOnlineWaitingRoom);
     EXPECT_EQ(AutoReturnRoom, 0);
+    // Without the service's libraries the session ends in the lobby.
+    for (int32_t frame = 0; frame < 10; ++frame)
+        RunOneFrame(*game);
+    EXPECT_EQ(TheORVOCore, nullptr);
+    EXPECT_EQ(game->GetCurrentRoomNumber(), Game::kLobby);
 }
 
 TEST_F(GameTest, BusyCursorStaysUpUntilTheNewRoomsFirstScreenUpdate)
