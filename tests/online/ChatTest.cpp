@@ -348,8 +348,13 @@ TEST_F(ChatTest, TheWindowKeepsOnTheScreenAndTheDumpShowsItWithABalloon)
     EXPECT_EQ(chat.GetVisibleCount(), ChatLog::kLines);
     EXPECT_LE(chat.GetEditBackground()->GetY() + chat.GetEditBackground()->GetHeight(), 480);
     chat.SetVisibleCount(5);
-    chat.AddLine(0, "dumped");
-    const fs::path picture = folder.Path() / "chat.png";
+    chat.Layout(100, 200);
+    chat.AddLine(-1, "Welcome to the table");
+    chat.AddLine(0, "Good luck, all");
+    chat.AddLine(3, "You too");
+    // Kept beside the test programs, to be looked at.
+    const fs::path picture = fs::path(TAVRIN_PROGRAM_DIR).parent_path() / "tests" / "chat.png";
+    fs::remove(picture);
     platform.AddDump(platform.GetFramesRun() + 1, picture.string());
     RunOneFrame(*game);
     RunOneFrame(*game);
