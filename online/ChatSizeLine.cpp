@@ -2,6 +2,8 @@
 
 #include "engine/kel/kelEvent.h"
 #include "engine/kel/kelView.h"
+#include "engine/platform/VApplication.h"
+#include "engine/platform/Window.h"
 #include "online/ChatLog.h"
 
 #include <algorithm>
@@ -11,6 +13,19 @@ namespace
 // A pointer further down than this is no drag of the line.
 constexpr int32_t kLowestPointer = 10000;
 } // namespace
+
+int32_t ChatSizeLine::HandleEvent(kelEvent& event)
+{
+    if (event.type == kelEvent::kMouseMove)
+    {
+        const bool over = IsDragging() || (IsVisible() && ContainsEvent(event));
+        Window* screen = TheApplication ? TheApplication->GetWindow() : nullptr;
+        if (screen && over != sizeCursor)
+            screen->SetCursor(over ? CursorShape::UpDown : CursorShape::Arrow);
+        sizeCursor = over;
+    }
+    return ChatGrip::HandleEvent(event);
+}
 
 bool ChatSizeLine::Accepts(const kelEvent& event)
 {

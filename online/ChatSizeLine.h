@@ -10,6 +10,9 @@ class ChatSizeLine : public ChatGrip
 public:
     using ChatGrip::ChatGrip;
 
+    // The pointer shows the line can be dragged, over it and all through a drag.
+    int32_t HandleEvent(kelEvent& event) override;
+
 protected:
     bool Accepts(const kelEvent& event) override;
     void Grab(const kelEvent& event) override;
@@ -17,4 +20,5 @@ protected:
 
 private:
     int32_t grabY = 0;
+    bool sizeCursor = false;
 };

@@ -96,6 +96,16 @@ protected:
         game->HandleEvent(event);
     }
 
+    void Mouse(int32_t type, int32_t x, int32_t y)
+    {
+        kelEvent event;
+        event.type = type;
+        event.x = x;
+        event.y = y;
+        event.plane = game->GetRoom()->GetBasePlane();
+        game->HandleEvent(event);
+    }
+
     void Seconds(int32_t seconds)
     {
         for (int32_t frame = 0; frame < seconds * 60; ++frame)
@@ -336,6 +346,34 @@ TEST_F(ChatTest, EmotesShowAsLinesAndPlayOnTheSendersSeat)
     EXPECT_EQ(service.sent[0][4], 134);
     EXPECT_EQ(LineText(21), "Bob: <Awwwww!>");
     EXPECT_STREQ(core->GetChatBalloon(kOwn)->GetText()->GetText(), "<Awwwww!>");
+}
+
+TEST_F(ChatTest, TheStripDragsTheWindowAndTheBottomEdgeSizesIt)
+{
+    ChatLog& chat = Open();
+    core->DoChatMenuCommand(40078);
+    kelView& strip = *chat.GetBackground();
+    Mouse(kelEvent::kButtonDown, 110, 203);
+    Mouse(kelEvent::kMouseMove, 900, 103);
+    EXPECT_EQ(strip.GetX(), 640 - strip.GetWidth()) << "kept on the screen";
+    EXPECT_EQ(strip.GetY(), 100);
+    Mouse(kelEvent::kButtonUp, 900, 103);
+    EXPECT_EQ(StoredSettings().windowPositions[4].x, 640 - strip.GetWidth());
+
+    kelView& edit = *chat.GetEditBackground();
+    const int32_t edge = edit.GetY() + edit.GetHeight() - 2;
+    const int32_t x = strip.GetX() + 20;
+    Mouse(kelEvent::kMouseMove, x, edge);
+    EXPECT_EQ(platform.GetCursor(), CursorShape::UpDown);
+    Mouse(kelEvent::kButtonDown, x, edge);
+    Mouse(kelEvent::kMouseMove, x, edge + 2 * chat.GetLineHeight());
+    EXPECT_EQ(chat.GetVisibleCount(), 7);
+    Mouse(kelEvent::kMouseMove, x, 0);
+    EXPECT_EQ(chat.GetVisibleCount(), 1) << "never fewer than one line";
+    Mouse(kelEvent::kButtonUp, x, 0);
+    Mouse(kelEvent::kMouseMove, 5, 5);
+    EXPECT_EQ(platform.GetCursor(), CursorShape::Arrow);
+    EXPECT_EQ(StoredSettings().lineCounts[4], 1);
 }
 
 TEST_F(ChatTest, TheWindowKeepsOnTheScreenAndTheDumpShowsItWithABalloon)
