@@ -1,3 +1,4 @@
+#include "casino/BoardCharacter.h"
 #include "casino/CasinoMenu.h"
 #include "casino/CasinoRoom.h"
 #include "casino/ChatSettings.h"
@@ -35,9 +36,10 @@ using test_support::FakeLinker;
 using test_support::FakeService;
 using test_support::RecordingAdapter;
 
+int32_t boxAnswer = IDOK;
 int32_t QuietBox(const char*, const char*, uint32_t)
 {
-    return IDOK;
+    return boxAnswer;
 }
 
 // An on-line table room (room 4, which keeps the casino's bar) with the chat open where a table
@@ -53,6 +55,7 @@ protected:
         fs::copy_file(fs::path(TAVRIN_PROGRAM_DIR) / "VELMORA.PRF", folder.Path() / "VELMORA.PRF",
                       fs::copy_options::overwrite_existing);
         SetMessageBoxHandler(QuietBox);
+        boxAnswer = IDOK;
         SetNetworkLinker(&linker);
         service.names = {"Ann", "Bob", "", "Cy"};
         service.ownPlayer = kOwn;
@@ -67,8 +70,9 @@ protected:
         HeadlessTest::TearDown();
     }
 
-    ChatLog& Open()
+    ChatLog& Open(int32_t own = kOwn)
     {
+        service.ownPlayer = own;
         MakeApplication<test_support::ResourceLoopApplication>();
         game = std::make_unique<Game>();
         TheGame = game.get();
@@ -374,6 +378,42 @@ TEST_F(ChatTest, TheStripDragsTheWindowAndTheBottomEdgeSizesIt)
     Mouse(kelEvent::kMouseMove, 5, 5);
     EXPECT_EQ(platform.GetCursor(), CursorShape::Arrow);
     EXPECT_EQ(StoredSettings().lineCounts[4], 1);
+}
+
+// A click on a player's plaque at the table: with Shift a ping, else an eject that only the
+// captain (the lowest seat taken, Ann's) may ask for.
+TEST_F(ChatTest, TheCaptainEjectsAndAnyonePingsFromAPlayersPlaque)
+{
+    for (const int32_t own : {0, 1})
+    {
+        Open(own);
+        boxAnswer = IDYES;
+        auto* cy = new BoardCharacter(300, 100);
+        cy->SetCharacter(100, 1);
+        cy->SetName("Cy");
+        CasinoRoom::Current()->EjectPlayer(cy, true);
+        ASSERT_EQ(service.sent.size(), 1u);
+        EXPECT_EQ(service.sent[0][4], 136);
+        CasinoRoom::Current()->EjectPlayer(cy, false);
+        if (own == 0)
+        {
+            ASSERT_EQ(service.sent.size(), 2u);
+            EXPECT_EQ(service.sent[1][4], 135);
+            EXPECT_EQ(std::string(service.sent[1].begin() + 5, service.sent[1].end()),
+                      std::string("PLAYERNUM\x01"
+                                  "3\x01"
+                                  "COUNT\x01"
+                                  "1",
+                                  20));
+        }
+        else
+            EXPECT_EQ(service.sent.size(), 1u) << "only the captain ejects";
+        delete cy;
+        core.reset();
+        game.reset();
+        application.reset();
+        service.sent.clear();
+    }
 }
 
 TEST_F(ChatTest, TheWindowKeepsOnTheScreenAndTheDumpShowsItWithABalloon)
