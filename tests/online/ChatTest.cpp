@@ -36,10 +36,9 @@ using test_support::FakeLinker;
 using test_support::FakeService;
 using test_support::RecordingAdapter;
 
-int32_t boxAnswer = IDOK;
 int32_t QuietBox(const char*, const char*, uint32_t)
 {
-    return boxAnswer;
+    return IDOK;
 }
 
 // An on-line table room (room 4, which keeps the casino's bar) with the chat open where a table
@@ -55,7 +54,6 @@ protected:
         fs::copy_file(fs::path(TAVRIN_PROGRAM_DIR) / "VELMORA.PRF", folder.Path() / "VELMORA.PRF",
                       fs::copy_options::overwrite_existing);
         SetMessageBoxHandler(QuietBox);
-        boxAnswer = IDOK;
         SetNetworkLinker(&linker);
         service.names = {"Ann", "Bob", "", "Cy"};
         service.ownPlayer = kOwn;
@@ -387,7 +385,6 @@ TEST_F(ChatTest, TheCaptainEjectsAndAnyonePingsFromAPlayersPlaque)
     for (const int32_t own : {0, 1})
     {
         Open(own);
-        boxAnswer = IDYES;
         auto* cy = new BoardCharacter(300, 100);
         cy->SetCharacter(100, 1);
         cy->SetName("Cy");
@@ -407,7 +404,11 @@ TEST_F(ChatTest, TheCaptainEjectsAndAnyonePingsFromAPlayersPlaque)
                                   20));
         }
         else
+        {
             EXPECT_EQ(service.sent.size(), 1u) << "only the captain ejects";
+            EXPECT_EQ(platform.GetBoxes().back().text,
+                      "Only the game captain can initiate player ejection.");
+        }
         delete cy;
         core.reset();
         game.reset();
