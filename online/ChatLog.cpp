@@ -86,7 +86,7 @@ ChatLog::ChatLog()
     sizeLine = Adopt(this, new ChatSizeLine(*this), kBarPriority);
     sizeLine->SetHeight(kSizeLineHeight);
     Game::LoadChatSettings(settings);
-    SetScript(new ChatScript(settings.logTimerSeconds));
+    SetScript(new ChatScript);
     for (auto& sound : seatSounds)
         sound = std::make_unique<kelSound>();
 }

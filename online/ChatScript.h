@@ -4,15 +4,10 @@
 
 #include <cstdint>
 
-// The chat window's log timer: it only waits, restarted by every new line.
+// The chat window's log timer: it only waits the settings' log seconds, restarted by every new
+// line. Its client is the window.
 class ChatScript : public kelScript
 {
 public:
-    explicit ChatScript(int32_t seconds) : seconds(seconds) {}
-
     void ChangeState(int32_t newState) override;
-    void SetWait(int32_t newSeconds) { seconds = newSeconds; }
-
-private:
-    int32_t seconds;
 };
