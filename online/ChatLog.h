@@ -57,8 +57,6 @@ public:
     ChatEditText* GetEditText() const { return editText; }
     kelView* GetBackground() const { return background; }
     kelView* GetEditBackground() const { return editBackground; }
-    ChatDragBar* GetDragBar() const { return dragBar; }
-    ChatSizeLine* GetSizeLine() const { return sizeLine; }
     kelSound* GetSeatSound(int32_t player) const;
     int32_t GetLineHeight() const;
     // The settings' record of the current room, which has one for each of rooms 0 to 14.

@@ -2,6 +2,7 @@
 
 #include "casino/Game.h"
 #include "engine/kel/kelText.h"
+#include "engine/kel/kelView.h"
 #include "engine/platform/SystemMessageBox.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "online/NetworkLibrary.h"
@@ -110,6 +111,9 @@ TEST_F(RoomORVOTest, SeatedAtATableWithoutItsAdapterThePlayerIsToldAndLeavesTheN
     Frames(2);
     ASSERT_NE(TheORVOCore, nullptr);
     EXPECT_STREQ(RoomORVO::Status->GetText(), "Waiting for network game...");
+    EXPECT_NE(platform.GetTitle().find(" - Network "), std::string::npos) << platform.GetTitle();
+    ASSERT_NE(RoomORVO::Picture, nullptr);
+    EXPECT_TRUE(RoomORVO::Picture->IsVisible());
     service.connectStatus = 1;
     Frames(3);
     EXPECT_EQ(Boxes(), std::vector<std::string>{"Texas Hold'em can't be played on-line yet."});
@@ -117,6 +121,8 @@ TEST_F(RoomORVOTest, SeatedAtATableWithoutItsAdapterThePlayerIsToldAndLeavesTheN
     Frames(3);
     EXPECT_EQ(TheORVOCore, nullptr);
     EXPECT_EQ(game->GetCurrentRoomNumber(), Game::kLobby);
+    EXPECT_EQ(RoomORVO::Picture, nullptr) << "gone with the room";
+    EXPECT_EQ(platform.GetTitle().find("Network"), std::string::npos);
 }
 
 TEST_F(RoomORVOTest, DecliningANewAccountWaitsAgainWithTheLibrariesStillBound)
