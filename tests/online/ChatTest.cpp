@@ -195,6 +195,24 @@ TEST_F(ChatTest, LinesFillTheVisibleSlotsThenScrollAndAreCutToTheWindow)
         << "one more character would not fit";
 }
 
+// The service's own chat: cut at 200 characters in its buffer, and from nobody the player numbers
+// cannot name.
+TEST_F(ChatTest, TheServicesChatLinesAreBoundedAndNeedATable)
+{
+    ChatLog& chat = Open();
+    std::string line(250, 'a');
+    ChatMessReceivedCallback(line.data(), 9);
+    EXPECT_EQ(line[200], '\0');
+    EXPECT_EQ(LineText(20).substr(0, 3), "aaa") << "no name for player 9";
+    std::string greeting = "hi";
+    ChatMessReceivedCallback(greeting.data(), 0);
+    EXPECT_EQ(LineText(21), "Ann: hi");
+    core->SetGameInterface(nullptr);
+    std::string late = "late";
+    ChatMessReceivedCallback(late.data(), 0);
+    EXPECT_EQ(LineText(22), "") << "without a game's adapter the line is dropped";
+}
+
 TEST_F(ChatTest, TheChatLineTypesSendsAndCancels)
 {
     ChatLog& chat = Open();
