@@ -33,12 +33,14 @@
 #include "games/paigow/PaigowRoom.h"
 #include "games/roulette/RouletteRoom.h"
 #include "online/ORVO.h"
+#include "online/RoomORVO.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstring>
 #include <limits>
+#include <utility>
 
 namespace
 {
@@ -256,8 +258,7 @@ kelRoom* Game::BuildRoom(int32_t roomNumber)
             return new SlotsRoom;
         case kOnlineWaitingRoom:
             // The waiting room is handed the room to go back to after on-line play; it is used up.
-            AutoReturnRoom = 0;
-            return new UnbuiltRoom(roomNumber);
+            return new RoomORVO(std::exchange(AutoReturnRoom, 0));
         case RouletteRoom::kRoomNumber:
             return new RouletteRoom;
         default:
