@@ -41,6 +41,14 @@ KenoBetScroller::~KenoBetScroller()
     delete std::exchange(label, nullptr);
 }
 
+// The plane may delete the label first.
+void KenoBetScroller::ForgetPart(kelFeature* part)
+{
+    if (part == label)
+        label = nullptr;
+    kelScrollBox::ForgetPart(part);
+}
+
 int32_t KenoBetScroller::GetItemCount()
 {
     return editor->CountOfferedBets();
@@ -61,6 +69,7 @@ void KenoBetScroller::SetLabel(const char* text)
     if (!label)
     {
         label = new kelText;
+        label->SetOwner(this);
         label->SetPlane(GetPlane());
         label->SetFont(mode > 0 ? kWideFont : kNarrowFont);
         label->SetWidth(kLabelWidth);

@@ -27,6 +27,9 @@ public:
     void HideArrows();
     kelText* GetLabel() const { return label; }
 
+protected:
+    void ForgetPart(kelFeature* part) override;
+
 private:
     KenoTicketEditor* editor;
     int32_t mode;
