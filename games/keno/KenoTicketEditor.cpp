@@ -13,6 +13,7 @@
 #include "engine/kel/kelText.h"
 #include "engine/kel/kelView.h"
 #include "engine/platform/SystemMessageBox.h"
+#include "games/keno/KenoAnimator.h"
 #include "games/keno/KenoBetScroller.h"
 #include "games/keno/KenoBets.h"
 #include "games/keno/KenoDraw.h"
@@ -136,6 +137,13 @@ int32_t CurrentGame()
 bool DrawRunning()
 {
     return TheKenoRoom && TheKenoRoom->IsDrawRunning();
+}
+
+// The lounge's viewer lists the tickets for the coming game.
+void RescanLounge()
+{
+    if (KenoAnimator* board = TheKenoRoom ? TheKenoRoom->GetAnimator() : nullptr)
+        board->RescanTickets();
 }
 
 bool IsSpotKind(int32_t kind)
@@ -287,10 +295,10 @@ void KenoTicketEditor::ListPlayers()
     players = {};
     playerCount = 0;
     currentPlayer = 0;
-    const Game* game = TheCasinoGame();
+    Game* game = TheCasinoGame();
     for (int32_t seat = 0; game && seat < Game::kSeats && playerCount < kMostPlayers; ++seat)
     {
-        const PlayerRecord& record = *const_cast<Game*>(game)->GetPlayerRecord(seat);
+        const PlayerRecord& record = *game->GetPlayerRecord(seat);
         if (!record.IsHuman())
             continue;
         Player& player = players[playerCount++];
@@ -621,8 +629,7 @@ void KenoTicketEditor::Buy()
     game->StoreKenoTicket(player.name, ticket, slot, 0);
     ReadTickets(player);
     ShowPosition(slot);
-    if (TheKenoRoom)
-        TheKenoRoom->ApplyGameRules();
+    RescanLounge();
 }
 
 void KenoTicketEditor::DeleteTicket()
@@ -649,8 +656,7 @@ void KenoTicketEditor::DeleteTicket()
         NewTicket();
     else
         ShowPosition(std::min(position, player.count - 1));
-    if (TheKenoRoom)
-        TheKenoRoom->ApplyGameRules();
+    RescanLounge();
 }
 
 void KenoTicketEditor::QuickPlay()
@@ -663,8 +669,7 @@ void KenoTicketEditor::QuickPlay()
         KenoDraw::DrawCurrentGame();
         KenoDraw::EndGame();
     }
-    if (TheKenoRoom)
-        TheKenoRoom->ApplyGameRules();
+    RescanLounge();
 }
 
 void KenoTicketEditor::SetInterval(int32_t minutes)
