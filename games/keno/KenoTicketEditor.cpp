@@ -190,10 +190,7 @@ KenoTicketEditor* KenoTicketEditor::Open()
     return editor;
 }
 
-KenoTicketEditor::KenoTicketEditor() : kelDialogBox(0, false)
-{
-    TheKenoTicketEditor = this;
-}
+KenoTicketEditor::KenoTicketEditor() : kelDialogBox(0, false) {}
 
 KenoTicketEditor::~KenoTicketEditor()
 {
@@ -255,6 +252,8 @@ void KenoTicketEditor::Build()
     }
     ListPlayers();
     NewTicket();
+    // Only a built editor is refreshed by the game's draws and credits.
+    TheKenoTicketEditor = this;
 }
 
 void KenoTicketEditor::BuildBoard()

@@ -263,29 +263,30 @@ TEST_F(KenoEditorTest, TheDrawPanelShowsTheGamesATicketHasPlayed)
         history.Advance();
     KenoTicket ticket = Picked({4, 5}, 5, 3);
     View(ticket);
-    KenoDrawPanel& panel = *TheKenoTicketEditor->GetDrawPanel();
-    EXPECT_FALSE(panel.GetGameText()->IsVisible());
+    // Viewing reopens the editor, and with it the panel()->
+    const auto panel = [] { return TheKenoTicketEditor->GetDrawPanel(); };
+    EXPECT_FALSE(panel()->GetGameText()->IsVisible());
     history.Advance(); // game 5 drawn
     View(ticket);
-    EXPECT_STREQ(panel.GetGameText()->GetText(), "0005");
-    EXPECT_FALSE(panel.GetPreviousArrow()->IsVisible());
-    EXPECT_FALSE(panel.GetNextArrow()->IsVisible());
+    EXPECT_STREQ(panel()->GetGameText()->GetText(), "0005");
+    EXPECT_FALSE(panel()->GetPreviousArrow()->IsVisible());
+    EXPECT_FALSE(panel()->GetNextArrow()->IsVisible());
     int32_t hits = 0;
     for (int32_t number = 1; number <= 80; ++number)
-        hits += panel.GetHit(number)->IsVisible();
+        hits += panel()->GetHit(number)->IsVisible();
     EXPECT_EQ(hits, 20);
     for (uint8_t number : history.GetDraw(5))
-        EXPECT_TRUE(panel.GetHit(number)->IsVisible());
+        EXPECT_TRUE(panel()->GetHit(number)->IsVisible());
     history.Advance();
     history.Advance(); // game 7 drawn
     ticket.done = 1;
     View(ticket);
-    EXPECT_STREQ(panel.GetGameText()->GetText(), "0007");
-    EXPECT_TRUE(panel.GetPreviousArrow()->IsVisible());
-    EXPECT_FALSE(panel.GetNextArrow()->IsVisible());
+    EXPECT_STREQ(panel()->GetGameText()->GetText(), "0007");
+    EXPECT_TRUE(panel()->GetPreviousArrow()->IsVisible());
+    EXPECT_FALSE(panel()->GetNextArrow()->IsVisible());
     TheKenoTicketEditor->Press(KenoEditorButton::kPreviousGame);
-    EXPECT_STREQ(panel.GetGameText()->GetText(), "0006");
-    EXPECT_TRUE(panel.GetNextArrow()->IsVisible());
+    EXPECT_STREQ(panel()->GetGameText()->GetText(), "0006");
+    EXPECT_TRUE(panel()->GetNextArrow()->IsVisible());
 }
 
 TEST_F(KenoEditorTest, QuickPlayResolvesTheOpenGamesAtOnceAndIsOffWithoutThem)
