@@ -53,9 +53,13 @@ void Keno::Reset()
 void Keno::Mark(const KenoHistory::Draw& draw)
 {
     drawn.fill(kNotDrawn);
+    count = 0;
     for (std::size_t order = 0; order < draw.size(); ++order)
         if (draw[order] >= 1 && draw[order] <= KenoHistory::kHighestNumber)
+        {
             drawn[draw[order] - 1] = static_cast<uint8_t>(order);
+            ++count;
+        }
 }
 
 bool Keno::IsDrawn(int32_t number) const

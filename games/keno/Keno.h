@@ -24,6 +24,8 @@ public:
     void Reset();
     void Mark(const KenoHistory::Draw& draw);
     bool IsDrawn(int32_t number) const;
+    // The numbers the last draw marked since Init.
+    int32_t GetMarkedCount() const { return count; }
     KenoPlayer* GetPlayer() const { return player; }
     kelProp* GetLoungeProp() const { return loungeProp; }
 

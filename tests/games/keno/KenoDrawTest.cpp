@@ -70,6 +70,7 @@ TEST_F(KenoTest, ADrawStoresItsNumbersFirstThenShowsABallEveryHalfSecondAndSettl
     EXPECT_TRUE(KenoHistory::IsDraw(draw));
     for (uint8_t number : draw)
         EXPECT_TRUE(TheKeno->IsDrawn(number));
+    EXPECT_EQ(TheKeno->GetMarkedCount(), 20);
     EXPECT_EQ(CurrentGame(), drawnGame);
     EXPECT_STREQ(room.GetAnimator()->GetClock()->GetText(), "0:00");
 
