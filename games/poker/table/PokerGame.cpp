@@ -224,7 +224,9 @@ void PokerGame::CreateSeats()
     auto* human = new PokerPlayer(kHumanSeat);
     human->SetPosition(kHumanSeat);
     human->SetCharacter(new BoardCharacter(human->GetSeatX(), human->GetSeatY()));
-    human->SetKind(human->IsSeated() ? PokerPlayer::kHumanSeat : PokerPlayer::kEmpty);
+    human->SetKind(human->IsHuman()    ? PokerPlayer::kHumanSeat
+                   : human->IsSeated() ? PokerPlayer::kComputer
+                                       : PokerPlayer::kEmpty);
     seats[kHumanSeat] = human;
     std::array<int32_t, kSeats - 1> drawn{};
     DrawComputerCharacters(drawn);
