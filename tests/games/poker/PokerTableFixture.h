@@ -66,6 +66,11 @@ protected:
     void SetUp() override
     {
         TableKitTest::SetUp();
+        // The faces by card number, then an unused cel and the back.
+        tex::Picture cards;
+        for (int32_t cel = 0; cel <= Card::kBackCel; ++cel)
+            AddCel(cards, 0, SolidCel(11, 16, static_cast<uint8_t>(1 + cel)));
+        Write(Card::kPicture, cards);
         Casino();
     }
 
