@@ -71,6 +71,13 @@ protected:
         for (int32_t cel = 0; cel <= Card::kBackCel; ++cel)
             AddCel(cards, 0, SolidCel(11, 16, static_cast<uint8_t>(1 + cel)));
         Write(Card::kPicture, cards);
+        for (int32_t view : {PokerPlayer::kHighCardMarkerView, PokerPlayer::kHoleCardMarkerView})
+        {
+            tex::Picture markers;
+            for (int32_t cel = 0; cel < 3; ++cel)
+                AddCel(markers, 0, SolidCel(4, 4, static_cast<uint8_t>(60 + cel)));
+            Write(view, markers);
+        }
         Casino();
     }
 
