@@ -3,6 +3,7 @@
 #include "casino/BoardCharacter.h"
 #include "casino/CasinoMenu.h"
 #include "casino/CasinoRoom.h"
+#include "casino/CharacterTables.h"
 #include "casino/Game.h"
 #include "casino/GameBlock.h"
 #include "casino/Plaque.h"
@@ -183,7 +184,7 @@ PokerPlayer* PokerGame::MakeComputerSeat(int32_t chair, int32_t character)
     return seat;
 }
 
-void PokerGame::DrawComputerCharacters(std::array<int32_t, kSeats - 1>& drawn)
+void PokerGame::DrawComputerCharacters(std::array<int32_t, kSeats - 1>& drawn, int32_t taken)
 {
     for (size_t i = 0; i < drawn.size(); ++i)
     {
@@ -191,7 +192,7 @@ void PokerGame::DrawComputerCharacters(std::array<int32_t, kSeats - 1>& drawn)
         while (repeated)
         {
             drawn[i] = static_cast<int32_t>(RandomBelow(kComputerCharacters));
-            repeated = false;
+            repeated = drawn[i] == taken;
             for (size_t j = 0; j < i; ++j)
                 repeated = repeated || drawn[j] == drawn[i];
         }
@@ -212,8 +213,11 @@ void PokerGame::CreateSeats()
                    : human->IsSeated() ? PokerPlayer::kComputer
                                        : PokerPlayer::kEmpty);
     seats[kHumanSeat] = human;
+    // Without a signed-in player the human's chair holds a computer character of its own.
+    const int32_t taken =
+        human->GetKind() == PokerPlayer::kComputer ? human->Gambler::GetKind() : -1;
     std::array<int32_t, kSeats - 1> drawn{};
-    DrawComputerCharacters(drawn);
+    DrawComputerCharacters(drawn, taken);
     size_t next = 0;
     // Characters 0 to 9: a computer seat never gets a character without a portrait.
     for (int32_t chair = 0; chair < kSeats; ++chair)
@@ -233,6 +237,15 @@ void PokerGame::ShowSeatedPlayers()
     for (PokerPlayer* seat : seats)
         if (seat && seat->IsSeated())
             seat->ShowSeat();
+}
+
+std::string PokerGame::GetTutorialCharacterName() const
+{
+    const int32_t character =
+        humanPersonality >= 0 && humanPersonality < kComputerCharacters ? humanPersonality : 0;
+    char name[BoardCharacter::kNameSize] = {};
+    GetCharacterDefaultName(character, name);
+    return name;
 }
 
 PokerPlayer* PokerGame::GetSeat(int32_t chair) const
@@ -323,7 +336,7 @@ void PokerGame::SeatComputerPlayers(int32_t openSeats)
             character->SetCharacter(Gambler::kOpenSeat, 0);
     }
     std::array<int32_t, kSeats - 1> drawn{};
-    DrawComputerCharacters(drawn);
+    DrawComputerCharacters(drawn, -1);
     size_t next = 0;
     int32_t leftOpen = 0;
     for (int32_t chair = kSeats - 1; chair >= 0; --chair)

@@ -88,6 +88,8 @@ public:
 
     void Init();
     void CreateSeats();
+    // Each occupied seat's character and plaque at its place.
+    void ShowSeatedPlayers();
 
     // Seats and dealer.
     PokerPlayer* GetSeat(int32_t chair) const;
@@ -108,7 +110,10 @@ public:
     void ResetSeatObservations(int32_t seat);
     void SetSeatHighlight(int32_t flag) { seatHighlight = flag; }
     int32_t GetSeatHighlight() const { return seatHighlight; }
+    // The tutorial character, the human seat's personality: 0 to 9 as a rule, kept as read.
     int32_t GetHumanPersonality() const { return humanPersonality; }
+    // Its default name; a character outside 0 to 9 reads as character 0.
+    std::string GetTutorialCharacterName() const;
 
     // Cards.
     Deck* GetDeck() const { return deck; }
@@ -234,8 +239,8 @@ public:
 
 private:
     PokerPlayer* MakeComputerSeat(int32_t chair, int32_t character);
-    void DrawComputerCharacters(std::array<int32_t, kSeats - 1>& drawn);
-    void ShowSeatedPlayers();
+    // Seven distinct computer characters, none of them `taken`.
+    static void DrawComputerCharacters(std::array<int32_t, kSeats - 1>& drawn, int32_t taken);
     void PlaceCard(Card* card, PokerPlayer* seat);
     Card* NextCard();
     void AdvanceDealIndex();

@@ -165,6 +165,8 @@ void PokerLeastHand::Showdown(PokerGame& game)
             const CardSet cards = seat->GetCards().Concat(board);
             const HandValue value = cards.Evaluate(HandSwitches::HighHand);
             seat->ArrangeCards();
+            // The hand's name takes the action plaque's place.
+            seat->HideActionPlaque();
             seat->ShowHandName(value.GetCategory());
             pot.ShowHand(handIndex, value);
         }

@@ -54,11 +54,6 @@ bool IsQueenOfSpades(const Card* card)
     return card->GetRank() == kQueenRank && card->GetSuitBlock() == 0;
 }
 
-int32_t Variant()
-{
-    return ThePokerGame ? ThePokerGame->GetVariant() : 0;
-}
-
 int32_t WildRule()
 {
     return ThePokerGame ? ThePokerGame->GetWildRule() : 0;

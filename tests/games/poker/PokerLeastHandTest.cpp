@@ -69,15 +69,19 @@ TEST_F(PokerLeastHandTest, EveryGameIdPlaysHandAfterHandConservingMoney)
         {
             TopUp();
             if (id == PokerGame::kDealersChoice)
+            {
                 ASSERT_EQ(table->ChooseDealersChoiceGame(), 1);
+            }
             const int64_t before = TableMoney();
             const int32_t dealtIn = PokerLeastHand::Deal(*table);
             ASSERT_GE(dealtIn, 2) << id;
             EXPECT_EQ(TableMoney(), before) << id << " " << hand;
             const int32_t holeCards = PokerLeastHand::HoleCards(*table, dealtIn);
             for (int32_t chair = 0; chair < PokerGame::kSeats; ++chair)
+            {
                 if (Seat(chair).GetStatus() != PokerPlayer::kOut)
                     EXPECT_EQ(Seat(chair).CountCards(), holeCards);
+            }
             EXPECT_EQ(table->GetBoardSeat()->CountCards(), PokerLeastHand::BoardCards(*table));
             ExpectEveryCardOnce();
             PokerLeastHand::Play(*table);

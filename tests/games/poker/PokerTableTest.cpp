@@ -1,3 +1,4 @@
+#include "casino/CharacterTables.h"
 #include "engine/kel/kelText.h"
 #include "tests/games/poker/PokerTableFixture.h"
 
@@ -5,6 +6,7 @@ namespace poker_table
 {
 namespace
 {
+// Without a signed-in player the human's chair holds a computer character too.
 TEST_F(PokerTableTest, BuildsEightSeatsWithDistinctComputerCharacters)
 {
     Sit();
@@ -16,8 +18,6 @@ TEST_F(PokerTableTest, BuildsEightSeatsWithDistinctComputerCharacters)
     for (int32_t chair = 0; chair < PokerGame::kSeats; ++chair)
     {
         EXPECT_EQ(table->GetSeatList()->At(chair), table->GetSeat(chair));
-        if (chair == PokerGame::kHumanSeat)
-            continue;
         EXPECT_EQ(Seat(chair).GetKind(), PokerPlayer::kComputer);
         const int32_t character = Seat(chair).Gambler::GetKind();
         // Computer characters 0 to 9 have portraits; 10 has none.
@@ -36,6 +36,29 @@ TEST_F(PokerTableTest, ALastGameOutsideTheTableSelectsGameZero)
         Sit();
         const auto expected = static_cast<int16_t>(stored);
         EXPECT_EQ(table->GetGameId(), expected >= -1 && expected <= 23 ? expected : 0) << stored;
+        game->next = nullptr;
+        game->RequestRoom(9000);
+        RunOneFrame(*game);
+    }
+}
+
+TEST_F(PokerTableTest, ATutorialCharacterOutsideTheTableReadsTheFirstName)
+{
+    char first[BoardCharacter::kNameSize] = {};
+    char fourth[BoardCharacter::kNameSize] = {};
+    GetCharacterDefaultName(0, first);
+    GetCharacterDefaultName(4, fourth);
+    struct Case
+    {
+        uint16_t stored;
+        const char* name;
+    };
+    for (const Case& c : {Case{4, fourth}, Case{10, first}, Case{0xFFFF, first}})
+    {
+        Casino().GetGameBlock(PokerGame::kGame, 0)->SetWord(6, c.stored);
+        Sit();
+        EXPECT_EQ(table->GetHumanPersonality(), static_cast<int16_t>(c.stored));
+        EXPECT_EQ(table->GetTutorialCharacterName(), c.name) << c.stored;
         game->next = nullptr;
         game->RequestRoom(9000);
         RunOneFrame(*game);
