@@ -80,7 +80,9 @@ TEST_F(PokerLeastHandTest, EveryGameIdPlaysHandAfterHandConservingMoney)
             for (int32_t chair = 0; chair < PokerGame::kSeats; ++chair)
             {
                 if (Seat(chair).GetStatus() != PokerPlayer::kOut)
+                {
                     EXPECT_EQ(Seat(chair).CountCards(), holeCards);
+                }
             }
             EXPECT_EQ(table->GetBoardSeat()->CountCards(), PokerLeastHand::BoardCards(*table));
             ExpectEveryCardOnce();
