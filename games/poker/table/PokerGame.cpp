@@ -209,10 +209,8 @@ void PokerGame::CreateSeats()
     auto* human = new PokerPlayer(kHumanSeat);
     human->SetPosition(kHumanSeat);
     human->SetCharacter(new BoardCharacter(human->GetSeatX(), human->GetSeatY()));
-    human->SetKind(human->IsHuman()    ? PokerPlayer::kHumanSeat
-                   : human->IsSeated() ? PokerPlayer::kComputer
-                                       : PokerPlayer::kEmpty);
     seats[kHumanSeat] = human;
+    RefreshSeatKinds();
     // Without a signed-in player the human's chair holds a computer character of its own.
     const int32_t taken =
         human->GetKind() == PokerPlayer::kComputer ? human->Gambler::GetKind() : -1;
@@ -246,6 +244,19 @@ std::string PokerGame::GetTutorialCharacterName() const
     char name[BoardCharacter::kNameSize] = {};
     GetCharacterDefaultName(character, name);
     return name;
+}
+
+void PokerGame::RefreshSeatKinds()
+{
+    for (PokerPlayer* seat : seats)
+    {
+        if (!seat)
+            continue;
+        seat->SetKind(seat->IsHuman()    ? PokerPlayer::kHumanSeat
+                      : seat->IsSeated() ? PokerPlayer::kComputer
+                                         : PokerPlayer::kEmpty);
+        seat->SetStatus(seat->IsSeated() ? PokerPlayer::kIn : PokerPlayer::kOut);
+    }
 }
 
 PokerPlayer* PokerGame::GetSeat(int32_t chair) const

@@ -90,6 +90,9 @@ public:
     void CreateSeats();
     // Each occupied seat's character and plaque at its place.
     void ShowSeatedPlayers();
+    // After the room's players change: each chair's kind from its character (the human 2, a
+    // computer 1, an open seat 0) and in the next hand when someone sits there.
+    void RefreshSeatKinds();
 
     // Seats and dealer.
     PokerPlayer* GetSeat(int32_t chair) const;

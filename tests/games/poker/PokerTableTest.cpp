@@ -28,6 +28,28 @@ TEST_F(PokerTableTest, BuildsEightSeatsWithDistinctComputerCharacters)
     }
 }
 
+TEST_F(PokerTableTest, SeatKindsFollowTheCharacters)
+{
+    PlanHuman(0, "Rena", MakeMoney(5000, 0), 1);
+    Sit();
+    EXPECT_EQ(Seat(PokerGame::kHumanSeat).GetKind(), PokerPlayer::kHumanSeat);
+    Seat(2).GetCharacter()->SetCharacter(Gambler::kOpenSeat, 0);
+    table->RefreshSeatKinds();
+    EXPECT_EQ(Seat(2).GetKind(), PokerPlayer::kEmpty);
+    EXPECT_EQ(Seat(2).GetStatus(), PokerPlayer::kOut);
+    EXPECT_EQ(Seat(3).GetKind(), PokerPlayer::kComputer);
+    EXPECT_EQ(Seat(PokerGame::kHumanSeat).GetKind(), PokerPlayer::kHumanSeat);
+    // Seating the computers again leaves the asked number of chairs open, from chair 7 down.
+    table->SeatComputerPlayers(2);
+    int32_t open = 0;
+    for (int32_t chair = 0; chair < PokerGame::kSeats; ++chair)
+        open += Seat(chair).GetKind() == PokerPlayer::kEmpty ? 1 : 0;
+    EXPECT_EQ(open, 2);
+    EXPECT_EQ(Seat(7).GetKind(), PokerPlayer::kEmpty);
+    EXPECT_EQ(Seat(6).GetKind(), PokerPlayer::kEmpty);
+    EXPECT_EQ(Seat(PokerGame::kHumanSeat).GetKind(), PokerPlayer::kHumanSeat);
+}
+
 TEST_F(PokerTableTest, ALastGameOutsideTheTableSelectsGameZero)
 {
     for (uint16_t stored : {uint16_t(23), uint16_t(0xFFFF), uint16_t(24), uint16_t(700)})
