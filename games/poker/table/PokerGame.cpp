@@ -381,6 +381,27 @@ void PokerGame::ClearObservationsOf(int32_t seat)
     }
 }
 
+int32_t PokerGame::DealSeatsIn()
+{
+    int32_t dealtIn = 0;
+    for (PokerPlayer* seat : seats)
+    {
+        if (!seat)
+            continue;
+        if (seat->GetKind() != PokerPlayer::kEmpty && seat->GetMoney() >= betUnit)
+        {
+            seat->SetStatus(PokerPlayer::kIn);
+            seat->SetHandIndex(dealtIn++);
+            seat->UpdatePlayLevel();
+            seat->CountHandDealt();
+            continue;
+        }
+        seat->SetStatus(PokerPlayer::kOut);
+        seat->SetHandIndex(-1);
+    }
+    return dealtIn;
+}
+
 void PokerGame::ResetSeatObservations(int32_t seat)
 {
     GatherCards(1);

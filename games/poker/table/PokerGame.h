@@ -110,6 +110,9 @@ public:
     // Place 1 for the richest; gap: the richest other occupied seat's money less this seat's.
     int32_t GetMoneyRank(int32_t seat, int32_t& gap) const;
     void SeatComputerPlayers(int32_t openSeats);
+    // The deal's walk of chairs 0 to 7: a seat that can pay a unit is in the hand with the next
+    // hand index, its play level updated and the hand counted; the others are out. The count.
+    int32_t DealSeatsIn();
     void ResetSeatObservations(int32_t seat);
     void SetSeatHighlight(int32_t flag) { seatHighlight = flag; }
     int32_t GetSeatHighlight() const { return seatHighlight; }
@@ -193,7 +196,9 @@ public:
     int32_t GetFamily() const { return family; }
     int32_t GetHiLoMode() const { return hiLoMode; }
     int32_t GetDeclareMode() const { return declareMode; }
-    int32_t IsHomeGame() const { return homeGame; }
+    // 1 for the home games only (simple draw's field is -1).
+    int32_t IsHomeGame() const { return homeGame == 1 ? 1 : 0; }
+    int32_t GetHomeGame() const { return homeGame; }
     int32_t GetWildRule() const { return wildRule; }
     int32_t GetShowingCardRule() const { return showingCardRule; }
     int32_t GetSplitRule() const { return splitRule; }

@@ -39,35 +39,11 @@ PokerPlayer* PokerLeastHand::SeatOfHand(const PokerGame& game, int32_t handIndex
     return nullptr;
 }
 
-void PokerLeastHand::DealSeatsIn(PokerGame& game, int32_t& dealtIn)
-{
-    dealtIn = 0;
-    for (int32_t chair = 0; chair < PokerGame::kSeats; ++chair)
-    {
-        PokerPlayer* seat = game.GetSeat(chair);
-        if (!seat)
-            continue;
-        if (seat->GetKind() != PokerPlayer::kEmpty && seat->GetMoney() >= game.GetBetUnit())
-        {
-            seat->SetStatus(PokerPlayer::kIn);
-            seat->SetHandIndex(dealtIn++);
-            seat->UpdatePlayLevel();
-            seat->CountHandDealt();
-        }
-        else
-        {
-            seat->SetStatus(PokerPlayer::kOut);
-            seat->SetHandIndex(-1);
-        }
-    }
-}
-
 int32_t PokerLeastHand::Deal(PokerGame& game)
 {
     game.GatherCards(1);
     game.ShowVariantTitle();
-    int32_t dealtIn = 0;
-    DealSeatsIn(game, dealtIn);
+    const int32_t dealtIn = game.DealSeatsIn();
     if (dealtIn < 2)
         return 0;
     game.AdvanceDealer();
