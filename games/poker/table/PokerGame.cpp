@@ -154,10 +154,11 @@ void PokerGame::Init()
     SetStakes(1);
     ThePokerGame = this;
     seatCount = kSeats;
-    deck = new Deck;
-    discardPile = new kelList;
     SetGame(lastGame);
     gameShown = 1;
+    // After the game: the lowball variants' aces rank low from the first deal.
+    deck = new Deck;
+    discardPile = new kelList;
     potCaption = NewCaption(kPotCaptionY, kCaptionFont, "");
     variantTitle = NewCaption(kPotCaptionY + kTitleBelowCaption, kCaptionFont, "");
     for (int32_t line = 0; line < 2; ++line)

@@ -52,12 +52,15 @@ TEST_F(PokerTableTest, SeatKindsFollowTheCharacters)
 
 TEST_F(PokerTableTest, ALastGameOutsideTheTableSelectsGameZero)
 {
-    for (uint16_t stored : {uint16_t(23), uint16_t(0xFFFF), uint16_t(24), uint16_t(700)})
+    for (uint16_t stored :
+         {uint16_t(23), uint16_t(0xFFFF), uint16_t(13), uint16_t(24), uint16_t(700)})
     {
         Casino().GetGameBlock(PokerGame::kGame, 0)->SetWord(4, stored);
         Sit();
         const auto expected = static_cast<int16_t>(stored);
         EXPECT_EQ(table->GetGameId(), expected >= -1 && expected <= 23 ? expected : 0) << stored;
+        // A lowball game chosen last time deals its first hand with the aces low.
+        EXPECT_EQ(table->GetDeck()->CardAt(0)->GetRankIndex(), stored == 13 ? 0 : 13);
         game->next = nullptr;
         game->RequestRoom(9000);
         RunOneFrame(*game);
