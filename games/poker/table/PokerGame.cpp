@@ -46,6 +46,7 @@ constexpr int32_t kLeftSideButtonShift = 80;
 constexpr int32_t kButtonDrop = 65;
 constexpr int32_t kCardStep = 13;
 constexpr int32_t kFaceUpPriority = 200;
+constexpr int32_t kCaptionPriority = 200;
 constexpr int32_t kFastStepDelay = 3;
 
 // Targets of a dealt card from the seat's place: left-side chairs (2-5) and the others.
@@ -95,7 +96,7 @@ kelText* NewCaption(int32_t y, int32_t font, const char* text)
     caption->SetWidth(kCaptionWidth);
     caption->SetAlignment(kelText::kAlignCentre);
     caption->SetText(text);
-    caption->InitAt(kCaptionX, y, kFaceUpPriority);
+    caption->InitAt(kCaptionX, y, kCaptionPriority);
     caption->Hide();
     return caption;
 }
