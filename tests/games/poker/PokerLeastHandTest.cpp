@@ -60,7 +60,13 @@ TEST_F(PokerLeastHandTest, EveryGameIdPlaysHandAfterHandConservingMoney)
     Sit();
     ASSERT_EQ(Seat(PokerGame::kHumanSeat).GetKind(), PokerPlayer::kHumanSeat);
     table->ApplyTableLimits();
-    int32_t liveAfterWarmUp = -1;
+    // Every chip of the pot and every card's sprite made once: from here on nothing grows.
+    table->GetPot().StartHand(2);
+    table->AddChipsToPot(PokerGame::kMostChips);
+    table->SetGame(3);
+    PokerLeastHand::Deal(*table);
+    PokerLeastHand::Play(*table);
+    int32_t live = -1;
     for (int32_t id = PokerGame::kSimpleDraw; id <= PokerGame::kDealersChoice; ++id)
     {
         table->SetGame(id);
@@ -91,16 +97,11 @@ TEST_F(PokerLeastHandTest, EveryGameIdPlaysHandAfterHandConservingMoney)
             EXPECT_EQ(TableMoney(), before) << id << " " << hand;
             EXPECT_LE(table->GetChipCount(), PokerGame::kMostChips);
             EXPECT_EQ(table->MayDeal(), 1);
-            if (id == 0 && hand == kHandsPerGame / 2)
-                liveAfterWarmUp = Object::LiveObjects();
+            if (live < 0)
+                live = Object::LiveObjects();
+            EXPECT_EQ(Object::LiveObjects(), live) << id << " " << hand;
         }
     }
-    table->GatherCards(1);
-    table->SetGame(0);
-    PokerLeastHand::Deal(*table);
-    PokerLeastHand::Play(*table);
-    // Cards, sprites, plaques and chips are made once and reused.
-    EXPECT_LE(Object::LiveObjects(), liveAfterWarmUp + 60);
 }
 
 TEST_F(PokerLeastHandTest, ChipsInThePotStopAtTwoHundred)
