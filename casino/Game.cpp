@@ -31,6 +31,7 @@
 #include "games/craps/CrapsRoom.h"
 #include "games/machines/SlotsRoom.h"
 #include "games/paigow/PaigowRoom.h"
+#include "games/poker/room/RoomPoker.h"
 #include "games/roulette/RouletteRoom.h"
 #include "online/ORVO.h"
 
@@ -260,6 +261,8 @@ kelRoom* Game::BuildRoom(int32_t roomNumber)
             return new UnbuiltRoom(roomNumber);
         case RouletteRoom::kRoomNumber:
             return new RouletteRoom;
+        case RoomPoker::kRoomNumber:
+            return new RoomPoker;
         default:
             if (!IsKnownRoom(roomNumber))
                 return new Room0;

@@ -99,7 +99,6 @@ TEST_F(GameTest, EveryRoomNumberBuildsARoomNamedForIt)
         const char* label;
     };
     const Case cases[] = {
-        {4, 4, "Poker is not built yet"},
         {Game::kOnlineWaitingRoom, Game::kOnlineWaitingRoom,
          "The on-line waiting room is not built yet"},
     };
