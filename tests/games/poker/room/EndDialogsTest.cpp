@@ -80,22 +80,26 @@ TEST_F(PokerRoomTest, TheWinnersOKPaysOnceAndWakesTheFlow)
 {
     EnterRoom();
     EndOfTournamentDialog& box = *room->GetEndOfTournamentDialog();
-    WaitingScript flow;
-    int32_t paid = 0;
+    // The human is the only seat left that can play.
+    for (int32_t seat = 0; seat < PokerGame::kSeats; ++seat)
+        Table().GetSeat(seat)->SetMoney(0);
+    PokerPlayer& human = *Table().GetSeat(PokerGame::kHumanSeat);
+    human.SetMoney(2000);
     Table().SetBuyIn(300);
-    const int32_t before = Table().GetSeat(PokerGame::kHumanSeat)->GetMoney();
-    box.Announce("Ann", 300, before, 2, &flow);
+    int32_t place = 0;
+    int32_t money = 0;
+    ASSERT_EQ(Table().CheckTournamentWinner(place, money), PokerGame::kHumanSeat);
+    WaitingScript flow;
+    box.Announce("Ann", Table().GetBuyIn(), money, place, &flow);
     Type(' ');
     EXPECT_TRUE(box.IsHidden());
+    EXPECT_EQ(human.GetMoney(), 2300);
     EXPECT_EQ(flow.woken, std::vector<int32_t>{0});
-    // Hidden, neither key nor a second close pays again or wakes anything.
-    const int32_t after = Table().GetSeat(PokerGame::kHumanSeat)->GetMoney();
+    // Hidden, neither its key nor a second close pays again or wakes anything.
     Type(13);
     box.Close();
-    EXPECT_EQ(Table().GetSeat(PokerGame::kHumanSeat)->GetMoney(), after);
+    EXPECT_EQ(human.GetMoney(), 2300);
     EXPECT_EQ(flow.woken.size(), 1u);
-    paid = after - before;
-    EXPECT_GE(paid, 0);
 }
 
 TEST_F(PokerRoomTest, TheEndOfGameBoxIsBuiltWithItsOKAndTwoLines)
