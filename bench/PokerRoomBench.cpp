@@ -56,8 +56,10 @@ void BM_FullPokerTableRepaint(benchmark::State& state)
     BenchCasino casino("tavrin-poker-frame-bench", false);
     casino.Enter(RoomPoker::kRoomNumber);
     RunUntilBetweenHands(casino);
-    ThePokerRoom->GetDealDialog()->GetDealButton()->DoAction(0);
+    // Five-card draw: five cards at each of the eight seats.
     PokerGame& table = *ThePokerGame;
+    table.SetGame(5);
+    ThePokerRoom->GetDealDialog()->GetDealButton()->DoAction(0);
     for (int32_t frame = 0; frame < kFrameLimit && !AllDealt(table); ++frame)
         casino.NextFrame();
     for (int32_t seat = 0; seat < PokerGame::kSeats; ++seat)
@@ -73,7 +75,10 @@ void BM_FullPokerTableRepaint(benchmark::State& state)
     }
     state.counters["frames/s"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-    state.counters["cards"] = AllDealt(table) ? 40 : 0;
+    int32_t cards = 0;
+    for (int32_t seat = 0; seat < PokerGame::kSeats; ++seat)
+        cards += table.GetSeat(seat)->CountCards();
+    state.counters["cards"] = cards;
     state.counters["chips"] = table.GetChipCount();
 }
 BENCHMARK(BM_FullPokerTableRepaint);
