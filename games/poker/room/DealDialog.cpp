@@ -38,9 +38,10 @@ void DealDialog::Build()
     AddButtons(kNoButtons);
 
     dealButton = new DealButton(this);
+    // The label joins the button's plane as it is made.
+    dealButton->SetPlane(this);
     dealButton->SetLabelFonts(35, 36, 51);
     dealButton->SetLabel("Deal");
-    dealButton->SetPlane(this);
     dealButton->SetView(kButtonView);
     dealButton->SetLookCels(4, 5, 6, 7);
     dealButton->Hide();

@@ -57,6 +57,12 @@ TEST_F(PokerRoomTest, TheDialogNamesTheGameAndItsLine)
         ASSERT_NE(dialog.GetMessage(), nullptr);
         EXPECT_EQ(std::string(dialog.GetMessage()->GetText()), c.name) << c.id;
         EXPECT_EQ(std::string(dialog.GetGameLine()->GetText()), c.line) << c.id;
+        // Deal stands on the dialog with its label, which would hide behind it on the table.
+        DealButton& deal = *dialog.GetDealButton();
+        EXPECT_EQ(deal.GetRect().left, 46);
+        EXPECT_EQ(deal.GetRect().top, 65);
+        EXPECT_STREQ(deal.GetLabelText(), "Deal");
+        EXPECT_EQ(deal.GetLabel()->GetPlane(), &dialog);
         game->RequestRoom(Game::kLobby);
         RunOneFrame(*game);
     }
