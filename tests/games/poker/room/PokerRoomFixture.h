@@ -30,8 +30,9 @@ protected:
     }
 
     // Seat 0's record chooses the game, as the last game played.
-    RoomPoker& EnterRoom(int32_t gameId = 5, int32_t stakes = 10)
+    RoomPoker& EnterRoom(int32_t gameId = 5, int32_t stakes = 10, bool tournament = false)
     {
+        game->SetTournamentPlay(tournament ? 1 : 0);
         PlanHuman(0, "Ann", MakeMoney(5000, 0), 1);
         game->GetGameBlock(4, 0)->SetWord(4, static_cast<uint16_t>(gameId));
         game->SetTableStakes(stakes);
@@ -39,7 +40,7 @@ protected:
         game->next = room;
         game->RequestRoom(RoomPoker::kRoomNumber);
         RunOneFrame(*game);
-        RunUntil([this] { return DealShown(); });
+        RunUntil([this] { return room->GetTable() && (DealShown() || room->IsTournamentPlay()); });
         return *room;
     }
 

@@ -1,3 +1,5 @@
+#include "casino/CasinoGameDialog.h"
+#include "casino/TournDialog.h"
 #include "engine/kel/kelText.h"
 #include "tests/games/poker/room/PokerRoomFixture.h"
 
@@ -15,13 +17,17 @@ class PokerTournamentTest : public PokerRoomTest
 protected:
     // The room as the tournament entry and the line-up leave it: every seat on its starting
     // bank, the first hand counted.
+    // The player's way in: the entry dialog's OK, then the line-up's.
     void Start()
     {
-        EnterRoom();
-        game->SetTournamentPlay(1);
+        EnterRoom(5, 10, true);
+        RunUntil([this] { return room->GetTournamentDialog() != nullptr; });
+        ASSERT_NE(room->GetTournamentDialog(), nullptr);
+        room->GetTournamentDialog()->Confirm();
         room->SetTournamentRounds(kRounds);
         room->SetTournamentBuyIn(MakeMoney(kBuyIn, 0));
-        room->UpdateTournamentLeader();
+        ASSERT_NE(TheGameDialog, nullptr);
+        TheGameDialog->Finish();
     }
 
     void Money(int32_t seat, int32_t dollars) { Table().GetSeat(seat)->SetMoney(dollars); }
@@ -93,10 +99,28 @@ TEST_F(PokerTournamentTest, ATournamentAtTheTableRunsToItsWinner)
     EXPECT_FALSE(game->IsTournamentPlay());
 }
 
+// The table waits for the entry and the line-up before the first deal dialog.
+TEST_F(PokerTournamentTest, TheEntryDialogOpensBeforeTheFirstHand)
+{
+    EnterRoom(5, 10, true);
+    RunUntil([] { return false; }, 30);
+    ASSERT_NE(room->GetTournamentDialog(), nullptr);
+    EXPECT_FALSE(DealShown());
+    room->GetTournamentDialog()->Confirm();
+    RunUntil([] { return false; }, 30);
+    EXPECT_FALSE(DealShown());
+    ASSERT_NE(TheGameDialog, nullptr);
+    TheGameDialog->Finish();
+    EXPECT_TRUE(RunUntil([this] { return DealShown(); }));
+    EXPECT_EQ(room->GetTournamentHandCounter(), 1);
+    // Only the first line-up moves the script on.
+    room->UpdateTournamentLeader();
+    EXPECT_EQ(room->GetTournamentHandCounter(), 1);
+}
+
 TEST_F(PokerTournamentTest, TheTournamentStakesComeFromTheTableMinimum)
 {
-    EnterRoom();
-    game->SetTournamentPlay(1);
+    EnterRoom(5, 10, true);
     room->SetTournamentRounds(kRounds);
     room->SetTournamentBuyIn(MakeMoney(kBuyIn, 0));
     int32_t minimum = 0;
