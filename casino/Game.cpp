@@ -262,6 +262,9 @@ kelRoom* Game::BuildRoom(int32_t roomNumber)
         case RouletteRoom::kRoomNumber:
             return new RouletteRoom;
         case RoomPoker::kRoomNumber:
+            // The on-line poker table is a room of its own, not built yet.
+            if (TheORVOCore)
+                return new UnbuiltRoom(roomNumber);
             return new RoomPoker;
         default:
             if (!IsKnownRoom(roomNumber))

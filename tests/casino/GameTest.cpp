@@ -6,6 +6,7 @@
 #include "engine/kel/kelText.h"
 #include "engine/platform/SystemMessageBox.h"
 #include "engine/platform/VPalette.h"
+#include "games/poker/room/RoomPoker.h"
 #include "online/ORVO.h"
 #include "tests/casino/PlayerTestSupport.h"
 #include "tests/support/HeadlessFixture.h"
@@ -121,6 +122,19 @@ TEST_F(GameTest, EveryRoomNumberBuildsARoomNamedForIt)
     for (int32_t frame = 0; frame <= UnbuiltRoom::kReturnTicks; ++frame)
         RunOneFrame(*game);
     EXPECT_EQ(game->GetCurrentRoomNumber(), Game::kLobby);
+}
+
+TEST_F(GameTest, RoomFourIsThePokerTableOffLineOnly)
+{
+    MakeGame();
+    GoToRoom(RoomPoker::kRoomNumber);
+    EXPECT_NE(dynamic_cast<RoomPoker*>(game->GetRoom()), nullptr);
+    ORVO core;
+    TheORVOCore = &core;
+    GoToRoom(RoomPoker::kRoomNumber);
+    EXPECT_NE(dynamic_cast<UnbuiltRoom*>(game->GetRoom()), nullptr);
+    GoToRoom(Game::kCreditsRoom);
+    TheORVOCore = nullptr;
 }
 
 TEST_F(GameTest, RoomChangesCarryTheBrightnessAndTheCharacterRoomSilencesTheMusic)

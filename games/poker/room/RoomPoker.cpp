@@ -4,7 +4,6 @@
 #include "casino/GamblersBank.h"
 #include "casino/Game.h"
 #include "engine/kel/kelText.h"
-#include "engine/platform/VApplication.h"
 #include "games/poker/room/DealDialog.h"
 #include "games/poker/room/EndOfGameDialog.h"
 #include "games/poker/room/EndOfTournamentDialog.h"
@@ -12,7 +11,6 @@
 #include "games/poker/room/RoomPokerScript.h"
 #include "games/poker/table/PokerGame.h"
 #include "games/poker/table/PokerPlayer.h"
-#include "online/ORVO.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -29,12 +27,9 @@ constexpr int32_t kPlayersPage = 2;
 
 RoomPoker::RoomPoker()
 {
+    // The factory builds this room off-line only.
     if (TheGame)
-    {
-        char title[64];
-        std::snprintf(title, sizeof title, "Internet Poker %s", PatchVersionText);
-        TheGame->SetWindowTitle(TheORVOCore ? title : "Poker");
-    }
+        TheGame->SetWindowTitle("Poker");
     SetPic(kPicture);
     ThePokerRoom = this;
 }
