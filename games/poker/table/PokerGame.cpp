@@ -17,9 +17,9 @@
 #include "games/poker/table/CardMotion.h"
 #include "games/poker/table/CardView.h"
 #include "games/poker/table/Deck.h"
-#include "games/poker/table/PokerLeastDealScript.h"
-#include "games/poker/table/PokerLeastPlayScript.h"
+#include "games/poker/table/PokerLeastHandScript.h"
 #include "games/poker/table/PokerPlayer.h"
+#include "games/poker/table/PokerViews.h"
 
 #include <cstdio>
 #include <utility>
@@ -47,20 +47,14 @@ constexpr int32_t kCardStep = 13;
 constexpr int32_t kFaceUpPriority = 200;
 constexpr int32_t kFastStepDelay = 3;
 
-struct Offset
-{
-    int32_t x;
-    int32_t y;
-};
-
 // Targets of a dealt card from the seat's place: left-side chairs (2-5) and the others.
-constexpr Offset kLeftDown = {-98, 8};
-constexpr Offset kLeftUp = {-72, -10};
-constexpr Offset kRightDown = {73, 8};
-constexpr Offset kRightUp = {99, -10};
+constexpr PokerOffset kLeftDown = {-98, 8};
+constexpr PokerOffset kLeftUp = {-72, -10};
+constexpr PokerOffset kRightDown = {73, 8};
+constexpr PokerOffset kRightUp = {99, -10};
 
 // Board slots 1 to 5: a cross around slot 5.
-constexpr Offset kBoardSlots[] = {{99, -21}, {86, 1}, {99, 23}, {112, 1}, {99, 1}};
+constexpr PokerOffset kBoardSlots[] = {{99, -21}, {86, 1}, {99, 23}, {112, 1}, {99, 1}};
 constexpr int32_t kBoardSlotPriority[] = {100, 101, 104, 103, 102};
 
 // Chip values and their cels; three looks a value.
@@ -91,16 +85,6 @@ void PlaySound(int32_t number)
     Game* game = TheCasinoGame();
     if (kelSound* sound = kelGameSound(); sound && game && game->SoundEffectsOn())
         sound->Play(number);
-}
-
-void SetShown(kelFeature* feature, bool shown)
-{
-    if (!feature)
-        return;
-    if (shown)
-        feature->Show();
-    else
-        feature->Hide();
 }
 
 kelText* NewCaption(int32_t y, int32_t font, const char* text)
@@ -224,7 +208,9 @@ void PokerGame::CreateSeats()
     auto* human = new PokerPlayer(kHumanSeat);
     human->SetPosition(kHumanSeat);
     human->SetCharacter(new BoardCharacter(human->GetSeatX(), human->GetSeatY()));
-    human->SetKind(human->IsSeated() ? PokerPlayer::kHumanSeat : PokerPlayer::kEmpty);
+    human->SetKind(human->IsHuman()    ? PokerPlayer::kHumanSeat
+                   : human->IsSeated() ? PokerPlayer::kComputer
+                                       : PokerPlayer::kEmpty);
     seats[kHumanSeat] = human;
     std::array<int32_t, kSeats - 1> drawn{};
     DrawComputerCharacters(drawn);
@@ -390,14 +376,14 @@ void PokerGame::GatherCards(int32_t hideCaptions)
     for (PokerPlayer* seat : seats)
         if (seat)
             seat->HideAllPlaques();
-    SetShown(boardMarker, false);
+    ShowPokerFeature(boardMarker, false);
     if (hideCaptions)
     {
-        SetShown(potCaption, false);
+        ShowPokerFeature(potCaption, false);
         for (int32_t i = 0; i < chipCount; ++i)
-            SetShown(chips[i], false);
+            ShowPokerFeature(chips[i], false);
         chipCount = 0;
-        SetShown(variantTitle, false);
+        ShowPokerFeature(variantTitle, false);
     }
     for (PokerPlayer* seat : {boardSeat, seats[0], seats[1], seats[2], seats[3], seats[4], seats[5],
                               seats[6], seats[7]})
@@ -417,12 +403,12 @@ void PokerGame::StartDeal()
     mayDeal = 0;
     // Until each family's own deal is built, every family plays the least hand.
     if (roomScript)
-        roomScript->SetScript(new PokerLeastDealScript);
+        roomScript->SetScript(new PokerLeastHandScript(PokerLeastHandScript::kDeal));
 }
 
 kelScript* PokerGame::CreatePlayScript() const
 {
-    return new PokerLeastPlayScript;
+    return new PokerLeastHandScript(PokerLeastHandScript::kPlay);
 }
 
 Card* PokerGame::NextCard()
@@ -479,7 +465,7 @@ int32_t PokerGame::DealCard(PokerPlayer* seat, int32_t n, int32_t showFace, kelS
         const kelList* list = faceUp ? seat->GetExtraCardList() : seat->GetCardList();
         const int32_t c = list ? list->Count() : 0;
         const bool left = seat->IsLeftSide();
-        const Offset offset =
+        const PokerOffset offset =
             faceUp ? (left ? kLeftUp : kRightUp) : (left ? kLeftDown : kRightDown);
         auto* motion = new CardMotion(caller);
         motion->SetTarget(seat->GetSeatX() + kCardStep * c + offset.x, seat->GetSeatY() + offset.y);
@@ -664,13 +650,13 @@ void PokerGame::SetPlayMenuItems(int32_t enabled, int32_t nothingOwed)
 void PokerGame::ShowHintTexts()
 {
     for (kelText* line : hintLines)
-        SetShown(line, true);
+        ShowPokerFeature(line, true);
 }
 
 void PokerGame::HideHintTexts()
 {
     for (kelText* line : hintLines)
-        SetShown(line, false);
+        ShowPokerFeature(line, false);
 }
 
 int32_t PokerGame::InTournament() const

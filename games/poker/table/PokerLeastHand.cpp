@@ -16,17 +16,14 @@ constexpr int32_t kBoardSize = 5;
 constexpr int32_t kHumanShowsFace = 1;
 } // namespace
 
-int32_t PokerLeastHand::HoleCards(const PokerGame& game)
+int32_t PokerLeastHand::HoleCards(const PokerGame& game, int32_t dealtIn)
 {
-    switch (game.GetFamily())
-    {
-        case PokerGame::kFamilyStud:
-            return game.GetKind() == PokerGame::kFiveCardStud ? kDrawCards : kStudCards;
-        case PokerGame::kFamilyBoard:
-            return kBoardHoleCards;
-        default:
-            return kDrawCards;
-    }
+    int32_t cards = kDrawCards;
+    if (game.GetFamily() == PokerGame::kFamilyStud && game.GetKind() != PokerGame::kFiveCardStud)
+        cards = kStudCards;
+    else if (game.GetFamily() == PokerGame::kFamilyBoard)
+        cards = kBoardHoleCards;
+    return std::min(cards, Deck::kCards / std::max(dealtIn, 1));
 }
 
 int32_t PokerLeastHand::BoardCards(const PokerGame& game)
@@ -79,7 +76,7 @@ int32_t PokerLeastHand::Deal(PokerGame& game)
     game.GetDeck()->Shuffle();
     game.GetPot().StartHand(dealtIn);
     TakeAntes(game, dealtIn);
-    for (int32_t card = 0; card < HoleCards(game); ++card)
+    for (int32_t card = 0; card < HoleCards(game, dealtIn); ++card)
         for (int32_t handIndex = 0; handIndex < dealtIn; ++handIndex)
         {
             PokerPlayer* seat = SeatOfHand(game, handIndex);

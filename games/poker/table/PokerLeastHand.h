@@ -11,8 +11,9 @@ class PokerPlayer;
 class PokerLeastHand
 {
 public:
-    // Cards each seat gets, and the board's.
-    static int32_t HoleCards(const PokerGame& game);
+    // Cards each of `dealtIn` seats gets (no more than the deck holds for all of them), and the
+    // board's.
+    static int32_t HoleCards(const PokerGame& game, int32_t dealtIn);
     static int32_t BoardCards(const PokerGame& game);
 
     // The deal; the seats dealt in, 0 when fewer than two could pay.

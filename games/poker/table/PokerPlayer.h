@@ -10,7 +10,6 @@
 #include <string>
 
 class Card;
-class kelFeature;
 class kelList;
 class kelScript;
 class kelText;
@@ -602,7 +601,6 @@ private:
     void DeletePlaques();
     kelView* NewView(int32_t view, int32_t x, int32_t y, int32_t priority);
     kelText* NewText(int32_t x, int32_t y, int32_t width);
-    static void SetShown(kelFeature* feature, bool shown);
 
     int16_t Stored(PersonalityTable table, int place) const;
     int16_t StoredStartingHand(int handClass, int seats) const;

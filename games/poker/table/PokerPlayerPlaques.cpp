@@ -5,23 +5,18 @@
 #include "games/poker/table/Card.h"
 #include "games/poker/table/CardView.h"
 #include "games/poker/table/PokerPlayer.h"
+#include "games/poker/table/PokerViews.h"
 
 #include <cstdio>
 #include <utility>
 
 namespace
 {
-struct Offset
-{
-    int32_t x;
-    int32_t y;
-};
-
 // Right-side and left-side places of each member, from the seat or the name plaque.
 struct SidePlaces
 {
-    Offset right;
-    Offset left;
+    PokerOffset right;
+    PokerOffset left;
 };
 
 constexpr SidePlaces kHandPlaque = {{105, 90}, {-97, 90}};
@@ -47,7 +42,7 @@ struct MarkMode
 {
     int32_t first;
     int32_t cel;
-    Offset place;
+    PokerOffset place;
 };
 
 constexpr MarkMode kMarkModes[] = {
@@ -104,16 +99,6 @@ bool AnnouncesState(int32_t code)
 }
 } // namespace
 
-void PokerPlayer::SetShown(kelFeature* feature, bool shown)
-{
-    if (!feature)
-        return;
-    if (shown)
-        feature->Show();
-    else
-        feature->Hide();
-}
-
 kelView* PokerPlayer::NewView(int32_t view, int32_t x, int32_t y, int32_t priority)
 {
     auto* created = new kelView;
@@ -141,7 +126,7 @@ void PokerPlayer::CreateHandPlaques()
     const bool left = IsLeftSide();
     const auto at = [left](const SidePlaces& places) { return left ? places.left : places.right; };
     const int32_t view = left ? kLeftPlaqueView : kRightPlaqueView;
-    const Offset hand = at(kHandPlaque);
+    const PokerOffset hand = at(kHandPlaque);
     const int32_t hx = seatX + hand.x;
     const int32_t hy = seatY + hand.y;
     if (!handPlaque)
@@ -212,14 +197,14 @@ void PokerPlayer::ShowHandName(uint8_t category)
 {
     if (handPlaqueText)
         handPlaqueText->SetText(HandValue::CategoryName(category));
-    SetShown(handPlaque, true);
-    SetShown(handPlaqueText, true);
+    ShowPokerFeature(handPlaque, true);
+    ShowPokerFeature(handPlaqueText, true);
 }
 
 void PokerPlayer::HideHandName()
 {
-    SetShown(handPlaqueText, false);
-    SetShown(handPlaque, false);
+    ShowPokerFeature(handPlaqueText, false);
+    ShowPokerFeature(handPlaque, false);
 }
 
 char PokerPlayer::RankLetter(int32_t rank)
@@ -243,22 +228,22 @@ void PokerPlayer::ShowLowHandName(HandValue value)
 {
     if (lowPlaqueText)
         lowPlaqueText->SetText(LowHandText(value).c_str());
-    SetShown(lowPlaque, true);
-    SetShown(lowPlaqueText, true);
+    ShowPokerFeature(lowPlaque, true);
+    ShowPokerFeature(lowPlaqueText, true);
 }
 
 void PokerPlayer::ShowLowHandOnHandPlaque(HandValue value)
 {
     if (handPlaqueText)
         handPlaqueText->SetText(LowHandText(value).c_str());
-    SetShown(handPlaque, true);
-    SetShown(handPlaqueText, true);
+    ShowPokerFeature(handPlaque, true);
+    ShowPokerFeature(handPlaqueText, true);
 }
 
 void PokerPlayer::HideLowHandName()
 {
-    SetShown(lowPlaqueText, false);
-    SetShown(lowPlaque, false);
+    ShowPokerFeature(lowPlaqueText, false);
+    ShowPokerFeature(lowPlaque, false);
 }
 
 std::string PokerPlayer::AmountText(int32_t dollars)
@@ -297,7 +282,7 @@ void PokerPlayer::ShowAction(int32_t code, int32_t amount)
     std::string line1;
     std::string line2;
     ActionLines(code, amount, line1, line2);
-    SetShown(actionPlaque, true);
+    ShowPokerFeature(actionPlaque, true);
     for (auto [text, line] : {std::pair{actionText1, &line1}, std::pair{actionText2, &line2}})
     {
         if (!text)
@@ -310,28 +295,28 @@ void PokerPlayer::ShowAction(int32_t code, int32_t amount)
 
 void PokerPlayer::HideActionPlaque()
 {
-    SetShown(actionText1, false);
-    SetShown(actionText2, false);
+    ShowPokerFeature(actionText1, false);
+    ShowPokerFeature(actionText2, false);
 }
 
 void PokerPlayer::ShowWinnerMarker()
 {
-    SetShown(winnerMarker, true);
+    ShowPokerFeature(winnerMarker, true);
 }
 
 void PokerPlayer::HideWinnerMarker()
 {
-    SetShown(winnerMarker, false);
+    ShowPokerFeature(winnerMarker, false);
 }
 
 void PokerPlayer::ShowPotWonMarker()
 {
-    SetShown(potShareMarker, true);
+    ShowPokerFeature(potShareMarker, true);
 }
 
 void PokerPlayer::HidePotWonMarker()
 {
-    SetShown(potShareMarker, false);
+    ShowPokerFeature(potShareMarker, false);
 }
 
 void PokerPlayer::ShowHiLoWinnerMarker()
@@ -344,7 +329,7 @@ void PokerPlayer::ShowHiLoWinnerMarker()
 
 void PokerPlayer::HideHiLoWinnerMarker()
 {
-    SetShown(splitMarker, false);
+    ShowPokerFeature(splitMarker, false);
 }
 
 void PokerPlayer::HideAllPlaques()
@@ -360,7 +345,7 @@ void PokerPlayer::HideAllPlaques()
 void PokerPlayer::HideLabels()
 {
     for (kelView* marker : cardMarkers)
-        SetShown(marker, false);
+        ShowPokerFeature(marker, false);
 }
 
 void PokerPlayer::MarkWinningCards(const CardSet& set, int32_t mode)

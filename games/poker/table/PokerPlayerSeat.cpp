@@ -11,6 +11,7 @@
 #include "games/poker/table/CardView.h"
 #include "games/poker/table/PokerGame.h"
 #include "games/poker/table/PokerPlayer.h"
+#include "games/poker/table/PokerViews.h"
 
 #include <utility>
 
@@ -361,7 +362,7 @@ void PokerPlayer::HideSeat()
 {
     if (BoardCharacter* character = GetCharacter())
         character->Hide(1);
-    SetShown(actionPlaque, false);
+    ShowPokerFeature(actionPlaque, false);
 }
 
 void PokerPlayer::ShowSeat()
@@ -373,7 +374,7 @@ void PokerPlayer::ShowSeat()
         if (Plaque* plaque = character->GetPlaque())
             plaque->Show();
     }
-    SetShown(actionPlaque, true);
+    ShowPokerFeature(actionPlaque, true);
 }
 
 int32_t PokerPlayer::ChooseBetAmount(int32_t minimum, int32_t maximum)
