@@ -5,6 +5,7 @@
 // test starts at the deal dialog.
 
 #include "casino/GamblersBank.h"
+#include "engine/platform/Random.h"
 #include "engine/platform/Window.h"
 #include "games/poker/room/DealDialog.h"
 #include "games/poker/room/RoomPoker.h"
@@ -13,6 +14,7 @@
 #include "tests/games/poker/room/PokerDialogFixture.h"
 
 #include <filesystem>
+#include <optional>
 
 namespace poker_room
 {
@@ -20,13 +22,22 @@ class PokerRoomTest : public poker_dialogs::PokerDialogTest
 {
 protected:
     static constexpr int32_t kFrameLimit = 20000;
+    // Every deck and generator that seeds from the clock starts here, so a run repeats.
+    static constexpr uint32_t kSeed = 2024;
 
     void SetUp() override
     {
         PokerDialogTest::SetUp();
+        SetClockSeed(kSeed);
         namespace fs = std::filesystem;
         fs::copy_file(fs::path(TAVRIN_PROGRAM_DIR) / "VELMORA.PRF", folder.Path() / "VELMORA.PRF");
         Casino();
+    }
+
+    void TearDown() override
+    {
+        PokerDialogTest::TearDown();
+        SetClockSeed(std::nullopt);
     }
 
     // Seat 0's record chooses the game, as the last game played.

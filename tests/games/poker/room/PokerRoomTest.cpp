@@ -1,4 +1,5 @@
 #include "casino/BoardCharacter.h"
+#include "engine/platform/Object.h"
 #include "engine/platform/StartupFacts.h"
 #include "games/poker/room/EndOfGameDialog.h"
 #include "games/poker/room/EndOfTournamentDialog.h"
@@ -82,21 +83,39 @@ TEST_F(PokerRoomTest, OpenSeatsLeaveTheHandWhenThePlayersChange)
     EXPECT_EQ(Table().GetSeat(2)->GetStatus(), PokerPlayer::kIn);
 }
 
-// Hand after hand for every game the table knows: the script comes back to the deal dialog,
-// the chips in the pot never pass their limit and no card is in two places.
+int64_t TableMoney(const PokerGame& table)
+{
+    int64_t sum = 0;
+    for (int32_t seat = 0; seat < PokerGame::kSeats; ++seat)
+        sum += table.GetSeat(seat)->GetMoney();
+    return sum;
+}
+
+// Hand after hand for every game the table knows, a thousand hands in all: the script comes
+// back to the deal dialog, the money at the table stays what it was (the pot is empty between
+// hands), the chips in the pot never pass their limit, and leaving the table leaves nothing
+// behind.
 TEST_F(PokerRoomTest, EveryGamePlaysHandAfterHand)
 {
+    constexpr int32_t kHands = 40;
+    int32_t liveInLobby = -1;
     for (int32_t id = PokerGame::kSimpleDraw; id <= PokerGame::kDealersChoice; ++id)
     {
         EnterRoom(id);
-        for (int32_t hand = 0; hand < 3; ++hand)
+        const int64_t money = TableMoney(Table());
+        for (int32_t hand = 0; hand < kHands; ++hand)
         {
             ASSERT_TRUE(PlayHand()) << "game " << id << " hand " << hand;
             EXPECT_LE(Table().GetChipCount(), PokerGame::kMostChips);
             EXPECT_EQ(room->GetScript()->GetState(), RoomPokerScript::kPlayHand - 1);
+            ASSERT_EQ(TableMoney(Table()), money) << "game " << id << " hand " << hand;
         }
+        game->next = nullptr;
         game->RequestRoom(Game::kLobby);
         RunOneFrame(*game);
+        if (liveInLobby < 0)
+            liveInLobby = Object::LiveObjects();
+        EXPECT_EQ(Object::LiveObjects(), liveInLobby) << "game " << id;
     }
 }
 
