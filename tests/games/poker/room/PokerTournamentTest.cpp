@@ -106,6 +106,8 @@ TEST_F(PokerTournamentTest, TheEntryDialogOpensBeforeTheFirstHand)
     RunUntil([] { return false; }, 30);
     ASSERT_NE(room->GetTournamentDialog(), nullptr);
     EXPECT_FALSE(DealShown());
+    // No hand dealt yet: the line-up may change although the deal dialog is hidden.
+    EXPECT_TRUE(room->CanChangePlayers());
     room->GetTournamentDialog()->Confirm();
     RunUntil([] { return false; }, 30);
     EXPECT_FALSE(DealShown());
