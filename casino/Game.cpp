@@ -33,6 +33,7 @@
 #include "games/keno/KenoTicketEditor.h"
 #include "games/machines/SlotsRoom.h"
 #include "games/paigow/PaigowRoom.h"
+#include "games/poker/room/RoomPoker.h"
 #include "games/roulette/RouletteRoom.h"
 #include "online/ORVO.h"
 #include "online/RoomORVO.h"
@@ -244,6 +245,11 @@ kelRoom* Game::BuildRoom(int32_t roomNumber)
             return new RouletteRoom;
         case KenoRoom::kRoomNumber:
             return new KenoRoom;
+        case RoomPoker::kRoomNumber:
+            // The on-line poker table is a room of its own, not built yet.
+            if (TheORVOCore)
+                return new UnbuiltRoom(roomNumber);
+            return new RoomPoker;
         default:
             if (!IsKnownRoom(roomNumber))
                 return new Room0;

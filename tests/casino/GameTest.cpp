@@ -6,6 +6,7 @@
 #include "engine/kel/kelText.h"
 #include "engine/platform/SystemMessageBox.h"
 #include "engine/platform/VPalette.h"
+#include "games/poker/room/RoomPoker.h"
 #include "online/ORVO.h"
 #include "tests/casino/PlayerTestSupport.h"
 #include "tests/support/HeadlessFixture.h"
@@ -104,7 +105,7 @@ TEST_F(GameTest, EveryRoomNumberBuildsARoomNamedForIt)
         const char* label;
     };
     const Case cases[] = {
-        {4, 4, "Poker is not built yet"},
+        {7, 7, "Video Poker is not built yet"},
     };
     MakeGame();
     // A number no room answers to is the lobby.
@@ -124,7 +125,20 @@ TEST_F(GameTest, EveryRoomNumberBuildsARoomNamedForIt)
     // A game table is left by its Exit menu only.
     for (int32_t frame = 0; frame <= UnbuiltRoom::kReturnTicks; ++frame)
         RunOneFrame(*game);
-    EXPECT_EQ(game->GetCurrentRoomNumber(), 4);
+    EXPECT_EQ(game->GetCurrentRoomNumber(), 7);
+}
+
+TEST_F(GameTest, RoomFourIsThePokerTableOffLineOnly)
+{
+    MakeGame();
+    GoToRoom(RoomPoker::kRoomNumber);
+    EXPECT_NE(dynamic_cast<RoomPoker*>(game->GetRoom()), nullptr);
+    ORVO core;
+    TheORVOCore = &core;
+    GoToRoom(RoomPoker::kRoomNumber);
+    EXPECT_NE(dynamic_cast<UnbuiltRoom*>(game->GetRoom()), nullptr);
+    GoToRoom(Game::kCreditsRoom);
+    TheORVOCore = nullptr;
 }
 
 TEST_F(GameTest, RoomChangesCarryTheBrightnessAndTheCharacterRoomSilencesTheMusic)
