@@ -798,28 +798,19 @@ void Say(BjPlayer* speaker, const BjTableTalk::Remark& remark, kelScript* caller
 }
 } // namespace
 
-// A computer in turn speaks for himself; otherwise a computer player found from a random seat
-// speaks up, and at a table of humans nobody does.
-BjPlayer* Bj::FindSpeaker(BjPlayer* gambler) const
+BjPlayer* Bj::FindSpeaker() const
 {
-    if (gambler && gambler->GetSeat() == kDealerSeat)
-        return nullptr;
-    if (gambler && !gambler->IsHuman())
-        return gambler;
-    const int32_t start = static_cast<int32_t>(RandomBelow(kPlayerSeats));
-    for (int32_t step = 0; step < kPlayerSeats; ++step)
-    {
-        BjPlayer* player = seats[(start + step) % kPlayerSeats];
-        if (player && player->IsSeated() && !player->IsHuman())
-            return player;
-    }
-    return nullptr;
+    std::array<bool, kPlayerSeats> computers{};
+    for (int32_t seat = 0; seat < kPlayerSeats; ++seat)
+        computers[seat] = seats[seat] && seats[seat]->IsSeated() && !seats[seat]->IsHuman();
+    const auto start = static_cast<int32_t>(RandomBelow(kPlayerSeats));
+    return GetSeat(BjTableTalk::SpeakerSeat(turn, computers, start));
 }
 
 void Bj::SayRemark(int32_t kind, kelScript* caller)
 {
     BjPlayer* gambler = GetCurrentGambler();
-    BjPlayer* speaker = FindSpeaker(gambler);
+    BjPlayer* speaker = FindSpeaker();
     if (!speaker)
         return Say(nullptr, {}, caller);
     if (kind == BjTableTalk::kStandings)

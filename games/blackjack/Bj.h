@@ -203,7 +203,7 @@ private:
     bool IsDecisionPoint() const;
     void OpenDoneDialog();
     bool HumanTookPart() const;
-    BjPlayer* FindSpeaker(BjPlayer* gambler) const;
+    BjPlayer* FindSpeaker() const;
     void SayStandingsRemark(BjPlayer* speaker, kelScript* caller);
     bool PassesDoubleRule(const BjPlayer& player) const;
 

@@ -121,6 +121,19 @@ BjTableTalk::Remark BjTableTalk::For(int32_t kind, const Facts& gambler)
     }
 }
 
+int32_t BjTableTalk::SpeakerSeat(int32_t turn, const std::array<bool, 4>& computers, int32_t start)
+{
+    constexpr int32_t kSeats = 4;
+    if (turn == kSeats)
+        return kNone;
+    if (turn >= 0 && turn < kSeats && computers[turn])
+        return turn;
+    for (int32_t step = 0; step < kSeats; ++step)
+        if (const int32_t seat = (start + step) % kSeats; computers[seat])
+            return seat;
+    return kNone;
+}
+
 BjTableTalk::Remark BjTableTalk::ForStandings(int32_t event, bool byHimself)
 {
     switch (event)

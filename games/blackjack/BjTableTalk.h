@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 // What the computer characters say about the play: from the kind of event and the facts of the
@@ -49,6 +50,11 @@ struct BjTableTalk
     };
 
     static Remark For(int32_t kind, const Facts& gambler);
+
+    // Who speaks: the gambler in turn when he is a computer (`computers` marks the seated
+    // computer players of seats 0 to 3); otherwise the first computer from seat `start` on,
+    // wrapping; nobody for the dealer's turn or a table without computers.
+    static int32_t SpeakerSeat(int32_t turn, const std::array<bool, 4>& computers, int32_t start);
 
     // The standings remarks of a tournament round's end.
     enum StandingsEvent : int32_t
