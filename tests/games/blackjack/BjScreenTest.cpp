@@ -253,3 +253,62 @@ TEST_F(BjScreenTest, DontAskMeAgainEndsThePauseForGood)
     EXPECT_FALSE(done.IsShown());
 }
 } // namespace
+
+namespace
+{
+class BjHurryTest : public BjTableTest
+{
+protected:
+    void SetUp() override
+    {
+        BjTableTest::SetUp();
+        Bj::SetNoWaits(false);
+        tex::Picture arm;
+        for (int32_t cel = 0; cel < 8; ++cel)
+            AddCel(arm, 0, SolidCel(20, 10, 5));
+        for (int32_t view = 5026; view <= 5039; ++view)
+            Write(view, arm);
+        Casino();
+        SetRuleByte(BjRules::kDealerVoiceByte, 0);
+        EnterTable();
+    }
+
+    // Frames from the first arm picture of a deal to the end of the deal; a click on the felt
+    // at the arm's first picture when `click`.
+    int32_t DealFrames(bool click)
+    {
+        const auto armShown = [&] { return Table().GetArmA()->IsVisible(); };
+        EXPECT_TRUE(
+            RunUntil([&] { return Table().GetPhase() == Bj::kDealing && armShown(); }, 40000));
+        if (click)
+        {
+            kelEvent event;
+            event.type = kelEvent::kButtonDown;
+            event.x = 300;
+            event.y = 150;
+            event.modifiers = kelEvent::kLeftButton;
+            Send(event);
+            EXPECT_TRUE(Table().IsHurrying());
+        }
+        int32_t frames = 0;
+        while (Table().GetPhase() == Bj::kDealing && frames < 40000)
+        {
+            RunOneFrame(*game);
+            ++frames;
+        }
+        for (int32_t seat = 0; seat < Bj::kSeats; ++seat)
+            EXPECT_EQ(Seat(seat).GetHand().Count(), 2) << "seat " << seat;
+        EXPECT_TRUE(RunUntil([&] { return State() == Bj::kRoundOverState; }, 40000));
+        return frames;
+    }
+};
+
+// A click while the dealer's arms deal hurries the rest of the deal.
+TEST_F(BjHurryTest, ClickDuringTheDealHurriesIt)
+{
+    ASSERT_TRUE(game->AnimationsOn());
+    const int32_t animated = DealFrames(false);
+    const int32_t hurried = DealFrames(true);
+    EXPECT_LT(hurried * 3, animated) << hurried << " against " << animated;
+}
+} // namespace
