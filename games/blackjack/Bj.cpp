@@ -15,7 +15,6 @@
 #include "engine/platform/DebugPrint.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/SystemMessageBox.h"
-#include "games/blackjack/ActionButton.h"
 #include "games/blackjack/ActionDialog.h"
 #include "games/blackjack/BjAI.h"
 #include "games/blackjack/BjActions.h"
@@ -76,9 +75,8 @@ constexpr int32_t kInsuranceCall = 2;
 constexpr int32_t kResultCall = 3;
 constexpr int32_t kBlackjackCall = 4;
 constexpr int32_t kCardWaitTicks = 10;
-// The round-over dialog stands this far below the centre.
+// The action and round-over dialogs stand this far below the centre.
 constexpr int32_t kDialogDrop = 170;
-constexpr int32_t kLobby = 9000;
 
 Game* CasinoGame()
 {
@@ -465,7 +463,7 @@ void Bj::EndTournament()
     if (game)
         game->SetTournamentPlay(0);
     if (TheGame)
-        TheGame->RequestRoom(kLobby);
+        TheGame->RequestRoom(Game::kLobby);
 }
 
 // The prize goes onto the bank of the winner's file, capped as every bank is; a file that cannot
