@@ -22,6 +22,8 @@ constexpr int32_t kButtonY = 37;
 constexpr int32_t kCheckBoxX = 15;
 constexpr int32_t kCheckBoxY = 69;
 constexpr int32_t kPartPriority = 1;
+// Continue wears the default button's looks.
+constexpr int32_t kDefaultLooks[4] = {4, 5, 6, 7};
 
 int32_t SeatsInRound()
 {
@@ -45,7 +47,8 @@ const char* BjDoneDialog::TitleForTable()
     if (!TheBj || !game || !game->IsTournamentPlay() || !room)
         return "Next Hand";
     const bool lastRound = TheBj->GetRoundsPlayed() >= room->GetTournamentRounds();
-    if (lastRound && TheBj->Standings().Leader() != BjStandings::kNobody)
+    const BjStandings standings = TheBj->Standings();
+    if (lastRound && standings.LeaderBank() > 0 && standings.Leader() != BjStandings::kNobody)
         return "Tournament Over";
     return SeatsInRound() == 1 ? "Tournament Over" : "Next Hand";
 }
@@ -59,7 +62,7 @@ void BjDoneDialog::Build()
         button = new BjDonePlaying(this);
         DialogParts::PlaceButton(button, this, "Continue", kButtonX, kButtonY, kPartPriority,
                                  DialogParts::kEnter);
-        button->SetLookCels(4, 5, 6, 7);
+        button->SetLookCels(kDefaultLooks[0], kDefaultLooks[1], kDefaultLooks[2], kDefaultLooks[3]);
         button->Hide();
     }
     if (!checkBox)
