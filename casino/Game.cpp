@@ -30,6 +30,7 @@
 #include "games/blackjack/BjRoom.h"
 #include "games/craps/CrapsRoom.h"
 #include "games/machines/SlotsRoom.h"
+#include "games/machines/VPokerRoom.h"
 #include "games/paigow/PaigowRoom.h"
 #include "games/roulette/RouletteRoom.h"
 #include "online/ORVO.h"
@@ -254,6 +255,8 @@ kelRoom* Game::BuildRoom(int32_t roomNumber)
             return new RoomChar;
         case kSlotsRoom:
             return new SlotsRoom;
+        case VPokerRoom::kRoomNumber:
+            return new VPokerRoom;
         case kOnlineWaitingRoom:
             // The waiting room is handed the room to go back to after on-line play; it is used up.
             AutoReturnRoom = 0;
