@@ -352,9 +352,9 @@ TEST_F(VPokerRoomTest, ABrokePlayerIsOfferedHelpUntilSkipped)
     EnterMachine(0, 5, MakeMoney(4, 0));
     ASSERT_TRUE(RunToIdle());
     ASSERT_NE(TheVPokerRoom->GetOutOfMoneyDialog(), nullptr);
-    delete TheVPokerRoom->GetOutOfMoneyDialog();
-    TheVPokerRoom->OutOfMoneyClosed(TheVPokerRoom->GetOutOfMoneyDialog());
-    Player().SetSkip(1);
+    // Its preselected choice is to be skipped.
+    TheVPokerRoom->GetOutOfMoneyDialog()->Apply();
+    EXPECT_TRUE(Player().IsSkipped());
     Script().SetNextState(VPokerRoomScript::kIdle);
     Script().SetTicks(0);
     RunOneFrame(*game);
