@@ -1,6 +1,8 @@
 #include "games/machines/SlotsRoom.h"
 
+#include "casino/GamblersBank.h"
 #include "casino/Game.h"
+#include "engine/platform/DebugPrint.h"
 #include "engine/kel/kelScript.h"
 #include "engine/platform/VApplication.h"
 #include "games/machines/SlotMachine.h"
@@ -93,8 +95,16 @@ void SlotsRoom::OnPlayersChanged()
 
 void SlotsRoom::LeaveTable()
 {
-    if (SlotMachine* machine = Machine())
-        machine->ReturnCredits();
+    SlotMachine* machine = Machine();
+    if (!machine)
+        return;
+    machine->ReturnCredits();
+    if (const Gambler* player = GetCurrentGambler())
+    {
+        const Money& bank = player->GetBank()->GetAmount();
+        DebugPrint("Slots left with a bank of %d.%02d dollars\n", static_cast<int>(bank.dollars),
+                   static_cast<int>(bank.cents));
+    }
 }
 
 void SlotsRoom::DoTableAction(int32_t item)

@@ -3,29 +3,25 @@
 // Actions menu's Hold items, cashes out and leaves; and the same visit with every video poker
 // picture and sound missing.
 
+#include "tests/support/InputScript.h"
 #include "tests/support/ProgramCopy.h"
 #include "tests/support/SignedInPlayer.h"
 
 #include <gtest/gtest.h>
-#include <regex>
 #include <string>
 
 namespace
 {
 namespace fs = std::filesystem;
+using test_support::AppendClick;
 using test_support::CountOf;
+using test_support::FrameAt;
+using test_support::SumAfter;
 
 constexpr int32_t kHands = 200;
 constexpr int32_t kFirstHand = 4000;
 constexpr int32_t kHandMs = 3500;
 constexpr int32_t kStartingBank = 5000;
-
-void Click(std::string& input, int32_t ms, int32_t x, int32_t y)
-{
-    input += std::to_string(ms) + " down left " + std::to_string(x) + " " + std::to_string(y) +
-             "\n" + std::to_string(ms + 50) + " up left " + std::to_string(x) + " " +
-             std::to_string(y) + "\n";
-}
 
 // Games > Video Poker > Wild Thing > $1 Machine, a bet from the chips, then hand after
 // hand: money through the coin slot every fourth hand, Bet Max (which deals), a hold by a card
@@ -36,39 +32,39 @@ std::string Visit()
     std::string input = "200 down left 32 460\n250 up left 32 460\n400 move 60 300\n"
                         "1200 move 180 300\n1400 move 180 405\n2000 move 300 405\n"
                         "2600 move 310 405\n";
-    Click(input, 2800, 310, 405);
-    Click(input, 3500, 578, 427);
+    AppendClick(input, 2800, 310, 405);
+    AppendClick(input, 3500, 578, 427);
     for (int32_t hand = 0; hand < kHands; ++hand)
     {
         const int32_t at = kFirstHand + hand * kHandMs;
         if (hand % 4 == 0)
-            Click(input, at, 483, 390);
-        Click(input, at + 800, 43, 427);
+            AppendClick(input, at, 483, 390);
+        AppendClick(input, at + 800, 43, 427);
         switch (hand % 4)
         {
             case 0:
-                Click(input, at + 2000, 158 + 55 * (hand % 5), 328);
+                AppendClick(input, at + 2000, 158 + 55 * (hand % 5), 328);
                 break;
             case 1:
-                Click(input, at + 2000, 75, 466);
-                Click(input, at + 2400, 100, 188 + 20 * (hand % 5));
+                AppendClick(input, at + 2000, 75, 466);
+                AppendClick(input, at + 2400, 100, 188 + 20 * (hand % 5));
                 break;
             case 2:
-                Click(input, at + 2000, 241, 427);
+                AppendClick(input, at + 2000, 241, 427);
                 break;
             default:
                 break;
         }
-        Click(input, at + 2800, 307, 427);
+        AppendClick(input, at + 2800, 307, 427);
     }
     const int32_t end = kFirstHand + kHands * kHandMs;
-    Click(input, end, 373, 427);
-    Click(input, end + 1000, 188, 466);
-    Click(input, end + 2500, 235, 440);
+    AppendClick(input, end, 373, 427);
+    AppendClick(input, end + 1000, 188, 466);
+    AppendClick(input, end + 2500, 235, 440);
     return input;
 }
 
-constexpr int32_t kFrames = (kFirstHand + kHands * kHandMs + 5000) * 60 / 1000;
+constexpr int32_t kFrames = FrameAt(kFirstHand + kHands * kHandMs + 5000);
 
 test_support::Outcome PlayVisit(test_support::ProgramCopy& program)
 {
@@ -76,10 +72,10 @@ test_support::Outcome PlayVisit(test_support::ProgramCopy& program)
     folder.Write("user0.log", test_support::SignedInPlayerFile());
     folder.Write("input.txt", Visit());
     // The first hand dealt, held and paid, and the machine after the cash out.
-    constexpr int32_t kDealt = (kFirstHand + 1900) * 60 / 1000;
-    constexpr int32_t kHeld = (kFirstHand + 2700) * 60 / 1000;
-    constexpr int32_t kPaid = (kFirstHand + kHandMs - 100) * 60 / 1000;
-    constexpr int32_t kCashedOut = (kFirstHand + kHands * kHandMs + 900) * 60 / 1000;
+    constexpr int32_t kDealt = FrameAt(kFirstHand + 1900);
+    constexpr int32_t kHeld = FrameAt(kFirstHand + 2700);
+    constexpr int32_t kPaid = FrameAt(kFirstHand + kHandMs - 100);
+    constexpr int32_t kCashedOut = FrameAt(kFirstHand + kHands * kHandMs + 900);
     return program.Run({"--headless", "--input", "input.txt", "--seed", "7", "--frames",
                         std::to_string(kFrames), "--dump", std::to_string(kDealt) + ":dealt.png",
                         "--dump", std::to_string(kHeld) + ":held.png", "--dump",
@@ -88,12 +84,7 @@ test_support::Outcome PlayVisit(test_support::ProgramCopy& program)
                        {{"TAVRIN_TRACE", "1"}});
 }
 
-int32_t BankOnLeaving(const std::string& trace)
-{
-    std::smatch match;
-    const std::regex left("Video poker left with a bank of (-?[0-9]+) dollars");
-    return std::regex_search(trace, match, left) ? std::stoi(match[1]) : -1;
-}
+constexpr const char* kLeft = "Video poker left with a bank of ";
 
 TEST(VPokerProgramTest, TwoHundredHandsWithTheMouseKeepEveryDollar)
 {
@@ -109,14 +100,11 @@ TEST(VPokerProgramTest, TwoHundredHandsWithTheMouseKeepEveryDollar)
     EXPECT_GT(CountOf(outcome.errors, "Video poker held -----"), 0);
     EXPECT_GT(CountOf(outcome.errors, "Video poker held -H---"), 0);
     // Every hand bet five $1 coins; what the payouts brought came back with the cash out.
-    int64_t paid = 0;
     int32_t hands = 0;
-    const std::regex payout("Video poker paid ([0-9]+) for [^\\n]* at 5 coins");
-    for (std::sregex_iterator it(outcome.errors.begin(), outcome.errors.end(), payout), last;
-         it != last; ++it, ++hands)
-        paid += std::stoi((*it)[1]);
+    const int64_t paid = SumAfter(outcome.errors, "Video poker paid ", &hands);
     EXPECT_EQ(hands, kHands);
-    EXPECT_EQ(BankOnLeaving(outcome.errors), kStartingBank - 5 * kHands + paid);
+    EXPECT_EQ(CountOf(outcome.errors, " at 5 coins"), kHands);
+    EXPECT_EQ(SumAfter(outcome.errors, kLeft), kStartingBank - 5 * kHands + paid);
     for (const char* picture : {"dealt.png", "held.png", "paid.png", "cashed.png"})
         EXPECT_TRUE(program.ReadPicture(picture)) << picture;
 }
@@ -137,7 +125,8 @@ TEST(VPokerProgramTest, TheVisitEndsWithEveryVideoPokerPictureAndSoundMissing)
         folder.Write(std::to_string(sound) + ".WAV", "");
     const test_support::Outcome outcome = PlayVisit(program);
     ASSERT_EQ(outcome.exitCode, 0) << outcome.errors;
-    EXPECT_EQ(BankOnLeaving(outcome.errors), kStartingBank);
+    EXPECT_EQ(SumAfter(outcome.errors, kLeft), kStartingBank);
+    EXPECT_EQ(CountOf(outcome.errors, kLeft), 1);
     EXPECT_TRUE(program.ReadPicture("cashed.png"));
 }
 } // namespace
