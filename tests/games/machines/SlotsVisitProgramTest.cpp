@@ -2,16 +2,13 @@
 // Games menu, feeds it with the coin slot, spins 200 times with the buttons and the arm, cashes
 // out and leaves; and the same visit with every slot machine picture and sound missing.
 
-#include "tests/support/InputScript.h"
-#include "tests/support/ProgramCopy.h"
-#include "tests/support/SignedInPlayer.h"
+#include "tests/support/MachineVisit.h"
 
 #include <gtest/gtest.h>
 #include <string>
 
 namespace
 {
-namespace fs = std::filesystem;
 using test_support::AppendClick;
 using test_support::CountOf;
 using test_support::FrameAt;
@@ -53,24 +50,18 @@ std::string Visit()
 
 test_support::Outcome PlayVisit(test_support::ProgramCopy& program)
 {
-    const test_support::TemporaryFolder& folder = program.Folder();
-    folder.Write("user0.log", test_support::SignedInPlayerFile());
-    folder.Write("input.txt", Visit());
     // The first spin's reels turning and at rest with its win lit, and the machine after the
     // cash out.
-    return program.Run({"--headless", "--input", "input.txt", "--seed", "7", "--frames",
-                        std::to_string(FrameAt(kEnd + 5000)), "--dump",
-                        std::to_string(FrameAt(kFirstSpin + 1500)) + ":spinning.png", "--dump",
-                        std::to_string(FrameAt(kFirstSpin + kSpinMs - 100)) + ":stopped.png",
-                        "--dump", std::to_string(FrameAt(kEnd + 900)) + ":cashed.png"},
-                       {{"TAVRIN_TRACE", "1"}});
+    return test_support::RunVisit(program, Visit(), FrameAt(kEnd + 5000),
+                                  {{FrameAt(kFirstSpin + 1500), "spinning.png"},
+                                   {FrameAt(kFirstSpin + kSpinMs - 100), "stopped.png"},
+                                   {FrameAt(kEnd + 900), "cashed.png"}});
 }
 
 TEST(SlotsVisitProgramTest, TwoHundredSpinsWithTheButtonsAndTheArmKeepEveryDollar)
 {
     test_support::ProgramCopy program;
-    fs::copy_file(fs::path(TAVRIN_PROGRAM_DIR) / "VELMORA.PRF",
-                  program.Folder().Path() / "VELMORA.PRF");
+    test_support::CopyArt(program);
     const test_support::Outcome outcome = PlayVisit(program);
     ASSERT_EQ(outcome.exitCode, 0) << outcome.errors;
     int32_t spins = 0;
@@ -92,17 +83,12 @@ TEST(SlotsVisitProgramTest, TwoHundredSpinsWithTheButtonsAndTheArmKeepEveryDolla
 TEST(SlotsVisitProgramTest, TheVisitEndsWithEverySlotMachinePictureAndSoundMissing)
 {
     test_support::ProgramCopy program;
-    const test_support::TemporaryFolder& folder = program.Folder();
-    fs::copy_file(fs::path(TAVRIN_PROGRAM_DIR) / "VELMORA.PRF", folder.Path() / "VELMORA.PRF");
-    // An empty loose file stands in front of the package and holds no picture or sound.
-    for (int32_t view = 90001; view <= 90125; ++view)
-        folder.Write(std::to_string(view) + ".TEX", "");
-    folder.Write("1079.TEX", "");
-    for (const int32_t font : {46, 53})
-        folder.Write(std::to_string(font) + ".FNT", "");
-    for (const int32_t sound :
-         {100004, 101000, 101004, 101009, 101010, 101011, 101012, 101013, 101014})
-        folder.Write(std::to_string(sound) + ".WAV", "");
+    test_support::CopyArt(program);
+    test_support::HideResourceRange(program, "TEX", 90001, 90125);
+    test_support::HideResources(program, "TEX", {1079});
+    test_support::HideResources(program, "FNT", {46, 53});
+    test_support::HideResources(
+        program, "WAV", {100004, 101000, 101004, 101009, 101010, 101011, 101012, 101013, 101014});
     const test_support::Outcome outcome = PlayVisit(program);
     ASSERT_EQ(outcome.exitCode, 0) << outcome.errors;
     EXPECT_EQ(CountOf(outcome.errors, kLeft), 1);

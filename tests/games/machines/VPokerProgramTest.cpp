@@ -3,16 +3,13 @@
 // Actions menu's Hold items, cashes out and leaves; and the same visit with every video poker
 // picture and sound missing.
 
-#include "tests/support/InputScript.h"
-#include "tests/support/ProgramCopy.h"
-#include "tests/support/SignedInPlayer.h"
+#include "tests/support/MachineVisit.h"
 
 #include <gtest/gtest.h>
 #include <string>
 
 namespace
 {
-namespace fs = std::filesystem;
 using test_support::AppendClick;
 using test_support::CountOf;
 using test_support::FrameAt;
@@ -64,24 +61,15 @@ std::string Visit()
     return input;
 }
 
-constexpr int32_t kFrames = FrameAt(kFirstHand + kHands * kHandMs + 5000);
-
 test_support::Outcome PlayVisit(test_support::ProgramCopy& program)
 {
-    const test_support::TemporaryFolder& folder = program.Folder();
-    folder.Write("user0.log", test_support::SignedInPlayerFile());
-    folder.Write("input.txt", Visit());
     // The first hand dealt, held and paid, and the machine after the cash out.
-    constexpr int32_t kDealt = FrameAt(kFirstHand + 1900);
-    constexpr int32_t kHeld = FrameAt(kFirstHand + 2700);
-    constexpr int32_t kPaid = FrameAt(kFirstHand + kHandMs - 100);
-    constexpr int32_t kCashedOut = FrameAt(kFirstHand + kHands * kHandMs + 900);
-    return program.Run({"--headless", "--input", "input.txt", "--seed", "7", "--frames",
-                        std::to_string(kFrames), "--dump", std::to_string(kDealt) + ":dealt.png",
-                        "--dump", std::to_string(kHeld) + ":held.png", "--dump",
-                        std::to_string(kPaid) + ":paid.png", "--dump",
-                        std::to_string(kCashedOut) + ":cashed.png"},
-                       {{"TAVRIN_TRACE", "1"}});
+    const int32_t end = kFirstHand + kHands * kHandMs;
+    return test_support::RunVisit(program, Visit(), FrameAt(end + 5000),
+                                  {{FrameAt(kFirstHand + 1900), "dealt.png"},
+                                   {FrameAt(kFirstHand + 2700), "held.png"},
+                                   {FrameAt(kFirstHand + kHandMs - 100), "paid.png"},
+                                   {FrameAt(end + 900), "cashed.png"}});
 }
 
 constexpr const char* kLeft = "Video poker left with a bank of ";
@@ -89,8 +77,7 @@ constexpr const char* kLeft = "Video poker left with a bank of ";
 TEST(VPokerProgramTest, TwoHundredHandsWithTheMouseKeepEveryDollar)
 {
     test_support::ProgramCopy program;
-    fs::copy_file(fs::path(TAVRIN_PROGRAM_DIR) / "VELMORA.PRF",
-                  program.Folder().Path() / "VELMORA.PRF");
+    test_support::CopyArt(program);
     const test_support::Outcome outcome = PlayVisit(program);
     ASSERT_EQ(outcome.exitCode, 0) << outcome.errors;
     EXPECT_EQ(CountOf(outcome.errors, "Video poker dealt "), kHands);
@@ -114,15 +101,11 @@ TEST(VPokerProgramTest, TwoHundredHandsWithTheMouseKeepEveryDollar)
 TEST(VPokerProgramTest, TheVisitEndsWithEveryVideoPokerPictureAndSoundMissing)
 {
     test_support::ProgramCopy program;
-    const test_support::TemporaryFolder& folder = program.Folder();
-    fs::copy_file(fs::path(TAVRIN_PROGRAM_DIR) / "VELMORA.PRF", folder.Path() / "VELMORA.PRF");
-    // An empty loose file stands in front of the package and holds no picture or sound.
-    for (int32_t view = 80001; view <= 80030; ++view)
-        folder.Write(std::to_string(view) + ".TEX", "");
-    folder.Write("1079.TEX", "");
-    folder.Write("42.FNT", "");
-    for (const int32_t sound : {100003, 100004, 101000, 101012, 101013, 101014})
-        folder.Write(std::to_string(sound) + ".WAV", "");
+    test_support::CopyArt(program);
+    test_support::HideResourceRange(program, "TEX", 80001, 80030);
+    test_support::HideResources(program, "TEX", {1079});
+    test_support::HideResources(program, "FNT", {42});
+    test_support::HideResources(program, "WAV", {100003, 100004, 101000, 101012, 101013, 101014});
     const test_support::Outcome outcome = PlayVisit(program);
     ASSERT_EQ(outcome.exitCode, 0) << outcome.errors;
     EXPECT_EQ(SumAfter(outcome.errors, kLeft), kStartingBank);
