@@ -2,15 +2,13 @@
 
 #include "casino/GamblersBank.h"
 #include "casino/Game.h"
-#include "engine/platform/DebugPrint.h"
 #include "engine/kel/kelScript.h"
+#include "engine/platform/DebugPrint.h"
 #include "engine/platform/VApplication.h"
 #include "games/machines/SlotMachine.h"
 #include "games/machines/Slots.h"
 #include "games/machines/SlotsPlayer.h"
 #include "games/machines/SlotsRoomScript.h"
-
-#include <cstring>
 
 SlotsRoom* TheSlotsRoom = nullptr;
 
@@ -52,18 +50,6 @@ void SlotsRoom::Init()
 Gambler* SlotsRoom::GetCurrentGambler()
 {
     return TheSlots ? TheSlots->GetPlayer() : nullptr;
-}
-
-Gambler* SlotsRoom::GetGamblerOfCharacter(BoardCharacter* character)
-{
-    Gambler* player = GetCurrentGambler();
-    return player && player->GetCharacter() == character ? player : nullptr;
-}
-
-Gambler* SlotsRoom::FindHumanGambler(const char* name)
-{
-    Gambler* player = GetCurrentGambler();
-    return player && name && std::strcmp(player->GetName(), name) == 0 ? player : nullptr;
 }
 
 void SlotsRoom::OnPlayerReset(Gambler*)

@@ -9,8 +9,6 @@
 #include "games/machines/VPokerRoomScript.h"
 #include "games/machines/VideoPoker.h"
 
-#include <cstring>
-
 VPokerRoom* TheVPokerRoom = nullptr;
 
 namespace
@@ -52,18 +50,6 @@ void VPokerRoom::Init()
 Gambler* VPokerRoom::GetCurrentGambler()
 {
     return TheVideoPoker ? TheVideoPoker->GetPlayer() : nullptr;
-}
-
-Gambler* VPokerRoom::GetGamblerOfCharacter(BoardCharacter* character)
-{
-    Gambler* player = GetCurrentGambler();
-    return player && player->GetCharacter() == character ? player : nullptr;
-}
-
-Gambler* VPokerRoom::FindHumanGambler(const char* name)
-{
-    Gambler* player = GetCurrentGambler();
-    return player && name && std::strcmp(player->GetName(), name) == 0 ? player : nullptr;
 }
 
 void VPokerRoom::OnPlayerReset(Gambler*)
