@@ -285,13 +285,17 @@ TEST_F(VPokerRoomTest, TheTutorialShowsTheStrategyOfTheDealtHand)
     EXPECT_EQ(tutorial->GetLesson().number, VideoPoker::kStrategyLesson);
     EXPECT_STREQ(topic.title, "Strategy");
     EXPECT_STREQ(topic.text, VPStrategyText::For(machine.Play().GetAdvisor().GetAdvice(), 8));
+    // Between hands the machine's own lesson comes back.
+    machine.DealOrDraw();
+    ASSERT_TRUE(RunToIdle());
+    EXPECT_EQ(tutorial->GetLesson().number, VideoPoker::kLesson);
 }
 
 // The coin slot's limits: nothing without a coin's worth, a bet below one coin raised to it,
 // the machine full at its limit, and one credit short of it only one coin taken.
 TEST_F(VPokerRoomTest, TheCoinSlotKeepsToTheBankAndTheCreditLimit)
 {
-    VPMachine& machine = EnterMachine(0, 25, MakeMoney(1'000'000'000, 0));
+    VPMachine& machine = EnterMachine(0, 25, MakeMoney(500'000'000, 0));
     constexpr int32_t kLimit = 100'000'000 / 25;
     Insert(machine, (kLimit - 1) * 25);
     EXPECT_EQ(machine.GetCredits(), kLimit - 1);
@@ -304,10 +308,25 @@ TEST_F(VPokerRoomTest, TheCoinSlotKeepsToTheBankAndTheCreditLimit)
     EXPECT_EQ(machine.GetCredits(), kLimit);
     ASSERT_FALSE(Captions().empty());
     EXPECT_EQ(Captions().back(), "Machine Full");
-    // Cashing out brings every credit home.
-    machine.CashOut();
-    EXPECT_EQ(Bank(), 1'000'000'000);
+    // A win that takes the credits past the limit moves every credit to the bank at once.
+    const int64_t full = Bank();
+    int64_t net = kLimit;
+    for (int32_t hand = 0; hand < 200 && machine.GetCredits() > 0; ++hand)
+    {
+        machine.BetMax();
+        ASSERT_TRUE(RunToIdle());
+        net -= 5;
+        const int32_t payout =
+            VPKinds::GetPayout(0, machine.Play().GetAdvisor().GetCategory(), 5, false);
+        net += payout;
+        machine.HoldAll();
+        machine.DealOrDraw();
+        ASSERT_TRUE(RunToIdle());
+        EXPECT_EQ(machine.GetCredits() == 0, net > kLimit) << hand;
+    }
     EXPECT_EQ(machine.GetCredits(), 0);
+    EXPECT_EQ(Bank(), full + net * 25);
+    EXPECT_EQ(machine.GetSound(0)->GetNumber(), VPPlay::kSoundCashOut);
 }
 
 TEST_F(VPokerRoomTest, ABetBelowOneCoinIsRaisedAndAShortBankInsertsNothing)
