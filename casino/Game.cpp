@@ -32,6 +32,7 @@
 #include "games/keno/KenoRoom.h"
 #include "games/keno/KenoTicketEditor.h"
 #include "games/machines/SlotsRoom.h"
+#include "games/machines/VPokerRoom.h"
 #include "games/paigow/PaigowRoom.h"
 #include "games/poker/room/RoomPoker.h"
 #include "games/roulette/RouletteRoom.h"
@@ -238,6 +239,8 @@ kelRoom* Game::BuildRoom(int32_t roomNumber)
             return new RoomChar;
         case kSlotsRoom:
             return new SlotsRoom;
+        case VPokerRoom::kRoomNumber:
+            return new VPokerRoom;
         case kOnlineWaitingRoom:
             // The waiting room is handed the room to go back to after on-line play; it is used up.
             return new RoomORVO(std::exchange(AutoReturnRoom, 0));
