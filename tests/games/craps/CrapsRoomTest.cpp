@@ -5,8 +5,10 @@
 #include "casino/BoardCharacter.h"
 #include "casino/GameBlock.h"
 #include "casino/PlayerRecord.h"
+#include "casino/TutorialDialog.h"
 #include "engine/kel/kelCheckBox.h"
 #include "engine/kel/kelEvent.h"
+#include "engine/kel/kelProp.h"
 #include "games/craps/CrapsContinueButton.h"
 #include "games/craps/CrapsContinueDialog.h"
 #include "games/craps/CrapsDialogDice.h"
@@ -18,6 +20,8 @@
 #include "tests/games/craps/CrapsTableFixture.h"
 
 #include <gtest/gtest.h>
+#include <set>
+#include <vector>
 
 namespace
 {
@@ -140,10 +144,17 @@ TEST_F(CrapsRoomTest, PracticeStopsTheFirstDoneWithAMissingBet)
     ASSERT_TRUE(craps->IsBettingOpen());
     ASSERT_TRUE(game->IsPracticeMode());
     EXPECT_NE(craps->GetHintTopic(0).find("Pass Line"), std::string::npos);
+    TutorialDialog* tutorial = TutorialDialog::Current();
+    ASSERT_NE(tutorial, nullptr);
+    EXPECT_EQ(tutorial->GetLesson().number, Craps::kLesson);
+    EXPECT_STREQ(tutorial->GetLesson().topics[0].title, "Betting");
+    EXPECT_EQ(tutorial->GetLesson().topics[0].text, craps->GetHintTopic(0));
     CrapsDonePlaying& done = *craps->GetDoneDialog()->GetButton();
     done.DoAction(0);
     EXPECT_TRUE(craps->IsBettingOpen());
     EXPECT_TRUE(craps->IsAdviceGiven());
+    EXPECT_TRUE(tutorial->IsPinned()) << "the advice is shown open";
+    EXPECT_EQ(tutorial->GetLesson().topics[1].text, craps->GetHintTopic(1));
     done.DoAction(0);
     EXPECT_FALSE(craps->IsBettingOpen());
     EXPECT_FALSE(craps->IsAdviceGiven());
@@ -205,5 +216,66 @@ TEST_F(CrapsRoomTest, TournamentOddsAndHiddenBets)
         Seat(seat).doneBetting = 1;
     EXPECT_EQ(room->IsSeatBetHidden(1), 0);
     game->SetTournamentPlay(0);
+}
+// The Hint flashes what the advice recommends for the bets held; tailored, what the player
+// holds already is left out and only a come point short of odds flashes.
+TEST_F(CrapsRoomTest, TheHintFlashesTheRecommendedAreas)
+{
+    using namespace CrapsRules;
+    struct Case
+    {
+        const char* name;
+        int32_t point;
+        int32_t tailored;
+        std::vector<int32_t> held;
+        std::set<int32_t> highlights;
+        std::set<int32_t> oddsHints;
+    };
+    const int32_t comePoint6 = kComePoints + 2;
+    const int32_t comeOdds6 = kComeOdds + 2;
+    const Case cases[] = {
+        {"come-out", 0, 1, {}, {PassLine, DontPass}, {}},
+        {"come-out with a line bet", 0, 1, {PassLine}, {PassLine, DontPass}, {}},
+        {"point, nothing held", 6, 1, {}, {Come, DontCome, PassLine, DontPass}, {}},
+        {"point, pass line", 6, 1, {PassLine}, {Come, DontCome}, {PassOdds}},
+        {"point, don't pass", 6, 1, {DontPass}, {Come, DontCome}, {DontPassOdds}},
+        {"point, all held", 6, 1, {PassLine, PassOdds, Come}, {}, {}},
+        {"come point short of odds", 6, 1, {PassLine, PassOdds, comePoint6}, {comePoint6}, {}},
+        {"not tailored",
+         6,
+         0,
+         {PassLine, PassOdds, comePoint6, comeOdds6},
+         {Come, DontCome, comePoint6},
+         {PassOdds}},
+    };
+    const int32_t seat = craps->FindFirstHumanSeat();
+    ASSERT_GE(seat, 0);
+    craps->SetCurrentPlayer(seat);
+    for (const Case& c : cases)
+    {
+        for (int32_t s = 0; s < 4; ++s)
+            craps->ClearSeatBets(s);
+        craps->SetPoint(c.point);
+        for (int32_t kind : c.held)
+            for (int32_t area = 0; area < kAreaCount; ++area)
+                if (Area(area).GetAreaKind() == kind)
+                {
+                    Area(area).SetSeatBet(seat, MakeMoney(10, 0));
+                    break;
+                }
+        room->ShowHint(c.tailored);
+        std::set<int32_t> highlights;
+        std::set<int32_t> oddsHints;
+        for (int32_t area = 0; area < kAreaCount; ++area)
+        {
+            if (Area(area).GetHighlight() && Area(area).GetHighlight()->GetCycle())
+                highlights.insert(Area(area).GetAreaKind());
+            if (Area(area).GetOddsHint() && Area(area).GetOddsHint()->GetCycle())
+                oddsHints.insert(Area(area).GetAreaKind());
+        }
+        EXPECT_EQ(highlights, c.highlights) << c.name;
+        EXPECT_EQ(oddsHints, c.oddsHints) << c.name;
+        craps->StopFlashing();
+    }
 }
 } // namespace
