@@ -416,7 +416,7 @@ bool Roulette::NoSeatCanPlay()
             continue;
         }
         if (player->CanCoverMinimumBet() || SeatHasBet(player->GetSeat()) ||
-            (player->IsHuman() && !player->IsBroke()))
+            (player->IsHuman() && !player->IsSkipped()))
             canPlay = true;
     }
     return !canPlay;

@@ -154,7 +154,7 @@ int32_t RouletteRoom::IsPlayerBroke(Gambler* gambler)
         gambler = GetCurrentGambler();
     if (!gambler || !TheRoulette || (game && game->IsTournamentPlay()) ||
         !TheRoulette->IsPhase(Roulette::kBettingPhase) || gambler->CanCoverMinimumBet() ||
-        TheRoulette->SeatHasBet(gambler->GetSeat()) || (gambler->IsHuman() && gambler->IsBroke()))
+        TheRoulette->SeatHasBet(gambler->GetSeat()) || (gambler->IsHuman() && gambler->IsSkipped()))
         return 0;
     for (int32_t seat = 0; seat < Roulette::kSeats; ++seat)
         if (const RoulettePlayer* other = TheRoulette->GetSeat(seat);
