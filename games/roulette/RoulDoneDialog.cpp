@@ -60,7 +60,9 @@ void RoulDoneDialog::Build()
         timerText->MoveTo(30, 54);
         timerText->Hide();
     }
-    Center(30, 355);
+    // Centring fits the message to the dialog's width; then the dialog goes to its place.
+    Center(0, 0);
+    MoveTo(30, 355);
 }
 
 void RoulDoneDialog::Open()
