@@ -179,6 +179,8 @@ bool Passes(const StyleLine& line)
 Craps::Craps()
 {
     TheCraps = this;
+    if (const Game* game = TheCasinoGame())
+        playAlone = game->PlaysAlone(kCrapsGame);
     LoadLesson(kNoLesson);
 }
 
@@ -213,6 +215,19 @@ void Craps::LoadOptions()
             SetOptions(read);
         }
     UpdateAvailability();
+    FollowPlayAlone();
+}
+
+// Record 0's "Play alone", changed in the settings, empties or fills the computers' seats.
+void Craps::FollowPlayAlone()
+{
+    Game* game = TheCasinoGame();
+    CasinoRoom* room = CasinoRoom::Current();
+    if (!game || !room || TheORVOCore || !room->CanChangePlayers() || game->IsTournamentPlay() ||
+        game->PlaysAlone(kCrapsGame) == playAlone)
+        return;
+    playAlone = game->PlaysAlone(kCrapsGame);
+    playAlone ? room->ArrangeComputerSeats() : room->FillComputerSeats();
 }
 
 // Every seated gambler has ended its betting turn.

@@ -290,6 +290,7 @@ private:
     void Next(int32_t state, int32_t ticks);
     void SetCurrentWithHighlight(int32_t seat, bool highlight);
     void MakeSeats();
+    void FollowPlayAlone();
     void MakeViews();
     bool AcceptsDice(CrapsPlayer& candidate);
     void StartHumanTurn(CrapsPlayer& player);
@@ -348,6 +349,7 @@ private:
     std::array<std::string, 2> hintTopics;
     int32_t readyForMessages = 1;
     int32_t tournamentRounds = 0;
+    int32_t playAlone = 0;
 
     std::array<CrapsPlayer*, CrapsRules::kSeatCount> seats{};
     std::array<CrapsBetArea*, CrapsRules::kAreaCount> areas{};

@@ -279,3 +279,35 @@ TEST_F(CrapsRoomTest, TheHintFlashesTheRecommendedAreas)
     }
 }
 } // namespace
+
+namespace
+{
+class CrapsRoomComputersTest : public craps_test::CrapsComputersTest
+{
+protected:
+    CasinoRoom* MakeRoom() override { return new CrapsRoom; }
+};
+
+// "Play alone", changed in the settings between rounds, empties the computers' seats; switched
+// off again it fills them.
+TEST_F(CrapsRoomComputersTest, PlayAloneEmptiesAndRefillsTheComputerSeats)
+{
+    for (int32_t frame = 0; frame < 5 && !craps->GetSeat(0); ++frame)
+        RunOneFrame(*game);
+    const auto computers = [&]
+    {
+        int32_t count = 0;
+        for (int32_t seat = 0; seat < 4; ++seat)
+            count += Seat(seat).IsSeated() && !Seat(seat).IsHuman();
+        return count;
+    };
+    ASSERT_EQ(computers(), 3);
+    PlayerRecord& record = *game->GetPlayerRecord(0);
+    record.computersJoin = 0;
+    craps->LoadOptions();
+    EXPECT_EQ(computers(), 0);
+    record.computersJoin = 1;
+    craps->LoadOptions();
+    EXPECT_EQ(computers(), 3);
+}
+} // namespace
