@@ -59,7 +59,8 @@ std::string Click(int32_t ms, int32_t x, int32_t y)
 
 // Ann walks to the $5 table, bets with the $5 chip, tries the ace and the joker as her two-card
 // hand (illegal: the pair would beat the five cards), answers the box and sets the two threes.
-// After that she bets with Space and tries pairs of cards until one is legal, round after round.
+// After that she bets with Space, tries pairs of cards until one is legal and presses Enter for
+// the next hand, round after round.
 std::string HumanScript()
 {
     constexpr std::pair<int32_t, int32_t> kPairs[] = {{5, 6}, {4, 6}, {4, 5}, {3, 6}, {2, 6},
@@ -88,24 +89,41 @@ TEST(PaigowHeadlessProgramTest, ASignedInPlayerBetsAndSetsHandsWithTheMouse)
     constexpr std::array<uint8_t, 3> kCardBack = {40, 60, 150};
     constexpr std::array<uint8_t, 3> kWin = {0, 128, 0};
     constexpr std::array<uint8_t, 3> kLose = {128, 0, 0};
+    constexpr std::array<uint8_t, 3> kDialogStrip = {40, 40, 120};
+    // Ann's pai gow options with the round-over box's Continue button and the dealer's voice on.
+    constexpr size_t kPaigowBlock = 4096 + 3 * 256;
+    std::string file = test_support::SignedInPlayerFile();
+    file[kPaigowBlock + 4] = 1;
+    file[kPaigowBlock + 6] = 1;
     ProgramCopy copy(true);
-    copy.Folder().Write("user0.log", test_support::SignedInPlayerFile());
+    copy.Folder().Write("user0.log", file);
     copy.Folder().Write("input.txt", HumanScript());
-    const test_support::Outcome outcome = copy.Run(
-        {"--headless", "--seed", "7", "--input", "input.txt", "--frames", "200000", "--dump",
-         "3700:bet.png", "--dump", "4100:deal.png", "--dump", "5430:chosen.png", "--dump",
-         "5600:refused.png", "--dump", "5850:settled.png", "--dump", "199999:last.png"},
-        {{"TAVRIN_TRACE", "1"}});
+    const test_support::Outcome outcome =
+        copy.Run({"--headless",      "--seed",           "7",
+                  "--input",         "input.txt",        "--frames",
+                  "200000",          "--dump",           "3700:bet.png",
+                  "--dump",          "4100:deal.png",    "--dump",
+                  "5430:chosen.png", "--dump",           "5600:refused.png",
+                  "--dump",          "5850:settled.png", "--dump",
+                  "6300:next.png",   "--dump",           "199999:last.png"},
+                 {{"TAVRIN_TRACE", "1"}});
     EXPECT_EQ(outcome.exitCode, 0);
     EXPECT_GE(CountOf(outcome.errors, "First deal to = "), 50);
     // Each of the human's hand-setting turns gives the tutor's analysis.
     EXPECT_GE(CountOf(outcome.errors, "Paigow Tutorial: handType "), 50);
+    // The dealer speaks his opening and his own hand's lines, and the round never waits on them.
+    EXPECT_GE(CountOf(outcome.errors, "Dealer playing sync: 52050 sub"), 50);
+    EXPECT_GT(CountOf(outcome.errors, "Dealer playing sync: 52275 sub") +
+                  CountOf(outcome.errors, "Dealer playing sync: 52300 sub"),
+              0);
     const auto bet = copy.ReadPicture("bet.png");
     const auto deal = copy.ReadPicture("deal.png");
     const auto chosen = copy.ReadPicture("chosen.png");
     const auto refused = copy.ReadPicture("refused.png");
     const auto settled = copy.ReadPicture("settled.png");
-    ASSERT_TRUE(bet && deal && chosen && refused && settled && copy.ReadPicture("last.png"));
+    const auto next = copy.ReadPicture("next.png");
+    ASSERT_TRUE(bet && deal && chosen && refused && settled && next &&
+                copy.ReadPicture("last.png"));
     EXPECT_TRUE(HasColour(*bet, 375, 224, kHumanChip)) << "the chip on Ann's circle";
     EXPECT_TRUE(HasColour(*deal, 200, 300, kCardBack)) << "cards dealt face down";
     // The chosen ace drops 25 pixels; refused with the joker, it is back in the row.
@@ -115,5 +133,6 @@ TEST(PaigowHeadlessProgramTest, ASignedInPlayerBetsAndSetsHandsWithTheMouse)
     EXPECT_TRUE(HasColour(*refused, 335, 345, kFelt));
     EXPECT_TRUE(HasColour(*settled, 345, 312, kWin) || HasColour(*settled, 345, 312, kLose))
         << "a result marker on Ann's five cards";
+    EXPECT_TRUE(HasColour(*next, 380, 362, kDialogStrip)) << "the round-over box waits";
 }
 } // namespace
