@@ -1179,7 +1179,9 @@ void Paigow::CountTournamentRound()
         return;
     roundCount = 1;
     if (TournamentRounds() < roundCount && GetLeaderSeat() >= 0)
-        EndTournament();
+        return EndTournament();
+    if (CasinoRoom* room = Room())
+        room->ShowTournamentStatus(roundCount);
     Next(kStateOpen, 0);
     Wake(roundScript);
 }
@@ -1187,36 +1189,21 @@ void Paigow::CountTournamentRound()
 void Paigow::EndTournament()
 {
     const int32_t playing = CountPlayingSeats();
-    Game* game = TheCasinoGame();
+    PaigowPlayer* winner = nullptr;
     if (roundCount > TournamentRounds() || playing == 1)
     {
-        const int32_t leader = GetLeaderSeat();
         if (playing == 0)
             ShowMessageBox(nullptr, "No winner.", "Tournament Over", kOk | kTaskModal);
-        else if (leader >= 0 && seats[leader]->IsHuman() && game)
-            CreditTournamentWinner(*seats[leader]);
+        else if (const int32_t leader = GetLeaderSeat(); leader >= 0)
+            winner = seats[leader];
     }
-    if (game)
-    {
-        game->SetTournamentPlay(0);
-        game->RequestRoom(Game::kLobby);
-    }
-}
-
-void Paigow::CreditTournamentWinner(const PaigowPlayer& winner)
-{
     Game* game = TheCasinoGame();
-    for (int32_t index = 0; index < 8; ++index)
-    {
-        PlayerRecord* record = game->GetPlayerRecord(index);
-        if (record && record->IsHuman() && std::string(record->name) == winner.GetName())
-        {
-            record->bank.dollars = static_cast<int32_t>(std::min<int64_t>(
-                int64_t{record->bank.dollars} + TournamentBuyIn(), GamblersBank::kMostDollars));
-            game->SavePlayerRecord(index);
-            return;
-        }
-    }
+    if (game)
+        game->SetTournamentPlay(0);
+    if (CasinoRoom* room = Room())
+        room->CloseTournament(winner);
+    else if (game)
+        game->RequestRoom(Game::kLobby);
 }
 
 // Remarks.

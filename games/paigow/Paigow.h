@@ -255,7 +255,6 @@ private:
     void SpeakRemark(int32_t speaker, int32_t situation, int32_t common, double chance,
                      double importance, kelScript* script);
     RemarkLine ChooseRoundEndRemark();
-    void CreditTournamentWinner(const PaigowPlayer& winner);
     void Wake(kelScript* script);
     void Settle(PaigowPlayer& seat, int32_t result);
 

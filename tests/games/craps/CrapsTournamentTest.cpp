@@ -122,6 +122,8 @@ TEST_F(CrapsTournamentTest, AHumanWinnerGainsTheBuyIn)
         EXPECT_EQ(record->bank.dollars, humanWins ? 6000 : 5000);
         EXPECT_EQ(record->bank.cents, 40);
         EXPECT_EQ(game->GetRequestedRoom(), Game::kLobby);
+        ASSERT_FALSE(platform.GetBoxes().empty());
+        EXPECT_EQ(platform.GetBoxes().back().text, "WON $1,000") << "the winner dialog";
     }
 }
 } // namespace
