@@ -9,6 +9,7 @@
 #include "engine/kel/kelCheckBox.h"
 #include "engine/kel/kelEvent.h"
 #include "engine/kel/kelProp.h"
+#include "engine/kel/kelText.h"
 #include "games/craps/CrapsContinueButton.h"
 #include "games/craps/CrapsContinueDialog.h"
 #include "games/craps/CrapsDialogDice.h"
@@ -17,6 +18,7 @@
 #include "games/craps/CrapsDoneDialog.h"
 #include "games/craps/CrapsDonePlaying.h"
 #include "games/craps/CrapsDontAskBox.h"
+#include "online/ORVO.h"
 #include "tests/games/craps/CrapsTableFixture.h"
 
 #include <gtest/gtest.h>
@@ -159,6 +161,32 @@ TEST_F(CrapsRoomTest, PracticeStopsTheFirstDoneWithAMissingBet)
     EXPECT_FALSE(craps->IsBettingOpen());
     EXPECT_FALSE(craps->IsAdviceGiven());
 }
+// On-line the roll timer counts the seconds down on the done dialog; at 0 the human's betting
+// turn ends as if Done had been pressed.
+TEST_F(CrapsRoomTest, TheOnlineRollTimerEndsTheBettingAtZero)
+{
+    for (int32_t frame = 0; frame < 5000 && !craps->IsBettingOpen(); ++frame)
+        RunOneFrame(*game);
+    ASSERT_TRUE(craps->IsBettingOpen());
+    ORVO core;
+    TheORVOCore = &core;
+    CrapsDoneDialog& dialog = *craps->GetDoneDialog();
+    dialog.StartRollTimer(2);
+    platform.Advance(900);
+    dialog.Update();
+    EXPECT_STREQ(dialog.GetTimerText()->GetText(), "") << "not a second yet";
+    platform.Advance(100);
+    dialog.Update();
+    EXPECT_STREQ(dialog.GetTimerText()->GetText(), "Roll Timer: 1");
+    EXPECT_TRUE(craps->IsBettingOpen());
+    platform.Advance(1000);
+    dialog.Update();
+    EXPECT_STREQ(dialog.GetTimerText()->GetText(), "Roll Timer: 0");
+    EXPECT_FALSE(craps->IsBettingOpen());
+    EXPECT_FALSE(dialog.IsShown());
+    TheORVOCore = nullptr;
+}
+
 // Picking one die keeps the dialog; the second, or "Ok", closes it, and a checked box turns the
 // choice off in record 0.
 TEST_F(CrapsRoomTest, TheDiceDialogClosesOnTwoDiceOrOk)
