@@ -236,6 +236,8 @@ public:
     // The name a high-score place shows; written by the high-scores dialog.
     static std::string HighScoreName(int32_t gameCode, int32_t buyInCode, int32_t place);
     static int32_t HighScore(int32_t gameCode, int32_t buyInCode, int32_t place);
+    // Every place of the game and buy-in back to 0 and "Empty".
+    static void ClearHighScores(int32_t gameCode, int32_t buyInCode);
     static bool WriteHighScoreName(int32_t gameCode, int32_t buyInCode, int32_t place,
                                    const char* name);
     int32_t GetBuyIn() const { return buyIn; }

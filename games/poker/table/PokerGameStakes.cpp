@@ -199,6 +199,18 @@ bool PokerGame::WriteHighScoreName(int32_t gameCode, int32_t buyInCode, int32_t 
                                  StoredName(name).c_str());
 }
 
+void PokerGame::ClearHighScores(int32_t gameCode, int32_t buyInCode)
+{
+    VIniFile* settings = Settings();
+    if (!settings)
+        return;
+    for (int32_t place = 1; place <= kPlaces; ++place)
+    {
+        settings->WriteInt(Key("PokerHighScore", gameCode, buyInCode, place).c_str(), 0);
+        WriteHighScoreName(gameCode, buyInCode, place, kEmptyName);
+    }
+}
+
 int32_t PokerGame::RecordHighScore(int32_t seat)
 {
     const int32_t gameCode = HighScoreGameCode(gameId);
