@@ -61,13 +61,12 @@ void SetChecked(kelCheckBox* box, bool on)
 }
 } // namespace
 
-CasinoControlsTab::CasinoControlsTab(CasinoGameDialog* dialog) : kelTab(0, 0, 0, 0), dialog(dialog)
+CasinoControlsTab::CasinoControlsTab(CasinoGameDialog* dialog) : CasinoDialogTab(0), dialog(dialog)
 {
 }
 
 CasinoControlsTab::~CasinoControlsTab()
 {
-    delete std::exchange(background, nullptr);
     delete std::exchange(brightness, nullptr);
     delete std::exchange(attitude, nullptr);
     delete std::exchange(speed, nullptr);
@@ -77,15 +76,11 @@ CasinoControlsTab::~CasinoControlsTab()
         delete std::exchange(text, nullptr);
 }
 
-void CasinoControlsTab::Init()
+void CasinoControlsTab::InitPage()
 {
-    kelTab::Init();
-    if (!background)
+    if (!HasBackground())
     {
-        background = new kelView;
-        background->SetPlane(GetPlane());
-        background->InitAt(kBackgroundView, 11, 54, 2);
-        AddToPage(background);
+        MakeBackground(kBackgroundView);
         MakeTexts();
         MakeBoxes();
         MakeSliders();

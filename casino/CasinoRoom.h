@@ -176,6 +176,8 @@ public:
     int32_t GetTournamentLevel() const { return tournamentLevel; }
     int32_t GetTournamentDecks() const { return tournamentDecks; }
     int32_t IsLineUpFixed() const { return lineUpFixed; }
+    // A tournament's seats stand from the close of its first settings dialog.
+    void FixLineUp() { lineUpFixed = 1; }
     int32_t GetTournamentLeader() const { return tournamentLeader; }
 
 protected:

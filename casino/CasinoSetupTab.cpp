@@ -84,11 +84,10 @@ bool InTournament()
 }
 } // namespace
 
-CasinoSetupTab::CasinoSetupTab(CasinoGameDialog* dialog) : kelTab(1, 0, 0, 0), dialog(dialog) {}
+CasinoSetupTab::CasinoSetupTab(CasinoGameDialog* dialog) : CasinoDialogTab(1), dialog(dialog) {}
 
 CasinoSetupTab::~CasinoSetupTab()
 {
-    delete std::exchange(background, nullptr);
     for (kelCheckBox*& box : boxes)
         delete std::exchange(box, nullptr);
 }
@@ -110,17 +109,13 @@ const CasinoSetupTab::Rule* CasinoSetupTab::Rules() const
     }
 }
 
-void CasinoSetupTab::Init()
+void CasinoSetupTab::InitPage()
 {
-    kelTab::Init();
-    if (background)
+    if (HasBackground())
         return;
     Game* casino = TheCasinoGame();
     game = casino && casino->IsAtGameTable() ? casino->GetCurrentRoomNumber() : -1;
-    background = new kelView;
-    background->SetPlane(GetPlane());
-    background->InitAt(BackgroundOf(game), 11, 54, 2);
-    AddToPage(background);
+    MakeBackground(BackgroundOf(game));
     for (const Rule* rule = Rules(); rule && rule->label && count < kMostBoxes; ++rule)
     {
         auto* box = new kelCheckBox(0);

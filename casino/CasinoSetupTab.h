@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/kel/kelTab.h"
+#include "casino/CasinoDialogTab.h"
 
 #include <array>
 #include <cstdint>
@@ -12,7 +12,7 @@ class kelView;
 // The rules and display options of the game at whose table the player sits, kept in that
 // game's block of working record 0. In tournament play the rules that could favour a player are
 // fixed; the display options stay free.
-class CasinoSetupTab : public kelTab
+class CasinoSetupTab : public CasinoDialogTab
 {
 public:
     static constexpr int32_t kMostBoxes = 11;
@@ -20,7 +20,7 @@ public:
     explicit CasinoSetupTab(CasinoGameDialog* dialog);
     ~CasinoSetupTab() override;
 
-    void Init() override;
+    void InitPage() override;
     void Load();
     void Store();
 
@@ -38,7 +38,6 @@ private:
 
     CasinoGameDialog* dialog;
     int32_t game = -1;
-    kelView* background = nullptr;
     std::array<kelCheckBox*, kMostBoxes> boxes{};
     int32_t count = 0;
 };

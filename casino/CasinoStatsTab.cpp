@@ -29,11 +29,10 @@ constexpr int32_t kRowFonts[2] = {37, 49};
 constexpr int32_t kRowHeight = 15;
 } // namespace
 
-CasinoStatsTab::CasinoStatsTab(CasinoGameDialog* dialog) : kelTab(3, 0, 0, 0), dialog(dialog) {}
+CasinoStatsTab::CasinoStatsTab(CasinoGameDialog* dialog) : CasinoDialogTab(3), dialog(dialog) {}
 
 CasinoStatsTab::~CasinoStatsTab()
 {
-    delete std::exchange(background, nullptr);
     delete std::exchange(overall, nullptr);
     delete std::exchange(footnote, nullptr);
     for (kelText*& line : lines)
@@ -42,15 +41,11 @@ CasinoStatsTab::~CasinoStatsTab()
     delete std::exchange(winners, nullptr);
 }
 
-void CasinoStatsTab::Init()
+void CasinoStatsTab::InitPage()
 {
-    kelTab::Init();
-    if (background)
+    if (HasBackground())
         return;
-    background = new kelView;
-    background->SetPlane(GetPlane());
-    background->InitAt(kBackgroundView, 11, 54, 2);
-    AddToPage(background);
+    MakeBackground(kBackgroundView);
     Game* casino = TheCasinoGame();
     game = casino && casino->IsAtGameTable() ? casino->GetCurrentRoomNumber() : 0;
     MakeTexts();

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "casino/CasinoDialogTab.h"
 #include "casino/PlayerStatistics.h"
-#include "engine/kel/kelTab.h"
 
 #include <array>
 #include <cstdint>
@@ -14,7 +14,7 @@ class kelView;
 
 // The statistics page: every player with a file, and the chosen player's money statistics
 // overall and at the current game, read from the player's file.
-class CasinoStatsTab : public kelTab
+class CasinoStatsTab : public CasinoDialogTab
 {
 public:
     static constexpr int32_t kMostPlayers = 100;
@@ -22,7 +22,7 @@ public:
     explicit CasinoStatsTab(CasinoGameDialog* dialog);
     ~CasinoStatsTab() override;
 
-    void Init() override;
+    void InitPage() override;
     void FillPlayerList();
     void ShowSelected();
 
@@ -35,7 +35,6 @@ private:
     void MakeList();
 
     CasinoGameDialog* dialog;
-    kelView* background = nullptr;
     kelText* overall = nullptr;
     kelText* footnote = nullptr;
     std::array<kelText*, PlayerStatistics::kLines> lines{};

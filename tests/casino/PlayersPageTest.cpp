@@ -1,0 +1,245 @@
+// The settings dialog's Players page: seats filled, emptied and replaced from the roster by the
+// mouse, a person signed into a seat, who may take a seat at which table, and the tournament's
+// locks; and the raised look of the selected page tab.
+#include "casino/CasinoDialogTab.h"
+#include "casino/CasinoGameDialog.h"
+#include "casino/CasinoPlayerBox.h"
+#include "casino/CasinoPlayersTab.h"
+#include "casino/ClearPlayerButton.h"
+#include "casino/GameDlgButton.h"
+#include "casino/LoginButton.h"
+#include "casino/LoginDialog.h"
+#include "casino/LoginListBox.h"
+#include "casino/PlayerDropList.h"
+#include "casino/PlayerRecord.h"
+#include "engine/kel/kelPopUpButton.h"
+#include "engine/kel/kelPopUpMenuItem.h"
+#include "engine/kel/kelText.h"
+#include "engine/kel/kelView.h"
+#include "engine/platform/PlatformMessage.h"
+#include "tests/casino/PlayerTestSupport.h"
+#include "tests/casino/TableKitFixture.h"
+
+#include <gtest/gtest.h>
+#include <string>
+
+namespace
+{
+using namespace table_kit;
+
+constexpr int32_t kPaiGow = 3;
+constexpr int32_t kCraps = 1;
+
+class PlayersPageTest : public TableKitTest
+{
+protected:
+    void SetUp() override
+    {
+        TableKitTest::SetUp();
+        tex::Picture looks;
+        for (int32_t look = 0; look < 8; ++look)
+            AddCel(looks, 0, SolidCel(60, 14, 4));
+        for (int32_t view : {1003, 6003, 1004, 1060})
+            Write(view, looks);
+    }
+
+    TableRoom& TableWithAnn(int32_t roomNumber = kBlackjack)
+    {
+        Casino();
+        PlanHuman(0, "Ann", MakeMoney(1'000, 0), 0);
+        return Enter(roomNumber);
+    }
+
+    CasinoGameDialog& Open(TableRoom& table, int32_t page = CasinoGameDialog::kPlayersPage)
+    {
+        table.OpenGameDialog(page, 0);
+        return *TheGameDialog;
+    }
+
+    void Post(PlatformMessage::Kind kind, int32_t x, int32_t y)
+    {
+        PlatformMessage message;
+        message.kind = kind;
+        message.x = x;
+        message.y = y;
+        platform.PostMessage(platform.Milliseconds(), message);
+        RunOneFrame(*game);
+    }
+
+    // A click at the middle of a feature of a plane, in screen coordinates.
+    void ClickOn(kelFeature* feature, const kelPlane& plane)
+    {
+        const Rect& rect = feature->GetRect();
+        const int32_t x = plane.GetLeft() + (rect.left + rect.right) / 2;
+        const int32_t y = plane.GetTop() + (rect.top + rect.bottom) / 2;
+        Post(PlatformMessage::Kind::MouseMove, x, y);
+        Post(PlatformMessage::Kind::LeftDown, x, y);
+        Post(PlatformMessage::Kind::LeftUp, x, y);
+    }
+
+    // Opens the box's list with the mouse and clicks the item.
+    void Choose(CasinoPlayerBox& box, int32_t item)
+    {
+        ClickOn(box.GetDropButton(), *TheGameDialog);
+        PlayerDropList* list = box.GetDropList();
+        ASSERT_TRUE(list->IsShown());
+        ClickOn(list->FindItem(item), *list);
+    }
+
+    static std::string Text(kelText* text) { return text->GetText(); }
+};
+
+TEST_F(PlayersPageTest, SeatsAreFilledReplacedAndEmptiedFromTheRosterByTheMouse)
+{
+    TableRoom& table = TableWithAnn();
+    game->GetPlayerRecord(1)->MakeOpenSeat();
+    CasinoGameDialog& dialog = Open(table);
+    CasinoPlayersTab& page = *dialog.GetPlayers();
+    CasinoPlayerBox& own = *page.GetBox(0);
+    EXPECT_EQ(Text(own.GetNameText()), "Ann");
+    EXPECT_EQ(Text(own.GetBankText()), "$1,000.00");
+    EXPECT_FALSE(own.GetClearButton()->IsVisible()) << "the signed-in player stays";
+    CasinoPlayerBox& second = *page.GetBox(1);
+    EXPECT_EQ(Text(second.GetDropButton()->GetLabel()), "Add");
+    EXPECT_FALSE(second.GetPortrait()->IsVisible()) << "an empty seat shows only Add";
+
+    Choose(second, 301);
+    const PlayerRecord& seat1 = dialog.GetRecordCopy(1);
+    EXPECT_EQ(seat1.seatKind, PlayerRecord::kComputer);
+    EXPECT_EQ(seat1.characterKind, 7);
+    EXPECT_STREQ(seat1.name, "Anna");
+    EXPECT_EQ(seat1.picture, -1);
+    EXPECT_EQ(Text(second.GetDropButton()->GetLabel()), "Replace");
+    EXPECT_EQ(second.GetPortrait()->GetCel(), 0) << "Anna's portrait";
+    EXPECT_TRUE(second.GetClearButton()->IsVisible());
+    EXPECT_FALSE(second.GetBankText()->IsVisible()) << "a computer's bank is the table's";
+
+    const size_t boxes = platform.GetBoxes().size();
+    Choose(*page.GetBox(2), 301);
+    ASSERT_EQ(platform.GetBoxes().size(), boxes + 1);
+    EXPECT_EQ(platform.GetBoxes().back().caption, "Players");
+    EXPECT_EQ(platform.GetBoxes().back().text, "Anna is already sitting at the table.");
+    EXPECT_NE(dialog.GetRecordCopy(2).characterKind, 7) << "the other seat is left as it was";
+    Choose(second, 301);
+    EXPECT_EQ(platform.GetBoxes().size(), boxes + 1) << "the seat's own character: nothing";
+
+    ClickOn(second.GetClearButton(), dialog);
+    EXPECT_EQ(seat1.seatKind, PlayerRecord::kOpenSeat);
+    EXPECT_EQ(seat1.characterKind, PlayerRecord::kOpenSeatCharacter);
+    EXPECT_STREQ(seat1.name, "");
+    EXPECT_EQ(seat1.bank.dollars, 5'000);
+    EXPECT_EQ(Text(second.GetDropButton()->GetLabel()), "Add");
+    Choose(second, 310);
+    EXPECT_EQ(seat1.characterKind, 6) << "Rick";
+    Choose(second, 301);
+    EXPECT_EQ(seat1.characterKind, 7) << "a character chosen before can be chosen again";
+    EXPECT_EQ(game->GetPlayerRecord(1)->seatKind, PlayerRecord::kOpenSeat) << "a private copy";
+    dialog.GetButton(GameDlgButton::kOk)->DoAction(0);
+    EXPECT_EQ(game->GetPlayerRecord(1)->characterKind, 7) << "OK hands the seats to the room";
+}
+
+TEST_F(PlayersPageTest, ARealPersonIsSignedIntoTheSeatAndThePageShowsThem)
+{
+    PlayerFile::Write(test_support::HumanPlayer("Bob", "user1.log"), "user1.log");
+    TableRoom& table = TableWithAnn();
+    CasinoGameDialog& dialog = Open(table);
+    CasinoPlayerBox& second = *dialog.GetPlayers()->GetBox(1);
+    Choose(second, CasinoPlayerBox::kRealPerson);
+    LoginDialog* signIn = LoginDialog::Current;
+    ASSERT_NE(signIn, nullptr);
+    EXPECT_EQ(Text(signIn->GetButton(LoginDialog::kQuit)->GetLabel()), "Cancel");
+    ASSERT_GE(signIn->GetPlayerList()->IndexOfText("Bob", true), 0);
+    signIn->GetPlayerList()->Select(signIn->GetPlayerList()->IndexOfText("Bob", true));
+    signIn->DoButton(LoginDialog::kOK);
+    EXPECT_EQ(LoginDialog::Current, nullptr);
+    EXPECT_STREQ(dialog.GetRecordCopy(1).name, "Bob");
+    EXPECT_EQ(dialog.GetRecordCopy(1).seatKind, PlayerRecord::kHuman);
+    EXPECT_EQ(dialog.GetRecordCopy(1).seatNumber, 1);
+    EXPECT_EQ(Text(second.GetNameText()), "Bob") << "the page is refilled";
+    EXPECT_TRUE(second.GetBankText()->IsVisible());
+    EXPECT_STRNE(game->GetPlayerRecord(1)->name, "Bob") << "only the dialog's copy changed";
+    dialog.GetButton(GameDlgButton::kCancel)->DoAction(0);
+}
+
+// Who the change-player list offers for seat 1 while Ann sits at seat 0 (and at seat 2).
+TEST_F(PlayersPageTest, APersonMaySitTwiceAtBlackjackTwiceAtPaiGowAndOnceElsewhere)
+{
+    struct Case
+    {
+        int32_t room;
+        bool twice;
+        bool offered;
+    };
+    constexpr Case kCases[] = {{kBlackjack, true, true},
+                               {kPaiGow, false, true},
+                               {kPaiGow, true, false},
+                               {kCraps, false, false}};
+    for (const Case& c : kCases)
+    {
+        SCOPED_TRACE(std::to_string(c.room) + (c.twice ? " twice" : " once"));
+        Casino();
+        for (int32_t seat = 0; seat < Game::kSeats; ++seat)
+            game->GetPlayerRecord(seat)->MakeOpenSeat();
+        PlanHuman(0, "Ann", MakeMoney(1'000, 0), 0);
+        Enter(c.room);
+        // Leaving a table frees a person's second seats: Ann takes hers at this one.
+        if (c.twice)
+            PlanHuman(2, "Ann", MakeMoney(1'000, 0), 0);
+        auto* signIn = new LoginDialog(0);
+        signIn->Build(game->GetPlayerRecord(1));
+        EXPECT_EQ(signIn->GetPlayerList()->IndexOfText("Ann", true) >= 0, c.offered);
+        signIn->DoButton(LoginDialog::kQuit);
+        EXPECT_EQ(LoginDialog::Current, nullptr);
+    }
+}
+
+TEST_F(PlayersPageTest, InATournamentThePoorAreNotOfferedAndNothingCanBeCreatedOrDeleted)
+{
+    PlayerRecord rich = test_support::HumanPlayer("Bob", "user1.log");
+    rich.bank = MakeMoney(5'000, 0);
+    PlayerFile::Write(rich, "user1.log");
+    PlayerRecord poor = test_support::HumanPlayer("Cy", "user2.log");
+    poor.bank = MakeMoney(100, 0);
+    PlayerFile::Write(poor, "user2.log");
+    TableRoom& table = TableWithAnn();
+    table.SetTournament(3, MakeMoney(1'000, 0), 1'000, 1);
+    game->SetTournamentPlay(1);
+    auto* signIn = new LoginDialog(0);
+    signIn->Build(game->GetPlayerRecord(1));
+    EXPECT_GE(signIn->GetPlayerList()->IndexOfText("Bob", true), 0);
+    EXPECT_EQ(signIn->GetPlayerList()->IndexOfText("Cy", true), -1) << "below the level";
+    EXPECT_EQ(signIn->GetPlayerList()->IndexOfText("Ann", true), -1) << "seated in a tournament";
+    for (int32_t button : {LoginDialog::kNew, LoginDialog::kReset, LoginDialog::kDelete})
+        EXPECT_FALSE(signIn->GetButton(button)->IsEnabled()) << button;
+    EXPECT_TRUE(signIn->GetButton(LoginDialog::kOK)->IsEnabled());
+    signIn->DoButton(LoginDialog::kQuit);
+    game->SetTournamentPlay(0);
+}
+
+TEST_F(PlayersPageTest, TheSelectedTabStandsRaised)
+{
+    TableRoom& table = TableWithAnn();
+    CasinoGameDialog& dialog = Open(table, CasinoGameDialog::kControlsPage);
+    const auto raised = [&](int32_t page, int32_t x)
+    {
+        CasinoDialogTab* tab = dialog.GetTab(page);
+        EXPECT_EQ(tab->GetView(), CasinoDialogTab::kRaisedView) << page;
+        EXPECT_EQ(tab->GetX(), x - 1) << page;
+        EXPECT_EQ(tab->GetPriority(), 3) << page;
+    };
+    const auto resting = [&](int32_t page, int32_t x)
+    {
+        CasinoDialogTab* tab = dialog.GetTab(page);
+        EXPECT_EQ(tab->GetView(), CasinoDialogTab::kView) << page;
+        EXPECT_EQ(tab->GetX(), x) << page;
+        EXPECT_EQ(tab->GetPriority(), 1) << page;
+    };
+    raised(CasinoGameDialog::kControlsPage, 17);
+    resting(CasinoGameDialog::kPlayersPage, 80);
+    ClickOn(dialog.GetTab(CasinoGameDialog::kPlayersPage), dialog);
+    raised(CasinoGameDialog::kPlayersPage, 80);
+    resting(CasinoGameDialog::kControlsPage, 17);
+    resting(CasinoGameDialog::kStatsPage, 206);
+    dialog.GetButton(GameDlgButton::kCancel)->DoAction(0);
+}
+} // namespace
