@@ -149,6 +149,7 @@ void CasinoGameDialog::ShowPage(int32_t page)
         button->Show();
     helpLine->Show();
     players->CloseLists();
+    stats->CloseList();
 }
 
 int32_t CasinoGameDialog::HasPlayerNamed(const char* name) const

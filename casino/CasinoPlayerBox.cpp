@@ -74,9 +74,7 @@ CasinoPlayerBox::~CasinoPlayerBox()
 {
     if (CasinoRoom* room = CasinoRoom::Current(); room && IsTournament())
         room->FixLineUp();
-    if (dropList)
-        dropList->ForgetBox();
-    delete std::exchange(dropList, nullptr);
+    CasinoDropList::Release(dropList);
     delete std::exchange(dropButton, nullptr);
     delete std::exchange(clearButton, nullptr);
     delete std::exchange(portrait, nullptr);
@@ -109,10 +107,9 @@ void CasinoPlayerBox::MakeParts()
     dropButton->SetPriority(kPartPriority);
     dropButton->MoveTo(x + 106, y + 8);
     dropList = new PlayerDropList(this);
-    dropList->SetButton(dropButton);
+    dropList->SetOnDeleted([this] { dropList = nullptr; });
     const bool poker = TheCasinoGame()->GetCurrentRoomNumber() == kPokerRoom;
-    dropList->Build(
-        dropList->GetMenuData(poker ? PlayerDropList::kPokerMenu : PlayerDropList::kMenu), false);
+    dropList->BuildFor(dropButton, poker ? PlayerDropList::kPokerMenu : PlayerDropList::kMenu);
     clearButton = new ClearPlayerButton(this);
     DialogParts::PlaceButton(clearButton, dialog, "Clear", x + 106, y + 32, kClearPriority, 0);
     portrait = new kelView;

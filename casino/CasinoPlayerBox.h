@@ -33,7 +33,6 @@ public:
     void ChooseCharacter(int32_t character, const char* name);
     void Clear();
     void CloseList();
-    void ForgetList() { dropList = nullptr; }
 
     // The computer character an item of the list stands for, or -1; and the portrait's cel of
     // a computer character.

@@ -7,7 +7,9 @@
 #include <cstdint>
 
 class CasinoGameDialog;
+class GamesDropList;
 class HOFButton;
+class kelPopUpButton;
 class PlayerListBox;
 class kelText;
 class kelView;
@@ -29,10 +31,16 @@ public:
     PlayerListBox* GetPlayerList() const { return players; }
     kelText* GetLine(int32_t line) const { return lines[line]; }
     HOFButton* GetWinners() const { return winners; }
+    kelPopUpButton* GetGameButton() const { return gameButton; }
+    GamesDropList* GetGameList() const { return gameList; }
+    // The game the figures are shown for, or none.
+    int32_t GetChosenGame() const;
+    void CloseList();
 
 private:
     void MakeTexts();
     void MakeList();
+    void MakeGameChooser();
 
     CasinoGameDialog* dialog;
     kelText* overall = nullptr;
@@ -40,5 +48,6 @@ private:
     std::array<kelText*, PlayerStatistics::kLines> lines{};
     PlayerListBox* players = nullptr;
     HOFButton* winners = nullptr;
-    int32_t game = 0;
+    kelPopUpButton* gameButton = nullptr;
+    GamesDropList* gameList = nullptr;
 };

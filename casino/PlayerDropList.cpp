@@ -42,28 +42,12 @@ constexpr MenuDataRecord PokerMenu()
     return record;
 }
 
-constexpr MenuDataRecord kMenus[] = {kMenu, PokerMenu(), {}};
+constexpr MenuDataRecord kMenus[] = {kMenu, PokerMenu()};
 } // namespace
 
-PlayerDropList::PlayerDropList(CasinoPlayerBox* box) : kelDropList(true, true), box(box) {}
-
-PlayerDropList::~PlayerDropList()
-{
-    if (box)
-        box->ForgetList();
-}
-
-const MenuDataRecord* PlayerDropList::GetMenuData(int32_t menuNumber)
-{
-    for (const MenuDataRecord* record = kMenus; record->menuNumber != MenuDataRecord::kEndOfTable;
-         ++record)
-        if (record->menuNumber == menuNumber)
-            return record;
-    return nullptr;
-}
+PlayerDropList::PlayerDropList(CasinoPlayerBox* box) : CasinoDropList(kMenus), box(box) {}
 
 void PlayerDropList::ItemChosen(int32_t id)
 {
-    if (box)
-        box->ItemChosen(id);
+    box->ItemChosen(id);
 }

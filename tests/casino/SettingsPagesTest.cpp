@@ -1,12 +1,15 @@
-// The settings dialog's Players page: seats filled, emptied and replaced from the roster by the
-// mouse, a person signed into a seat, who may take a seat at which table, and the tournament's
-// locks; and the raised look of the selected page tab.
+// The settings dialog's pages under the mouse: the Players page's seats filled, emptied and
+// replaced from the roster, a person signed into a seat, who may take a seat at which table and
+// the tournament's locks; the Stats page's game chooser; the raised look of the selected tab.
 #include "casino/CasinoDialogTab.h"
 #include "casino/CasinoGameDialog.h"
 #include "casino/CasinoPlayerBox.h"
 #include "casino/CasinoPlayersTab.h"
+#include "casino/CasinoStatsTab.h"
 #include "casino/ClearPlayerButton.h"
+#include "casino/GameBlock.h"
 #include "casino/GameDlgButton.h"
+#include "casino/GamesDropList.h"
 #include "casino/LoginButton.h"
 #include "casino/LoginDialog.h"
 #include "casino/LoginListBox.h"
@@ -30,7 +33,7 @@ using namespace table_kit;
 constexpr int32_t kPaiGow = 3;
 constexpr int32_t kCraps = 1;
 
-class PlayersPageTest : public TableKitTest
+class SettingsPagesTest : public TableKitTest
 {
 protected:
     void SetUp() override
@@ -77,19 +80,20 @@ protected:
         Post(PlatformMessage::Kind::LeftUp, x, y);
     }
 
-    // Opens the box's list with the mouse and clicks the item.
-    void Choose(CasinoPlayerBox& box, int32_t item)
+    // Opens the button's list with the mouse and clicks the item.
+    void Choose(kelPopUpButton* button, int32_t item)
     {
-        ClickOn(box.GetDropButton(), *TheGameDialog);
-        PlayerDropList* list = box.GetDropList();
+        ClickOn(button, *TheGameDialog);
+        kelPopUpMenu* list = button->GetMenu();
         ASSERT_TRUE(list->IsShown());
         ClickOn(list->FindItem(item), *list);
     }
+    void Choose(CasinoPlayerBox& box, int32_t item) { Choose(box.GetDropButton(), item); }
 
     static std::string Text(kelText* text) { return text->GetText(); }
 };
 
-TEST_F(PlayersPageTest, SeatsAreFilledReplacedAndEmptiedFromTheRosterByTheMouse)
+TEST_F(SettingsPagesTest, SeatsAreFilledReplacedAndEmptiedFromTheRosterByTheMouse)
 {
     TableRoom& table = TableWithAnn();
     game->GetPlayerRecord(1)->MakeOpenSeat();
@@ -138,7 +142,7 @@ TEST_F(PlayersPageTest, SeatsAreFilledReplacedAndEmptiedFromTheRosterByTheMouse)
     EXPECT_EQ(game->GetPlayerRecord(1)->characterKind, 7) << "OK hands the seats to the room";
 }
 
-TEST_F(PlayersPageTest, ARealPersonIsSignedIntoTheSeatAndThePageShowsThem)
+TEST_F(SettingsPagesTest, ARealPersonIsSignedIntoTheSeatAndThePageShowsThem)
 {
     PlayerFile::Write(test_support::HumanPlayer("Bob", "user1.log"), "user1.log");
     TableRoom& table = TableWithAnn();
@@ -162,7 +166,7 @@ TEST_F(PlayersPageTest, ARealPersonIsSignedIntoTheSeatAndThePageShowsThem)
 }
 
 // Who the change-player list offers for seat 1 while Ann sits at seat 0 (and at seat 2).
-TEST_F(PlayersPageTest, APersonMaySitTwiceAtBlackjackTwiceAtPaiGowAndOnceElsewhere)
+TEST_F(SettingsPagesTest, APersonMaySitTwiceAtBlackjackTwiceAtPaiGowAndOnceElsewhere)
 {
     struct Case
     {
@@ -193,7 +197,7 @@ TEST_F(PlayersPageTest, APersonMaySitTwiceAtBlackjackTwiceAtPaiGowAndOnceElsewhe
     }
 }
 
-TEST_F(PlayersPageTest, InATournamentThePoorAreNotOfferedAndNothingCanBeCreatedOrDeleted)
+TEST_F(SettingsPagesTest, InATournamentThePoorAreNotOfferedAndNothingCanBeCreatedOrDeleted)
 {
     PlayerRecord rich = test_support::HumanPlayer("Bob", "user1.log");
     rich.bank = MakeMoney(5'000, 0);
@@ -216,7 +220,7 @@ TEST_F(PlayersPageTest, InATournamentThePoorAreNotOfferedAndNothingCanBeCreatedO
     game->SetTournamentPlay(0);
 }
 
-TEST_F(PlayersPageTest, TheSelectedTabStandsRaised)
+TEST_F(SettingsPagesTest, TheSelectedTabStandsRaised)
 {
     TableRoom& table = TableWithAnn();
     CasinoGameDialog& dialog = Open(table, CasinoGameDialog::kControlsPage);
@@ -240,6 +244,28 @@ TEST_F(PlayersPageTest, TheSelectedTabStandsRaised)
     raised(CasinoGameDialog::kPlayersPage, 80);
     resting(CasinoGameDialog::kControlsPage, 17);
     resting(CasinoGameDialog::kStatsPage, 206);
+    dialog.GetButton(GameDlgButton::kCancel)->DoAction(0);
+}
+TEST_F(SettingsPagesTest, TheStatsPageShowsTheGameChosenInItsList)
+{
+    Casino();
+    PlanHuman(0, "Ann", MakeMoney(1'000, 0), 0);
+    game->GetPlayerRecord(0)->games[1].SetMoney(GameBlock::PlayNetOffset(1), MakeMoney(5, 60));
+    game->SavePlayerRecord(0);
+    TableRoom& table = Enter(kBlackjack);
+    CasinoGameDialog& dialog = Open(table, CasinoGameDialog::kStatsPage);
+    CasinoStatsTab& page = *dialog.GetStats();
+    EXPECT_EQ(page.GetChosenGame(), kBlackjack) << "the table's own game first";
+    EXPECT_EQ(Text(page.GetGameButton()->GetLabel()), "Blackjack");
+    EXPECT_EQ(Text(page.GetLine(8)), "Net when True Count was negative: $0.00");
+    Choose(page.GetGameButton(), GamesDropList::kFirstGame + kCraps);
+    EXPECT_EQ(page.GetChosenGame(), kCraps);
+    EXPECT_EQ(Text(page.GetGameButton()->GetLabel()), "Craps");
+    EXPECT_EQ(Text(page.GetLine(5)), "Total net: $5.60");
+    EXPECT_EQ(Text(page.GetLine(8)), "") << "the true count is blackjack's";
+    ClickOn(page.GetGameButton(), dialog);
+    dialog.ShowPage(CasinoGameDialog::kControlsPage);
+    EXPECT_FALSE(page.GetGameList()->IsShown()) << "showing a page closes the lists";
     dialog.GetButton(GameDlgButton::kCancel)->DoAction(0);
 }
 } // namespace
