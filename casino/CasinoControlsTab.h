@@ -42,7 +42,6 @@ private:
     void MakeTexts();
     void MakeBoxes();
     void MakeSliders();
-    kelSlider* PlaceSlider(kelSlider* slider, int32_t x, int32_t gaugeX, int32_t y, int32_t range);
     void StoreBackgroundAudio(bool on);
 
     CasinoGameDialog* dialog;

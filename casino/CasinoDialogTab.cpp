@@ -1,6 +1,7 @@
 #include "casino/CasinoDialogTab.h"
 
 #include "engine/kel/kelRadioButton.h"
+#include "engine/kel/kelSlider.h"
 #include "engine/kel/kelTabGroup.h"
 #include "engine/kel/kelView.h"
 
@@ -13,6 +14,8 @@ constexpr int32_t kRestingPriority = 1;
 constexpr int32_t kBackgroundX = 11;
 constexpr int32_t kBackgroundY = 54;
 constexpr int32_t kBackgroundPriority = 2;
+constexpr int32_t kSliderView = 1009;
+constexpr int32_t kGaugeView = 1059;
 } // namespace
 
 CasinoDialogTab::~CasinoDialogTab()
@@ -66,4 +69,19 @@ void CasinoDialogTab::Look(bool raised)
     MoveTo(raised ? placeX - 1 : placeX, placeY);
     SetLabelTextOffset(0, raised ? -1 : 0);
     SetPriority(raised ? kRaisedPriority : kRestingPriority);
+}
+
+kelSlider* CasinoDialogTab::PlaceSlider(kelSlider* slider, int32_t x, int32_t gaugeX, int32_t y,
+                                        int32_t range, int32_t priority)
+{
+    slider->SetPlane(GetPlane());
+    slider->Init();
+    slider->SetView(kSliderView);
+    slider->SetPriority(priority);
+    slider->MoveTo(x, y);
+    slider->SetTrack(gaugeX, gaugeX + range);
+    slider->SetGauge(kGaugeView, gaugeX, y, priority - 1);
+    slider->Hide();
+    AddToPage(slider);
+    return slider;
 }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+class kelSlider;
 class kelView;
 
 // A page tab of the settings dialog: the selected one stands raised, a little taller and to the
@@ -30,6 +31,10 @@ protected:
     // Every page stands on a picture of its own at the same place.
     void MakeBackground(int32_t view);
     bool HasBackground() const { return background != nullptr; }
+    // A horizontal slider of the page, its thumb running `range` pixels from the gauge's left;
+    // the gauge stands one below it.
+    kelSlider* PlaceSlider(kelSlider* slider, int32_t x, int32_t gaugeX, int32_t y, int32_t range,
+                           int32_t priority = 4);
 
 private:
     void Look(bool raised);

@@ -5,6 +5,7 @@
 #include "casino/CasinoGameDialog.h"
 #include "casino/CasinoPlayerBox.h"
 #include "casino/CasinoPlayersTab.h"
+#include "casino/CasinoSetupTab.h"
 #include "casino/CasinoStatsTab.h"
 #include "casino/ClearPlayerButton.h"
 #include "casino/GameBlock.h"
@@ -15,13 +16,17 @@
 #include "casino/LoginListBox.h"
 #include "casino/PlayerDropList.h"
 #include "casino/PlayerRecord.h"
+#include "casino/SetupTabDropButton.h"
+#include "casino/SetupTabDropList.h"
+#include "engine/kel/kelCheckBox.h"
 #include "engine/kel/kelPopUpButton.h"
 #include "engine/kel/kelPopUpMenuItem.h"
+#include "engine/kel/kelSlider.h"
 #include "engine/kel/kelText.h"
 #include "engine/kel/kelView.h"
 #include "engine/platform/PlatformMessage.h"
+#include "tests/casino/GameDialogFixture.h"
 #include "tests/casino/PlayerTestSupport.h"
-#include "tests/casino/TableKitFixture.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -32,33 +37,20 @@ using namespace table_kit;
 
 constexpr int32_t kPaiGow = 3;
 constexpr int32_t kCraps = 1;
+constexpr int32_t kPoker = 4;
+// Blackjack's Setup page: its lists and the boxes they set.
+constexpr int32_t kRules = 0;
+constexpr int32_t kDecks = 1;
+constexpr int32_t kDoubleDown = 2;
+constexpr int32_t kSurrender = 3;
+constexpr int32_t kSplitting = 4;
+constexpr int32_t kAfterSplit = 0;
+constexpr int32_t kResplit = 1;
+constexpr int32_t kSoft17 = 3;
 
-class SettingsPagesTest : public TableKitTest
+class SettingsPagesTest : public GameDialogTest
 {
 protected:
-    void SetUp() override
-    {
-        TableKitTest::SetUp();
-        tex::Picture looks;
-        for (int32_t look = 0; look < 8; ++look)
-            AddCel(looks, 0, SolidCel(60, 14, 4));
-        for (int32_t view : {1003, 6003, 1004, 1060})
-            Write(view, looks);
-    }
-
-    TableRoom& TableWithAnn(int32_t roomNumber = kBlackjack)
-    {
-        Casino();
-        PlanHuman(0, "Ann", MakeMoney(1'000, 0), 0);
-        return Enter(roomNumber);
-    }
-
-    CasinoGameDialog& Open(TableRoom& table, int32_t page = CasinoGameDialog::kPlayersPage)
-    {
-        table.OpenGameDialog(page, 0);
-        return *TheGameDialog;
-    }
-
     void Post(PlatformMessage::Kind kind, int32_t x, int32_t y)
     {
         PlatformMessage message;
@@ -97,7 +89,7 @@ TEST_F(SettingsPagesTest, SeatsAreFilledReplacedAndEmptiedFromTheRosterByTheMous
 {
     TableRoom& table = TableWithAnn();
     game->GetPlayerRecord(1)->MakeOpenSeat();
-    CasinoGameDialog& dialog = Open(table);
+    CasinoGameDialog& dialog = Open(table, CasinoGameDialog::kPlayersPage);
     CasinoPlayersTab& page = *dialog.GetPlayers();
     CasinoPlayerBox& own = *page.GetBox(0);
     EXPECT_EQ(Text(own.GetNameText()), "Ann");
@@ -144,9 +136,9 @@ TEST_F(SettingsPagesTest, SeatsAreFilledReplacedAndEmptiedFromTheRosterByTheMous
 
 TEST_F(SettingsPagesTest, ARealPersonIsSignedIntoTheSeatAndThePageShowsThem)
 {
-    PlayerFile::Write(test_support::HumanPlayer("Bob", "user1.log"), "user1.log");
+    PlayerFile::Write(test_support::HumanPlayer("Bob", "user2.log"), "user2.log");
     TableRoom& table = TableWithAnn();
-    CasinoGameDialog& dialog = Open(table);
+    CasinoGameDialog& dialog = Open(table, CasinoGameDialog::kPlayersPage);
     CasinoPlayerBox& second = *dialog.GetPlayers()->GetBox(1);
     Choose(second, CasinoPlayerBox::kRealPerson);
     LoginDialog* signIn = LoginDialog::Current;
@@ -199,12 +191,12 @@ TEST_F(SettingsPagesTest, APersonMaySitTwiceAtBlackjackTwiceAtPaiGowAndOnceElsew
 
 TEST_F(SettingsPagesTest, InATournamentThePoorAreNotOfferedAndNothingCanBeCreatedOrDeleted)
 {
-    PlayerRecord rich = test_support::HumanPlayer("Bob", "user1.log");
+    PlayerRecord rich = test_support::HumanPlayer("Bob", "user2.log");
     rich.bank = MakeMoney(5'000, 0);
-    PlayerFile::Write(rich, "user1.log");
-    PlayerRecord poor = test_support::HumanPlayer("Cy", "user2.log");
+    PlayerFile::Write(rich, "user2.log");
+    PlayerRecord poor = test_support::HumanPlayer("Cy", "user3.log");
     poor.bank = MakeMoney(100, 0);
-    PlayerFile::Write(poor, "user2.log");
+    PlayerFile::Write(poor, "user3.log");
     TableRoom& table = TableWithAnn();
     table.SetTournament(3, MakeMoney(1'000, 0), 1'000, 1);
     game->SetTournamentPlay(1);
@@ -266,6 +258,124 @@ TEST_F(SettingsPagesTest, TheStatsPageShowsTheGameChosenInItsList)
     ClickOn(page.GetGameButton(), dialog);
     dialog.ShowPage(CasinoGameDialog::kControlsPage);
     EXPECT_FALSE(page.GetGameList()->IsShown()) << "showing a page closes the lists";
+    dialog.GetButton(GameDlgButton::kCancel)->DoAction(0);
+}
+std::string Shown(CasinoSetupTab& page, int32_t list)
+{
+    return page.GetListButton(list)->GetLabel()->GetText();
+}
+
+TEST_F(SettingsPagesTest, APresetSetsTheRulesAndChangingOneOfThemMakesThemCustom)
+{
+    TableRoom& table = TableWithAnn();
+    CasinoGameDialog& dialog = Open(table, CasinoGameDialog::kSetupPage);
+    CasinoSetupTab& page = *dialog.GetSetup();
+    ASSERT_EQ(page.GetListCount(), 5);
+    EXPECT_EQ(Shown(page, kRules), "Las Vegas Strip");
+    EXPECT_EQ(Shown(page, kDecks), "4");
+    EXPECT_EQ(page.GetShuffle()->GetValue(), 172) << "80 % at the slider's end";
+    page.GetShuffle()->SetValue(30);
+    const bool voice = page.GetBox(4)->IsChecked();
+
+    Choose(page.GetListButton(kRules), 203);
+    EXPECT_EQ(Shown(page, kDecks), "6");
+    EXPECT_EQ(Shown(page, kDoubleDown), "Anything");
+    EXPECT_EQ(Shown(page, kSurrender), "Never");
+    EXPECT_EQ(Shown(page, kSplitting), "1 Time");
+    EXPECT_TRUE(page.GetBox(kAfterSplit)->IsChecked());
+    EXPECT_FALSE(page.GetBox(kResplit)->IsChecked());
+    EXPECT_FALSE(page.GetBox(kSoft17)->IsChecked());
+    EXPECT_EQ(page.GetBox(4)->IsChecked(), voice) << "display options stay";
+    EXPECT_EQ(page.GetShuffle()->GetValue(), 30) << "the shuffle point stays";
+
+    ClickOn(page.GetBox(kSoft17), dialog);
+    EXPECT_EQ(Shown(page, kRules), "Atlantic City") << "soft 17 is not part of the name";
+    ClickOn(page.GetBox(kResplit), dialog);
+    EXPECT_EQ(Shown(page, kRules), "Custom");
+    Choose(page.GetListButton(kRules), 204);
+    EXPECT_EQ(Shown(page, kDoubleDown), "10 & 11");
+    Choose(page.GetListButton(kDecks), 208);
+    EXPECT_EQ(Shown(page, kRules), "Custom");
+
+    dialog.GetButton(GameDlgButton::kOk)->DoAction(0);
+    const GameBlock& stored = game->GetPlayerRecord(0)->games[kBlackjack];
+    EXPECT_EQ(stored.GetByte(0), 4) << "custom";
+    EXPECT_EQ(stored.GetByte(1), 2);
+    EXPECT_EQ(stored.GetByte(9), 1);
+    EXPECT_EQ(stored.GetByte(4), 0);
+    EXPECT_EQ(stored.GetByte(6), 3);
+    EXPECT_EQ(stored.GetByte(2), 20) << "position 30 is the second range";
+}
+
+TEST_F(SettingsPagesTest, EveryShufflePointLoadsWhereItStoresBack)
+{
+    for (int32_t byte = 10; byte <= 80; byte += 10)
+        EXPECT_EQ(CasinoSetupTab::ShuffleByte(CasinoSetupTab::ShuffleValue(byte)), byte) << byte;
+    EXPECT_EQ(CasinoSetupTab::ShuffleValue(80), 172);
+    EXPECT_EQ(CasinoSetupTab::ShuffleValue(10), 0);
+    EXPECT_EQ(CasinoSetupTab::ShuffleByte(0), 10);
+    EXPECT_EQ(CasinoSetupTab::ShuffleByte(171), 70) << "80 % is the slider's end alone";
+    EXPECT_EQ(CasinoSetupTab::ShuffleByte(172), 80);
+}
+
+TEST_F(SettingsPagesTest, ABlackjackTournamentShowsItsOwnRulesAndKeepsTheStoredOnes)
+{
+    Casino();
+    PlanHuman(0, "Ann", MakeMoney(1'000, 0), 0);
+    GameBlock& block = game->GetPlayerRecord(0)->games[kBlackjack];
+    block.SetByte(1, 6);
+    block.SetByte(2, 30);
+    game->SetTournamentPlay(1);
+    TableRoom& table = Enter(kBlackjack);
+    table.SetTournament(3, MakeMoney(1'000, 0), 1'000, 1);
+    CasinoGameDialog& dialog = Open(table, CasinoGameDialog::kSetupPage);
+    CasinoSetupTab& page = *dialog.GetSetup();
+    EXPECT_EQ(Shown(page, kRules), "Custom");
+    EXPECT_EQ(Shown(page, kDecks), "1") << "the tournament's one deck";
+    EXPECT_EQ(Shown(page, kSurrender), "Never");
+    EXPECT_EQ(page.GetShuffle()->GetValue(), 172);
+    for (int32_t list = 0; list < page.GetListCount(); ++list)
+        EXPECT_FALSE(page.GetListButton(list)->IsEnabled()) << list;
+    EXPECT_FALSE(page.GetShuffle()->IsEnabled());
+    dialog.GetButton(GameDlgButton::kOk)->DoAction(0);
+    EXPECT_EQ(game->GetPlayerRecord(0)->games[kBlackjack].GetByte(1), 6);
+    EXPECT_EQ(game->GetPlayerRecord(0)->games[kBlackjack].GetByte(2), 30);
+    game->SetTournamentPlay(0);
+}
+
+TEST_F(SettingsPagesTest, PokersVariationIsAWordAndAnUnknownOneShowsTexasHoldem)
+{
+    Casino();
+    PlanHuman(0, "Ann", MakeMoney(1'000, 0), 0);
+    game->GetPlayerRecord(0)->games[kPoker].SetWord(4, 9);
+    TableRoom& table = Enter(kPoker);
+    CasinoGameDialog& dialog = Open(table, CasinoGameDialog::kSetupPage);
+    CasinoSetupTab& page = *dialog.GetSetup();
+    EXPECT_EQ(Shown(page, 0), "Texas Hold'em");
+    Choose(page.GetListButton(0), 256);
+    dialog.GetButton(GameDlgButton::kOk)->DoAction(0);
+    EXPECT_EQ(game->GetPlayerRecord(0)->games[kPoker].GetWord(4), 5);
+}
+TEST_F(SettingsPagesTest, TheHelpLineExplainsTheRuleListsAndTheShuffleSlider)
+{
+    TableRoom& table = TableWithAnn();
+    CasinoGameDialog& dialog = Open(table, CasinoGameDialog::kSetupPage);
+    const auto over = [&](kelFeature* control)
+    {
+        kelEvent event;
+        event.type = kelEvent::kMouseMove;
+        event.x = control->GetRect().left + 2;
+        event.y = control->GetRect().top + 2;
+        event.plane = &dialog;
+        dialog.HandleEvent(event);
+        return std::string(dialog.GetHelpLine()->GetText());
+    };
+    CasinoSetupTab& page = *dialog.GetSetup();
+    EXPECT_EQ(over(page.GetListButton(kSplitting)),
+              "Select the number of consecutive splits allowed.");
+    EXPECT_EQ(over(page.GetShuffle()),
+              "Adjust this slider to specify the percentage of cards that must be dealt before "
+              "the dealer shuffles again.");
     dialog.GetButton(GameDlgButton::kCancel)->DoAction(0);
 }
 } // namespace
