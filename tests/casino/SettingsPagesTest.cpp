@@ -22,6 +22,7 @@
 #include "engine/kel/kelPopUpButton.h"
 #include "engine/kel/kelPopUpMenuItem.h"
 #include "engine/kel/kelSlider.h"
+#include "engine/kel/kelTabGroup.h"
 #include "engine/kel/kelText.h"
 #include "engine/kel/kelView.h"
 #include "engine/platform/PlatformMessage.h"
@@ -377,5 +378,29 @@ TEST_F(SettingsPagesTest, TheHelpLineExplainsTheRuleListsAndTheShuffleSlider)
               "Adjust this slider to specify the percentage of cards that must be dealt before "
               "the dealer shuffles again.");
     dialog.GetButton(GameDlgButton::kCancel)->DoAction(0);
+}
+TEST_F(SettingsPagesTest, APlaqueClickOpensThePlayersPageOnItsSeatUnlessATournamentForbidsIt)
+{
+    TableRoom& table = TableWithAnn();
+    game->SetTournamentPlay(1);
+    table.OnPlaqueClicked(table.gamblers[1], 0, 0);
+    EXPECT_EQ(TheGameDialog, nullptr);
+    ASSERT_FALSE(platform.GetBoxes().empty());
+    EXPECT_EQ(platform.GetBoxes().back().text,
+              "You can't change players while a tournament is in progress.");
+    EXPECT_EQ(table.GetEditedRecord(), nullptr);
+    game->SetTournamentPlay(0);
+
+    table.OnPlaqueClicked(table.gamblers[1], 0, 0);
+    ASSERT_NE(TheGameDialog, nullptr);
+    EXPECT_EQ(TheGameDialog->GetTabGroup()->GetSelectedValue(), CasinoGameDialog::kPlayersPage);
+    EXPECT_EQ(table.GetEditedRecord(), game->GetPlayerRecord(1));
+    kelView* highlight = TheGameDialog->GetPlayers()->GetHighlight();
+    ASSERT_NE(highlight, nullptr) << "the seat being changed is marked";
+    EXPECT_EQ(highlight->GetX(), 231 + 2);
+    EXPECT_EQ(highlight->GetY(), 59 + 2);
+    TheGameDialog->GetButton(GameDlgButton::kCancel)->DoAction(0);
+    RunOneFrame(*game);
+    EXPECT_EQ(table.GetEditedRecord(), nullptr) << "forgotten with the dialog";
 }
 } // namespace
