@@ -16,6 +16,7 @@
 #include "engine/kel/kelText.h"
 #include "engine/kel/kelView.h"
 #include "engine/platform/SystemMessageBox.h"
+#include "games/paigow/Paigow.h"
 
 #include <algorithm>
 #include <array>
@@ -40,6 +41,7 @@ constexpr int32_t kClearPriority = 5;
 constexpr int32_t kNameWidth = 190;
 constexpr int32_t kBankWidth = 100;
 constexpr int32_t kTextHeight = 14;
+constexpr int32_t kPaiGowRoom = 3;
 constexpr int32_t kPokerRoom = 4;
 // Only the player's own box is shown at these games.
 constexpr int32_t kOneSeatRooms[] = {6, 7};
@@ -163,9 +165,12 @@ void CasinoPlayerBox::ApplyAvailability()
     if (!room || !game->IsAtGameTable())
         return;
     const bool tournament = IsTournament();
-    if (room->CanChangePlayers() && !tournament)
+    // At pai gow the seats may change between hands, but not while the human sets a hand.
+    const bool humanSetting =
+        game->GetCurrentRoomNumber() == kPaiGowRoom && ThePaigow && ThePaigow->IsHumanTurn();
+    if (room->CanChangePlayers() && !tournament && !humanSetting)
         return;
-    if (tournament && !room->IsLineUpFixed())
+    if (tournament && !room->IsLineUpFixed() && !humanSetting)
         return clearButton->Disable();
     dropButton->SetLabel("Disabled");
     dropButton->Disable();
