@@ -33,6 +33,7 @@ public:
     void Build();
     void ShowPage(int32_t page);
     PlayerRecord& GetRecordCopy(int32_t seat) { return records[seat]; }
+    PlayerRecord* GetRecordCopies() { return records.data(); }
     int32_t HasPlayerNamed(const char* name) const;
     void Refresh();
     // OK and Apply: the pages into the copy, the copy to the room.

@@ -779,7 +779,7 @@ void LoginDialog::Finish()
 void LoginDialog::CopySameSeats()
 {
     Game* game = TheCasinoGame();
-    PlayerRecord* records = &TheGameDialog->GetRecordCopy(0);
+    PlayerRecord* records = TheGameDialog->GetRecordCopies();
     const int32_t seat = working.seatNumber;
     for (int32_t other = 0; other < Game::kSeats; ++other)
         if (other != seat)

@@ -14,6 +14,7 @@
 #include "casino/LoginButton.h"
 #include "casino/LoginDialog.h"
 #include "casino/LoginListBox.h"
+#include "casino/LoginPictureScroll.h"
 #include "casino/PlayerDropList.h"
 #include "casino/PlayerRecord.h"
 #include "casino/SetupTabDropButton.h"
@@ -402,5 +403,29 @@ TEST_F(SettingsPagesTest, APlaqueClickOpensThePlayersPageOnItsSeatUnlessATournam
     TheGameDialog->GetButton(GameDlgButton::kCancel)->DoAction(0);
     RunOneFrame(*game);
     EXPECT_EQ(table.GetEditedRecord(), nullptr) << "forgotten with the dialog";
+}
+// One person at two blackjack seats is one record: what the sign-in changes at one seat reaches
+// the other, and the page shows it.
+TEST_F(SettingsPagesTest, ASignInAtOneSeatOfAPersonReachesTheirOtherSeats)
+{
+    tex::Picture portraits;
+    for (int32_t cel = 0; cel < 27; ++cel)
+        AddCel(portraits, 0, SolidCel(8, 8, 3));
+    Write(CasinoPlayerBox::kPortraitView, portraits);
+    Casino();
+    PlanHuman(0, "Ann", MakeMoney(1'000, 0), 1);
+    TableRoom& table = Enter(kBlackjack);
+    PlanHuman(2, "Ann", MakeMoney(1'000, 0), 1);
+    CasinoGameDialog& dialog = Open(table, CasinoGameDialog::kPlayersPage);
+    auto* signIn = new LoginDialog(0);
+    signIn->Build(&dialog.GetRecordCopy(0));
+    ASSERT_STREQ(signIn->GetPlayerList()->GetSelectedText(), "Ann");
+    signIn->GetPictureChooser()->SetPosition(6);
+    signIn->DoButton(LoginDialog::kOK);
+    EXPECT_EQ(dialog.GetRecordCopy(0).picture, 6);
+    EXPECT_EQ(dialog.GetRecordCopy(2).picture, 6) << "Ann's other seat";
+    EXPECT_EQ(dialog.GetRecordCopy(2).seatNumber, 2);
+    EXPECT_EQ(dialog.GetPlayers()->GetBox(2)->GetPortrait()->GetCel(), 16) << "the page reloaded";
+    dialog.GetButton(GameDlgButton::kCancel)->DoAction(0);
 }
 } // namespace
