@@ -148,6 +148,7 @@ void CasinoGameDialog::ShowPage(int32_t page)
     for (GameDlgButton* button : buttons)
         button->Show();
     helpLine->Show();
+    setup->CloseLists();
     players->CloseLists();
     stats->CloseList();
 }

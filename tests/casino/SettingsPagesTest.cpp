@@ -298,6 +298,12 @@ TEST_F(SettingsPagesTest, APresetSetsTheRulesAndChangingOneOfThemMakesThemCustom
     EXPECT_EQ(Shown(page, kDoubleDown), "10 & 11");
     Choose(page.GetListButton(kDecks), 208);
     EXPECT_EQ(Shown(page, kRules), "Custom");
+    page.GetListButton(kDecks)->DoAction(0);
+    page.GetListButton(kSplitting)->DoAction(0);
+    EXPECT_FALSE(page.GetList(kDecks)->IsShown()) << "one list open at a time";
+    EXPECT_TRUE(page.GetList(kSplitting)->IsShown());
+    dialog.ShowPage(CasinoGameDialog::kSetupPage);
+    EXPECT_FALSE(page.GetList(kSplitting)->IsShown()) << "showing a page closes the lists";
 
     dialog.GetButton(GameDlgButton::kOk)->DoAction(0);
     const GameBlock& stored = game->GetPlayerRecord(0)->games[kBlackjack];
