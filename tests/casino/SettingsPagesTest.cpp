@@ -17,6 +17,7 @@
 #include "casino/LoginPictureScroll.h"
 #include "casino/PlayerDropList.h"
 #include "casino/PlayerRecord.h"
+#include "casino/PlayerSwapButton.h"
 #include "casino/SetupTabDropButton.h"
 #include "casino/SetupTabDropList.h"
 #include "engine/kel/kelCheckBox.h"
@@ -433,5 +434,31 @@ TEST_F(SettingsPagesTest, ASignInAtOneSeatOfAPersonReachesTheirOtherSeats)
     EXPECT_EQ(dialog.GetRecordCopy(2).seatNumber, 2);
     EXPECT_EQ(dialog.GetPlayers()->GetBox(2)->GetPortrait()->GetCel(), 16) << "the page reloaded";
     dialog.GetButton(GameDlgButton::kCancel)->DoAction(0);
+}
+TEST_F(SettingsPagesTest, PokerSwapsBetweenItsTwoHalvesAndAMachineShowsOnlyThePlayer)
+{
+    TableRoom& poker = TableWithAnn(kPoker);
+    CasinoGameDialog& dialog = Open(poker, CasinoGameDialog::kPlayersPage);
+    CasinoPlayersTab& page = *dialog.GetPlayers();
+    EXPECT_EQ(page.GetBox(0)->GetDropList()->FindItem(CasinoPlayerBox::kRealPerson), nullptr)
+        << "no person joins a poker table from here";
+    ASSERT_NE(page.GetSwapButton(0), nullptr);
+    EXPECT_EQ(page.GetBox(0)->GetRecord(), &dialog.GetRecordCopy(0));
+    EXPECT_FALSE(page.GetSwapButton(1)->IsEnabled());
+    ClickOn(page.GetSwapButton(0), dialog);
+    EXPECT_EQ(page.GetBox(0)->GetRecord(), &dialog.GetRecordCopy(4));
+    EXPECT_EQ(page.GetBox(3)->GetRecord(), &dialog.GetRecordCopy(7));
+    EXPECT_FALSE(page.GetSwapButton(0)->IsEnabled());
+    page.GetSwapButton(1)->DoAction(0);
+    EXPECT_EQ(page.GetBox(0)->GetRecord(), &dialog.GetRecordCopy(0));
+    dialog.GetButton(GameDlgButton::kCancel)->DoAction(0);
+
+    constexpr int32_t kSlots = 6;
+    TableRoom& slots = Enter(kSlots);
+    CasinoGameDialog& machine = Open(slots, CasinoGameDialog::kPlayersPage);
+    EXPECT_TRUE(machine.GetPlayers()->GetBox(0)->GetDropButton()->IsVisible());
+    for (int32_t box = 1; box < CasinoPlayersTab::kBoxes; ++box)
+        EXPECT_FALSE(machine.GetPlayers()->GetBox(box)->GetDropButton()->IsVisible()) << box;
+    machine.GetButton(GameDlgButton::kCancel)->DoAction(0);
 }
 } // namespace
