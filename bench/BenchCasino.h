@@ -50,6 +50,7 @@ public:
     }
     void NextFrame() { RunNextFrame(platform, *game); }
     Game& GetGame() { return *game; }
+    HeadlessPlatform& GetPlatform() { return platform; }
 
 private:
     std::filesystem::path folder;

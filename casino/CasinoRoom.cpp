@@ -29,8 +29,10 @@
 #include "engine/kel/kelSound.h"
 #include "engine/kel/kelText.h"
 #include "engine/platform/SystemMessageBox.h"
+#include "games/keno/KenoTicketEditor.h"
 #include "online/ORVO.h"
 
+#include <cstring>
 #include <string>
 #include <utility>
 
@@ -101,6 +103,8 @@ CasinoRoom::~CasinoRoom()
     delete std::exchange(chipControls, nullptr);
     delete std::exchange(betAmountText, nullptr);
     delete std::exchange(betLabel, nullptr);
+    // The ticket editor is casino-wide, but its planes belong to the room.
+    delete TheKenoTicketEditor;
     Game* game = TheCasinoGame();
     if (!game || !game->WasAtGameTable())
         return;
@@ -846,6 +850,57 @@ void CasinoRoom::ShowTournamentWinner(const char* name, int32_t dollars)
         tournWinner->Build(RoomNumber());
     }
     tournWinner->Run(name, dollars);
+}
+
+void CasinoRoom::SeatTournamentPlayers(int32_t seats)
+{
+    const auto reseat = [](Gambler& gambler)
+    {
+        gambler.GetCharacter()->SetCharacter(BoardCharacter::kSeatDefault, 0);
+        gambler.GetCharacter()->RefreshPortrait();
+    };
+    for (int32_t seat = 0; seat < seats; ++seat)
+    {
+        Gambler* gambler = GetGambler(seat);
+        if (!gambler || !gambler->GetCharacter())
+            continue;
+        if (gambler->GetKind() == Gambler::kOpenSeat)
+        {
+            reseat(*gambler);
+            continue;
+        }
+        for (int32_t later = seat + 1; later < seats; ++later)
+            if (Gambler* other = GetGambler(later);
+                other && other->GetCharacter() && other->GetKind() == gambler->GetKind() &&
+                std::strcmp(other->GetName(), gambler->GetName()) == 0)
+                reseat(*other);
+    }
+    for (int32_t seat = 0; seat < seats; ++seat)
+        if (Gambler* gambler = GetGambler(seat))
+        {
+            gambler->GetBank()->LoadStartingAmount();
+            gambler->SetBetAmount(GetMinimumBet(), 0);
+        }
+}
+
+void CasinoRoom::CloseTournament(Gambler* winner)
+{
+    Game* game = TheCasinoGame();
+    if (winner)
+    {
+        ShowTournamentWinner(winner->GetName(), tournamentBuyIn.dollars);
+        // The human's own bank was kept aside in the record while the tournament's was played.
+        const PlayerRecord* record = game && winner->IsHuman()
+                                         ? game->FindRecordOfCharacter(winner->GetCharacter())
+                                         : nullptr;
+        if (record)
+            game->StorePlayerBank(
+                winner->GetName(), 1,
+                GamblersBank::CappedSum(record->bank, MakeMoney(tournamentBuyIn.dollars, 0)), 0, 0,
+                0);
+    }
+    if (game)
+        game->RequestRoom(Game::kLobby);
 }
 
 void CasinoRoom::WinnerDialogClosed(TournWinnerDialog* dialog)

@@ -146,6 +146,12 @@ public:
     TournStatusDialog* GetTournamentStatus() const { return tournStatus; }
     // Returns once the player has dismissed it.
     void ShowTournamentWinner(const char* name, int32_t dollars);
+    // The seats at the start of a tournament: open seats and repeats of an earlier seat's
+    // character take characters by seat position, every bank the buy-in, every bet the minimum.
+    void SeatTournamentPlayers(int32_t seats);
+    // The winner (null for none) is shown, a human winner's own bank gains the buy-in, and the
+    // lobby follows.
+    void CloseTournament(Gambler* winner);
     void WinnerDialogClosed(TournWinnerDialog* dialog);
     void SetTournamentLeader(int32_t seat) { tournamentLeader = seat; }
     // The computer roster at the tables, outside tournament play: every empty seat takes its

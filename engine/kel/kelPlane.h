@@ -61,6 +61,7 @@ public:
 
     // The background picture: a cel of a view, drawn by the plane under its cast.
     void SetPic(int32_t view, int32_t cel);
+    int32_t GetPicView() const { return backgroundView; }
     void BuildBackground();
 
     // Plane coordinates; repaints at the next screen update.

@@ -7,12 +7,15 @@
 #include "casino/GamblersBank.h"
 #include "casino/Game.h"
 #include "casino/GameBlock.h"
+#include "engine/kel/ShowMessageBox.h"
 #include "engine/kel/kelProp.h"
 #include "engine/kel/kelScript.h"
 #include "engine/kel/kelSound.h"
 #include "engine/kel/kelView.h"
 #include "engine/platform/DebugPrint.h"
 #include "engine/platform/Random.h"
+#include "engine/platform/SystemMessageBox.h"
+#include "games/blackjack/ActionDialog.h"
 #include "games/blackjack/BjAI.h"
 #include "games/blackjack/BjActions.h"
 #include "games/blackjack/BjAdviceRequest.h"
@@ -20,12 +23,16 @@
 #include "games/blackjack/BjBetArea.h"
 #include "games/blackjack/BjCard.h"
 #include "games/blackjack/BjCardCountDialog.h"
+#include "games/blackjack/BjComputerBet.h"
 #include "games/blackjack/BjDealer.h"
 #include "games/blackjack/BjDeck.h"
+#include "games/blackjack/BjDoneDialog.h"
 #include "games/blackjack/BjHand.h"
 #include "games/blackjack/BjHitScript.h"
 #include "games/blackjack/BjInsuranceDialog.h"
 #include "games/blackjack/BjPlayer.h"
+#include "games/blackjack/BjTableTalk.h"
+#include "games/blackjack/FlickPad.h"
 #include "online/ORVO.h"
 
 #include <utility>
@@ -68,6 +75,8 @@ constexpr int32_t kInsuranceCall = 2;
 constexpr int32_t kResultCall = 3;
 constexpr int32_t kBlackjackCall = 4;
 constexpr int32_t kCardWaitTicks = 10;
+// The action and round-over dialogs stand this far below the centre.
+constexpr int32_t kDialogDrop = 170;
 
 Game* CasinoGame()
 {
@@ -107,7 +116,10 @@ Bj::Bj()
 Bj::~Bj()
 {
     delete std::exchange(shoe, nullptr);
+    delete std::exchange(actionDialog, nullptr);
     delete std::exchange(insuranceDialog, nullptr);
+    delete std::exchange(flickPad, nullptr);
+    delete std::exchange(doneDialog, nullptr);
     delete std::exchange(cardCountDialog, nullptr);
     delete std::exchange(dealer, nullptr);
     delete std::exchange(armA, nullptr);
@@ -289,6 +301,12 @@ void Bj::BuildTable()
                 circle->SetBetStackPosition(kStackX[seat], kStackY[seat], 0, 0);
         }
     }
+    if (!flickPad)
+    {
+        flickPad = new FlickPad;
+        if (flickPad)
+            flickPad->Build();
+    }
     if (!shoeView)
     {
         shoeView = new kelView;
@@ -336,8 +354,130 @@ void Bj::StartNextRound()
         shoe->Shuffle();
     }
     roundStartTrueCount = GetTrueCount();
-    ++roundsPlayed;
+    if (!IsTournament())
+    {
+        ++roundsPlayed;
+        return Next(kOpeningCallState, 0);
+    }
+    StartTournamentRound();
+}
+
+// Tournaments.
+
+BjStandings Bj::Standings() const
+{
+    BjStandings standings;
+    for (int32_t seat = 0; seat < kPlayerSeats; ++seat)
+        if (const BjPlayer* player = seats[seat]; player && player->IsSeated())
+        {
+            standings.seated[seat] = true;
+            standings.banks[seat] = player->GetBank()->GetAmount().dollars;
+        }
+    return standings;
+}
+
+namespace
+{
+int32_t MinimumBet()
+{
+    CasinoRoom* room = CasinoRoom::Current();
+    return room ? room->GetMinimumBet() : 0;
+}
+
+int64_t StartingBank()
+{
+    CasinoRoom* room = CasinoRoom::Current();
+    return room ? room->GetTournamentBuyIn().dollars : 0;
+}
+
+int32_t TotalRounds()
+{
+    CasinoRoom* room = CasinoRoom::Current();
+    return room ? room->GetTournamentRounds() : 0;
+}
+} // namespace
+
+int32_t Bj::GetLeaderBank() const
+{
+    return static_cast<int32_t>(Standings().LeaderBank());
+}
+
+int32_t Bj::GetLeaderMargin() const
+{
+    return static_cast<int32_t>(Standings().LeaderMargin(MinimumBet()));
+}
+
+int32_t Bj::FindRunawayLeader() const
+{
+    return Standings().RunawayLeader(StartingBank());
+}
+
+void Bj::StartTournament()
+{
+    if (roundsPlayed > 0)
+        return;
+    CasinoRoom* room = CasinoRoom::Current();
+    rules.decks = room ? room->GetTournamentDecks() : 1;
+    NewShoe(rules.decks);
+    roundsPlayed = 1;
+    if (roundsPlayed > TotalRounds() && Standings().Leader() != BjStandings::kNobody)
+        return EndTournament();
+    if (room)
+        room->ShowTournamentStatus(roundsPlayed);
     Next(kOpeningCallState, 0);
+}
+
+void Bj::StartTournamentRound()
+{
+    if (Standings().CountAbleToBet(MinimumBet()) < 2)
+        return EndTournament();
+    ++roundsPlayed;
+    if (roundsPlayed > TotalRounds() && Standings().Leader() != BjStandings::kNobody)
+        return EndTournament();
+    // A round past the last is a tie-breaker; the status dialog shows it as such.
+    if (CasinoRoom* room = CasinoRoom::Current())
+        room->ShowTournamentStatus(roundsPlayed);
+    if (IsTournament())
+        Next(kOpeningCallState, 0);
+}
+
+void Bj::EndTournament()
+{
+    const BjStandings standings = Standings();
+    const int32_t able = standings.CountAbleToBet(MinimumBet());
+    CasinoRoom* room = CasinoRoom::Current();
+    Game* game = CasinoGame();
+    if (roundsPlayed > TotalRounds() || able == 1)
+    {
+        const int32_t leader = standings.Leader();
+        if (able == 0)
+            ShowMessageBox(nullptr, "No winner.", "Tournament Over", MB_OK | MB_TASKMODAL);
+        else if (const BjPlayer* winner = GetSeat(leader); winner && room)
+        {
+            const Money prize = MakeMoney(room->GetTournamentBuyIn().dollars, 0);
+            room->ShowTournamentWinner(winner->GetName(), prize.dollars);
+            if (winner->IsHuman() && game)
+                PayTournamentPrize(*game, *winner, prize);
+        }
+    }
+    if (game)
+        game->SetTournamentPlay(0);
+    if (TheGame)
+        TheGame->RequestRoom(Game::kLobby);
+}
+
+// The prize goes onto the bank of the winner's file, capped as every bank is; a file that cannot
+// be written is reported rather than passed off as paid.
+void Bj::PayTournamentPrize(Game& game, const BjPlayer& winner, const Money& prize)
+{
+    PlayerRecord* record = game.FindRecordOfCharacter(winner.GetCharacter());
+    const Money bank = GamblersBank::CappedSum(record ? record->bank : Money{}, prize);
+    if (!record || !game.StorePlayerBank(winner.GetName(), 1, bank, 0, 1, 0))
+    {
+        DebugPrint("BLACKJACK: the tournament prize could not be saved\n");
+        ShowMessageBox(nullptr, "Your tournament prize could not be saved to your player file.",
+                       "Tournament Prize", MB_OK | MB_TASKMODAL);
+    }
 }
 
 // The card count.
@@ -556,10 +696,40 @@ void Bj::StartSeatPhase(BjPlayer& player)
 
 // Bets.
 
-int32_t Bj::ChooseComputerBet(int32_t)
+namespace
 {
+BjComputerBet BetInputs(const Bj& table)
+{
+    BjComputerBet inputs;
+    const BjPlayer* player = table.GetCurrentGambler();
     CasinoRoom* room = CasinoRoom::Current();
-    return room ? room->GetMinimumBet() : 0;
+    inputs.minimum = MinimumBet();
+    inputs.maximum = room ? room->GetTableMaximum() : 0;
+    inputs.bank = player ? player->GetBank()->GetAmount().dollars : 0;
+    inputs.trueCount = table.GetTrueCount();
+    inputs.online = IsOnline();
+    inputs.tournament = IsTournament();
+    if (inputs.tournament)
+    {
+        inputs.leaderBank = table.GetLeaderBank();
+        inputs.leaderMargin = table.GetLeaderMargin();
+        inputs.totalRounds = TotalRounds();
+        inputs.roundsPlayed = table.GetRoundsPlayed();
+    }
+    return inputs;
+}
+} // namespace
+
+int32_t Bj::CountBasedBet()
+{
+    return static_cast<int32_t>(BetInputs(*this).CountBet());
+}
+
+int32_t Bj::ChooseComputerBet(int32_t bettingStyle)
+{
+    if (!shoe)
+        return 0;
+    return static_cast<int32_t>(BetInputs(*this).Choose(bettingStyle, shoe->GetRandom()));
 }
 
 void Bj::TakeBet()
@@ -576,17 +746,116 @@ void Bj::TakeBet()
         if (kind >= 0 && kind < static_cast<int32_t>(std::size(kCharacterStyles)))
             player->SetBettingStyle(kCharacterStyles[kind]);
     }
-    player->SetBet(MakeMoney(ChooseComputerBet(player->GetBettingStyle()), 0));
-    if (BjBetArea* circle = player->GetCircle())
+    const int32_t dollars = ChooseComputerBet(player->GetBettingStyle());
+    player->SetBet(MakeMoney(dollars, 0));
+    if (BjBetArea* circle = player->GetCircle(); circle && dollars > 0)
         circle->PlaceBet(1, player->GetBet(), 0, 1);
     Next(kNextTurnState, 0);
 }
 
-void Bj::SayRemark(int32_t, kelScript* caller)
+namespace
 {
-    // The table talk comes with the characters' remarks; until then the round goes straight on.
-    if (caller)
-        Wait(*caller, 0);
+BjTableTalk::Facts FactsOf(const BjPlayer& gambler, int32_t stakes)
+{
+    const BjHand& hand = gambler.GetHand();
+    const Money& bank = gambler.GetBank()->GetAmount();
+    BjTableTalk::Facts facts;
+    facts.computer = !gambler.IsHuman();
+    facts.action = gambler.action;
+    facts.natural = hand.IsBlackjack();
+    facts.best = hand.GetValue();
+    facts.hard = hand.GetHardTotal();
+    facts.cards = hand.GetCardCount();
+    facts.unsplit = hand.GetHands() == 1;
+    facts.splitAces = hand.IsSplitAces();
+    facts.hands = hand.GetHands();
+    facts.marker = hand.GetMarker(hand.GetCurrent());
+    facts.bankEmpty = bank.dollars == 0 && bank.cents == 0;
+    facts.bankModest = bank.dollars > stakes && int64_t{bank.dollars} < int64_t{stakes} * 10;
+    facts.cheerDraw = RandomBelow(3) != 0;
+    return facts;
+}
+
+bool OnlyHandIs(const BjPlayer& player, int16_t marker)
+{
+    const BjHand& hand = player.GetHand();
+    return hand.Count() > 0 && hand.GetHands() == 1 && hand.GetMarker(0) == marker;
+}
+
+void Say(BjPlayer* speaker, const BjTableTalk::Remark& remark, kelScript* caller)
+{
+    BoardCharacter* character = speaker ? speaker->GetCharacter() : nullptr;
+    if (!character || !remark.IsSaid())
+    {
+        if (caller)
+            Bj::Wait(*caller, 0);
+        return;
+    }
+    character->DoLipSyncComplete(remark.situation, remark.generic, remark.chanceGeneric,
+                                 remark.importance, caller, 0);
+}
+} // namespace
+
+BjPlayer* Bj::FindSpeaker() const
+{
+    std::array<bool, kPlayerSeats> computers{};
+    for (int32_t seat = 0; seat < kPlayerSeats; ++seat)
+        computers[seat] = seats[seat] && seats[seat]->IsSeated() && !seats[seat]->IsHuman();
+    const auto start = static_cast<int32_t>(RandomBelow(kPlayerSeats));
+    return GetSeat(BjTableTalk::SpeakerSeat(turn, computers, start));
+}
+
+void Bj::SayRemark(int32_t kind, kelScript* caller)
+{
+    BjPlayer* gambler = GetCurrentGambler();
+    BjPlayer* speaker = FindSpeaker();
+    if (!speaker)
+        return Say(nullptr, {}, caller);
+    if (kind == BjTableTalk::kStandings)
+        return SayStandingsRemark(speaker, caller);
+    if (!gambler)
+        return Say(nullptr, {}, caller);
+    Game* game = CasinoGame();
+    const BjTableTalk::Facts facts = FactsOf(*gambler, game ? game->GetTableStakes() : 0);
+    Say(speaker, BjTableTalk::For(kind, facts), caller);
+}
+
+bool Bj::IsDecisionPoint() const
+{
+    const BjStandings standings = Standings();
+    return (roundsPlayed >= TotalRounds() && standings.Leader() != BjStandings::kNobody) ||
+           standings.CountAbleToBet(MinimumBet()) == 1;
+}
+
+// The standing seat speaks for himself when he is a computer; about the human, the speaker does.
+void Bj::SayStandingsRemark(BjPlayer* speaker, kelScript* caller)
+{
+    const BjStandings standings = Standings();
+    const auto about = [&](int32_t event, int32_t seat)
+    {
+        BjPlayer* subject = GetSeat(seat);
+        const bool himself = subject && !subject->IsHuman();
+        Say(himself ? subject : speaker, BjTableTalk::ForStandings(event, himself), caller);
+    };
+    constexpr int32_t kQuietRounds = 2;
+    if (IsDecisionPoint())
+    {
+        const int32_t leader = standings.Leader();
+        if (leader == BjStandings::kNobody)
+            return Say(nullptr, {}, caller);
+        return about(BjTableTalk::kLeaderWins, leader);
+    }
+    if (roundsPlayed <= kQuietRounds)
+        return Say(nullptr, {}, caller);
+    const int32_t runaway = standings.RunawayLeader(StartingBank());
+    if (const BjPlayer* player = GetSeat(runaway);
+        player && OnlyHandIs(*player, BjHand::kWinMarker))
+        return about(BjTableTalk::kRunawayWon, runaway);
+    const int32_t trailing = standings.TrailingPlayer(StartingBank());
+    if (const BjPlayer* player = GetSeat(trailing);
+        player && OnlyHandIs(*player, BjHand::kLoseMarker))
+        return about(BjTableTalk::kTrailerLost, trailing);
+    Say(nullptr, {}, caller);
 }
 
 // Dealing.
@@ -839,8 +1108,20 @@ void Bj::StartAction()
 
 void Bj::ShowActionDialog()
 {
-    // The action dialog comes with the table's screen; the Actions menu and its keys serve now.
     UpdateActionMenu(1);
+    BjPlayer* player = GetCurrentGambler();
+    if (!player)
+        return;
+    if (!actionDialog)
+    {
+        actionDialog = new ActionDialog;
+        if (!actionDialog)
+            return;
+        actionDialog->SetPic(ActionDialog::kPicture, 0);
+        actionDialog->Build();
+        actionDialog->Center(0, kDialogDrop);
+    }
+    actionDialog->Open(*player);
 }
 
 void Bj::UpdateActionMenu(int32_t enable)
@@ -852,7 +1133,7 @@ void Bj::UpdateActionMenu(int32_t enable)
     BjActions allowed;
     BjPlayer* player = GetCurrentGambler();
     if (enable && player)
-        allowed = BjActions::Of(player->GetHand(), rules, player->CanAffordBet());
+        allowed = player->AllowedActions();
     const std::pair<int32_t, bool> items[] = {{kHitItem, allowed.hit},
                                               {kStandItem, allowed.stand},
                                               {kDoubleItem, allowed.doubleDown},
@@ -889,12 +1170,13 @@ void Bj::ChooseAction(int32_t chosen)
     BjPlayer* player = GetCurrentGambler();
     // Only the decision that waits for the human takes a choice, and only one it allows.
     if (!player || phase != kDecisions || player->acted || !player->IsHuman() ||
-        !IsAllowed(BjActions::Of(player->GetHand(), rules, player->CanAffordBet()), chosen))
+        !IsAllowed(player->AllowedActions(), chosen))
         return;
     Game* game = CasinoGame();
     if (game && game->IsPracticeMode() && !hintShown && chosen != GetAdvice(*player))
     {
         hintShown = 1;
+        ShowActionDialog();
         if (CasinoRoom* room = CasinoRoom::Current())
             room->RequestHint();
         return;
@@ -902,6 +1184,8 @@ void Bj::ChooseAction(int32_t chosen)
     player->action = chosen;
     player->acted = 1;
     UpdateActionMenu(0);
+    if (actionDialog)
+        actionDialog->Close();
     if (IsOnline())
         return;
     if (CasinoRoom* room = CasinoRoom::Current())
@@ -914,7 +1198,7 @@ void Bj::ComputerAction()
     BjPlayer& player = *GetCurrentGambler();
     int32_t advised = GetAdvice(player);
     // The chart may name a play the bank or the rules refuse; the seat then draws or stands.
-    const BjActions allowed = BjActions::Of(player.GetHand(), rules, player.CanAffordBet());
+    const BjActions allowed = player.AllowedActions();
     if (!IsAllowed(allowed, advised))
         advised = allowed.hit && player.GetHand().GetValue() < 17 ? kHit : kStand;
     player.action = advised;
@@ -1121,8 +1405,48 @@ void Bj::AfterSettlement()
 
 void Bj::EndRound()
 {
-    // The round-over dialog comes with the table's screen: the next round starts by itself.
+    if (rules.continueButton && HumanTookPart())
+        return OpenDoneDialog();
     Game* game = CasinoGame();
     const int32_t delay = game ? game->GetSpeedDelayFor(GameBlock::kBlackjack) : 0;
     Next(kNextRoundState, kRoundEndTicks + kRoundEndTicksPerDelay * delay);
+}
+
+// The pause is for the person at the table: computers alone play on.
+bool Bj::HumanTookPart() const
+{
+    for (int32_t seat = 0; seat < kPlayerSeats; ++seat)
+        if (seats[seat] && seats[seat]->IsHuman() && seats[seat]->GetHand().Count() > 0)
+            return true;
+    return false;
+}
+
+void Bj::OpenDoneDialog()
+{
+    if (CasinoRoom* room = CasinoRoom::Current())
+        room->ClosePopUpPlane();
+    if (!doneDialog)
+    {
+        doneDialog = new BjDoneDialog;
+        if (!doneDialog)
+            return Next(kNextRoundState, 0);
+        doneDialog->SetPic(BjDoneDialog::kPicture, 0);
+    }
+    doneDialog->Build();
+    doneDialog->Center(0, kDialogDrop);
+    doneDialog->Open();
+    if (kelScript* script = RoundScript())
+        script->ClearTimer();
+}
+
+void Bj::SetContinueButton(int32_t on)
+{
+    rules.continueButton = on;
+    Game* game = CasinoGame();
+    GameBlock* block =
+        game && !IsOnline() ? game->GetGameBlock(GameBlock::kBlackjack, kPlayerRecord) : nullptr;
+    if (!block || block->GetByte(BjRules::kContinueButtonByte) == on)
+        return;
+    block->SetByte(BjRules::kContinueButtonByte, static_cast<uint8_t>(on));
+    game->SavePlayerRecord(kPlayerRecord);
 }

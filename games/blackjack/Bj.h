@@ -1,18 +1,24 @@
 #pragma once
 
+#include "casino/Money.h"
 #include "engine/kel/kelObject.h"
 #include "games/blackjack/BjRules.h"
+#include "games/blackjack/BjStandings.h"
 
 #include <array>
 #include <cstdint>
 
+class ActionDialog;
 class BjBetArea;
 class BjCardCountDialog;
+class BjDoneDialog;
 class BjDealer;
 class BjDeck;
 class BjHand;
 class BjInsuranceDialog;
 class BjPlayer;
+class FlickPad;
+class Game;
 class kelProp;
 class kelScript;
 class kelView;
@@ -109,8 +115,19 @@ public:
     void EndRound();
 
     int32_t GetAdvice(BjPlayer& player);
+    int32_t CountBasedBet();
     int32_t ChooseComputerBet(int32_t bettingStyle);
     void SayRemark(int32_t kind, kelScript* caller);
+
+    // Tournaments.
+    void StartTournament();
+    void EndTournament();
+    BjStandings Standings() const;
+    int32_t GetLeaderBank() const;
+    int32_t GetLeaderMargin() const;
+    int32_t FindRunawayLeader() const;
+    // The round-over pause's choice: 0 turns the pause off and saves it.
+    void SetContinueButton(int32_t on);
 
     void DealInitialCard(int32_t seat);
     void DealNextCard(kelScript* caller);
@@ -142,10 +159,14 @@ public:
     kelProp* GetArmB() const { return armB; }
     kelView* GetShoeView() const { return shoeView; }
     BjInsuranceDialog* GetInsuranceDialog() const { return insuranceDialog; }
+    ActionDialog* GetActionDialog() const { return actionDialog; }
+    FlickPad* GetFlickPad() const { return flickPad; }
+    BjDoneDialog* GetDoneDialog() const { return doneDialog; }
     BjCardCountDialog* GetCardCountDialog() const { return cardCountDialog; }
     int32_t GetTrueCount() const;
     int32_t GetRoundStartTrueCount() const { return roundStartTrueCount; }
     int32_t GetRoundsPlayed() const { return roundsPlayed; }
+    void ResetRoundsPlayed() { roundsPlayed = 0; }
     int32_t IsHurrying() const { return hurry; }
     void SetHurry(int32_t flag) { hurry = flag; }
     // Deals and hits skip their pictures: the animations are off or the player hurries.
@@ -177,6 +198,13 @@ private:
     void DealWaitingHand(BjPlayer& player);
     void SettleHandBet(BjPlayer& player, int32_t splitHand, int32_t result);
     int32_t InsuranceCharacterTakes(const BjPlayer& player) const;
+    void StartTournamentRound();
+    void PayTournamentPrize(Game& game, const BjPlayer& winner, const Money& prize);
+    bool IsDecisionPoint() const;
+    void OpenDoneDialog();
+    bool HumanTookPart() const;
+    BjPlayer* FindSpeaker() const;
+    void SayStandingsRemark(BjPlayer* speaker, kelScript* caller);
     bool PassesDoubleRule(const BjPlayer& player) const;
 
     static bool noWaits;
@@ -185,7 +213,10 @@ private:
     BjDeck* shoe = nullptr;
     std::array<BjPlayer*, kSeats> seats{};
     std::array<BjBetArea*, kPlayerSeats> circles{};
+    ActionDialog* actionDialog = nullptr;
     BjInsuranceDialog* insuranceDialog = nullptr;
+    FlickPad* flickPad = nullptr;
+    BjDoneDialog* doneDialog = nullptr;
     BjCardCountDialog* cardCountDialog = nullptr;
     BjDealer* dealer = nullptr;
     kelProp* armA = nullptr;

@@ -7,6 +7,7 @@
 #include "casino/Game.h"
 #include "engine/platform/Random.h"
 #include "games/blackjack/Bj.h"
+#include "games/blackjack/BjActions.h"
 #include "games/blackjack/BjBetArea.h"
 #include "games/blackjack/BjCard.h"
 #include "games/blackjack/BjHand.h"
@@ -68,6 +69,13 @@ Money BjPlayer::GetMainBet() const
 bool BjPlayer::CanAffordBet() const
 {
     return GetBank()->GetAmount().dollars >= GetMainBet().dollars;
+}
+
+BjActions BjPlayer::AllowedActions() const
+{
+    if (!TheBj)
+        return {};
+    return BjActions::Of(*hand, TheBj->GetRules(), CanAffordBet());
 }
 
 bool BjPlayer::CanSplit() const

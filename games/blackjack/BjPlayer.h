@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 
+struct BjActions;
 class BjBetArea;
 class BjHand;
 
@@ -31,6 +32,8 @@ public:
     // The bank's dollars cover the main bet's; cents are not compared.
     bool CanAffordBet() const;
     bool CanSplit() const;
+    // What the table's rules and the bank allow the current split hand.
+    BjActions AllowedActions() const;
     void ResetForRound();
     // Whether the seat takes part in the table's current phase.
     bool IsInRound() const;

@@ -1,12 +1,15 @@
 #include "games/blackjack/BjRoom.h"
 
 #include "casino/BoardCharacter.h"
+#include "casino/CasinoGameDialog.h"
+#include "casino/Character.h"
 #include "casino/GamblersBank.h"
 #include "casino/Game.h"
 #include "engine/kel/kelEvent.h"
 #include "engine/kel/kelProp.h"
 #include "engine/kel/kelScript.h"
 #include "engine/kel/kelView.h"
+#include "games/blackjack/ActionDialog.h"
 #include "games/blackjack/Bj.h"
 #include "games/blackjack/BjBetArea.h"
 #include "games/blackjack/BjInsuranceDialog.h"
@@ -235,7 +238,10 @@ void BjRoom::ShowHint(int32_t)
     Game* game = TheCasinoGame();
     if (!TheBj || !game || !game->IsTutorialOn() || game->IsTournamentPlay())
         return;
-    // The action dialog, with its advised button, comes with the table's screen.
+    ActionDialog* actions = TheBj->GetActionDialog();
+    BjPlayer* player = TheBj->GetCurrentGambler();
+    if (actions && actions->IsShown() && player)
+        actions->ShowHighlight(TheBj->GetAdvice(*player));
     if (BjInsuranceDialog* dialog = TheBj->GetInsuranceDialog())
         if (kelView* hint = dialog->GetHintView())
             hint->Show();
@@ -254,4 +260,54 @@ void BjRoom::RefreshTable()
 int32_t BjRoom::GetRoundsPlayed()
 {
     return TheBj ? TheBj->GetRoundsPlayed() : 0;
+}
+
+int32_t BjRoom::GetLeaderBank()
+{
+    return TheBj ? TheBj->GetLeaderBank() : 0;
+}
+
+int32_t BjRoom::GetLeaderMargin()
+{
+    return TheBj ? TheBj->GetLeaderMargin() : 0;
+}
+
+// Every seat gets a player, nobody twice, each on the starting bank; the settings dialog's
+// players page then starts the first round.
+void BjRoom::BeginTournament()
+{
+    if (!TheBj)
+        return;
+    for (int32_t seat = 0; seat < Bj::kPlayerSeats; ++seat)
+    {
+        BjPlayer* player = TheBj->GetSeat(seat);
+        BoardCharacter* character = player ? player->GetCharacter() : nullptr;
+        if (!character)
+            continue;
+        if (player->GetKind() == Gambler::kOpenSeat)
+        {
+            character->SetCharacter(Character::kSeatDefault, 0);
+            continue;
+        }
+        for (int32_t later = seat + 1; later < Bj::kPlayerSeats; ++later)
+            if (BjPlayer* other = TheBj->GetSeat(later);
+                other && other->GetCharacter() && other->GetKind() == player->GetKind() &&
+                std::strcmp(other->GetName(), player->GetName()) == 0)
+                other->GetCharacter()->SetCharacter(Character::kSeatDefault, 0);
+    }
+    for (int32_t seat = 0; seat < Bj::kPlayerSeats; ++seat)
+        if (BjPlayer* player = TheBj->GetSeat(seat))
+        {
+            player->GetBank()->LoadStartingAmount();
+            player->SetBet(MakeMoney(GetMinimumBet(), 0));
+        }
+    TheBj->ResetRoundsPlayed();
+    OpenGameDialog(CasinoGameDialog::kPlayersPage, 1);
+}
+
+void BjRoom::UpdateTournamentLeader()
+{
+    CasinoRoom::UpdateTournamentLeader();
+    if (TheBj)
+        TheBj->StartTournament();
 }

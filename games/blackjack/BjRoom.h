@@ -39,6 +39,10 @@ public:
     void ShowHint(int32_t flag) override;
     void RefreshTable() override;
     int32_t GetRoundsPlayed() override;
+    void BeginTournament() override;
+    void UpdateTournamentLeader() override;
+    int32_t GetLeaderBank() override;
+    int32_t GetLeaderMargin() override;
 
 private:
     void PlaceBetBySpaceBar();

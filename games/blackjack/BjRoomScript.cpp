@@ -1,5 +1,7 @@
 #include "games/blackjack/BjRoomScript.h"
 
+#include "casino/CasinoRoom.h"
+#include "casino/Game.h"
 #include "games/blackjack/Bj.h"
 #include "games/blackjack/BjDealScript.h"
 #include "games/blackjack/BjDealer.h"
@@ -8,6 +10,17 @@
 namespace
 {
 constexpr int32_t kOpeningCall = 0;
+
+// A tournament table waits for its entry dialog, which starts the first round.
+bool OpensTournament()
+{
+    const Game* game = TheCasinoGame();
+    CasinoRoom* room = CasinoRoom::Current();
+    if (!game || !game->IsTournamentPlay() || !room)
+        return false;
+    room->OpenTournamentDialog();
+    return true;
+}
 } // namespace
 
 void BjRoomScript::ChangeState(int32_t newState)
@@ -24,6 +37,8 @@ void BjRoomScript::ChangeState(int32_t newState)
             if (TheORVOCore)
                 return table->SetReadyForMessages(1);
             SetNextState(Bj::kOpeningCallState);
+            if (OpensTournament())
+                return ClearTimer();
             return Bj::Wait(*this, 0);
         case Bj::kOpeningCallState:
             SetNextState(Bj::kNextTurnState);

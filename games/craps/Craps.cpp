@@ -1,5 +1,6 @@
 #include "games/craps/Craps.h"
 
+#include "casino/BetAmountControls.h"
 #include "casino/BoardCharacter.h"
 #include "casino/CasinoBet.h"
 #include "casino/CasinoNetPlaque.h"
@@ -8,6 +9,7 @@
 #include "casino/Game.h"
 #include "casino/GameBlock.h"
 #include "casino/Plaque.h"
+#include "casino/TutorialDialog.h"
 #include "engine/kel/ShowMessageBox.h"
 #include "engine/kel/kelActor.h"
 #include "engine/kel/kelMoveTo.h"
@@ -66,7 +68,6 @@ int32_t FlagByte(const GameBlock& block, std::size_t offset)
 uint32_t fixedSeed = 0;
 
 constexpr int32_t kCrapsGame = 1;
-constexpr int32_t kTournamentOddsMultiple = 2;
 // On-line every table plays alike; these stay in memory and never reach the player's file.
 constexpr Craps::Options kOnlineOptions = {2, 1, 1, 0, 1, 0, 0, 1, 0};
 constexpr int32_t kLoserDrop[2] = {15, 130};
@@ -178,6 +179,9 @@ bool Passes(const StyleLine& line)
 Craps::Craps()
 {
     TheCraps = this;
+    if (const Game* game = TheCasinoGame())
+        playAlone = game->PlaysAlone(kCrapsGame);
+    LoadLesson(kNoLesson);
 }
 
 void Craps::SetFixedSeed(uint32_t seed)
@@ -211,6 +215,19 @@ void Craps::LoadOptions()
             SetOptions(read);
         }
     UpdateAvailability();
+    FollowPlayAlone();
+}
+
+// Record 0's "Play alone", changed in the settings, empties or fills the computers' seats.
+void Craps::FollowPlayAlone()
+{
+    Game* game = TheCasinoGame();
+    CasinoRoom* room = CasinoRoom::Current();
+    if (!game || !room || TheORVOCore || !room->CanChangePlayers() || game->IsTournamentPlay() ||
+        game->PlaysAlone(kCrapsGame) == playAlone)
+        return;
+    playAlone = game->PlaysAlone(kCrapsGame);
+    playAlone ? room->ArrangeComputerSeats() : room->FillComputerSeats();
 }
 
 // Every seated gambler has ended its betting turn.
@@ -682,11 +699,18 @@ void Craps::PlaceBets()
             SetCurrentWithHighlight(roller, true);
         HideDoneDialog();
         bettingOpen = 0;
-        return Next(kChooseDice, 0);
+        LoadLesson(kNoLesson);
+        if (CasinoRoom* room = CasinoRoom::Current(); room && room->IsTournamentPlay())
+            room->RefreshTable();
+        return TableTalk(kTalkBettingDone, kChooseDice, 0);
     }
     Next(kBanter, -1);
     if (player->IsHuman())
         return StartHumanTurn(*player);
+    LoadLesson(kNoLesson);
+    CasinoRoom* room = CasinoRoom::Current();
+    if (room && room->IsPlayerBroke(player))
+        return room->ReplaceBrokeComputer(player->GetCharacter());
     ComputerBets();
 }
 
@@ -710,7 +734,7 @@ void Craps::ComputerBets()
         for (const StyleLine& line : kStyles)
             if (line.character == character && Passes(line))
                 PlaceStyleBet(line.kind);
-    Next(-1, SpeedDelay() * 12);
+    TableTalk(kTalkComputerBet, kBanter, SpeedDelay() * 12);
 }
 
 void Craps::PlaceStyleBet(int32_t kind)
@@ -812,12 +836,19 @@ int32_t Craps::ComputerBetAmount() const
 void Craps::StartHumanTurn(CrapsPlayer& player)
 {
     bettingOpen = 1;
+    CasinoRoom* room = CasinoRoom::Current();
+    if (room && room->GetChipControls())
+        room->GetChipControls()->Enable();
+    player.ShowChips(player.GetBet(), 0);
+    if (room && room->IsPlayerBroke(&player))
+        room->ShowOutOfMoneyDialog(&player);
     if (!doneDialogShown)
     {
         UpdateAvailability();
         doneDialogShown = true;
         if (doneDialog)
             doneDialog->ShowForRollTimer();
+        LoadLesson(kLesson);
         UpdateHintTexts(1);
     }
     Next(-1, (SpeedDelay() + kHumanTurnTicks) * kTicksPerDelay);
@@ -847,20 +878,26 @@ CrapsAdvice::Holdings Craps::HeldByCurrentPlayer() const
     return held;
 }
 
-// The first number holding a point decides; a point with its odds lets the search go on.
-bool Craps::PointLacksOdds(int32_t points, int32_t odds) const
+// The first number holding a point decides; a point with its odds lets the search go on, unless
+// odds are ignored. The areas of the number found flash when asked.
+bool Craps::PointLacksOdds(int32_t points, int32_t odds, bool flash, bool ignoreOdds) const
 {
     const CrapsPlayer* player = GetCurrentPlayer();
     for (int32_t position = 0; player && position < 6; ++position)
-        if (player->HasBetOfKind(points + position) && !player->HasBetOfKind(odds + position))
+        if (player->HasBetOfKind(points + position) &&
+            (ignoreOdds || !player->HasBetOfKind(odds + position)))
+        {
+            if (flash)
+                FlashAreasOfKind(points + position);
             return true;
+        }
     return false;
 }
 
 bool Craps::IsMissingRecommendedBet() const
 {
-    const bool oddsMissing =
-        PointLacksOdds(kComePoints, kComeOdds) || PointLacksOdds(kDontComePoints, kDontComeOdds);
+    const bool oddsMissing = PointLacksOdds(kComePoints, kComeOdds, false, false) ||
+                             PointLacksOdds(kDontComePoints, kDontComeOdds, false, false);
     return CrapsAdvice::IsMissingRecommendedBet(point != 0, HeldByCurrentPlayer(), oddsMissing);
 }
 
@@ -869,6 +906,69 @@ void Craps::UpdateHintTexts(int32_t forceOddsAdvice)
     const CrapsAdvice::Holdings held = HeldByCurrentPlayer();
     hintTopics[0] = CrapsAdvice::BettingText(point != 0, held);
     hintTopics[1] = CrapsAdvice::StrategyText(point != 0, held, forceOddsAdvice != 0);
+    if (TutorialDialog* tutorial = TutorialDialog::Current())
+    {
+        tutorial->SetTopicText(0, CrapsAdvice::kBettingTitle, hintTopics[0].c_str());
+        tutorial->SetTopicText(1, CrapsAdvice::kStrategyTitle, hintTopics[1].c_str());
+    }
+}
+
+void Craps::LoadLesson(int32_t lesson)
+{
+    if (TutorialDialog* tutorial = TutorialDialog::Current())
+        tutorial->LoadLesson(lesson);
+}
+
+void Craps::FlashAreasOfKind(int32_t kind) const
+{
+    for (CrapsBetArea* area : areas)
+        if (area && area->GetAreaKind() == kind)
+            area->FlashHighlight();
+}
+
+void Craps::FlashOddsAreaAtBet(int32_t kind) const
+{
+    for (CrapsBetArea* area : areas)
+        if (area && area->GetAreaKind() == kind)
+            area->FlashOddsHint(currentSeat);
+}
+
+void Craps::StopFlashing()
+{
+    for (CrapsBetArea* area : areas)
+        if (area)
+            area->HideMarkers();
+}
+
+// The areas the advice recommends flash: the line bets on the come-out, then the come bets,
+// the first come point short of odds, a missing line bet, and the line bet's odds. Tailored,
+// what the player already holds is left out.
+void Craps::ShowHint(int32_t tailored)
+{
+    StopFlashing();
+    const CrapsAdvice::Holdings held = HeldByCurrentPlayer();
+    const auto flashLineBets = [this]
+    {
+        FlashAreasOfKind(PassLine);
+        FlashAreasOfKind(DontPass);
+    };
+    if (point == 0)
+        return flashLineBets();
+    if (!tailored || !(held.come || held.comePoint || held.dontCome || held.dontComePoint))
+    {
+        FlashAreasOfKind(Come);
+        FlashAreasOfKind(DontCome);
+    }
+    PointLacksOdds(kComePoints, kComeOdds, true, !tailored);
+    PointLacksOdds(kDontComePoints, kDontComeOdds, true, !tailored);
+    if (!held.passLine && !held.dontPass)
+        return flashLineBets();
+    if (!tailored)
+        return FlashOddsAreaAtBet(PassOdds);
+    if (held.passLine && !held.passOdds)
+        FlashOddsAreaAtBet(PassOdds);
+    else if (held.dontPass && !held.dontPassOdds)
+        FlashOddsAreaAtBet(DontPassOdds);
 }
 
 void Craps::HideDoneDialog()
@@ -889,6 +989,8 @@ void Craps::FinishBetting()
     {
         adviceGiven = true;
         UpdateHintTexts(0);
+        if (TutorialDialog* tutorial = TutorialDialog::Current())
+            tutorial->ShowHint();
         return;
     }
     adviceGiven = false;
@@ -1051,7 +1153,7 @@ void Craps::CheckBets()
     Next(kCheckBets, -1);
     CrapsPlayer* player = GetCurrentPlayer();
     if (!player)
-        return Next(kAfterPayout, kPayoutWait);
+        return TableTalk(kTalkAfterPayout, kAfterPayout, kPayoutWait);
     SettleSeat(player->GetSeat());
     FlipPlaque(*player);
 }
@@ -1331,8 +1433,8 @@ void Craps::BeforeNextRound()
     lastOutcome = kNoOutcome;
     if (point == 0)
         EndComeOut(total);
-    else
-        EndPointRoll(total);
+    else if (EndPointRoll(total))
+        return;
     Next(-1, 0);
 }
 
@@ -1355,7 +1457,7 @@ void Craps::EndComeOut(int32_t total)
     }
 }
 
-void Craps::EndPointRoll(int32_t total)
+bool Craps::EndPointRoll(int32_t total)
 {
     if (total == point)
     {
@@ -1369,12 +1471,21 @@ void Craps::EndPointRoll(int32_t total)
         shooterInPlay = false;
         if (!TheORVOCore)
             SetCurrentPlayer(-1);
+        point = 0;
+        DebugPrint("-> The Point set to: %d\n", point);
+        const CasinoRoom* room = CasinoRoom::Current();
+        // The tournament's end leads on through its own talk.
+        if (room && room->IsTournamentPlay() && CountTournamentRound())
+            return true;
+        LoadOptions();
         Next(kChooseRoller, -1);
+        return false;
     }
     else
-        return;
+        return false;
     point = 0;
     DebugPrint("-> The Point set to: %d\n", point);
+    return false;
 }
 
 void Craps::OnPlayersChanged()
@@ -1401,6 +1512,7 @@ void Craps::OnPlayersChanged()
 void Craps::ResetRound()
 {
     rollInProgress = false;
+    tournamentRounds = 0;
     bettingOpen = 0;
     point = 0;
     die1 = 0;

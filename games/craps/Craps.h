@@ -31,6 +31,16 @@ namespace CrapsCalls
 struct BanterSituation;
 }
 
+// Who remarks on a moment of the round, on which situations (-1 for none), and how likely.
+struct CrapsRemark
+{
+    int32_t speaker = -1;
+    int32_t a = -1;
+    int32_t b = -1;
+    double chance = 0.5;
+    double importance = 1.0;
+};
+
 // The craps table: its four seats and 84 areas, the dice and the point, the table's options and
 // whose turn it is, and the settlement of a roll seat by seat through the areas.
 class Craps : public kelObject
@@ -86,6 +96,18 @@ public:
         kNatural,
     };
 
+    // The moments of the round the characters may talk about.
+    enum TalkOccasion : int32_t
+    {
+        kTalkBettingDone = 1,
+        kTalkComputerBet,
+        kTalkAfterPayout,
+        kTalkTournamentOver,
+    };
+
+    static constexpr int32_t kTournamentOddsMultiple = 2;
+    static constexpr int32_t kLesson = 10;
+    static constexpr int32_t kNoLesson = 0;
     static constexpr int32_t kTableView = 4025;
     static constexpr int32_t kDieViews[2] = {4037, 4039};
     static constexpr int32_t kDieFaceViews[2] = {4036, 4038};
@@ -150,6 +172,10 @@ public:
     const std::string& GetHintTopic(int32_t topic) const { return hintTopics[topic == 1]; }
     bool IsMissingRecommendedBet() const;
     bool IsAdviceGiven() const { return adviceGiven; }
+    // The tutorial's Hint: the recommended areas flash; tailored to the bets already held.
+    void ShowHint(int32_t tailored);
+    void StopFlashing();
+    static void LoadLesson(int32_t lesson);
     // A die of the dice dialog is picked; the second ends the choice.
     void PickDie();
     // The dice dialog closes, after two dice picked or "Ok".
@@ -157,6 +183,21 @@ public:
     CrapsDiceDialog* GetDiceDialog() const { return diceDialog; }
     // The done button of the human's betting turn.
     void FinishBetting();
+
+    // A character may remark on the moment; the round script moves on to `nextState` when the
+    // remark ends, or after `ticks` when nobody speaks.
+    void TableTalk(int32_t occasion, int32_t nextState, int32_t ticks);
+    CrapsRemark ChooseRemark(int32_t occasion) const;
+
+    // Tournaments: the first round starts once the settings are applied; each seven-out counts
+    // a round, and the end names the leader and returns to the lobby.
+    void StartTournament();
+    // True when the round just counted ended the tournament.
+    bool CountTournamentRound();
+    void EndTournament();
+    void AfterTournament();
+    int32_t GetTournamentRounds() const { return tournamentRounds; }
+    void SetTournamentRounds(int32_t rounds) { tournamentRounds = rounds; }
 
     // The net plaque's two lines for a roll's net.
     static std::pair<std::string, std::string> PlaqueLines(const Money& net);
@@ -169,6 +210,7 @@ public:
     bool IsSameShooter() const { return roller == previousRoller; }
     bool IsRollInProgress() const { return rollInProgress; }
     int32_t GetStreak() const { return streak; }
+    void SetStreak(int32_t value) { streak = value; }
     Outcome GetLastOutcome() const { return lastOutcome; }
     void UpdatePuck(int32_t total);
     void ResetRound();
@@ -248,13 +290,16 @@ private:
     void Next(int32_t state, int32_t ticks);
     void SetCurrentWithHighlight(int32_t seat, bool highlight);
     void MakeSeats();
+    void FollowPlayAlone();
     void MakeViews();
     bool AcceptsDice(CrapsPlayer& candidate);
     void StartHumanTurn(CrapsPlayer& player);
     void MakeDoneDialog();
     void TurnOffOption(std::size_t offset);
     CrapsAdvice::Holdings HeldByCurrentPlayer() const;
-    bool PointLacksOdds(int32_t points, int32_t odds) const;
+    bool PointLacksOdds(int32_t points, int32_t odds, bool flash, bool ignoreOdds) const;
+    void FlashAreasOfKind(int32_t kind) const;
+    void FlashOddsAreaAtBet(int32_t kind) const;
     void HideDoneDialog();
     void PlaceStyleBet(int32_t kind);
     void TakeOddsOn(int32_t points, int32_t odds);
@@ -269,8 +314,15 @@ private:
     bool AnyChipMoving() const;
     void ResetAreasDecided(CrapsRules::Result first, CrapsRules::Result second);
     void EndComeOut(int32_t total);
-    void EndPointRoll(int32_t total);
+    // True when the roll ended the tournament.
+    bool EndPointRoll(int32_t total);
     bool GetPointPosition(int32_t area, int32_t seat, int32_t& x, int32_t& y) const;
+    int32_t FindHumanFromRandomSeat() const;
+    const CrapsPlayer* ExtremeNet(bool highest) const;
+    void BettingDoneRemark(CrapsRemark& remark) const;
+    void ComputerBetRemark(CrapsRemark& remark, const CrapsPlayer& current) const;
+    void PayoutRemark(CrapsRemark& remark) const;
+    void TournamentOverRemark(CrapsRemark& remark) const;
 
     kelScript* roundScript = nullptr;
     CrapsStickMan* stickMan = nullptr;
@@ -296,6 +348,8 @@ private:
     bool adviceGiven = false;
     std::array<std::string, 2> hintTopics;
     int32_t readyForMessages = 1;
+    int32_t tournamentRounds = 0;
+    int32_t playAlone = 0;
 
     std::array<CrapsPlayer*, CrapsRules::kSeatCount> seats{};
     std::array<CrapsBetArea*, CrapsRules::kAreaCount> areas{};

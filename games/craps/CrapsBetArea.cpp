@@ -130,12 +130,25 @@ void CrapsBetArea::FlashHighlight()
         highlight->SetCycle(new kelFlash(kFlashes, true, false));
 }
 
+void CrapsBetArea::FlashOddsHint(int32_t seat)
+{
+    if (!oddsHint || seat < 0 || seat >= kSeatCount)
+        return;
+    const auto& base = GetAreaLayout(index).base[seat];
+    oddsHint->MoveTo(base[0] - oddsHint->GetWidth() / 2,
+                     base[1] + kTableY - oddsHint->GetHeight() / 2);
+    oddsHint->SetCycle(new kelFlash(kFlashes, true, false));
+}
+
+// A flash still running would show its marker again.
 void CrapsBetArea::HideMarkers()
 {
-    if (highlight)
-        highlight->Hide();
-    if (oddsHint)
-        oddsHint->Hide();
+    for (kelProp* marker : {highlight, oddsHint})
+        if (marker)
+        {
+            marker->SetCycle(nullptr);
+            marker->Hide();
+        }
 }
 
 void CrapsBetArea::ApplyPayoutOdds(const Roll& roll)

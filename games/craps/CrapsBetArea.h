@@ -39,6 +39,8 @@ public:
     // The whole dollars of the current seat's flat bet that this odds area belongs to.
     int32_t GetOddsBaseBet() const;
     void FlashHighlight();
+    // The odds hint flashes centred on the seat's chips in this area.
+    void FlashOddsHint(int32_t seat);
     void HideMarkers();
     // Shown only where the human whose turn it is may bet now.
     void UpdateAvailability();

@@ -81,6 +81,18 @@ void CrapsDoneDialog::ShowForRollTimer()
     }
 }
 
+void CrapsDoneDialog::StartRollTimer(int32_t seconds)
+{
+    rollTimer.Start(seconds);
+}
+
+void CrapsDoneDialog::Update()
+{
+    kelDialogBox::Update();
+    if (TheORVOCore && IsShown() && rollTimer.Step(timerText) && button)
+        button->DoAction(0);
+}
+
 void CrapsDoneDialog::HideAll()
 {
     if (button)

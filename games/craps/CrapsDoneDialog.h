@@ -1,5 +1,6 @@
 #pragma once
 
+#include "casino/TurnTimer.h"
 #include "engine/kel/kelDialogBox.h"
 
 #include <cstdint>
@@ -18,7 +19,13 @@ public:
     CrapsDoneDialog();
     ~CrapsDoneDialog() override;
 
+    // On-line, the roll timer counts down once a second and, at 0, ends the human's betting as
+    // Done does.
+    void Update() override;
+
     void Build();
+    // On-line: the server's seconds until the roll, counted from now.
+    void StartRollTimer(int32_t seconds);
     // The dialog with its "Done" button; the roll timer's text shows only on-line.
     void ShowForRollTimer();
     // The button and the dialog go away until the next turn.
@@ -30,4 +37,5 @@ public:
 private:
     CrapsDonePlaying* button = nullptr;
     kelText* timerText = nullptr;
+    TurnTimer rollTimer{"Roll Timer"};
 };

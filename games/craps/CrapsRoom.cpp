@@ -1,6 +1,7 @@
 #include "games/craps/CrapsRoom.h"
 
 #include "casino/BetArea.h"
+#include "casino/CasinoGameDialog.h"
 #include "casino/GamblersBank.h"
 #include "casino/Game.h"
 #include "engine/kel/kelProp.h"
@@ -161,7 +162,7 @@ int32_t CrapsRoom::IsPlayerBroke(Gambler* gambler)
 {
     if (!gambler)
         gambler = GetCurrentGambler();
-    if (!gambler || !TheCraps || IsTournamentPlay())
+    if (!gambler || !TheCraps || IsTournamentPlay() || (gambler->IsHuman() && gambler->IsSkipped()))
         return 0;
     if (gambler->CanCoverMinimumBet() || TheCraps->SeatHasAnyBet(gambler->GetSeat()))
         return 0;
@@ -203,4 +204,31 @@ void CrapsRoom::RefreshTable()
     for (int32_t area = 0; area < CrapsRules::kAreaCount; ++area)
         if (CrapsBetArea* betArea = TheCraps->GetArea(area))
             betArea->RedrawBets();
+}
+
+void CrapsRoom::ShowHint(int32_t tailored)
+{
+    if (TheCraps)
+        TheCraps->ShowHint(tailored);
+}
+
+void CrapsRoom::BeginTournament()
+{
+    if (!TheCraps)
+        return;
+    SeatTournamentPlayers(CrapsRules::kSeatCount);
+    TheCraps->SetTournamentRounds(0);
+    OpenGameDialog(CasinoGameDialog::kPlayersPage, 1);
+}
+
+void CrapsRoom::UpdateTournamentLeader()
+{
+    CasinoRoom::UpdateTournamentLeader();
+    if (TheCraps)
+        TheCraps->StartTournament();
+}
+
+int32_t CrapsRoom::GetRoundsPlayed()
+{
+    return TheCraps ? TheCraps->GetTournamentRounds() : 0;
 }

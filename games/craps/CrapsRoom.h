@@ -36,6 +36,10 @@ public:
     void LeaveTable() override;
     void RefreshTable() override;
     int32_t IsSeatBetHidden(int32_t seat) override;
+    void ShowHint(int32_t tailored) override;
+    void BeginTournament() override;
+    void UpdateTournamentLeader() override;
+    int32_t GetRoundsPlayed() override;
 
 private:
     // Another seat of the same kind and name shares the bank and has chips down.

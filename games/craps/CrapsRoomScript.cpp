@@ -80,10 +80,7 @@ void CrapsRoomScript::ChangeState(int32_t newState)
     if (newState == Craps::kSetUp)
         SetUp();
     else if (newState == Craps::kAfterTournament)
-    {
-        if (TheGame)
-            TheGame->RequestRoom(Game::kLobby);
-    }
+        TheCraps->AfterTournament();
     else if (newState > 0 && newState < Craps::kAfterTournament)
         (TheCraps->*kSteps[static_cast<size_t>(newState)])();
 }
@@ -112,5 +109,9 @@ void CrapsRoomScript::SetUp()
         TheCraps->SetReadyForMessages(1);
         return;
     }
+    // The entry dialog starts the tournament, and the settings closed after it wake the round.
+    CasinoRoom* room = CasinoRoom::Current();
+    if (room && room->IsTournamentPlay())
+        return room->OpenTournamentDialog();
     TheCraps->GetStickMan()->Call(CrapsStickMan::kGreeting, this, Craps::kChooseRoller);
 }

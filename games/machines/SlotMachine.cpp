@@ -681,6 +681,8 @@ void SlotMachine::PaySpin()
         FlashJackpot(win);
     }
     PlayWinSounds();
+    DebugPrint("Slots paid %d coins for %d bet\n", static_cast<int>(win),
+               static_cast<int>(model.GetCoinsBet()));
     model.AddCredits(win);
     model.TakeCoinsBet();
     ShowWin(win);

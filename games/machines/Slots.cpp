@@ -3,6 +3,7 @@
 #include "casino/BetAmountControls.h"
 #include "casino/BoardCharacter.h"
 #include "casino/GamblersBank.h"
+#include "casino/TutorialDialog.h"
 #include "engine/kel/kelProp.h"
 #include "engine/kel/kelScript.h"
 #include "engine/kel/kelView.h"
@@ -23,6 +24,8 @@ constexpr int32_t kOverlayAlpha = 210;
 Slots::Slots()
 {
     TheSlots = this;
+    if (TutorialDialog* tutorial = TutorialDialog::Current())
+        tutorial->LoadLesson(kLesson);
 }
 
 Slots::~Slots()
@@ -67,10 +70,25 @@ void Slots::CheckIdle()
         return;
     machine->GetPayoutTray()->Hide();
     SlotMachineModel& model = machine->Model();
+    if (TheSlotsRoom && IsBroke())
+        TheSlotsRoom->ShowOutOfMoneyDialog(player);
     if (model.DollarValue(model.GetCredits()) >= SlotMachine::kCreditLimitDollars)
     {
         if (kelScript* script = TheSlotsRoom ? TheSlotsRoom->GetScript() : nullptr)
             script->SetNextState(SlotsRoomScript::kIdle);
         machine->CashOut();
     }
+}
+
+// Broke: the bank cannot buy one coin (a quarter machine's bank is empty), nothing is on the
+// machine and the player has not asked to be skipped.
+bool Slots::IsBroke() const
+{
+    const SlotMachineModel& model = machine->Model();
+    if (model.GetCredits() > 0 || model.GetCoinsBet() > 0 || player->IsSkipped())
+        return false;
+    const Money& bank = player->GetBank()->GetAmount();
+    if (model.GetDenomination() == 0)
+        return bank.dollars <= 0 && bank.cents <= 0;
+    return bank.dollars < model.GetDenomination();
 }

@@ -23,6 +23,8 @@ public:
     SlotMachine* GetMachine() const { return machine; }
 
 private:
+    bool IsBroke() const;
+
     SlotsPlayer* player = nullptr;
     SlotMachine* machine = nullptr;
     kelView* overlay = nullptr;

@@ -1,14 +1,14 @@
 #include "games/machines/SlotsRoom.h"
 
+#include "casino/GamblersBank.h"
 #include "casino/Game.h"
 #include "engine/kel/kelScript.h"
+#include "engine/platform/DebugPrint.h"
 #include "engine/platform/VApplication.h"
 #include "games/machines/SlotMachine.h"
 #include "games/machines/Slots.h"
 #include "games/machines/SlotsPlayer.h"
 #include "games/machines/SlotsRoomScript.h"
-
-#include <cstring>
 
 SlotsRoom* TheSlotsRoom = nullptr;
 
@@ -52,18 +52,6 @@ Gambler* SlotsRoom::GetCurrentGambler()
     return TheSlots ? TheSlots->GetPlayer() : nullptr;
 }
 
-Gambler* SlotsRoom::GetGamblerOfCharacter(BoardCharacter* character)
-{
-    Gambler* player = GetCurrentGambler();
-    return player && player->GetCharacter() == character ? player : nullptr;
-}
-
-Gambler* SlotsRoom::FindHumanGambler(const char* name)
-{
-    Gambler* player = GetCurrentGambler();
-    return player && name && std::strcmp(player->GetName(), name) == 0 ? player : nullptr;
-}
-
 void SlotsRoom::OnPlayerReset(Gambler*)
 {
     if (SlotMachine* machine = Machine())
@@ -93,8 +81,16 @@ void SlotsRoom::OnPlayersChanged()
 
 void SlotsRoom::LeaveTable()
 {
-    if (SlotMachine* machine = Machine())
-        machine->ReturnCredits();
+    SlotMachine* machine = Machine();
+    if (!machine)
+        return;
+    machine->ReturnCredits();
+    if (const Gambler* player = GetCurrentGambler())
+    {
+        const Money& bank = player->GetBank()->GetAmount();
+        DebugPrint("Slots left with a bank of %d.%02d dollars\n", static_cast<int>(bank.dollars),
+                   static_cast<int>(bank.cents));
+    }
 }
 
 void SlotsRoom::DoTableAction(int32_t item)

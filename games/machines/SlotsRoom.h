@@ -1,11 +1,11 @@
 #pragma once
 
-#include "casino/CasinoRoom.h"
+#include "games/machines/MachineRoom.h"
 
 #include <cstdint>
 
 // Room 6: one player at one slot machine.
-class SlotsRoom : public CasinoRoom
+class SlotsRoom : public MachineRoom
 {
 public:
     static constexpr int32_t kRoomNumber = 6;
@@ -17,8 +17,6 @@ public:
 
     void Init() override;
     Gambler* GetCurrentGambler() override;
-    Gambler* GetGamblerOfCharacter(BoardCharacter* character) override;
-    Gambler* FindHumanGambler(const char* name) override;
     void OnPlayerReset(Gambler* gambler) override;
     int32_t CanPlayerLeave(const char* name) override;
     void GetSeatBetTotal(Money& total, int32_t seat) override;

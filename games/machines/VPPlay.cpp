@@ -161,15 +161,29 @@ bool VPPlay::StopsPracticeDraw()
 
 VPPlay::Result VPPlay::Draw()
 {
-    Result result;
+    if (!BeginDraw())
+        return {};
+    return FinishDraw();
+}
+
+bool VPPlay::BeginDraw()
+{
     if (state != kDealt)
-        return result;
+        return false;
     for (int32_t slot = 0; slot < kSlots; ++slot)
         if (!IsHeld(slot))
             slots[static_cast<size_t>(slot)] = NextCard();
     held.fill(false);
     SortHand();
     state = kDrawn;
+    return true;
+}
+
+VPPlay::Result VPPlay::FinishDraw()
+{
+    Result result;
+    if (state != kDrawn)
+        return result;
     result.category = advisor.RankHand(kind, hand);
     result.payout = VPKinds::GetPayout(kind, result.category, coins, false);
     royal = royal || result.category == 0;

@@ -92,6 +92,10 @@ public:
     bool StopsPracticeDraw();
     // In state 1: replaces every card not held and pays the hand; state 0 follows.
     Result Draw();
+    // The draw in two steps, for the face that turns the new cards before the payout: the
+    // cards not held are replaced (state 2), then the hand is paid (state 0).
+    bool BeginDraw();
+    Result FinishDraw();
     // The player leaves or is reset: the dollars of the credits and the coins of an unfinished
     // hand, which the machine no longer holds.
     int64_t Empty();

@@ -5,6 +5,7 @@
 #include "casino/GamblersBank.h"
 #include "casino/Game.h"
 #include "casino/GameBlock.h"
+#include "casino/TutorialDialog.h"
 #include "engine/kel/ShowMessageBox.h"
 #include "engine/kel/kelCycleForwardTo.h"
 #include "engine/kel/kelProp.h"
@@ -22,6 +23,7 @@
 #include "games/paigow/PaigowDonePlaying.h"
 #include "games/paigow/PaigowHand.h"
 #include "games/paigow/PaigowPlayer.h"
+#include "games/paigow/PaigowStrategyText.h"
 
 #include <algorithm>
 #include <string>
@@ -686,7 +688,8 @@ void Paigow::TakeBetTurn()
     if (!player)
         return;
     if (player->IsHuman())
-        return; // The kit's OnBetPlaced moves the round on once a bet is placed.
+        return LoadLesson(TutorialOn() ? kBettingLesson : kNoLesson); // OnBetPlaced moves on.
+    LoadLesson(kNoLesson);
     const int32_t bet = ComputeComputerBet();
     player->SetBetAmount(bet, 0);
     areas[currentSeat]->PlaceBet(1, MakeMoney(bet, 0), 0, 0);
@@ -760,6 +763,7 @@ void Paigow::SetHandTurn()
     {
         const int32_t seat = currentSeat;
         SetComputerHand(seat);
+        LoadLesson(kNoLesson);
         Next(kStateTurn, 0);
         if (seat == banker)
             currentSeat = banker - 1;
@@ -773,6 +777,35 @@ void Paigow::SetHandTurn()
     hand.Layout();
     hand.ShowFaces();
     practiceHint = 0;
+    if (!TutorialOn())
+        return LoadLesson(kNoLesson);
+    LoadLesson(kSettingLesson);
+    ShowStrategy();
+}
+
+// The tutor names the hand's type and gives the house way's split for it with the reason.
+void Paigow::ShowStrategy()
+{
+    const PaigowPlayer* player = GetCurrentPlayer();
+    if (!player)
+        return;
+    const PaigowHandType type = ai->Classify(player->GetHand().GetCodes().data());
+    DebugPrint("Paigow Tutorial: handType %hd\n", static_cast<short>(type));
+    if (TutorialDialog* tutorial = TutorialDialog::Current())
+        tutorial->SetTopicText(TutorialLesson::kStrategyTopic, "Strategy",
+                               PaigowAdviceText(type).c_str());
+}
+
+void Paigow::LoadLesson(int32_t lesson)
+{
+    if (TutorialDialog* tutorial = TutorialDialog::Current())
+        tutorial->LoadLesson(lesson);
+}
+
+bool Paigow::TutorialOn()
+{
+    const Game* game = TheCasinoGame();
+    return game && game->IsTutorialOn();
 }
 
 void Paigow::CheckLowHand()
@@ -1146,7 +1179,9 @@ void Paigow::CountTournamentRound()
         return;
     roundCount = 1;
     if (TournamentRounds() < roundCount && GetLeaderSeat() >= 0)
-        EndTournament();
+        return EndTournament();
+    if (CasinoRoom* room = Room())
+        room->ShowTournamentStatus(roundCount);
     Next(kStateOpen, 0);
     Wake(roundScript);
 }
@@ -1154,36 +1189,21 @@ void Paigow::CountTournamentRound()
 void Paigow::EndTournament()
 {
     const int32_t playing = CountPlayingSeats();
-    Game* game = TheCasinoGame();
+    PaigowPlayer* winner = nullptr;
     if (roundCount > TournamentRounds() || playing == 1)
     {
-        const int32_t leader = GetLeaderSeat();
         if (playing == 0)
             ShowMessageBox(nullptr, "No winner.", "Tournament Over", kOk | kTaskModal);
-        else if (leader >= 0 && seats[leader]->IsHuman() && game)
-            CreditTournamentWinner(*seats[leader]);
+        else if (const int32_t leader = GetLeaderSeat(); leader >= 0)
+            winner = seats[leader];
     }
-    if (game)
-    {
-        game->SetTournamentPlay(0);
-        game->RequestRoom(Game::kLobby);
-    }
-}
-
-void Paigow::CreditTournamentWinner(const PaigowPlayer& winner)
-{
     Game* game = TheCasinoGame();
-    for (int32_t index = 0; index < 8; ++index)
-    {
-        PlayerRecord* record = game->GetPlayerRecord(index);
-        if (record && record->IsHuman() && std::string(record->name) == winner.GetName())
-        {
-            record->bank.dollars = static_cast<int32_t>(std::min<int64_t>(
-                int64_t{record->bank.dollars} + TournamentBuyIn(), GamblersBank::kMostDollars));
-            game->SavePlayerRecord(index);
-            return;
-        }
-    }
+    if (game)
+        game->SetTournamentPlay(0);
+    if (CasinoRoom* room = Room())
+        room->CloseTournament(winner);
+    else if (game)
+        game->RequestRoom(Game::kLobby);
 }
 
 // Remarks.

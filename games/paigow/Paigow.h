@@ -27,6 +27,10 @@ class Paigow : public PaigowHandSetting
 public:
     static constexpr int32_t kSeats = 5;
     static constexpr int32_t kDealerSeat = 4;
+    // The tutorial's lessons: none, betting, setting the hand.
+    static constexpr int32_t kNoLesson = 0;
+    static constexpr int32_t kBettingLesson = 6;
+    static constexpr int32_t kSettingLesson = 7;
     static constexpr int32_t kGame = 3;
     static constexpr int32_t kComputerWait = 50;
 
@@ -109,6 +113,10 @@ public:
     void OfferBank();
     void ChooseFirstDeal();
     void SetHandTurn();
+    // The tutor's advice for the current seat's hand, in the tutorial's Strategy topic.
+    void ShowStrategy();
+    static void LoadLesson(int32_t lesson);
+    static bool TutorialOn();
     void SettleSeat();
     // The round's opening: the banker offer, or else the dealer's opening line.
     void OpenRound();
@@ -247,7 +255,6 @@ private:
     void SpeakRemark(int32_t speaker, int32_t situation, int32_t common, double chance,
                      double importance, kelScript* script);
     RemarkLine ChooseRoundEndRemark();
-    void CreditTournamentWinner(const PaigowPlayer& winner);
     void Wake(kelScript* script);
     void Settle(PaigowPlayer& seat, int32_t result);
 

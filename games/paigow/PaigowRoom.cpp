@@ -1,5 +1,6 @@
 #include "games/paigow/PaigowRoom.h"
 
+#include "casino/CasinoGameDialog.h"
 #include "casino/GamblersBank.h"
 #include "casino/Game.h"
 #include "engine/kel/kelEvent.h"
@@ -222,6 +223,15 @@ void PaigowRoom::ShowHint(int32_t)
     for (PaigowCode code : {high, low})
         if (PaigowCard* card = ThePaigow->GetDeck()->FindCard(code))
             card->ShowHintMarker(player->GetSeat());
+}
+
+void PaigowRoom::BeginTournament()
+{
+    if (!ThePaigow)
+        return;
+    SeatTournamentPlayers(Paigow::kDealerSeat);
+    ThePaigow->SetRoundCount(0);
+    OpenGameDialog(CasinoGameDialog::kPlayersPage, 1);
 }
 
 void PaigowRoom::UpdateTournamentLeader()

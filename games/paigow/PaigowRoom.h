@@ -35,6 +35,7 @@ public:
     int32_t IsPlayerBroke(Gambler* gambler) override;
     void OnPlayersChanged() override;
     void ShowHint(int32_t flag) override;
+    void BeginTournament() override;
     void UpdateTournamentLeader() override;
 
 private:

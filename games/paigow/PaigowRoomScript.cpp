@@ -48,10 +48,10 @@ void PaigowRoomScript::StartRound()
     CasinoRoom* room = CasinoRoom::Current();
     if (game && game->IsTournamentPlay() && room)
     {
-        // The tournament's entry dialog counts the first round and wakes the script.
+        // The entry dialog starts the tournament; the settings closed after it count the first
+        // round and wake the script.
         ClearTimer();
-        room->BeginTournament();
-        return;
+        return room->OpenTournamentDialog();
     }
     SetTicks(0);
 }

@@ -48,7 +48,9 @@ void RoulContinueDialog::Open()
 {
     SetPic(kPicture, 0);
     Build();
-    Center(35, 341);
+    // Centring fits the message to the dialog's width; then the dialog goes to its place.
+    Center(0, 0);
+    MoveTo(35, 341);
     Show();
     button->Show();
     if (checkBox)

@@ -1,20 +1,17 @@
 #include "games/roulette/RoulDoneDialog.h"
 
 #include "engine/kel/kelText.h"
-#include "engine/platform/PlatformBackend.h"
 #include "games/roulette/RoulDialogButton.h"
 #include "games/roulette/RoulDonePlaying.h"
 #include "games/roulette/Roulette.h"
 #include "games/roulette/RoulettePlayer.h"
 #include "online/ORVO.h"
 
-#include <string>
 #include <utility>
 
 namespace
 {
 constexpr int32_t kEnter = 13;
-constexpr uint64_t kTimerStepMs = 999;
 
 // The highest seat a local human holds: that human's Done starts the spin.
 bool IsLastHuman(const RoulettePlayer* player)
@@ -60,7 +57,9 @@ void RoulDoneDialog::Build()
         timerText->MoveTo(30, 54);
         timerText->Hide();
     }
-    Center(30, 355);
+    // Centring fits the message to the dialog's width; then the dialog goes to its place.
+    Center(0, 0);
+    MoveTo(30, 355);
 }
 
 void RoulDoneDialog::Open()
@@ -78,23 +77,12 @@ void RoulDoneDialog::Open()
 
 void RoulDoneDialog::StartSpinTimer(int32_t seconds)
 {
-    timerSeconds = seconds;
-    timerStamp = HasPlatform() ? Platform().Milliseconds() : 0;
+    spinTimer.Start(seconds);
 }
 
-// The clock that drives the ticks, in milliseconds.
 void RoulDoneDialog::Update()
 {
     kelDialogBox::Update();
-    if (!TheORVOCore || !IsShown() || !HasPlatform() || timerSeconds <= 0)
-        return;
-    const uint64_t now = Platform().Milliseconds();
-    if (now - timerStamp <= kTimerStepMs)
-        return;
-    --timerSeconds;
-    timerStamp = now;
-    const std::string text = "Spin Timer: " + std::to_string(timerSeconds);
-    timerText->SetText(text.c_str());
-    if (timerSeconds == 0)
+    if (TheORVOCore && IsShown() && spinTimer.Step(timerText))
         button->DoAction(0);
 }

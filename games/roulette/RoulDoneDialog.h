@@ -1,5 +1,6 @@
 #pragma once
 
+#include "casino/TurnTimer.h"
 #include "engine/kel/kelDialogBox.h"
 
 #include <cstdint>
@@ -30,6 +31,5 @@ public:
 private:
     RoulDonePlaying* button = nullptr;
     kelText* timerText = nullptr;
-    uint64_t timerStamp = 0;
-    int32_t timerSeconds = 0;
+    TurnTimer spinTimer{"Spin Timer"};
 };

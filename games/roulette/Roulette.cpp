@@ -9,6 +9,7 @@
 #include "casino/Game.h"
 #include "casino/GameBlock.h"
 #include "casino/Plaque.h"
+#include "casino/TutorialDialog.h"
 #include "engine/kel/ShowMessageBox.h"
 #include "engine/kel/kelActor.h"
 #include "engine/kel/kelEndLoop.h"
@@ -160,6 +161,8 @@ Roulette::Roulette()
     history.fill(-1);
     if (const Game* game = CasinoGame())
         playAlone = game->PlaysAlone(kGame);
+    if (TutorialDialog* tutorial = TutorialDialog::Current())
+        tutorial->LoadLesson(kLesson);
     if (TheORVOCore)
         DebugPrint("ROULETTE: NOT ready for messages\n");
 }
@@ -210,8 +213,12 @@ void Roulette::ReadOptions()
     continueButton = options.continueButton;
     CasinoRoom* room = Room();
     const Game* game = CasinoGame();
-    if (room && game && room->CanChangePlayers() && !InTournament())
+    if (room && game && room->CanChangePlayers() && !InTournament() &&
+        game->PlaysAlone(kGame) != playAlone)
+    {
         playAlone = game->PlaysAlone(kGame);
+        playAlone ? room->ArrangeComputerSeats() : room->FillComputerSeats();
+    }
     if (croupier)
         croupier->SetVoiceEnabled(croupierVoice);
 }
@@ -409,7 +416,7 @@ bool Roulette::NoSeatCanPlay()
             continue;
         }
         if (player->CanCoverMinimumBet() || SeatHasBet(player->GetSeat()) ||
-            (player->IsHuman() && !player->IsBroke()))
+            (player->IsHuman() && !player->IsSkipped()))
             canPlay = true;
     }
     return !canPlay;
@@ -475,12 +482,7 @@ void Roulette::AdvanceTurn()
     {
         RoulettePlayer* player = seats[currentSeat];
         if (!player->IsInRound())
-        {
-            // The out-of-money dialog and the replacement of a broke character are the shell's;
-            // until it offers them such a seat sits the round out.
-            SetScript(RouletteRoomScript::kAdvanceTurn, 0);
-            return;
-        }
+            return SitOut(*player);
     }
     else
         MovePhaseOn();
@@ -488,6 +490,18 @@ void Roulette::AdvanceTurn()
         room->SetCurrentGambler(seats[currentSeat],
                                 phase == kBettingPhase || phase == kSettlementPhase);
     StartPhase();
+}
+
+// A broke seat waits for the out-of-money dialog or its replacement, either of which gives the
+// seat its turn again; any other seat out of the round is passed over.
+void Roulette::SitOut(RoulettePlayer& player)
+{
+    CasinoRoom* room = Room();
+    if (!room || !room->IsPlayerBroke(&player))
+        return SetScript(RouletteRoomScript::kAdvanceTurn, 0);
+    if (player.IsHuman())
+        return room->ShowOutOfMoneyDialog(&player);
+    room->ReplaceBrokeComputer(player.GetCharacter());
 }
 
 void Roulette::StartPhase()
@@ -929,30 +943,17 @@ void Roulette::StartTournamentRound()
     CasinoRoom* room = Room();
     if (room && room->GetTournamentRounds() <= 0)
         return EndTournament();
+    if (room)
+        room->ShowTournamentStatus(tournamentRound);
     SetScript(RouletteRoomScript::kAdvanceTurn, 0);
 }
 
 void Roulette::AfterTournament()
 {
     tournamentWinner = tournamentLeader;
-    CasinoRoom* room = Room();
-    const RoulettePlayer* winner = GetSeat(tournamentWinner);
-    if (winner && room)
-    {
-        const Money buyIn = room->GetTournamentBuyIn();
-        const std::string text = std::string(winner->GetName()) + " wins the tournament!";
-        ShowMessageBox(nullptr, text.c_str(), "Tournament Winner", MB_OK);
-        Game* game = CasinoGame();
-        PlayerRecord* record = game && winner->IsHuman()
-                                   ? game->FindRecordOfCharacter(winner->GetCharacter())
-                                   : nullptr;
-        if (record)
-        {
-            const Money bank = GamblersBank::CappedSum(record->bank, MakeMoney(buyIn.dollars, 0));
-            game->StorePlayerBank(winner->GetName(), 1, bank, 0, 0, 0);
-        }
-    }
-    if (TheGame)
+    if (CasinoRoom* room = Room())
+        room->CloseTournament(GetSeat(tournamentWinner));
+    else if (TheGame)
         TheGame->RequestRoom(Game::kLobby);
 }
 

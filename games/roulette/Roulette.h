@@ -27,6 +27,7 @@ public:
     static constexpr int32_t kSeats = 4;
     static constexpr int32_t kHistorySize = 26;
     static constexpr int32_t kGame = 5;
+    static constexpr int32_t kLesson = 11;
     static constexpr int32_t kBettingPhase = 0;
     static constexpr int32_t kClosedPhase = 1;
     static constexpr int32_t kSpinPhase = 2;
@@ -128,6 +129,7 @@ private:
     bool NoSeatCanPlay();
     void MovePhaseOn();
     void StartPhase();
+    void SitOut(RoulettePlayer& player);
     void EndTournament();
     void ShowContinueDialog();
     bool AnyChipMoving() const;

@@ -1,6 +1,7 @@
 #include "games/roulette/RouletteRoom.h"
 
 #include "casino/BoardCharacter.h"
+#include "casino/CasinoGameDialog.h"
 #include "casino/GamblersBank.h"
 #include "casino/Game.h"
 #include "engine/kel/kelGame.h"
@@ -153,7 +154,7 @@ int32_t RouletteRoom::IsPlayerBroke(Gambler* gambler)
         gambler = GetCurrentGambler();
     if (!gambler || !TheRoulette || (game && game->IsTournamentPlay()) ||
         !TheRoulette->IsPhase(Roulette::kBettingPhase) || gambler->CanCoverMinimumBet() ||
-        TheRoulette->SeatHasBet(gambler->GetSeat()) || (gambler->IsHuman() && gambler->IsBroke()))
+        TheRoulette->SeatHasBet(gambler->GetSeat()) || (gambler->IsHuman() && gambler->IsSkipped()))
         return 0;
     for (int32_t seat = 0; seat < Roulette::kSeats; ++seat)
         if (const RoulettePlayer* other = TheRoulette->GetSeat(seat);
@@ -197,29 +198,9 @@ void RouletteRoom::BeginTournament()
 {
     if (!TheRoulette)
         return;
-    for (int32_t seat = 0; seat < Roulette::kSeats; ++seat)
-    {
-        RoulettePlayer* p = TheRoulette->GetSeat(seat);
-        if (!p || !p->GetCharacter())
-            continue;
-        if (p->GetKind() == Gambler::kOpenSeat)
-        {
-            p->GetCharacter()->SetCharacter(BoardCharacter::kSeatDefault, 0);
-            continue;
-        }
-        for (int32_t later = seat + 1; later < Roulette::kSeats; ++later)
-            if (RoulettePlayer* q = TheRoulette->GetSeat(later);
-                q && q->GetCharacter() && q->GetKind() == p->GetKind() &&
-                std::strcmp(q->GetName(), p->GetName()) == 0)
-                q->GetCharacter()->SetCharacter(BoardCharacter::kSeatDefault, 0);
-    }
-    for (int32_t seat = 0; seat < Roulette::kSeats; ++seat)
-        if (RoulettePlayer* p = TheRoulette->GetSeat(seat))
-        {
-            p->GetBank()->LoadStartingAmount();
-            p->SetBetAmount(GetMinimumBet(), 0);
-        }
+    SeatTournamentPlayers(Roulette::kSeats);
     TheRoulette->SetTournamentRound(0);
+    OpenGameDialog(CasinoGameDialog::kPlayersPage, 1);
 }
 
 void RouletteRoom::UpdateTournamentLeader()

@@ -63,13 +63,11 @@ void RouletteRoomScript::ChangeState(int32_t newState)
     {
         case kSetup:
             table->SetupTable();
-            // The shell has no tournament entry dialog yet: its acceptance is taken at once.
+            // The entry dialog starts the tournament, and the players page closed after it
+            // wakes the round (`UpdateTournamentLeader`).
             if (const Game* game = TheCasinoGame(); game && game->IsTournamentPlay())
                 if (CasinoRoom* room = CasinoRoom::Current())
-                {
-                    room->BeginTournament();
-                    return room->UpdateTournamentLeader();
-                }
+                    return room->OpenTournamentDialog();
             SetNextState(kBeginBetting);
             SetTicks(0);
             return;

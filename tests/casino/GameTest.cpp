@@ -6,6 +6,7 @@
 #include "engine/kel/kelText.h"
 #include "engine/platform/SystemMessageBox.h"
 #include "engine/platform/VPalette.h"
+#include "games/poker/room/RoomPoker.h"
 #include "online/ORVO.h"
 #include "tests/casino/PlayerTestSupport.h"
 #include "tests/support/HeadlessFixture.h"
@@ -64,6 +65,11 @@ TEST_F(GameTest, OnLineWaitingRoomUsesUpTheAutoReturnRoom)
     RunOneFrame(*game);
     EXPECT_EQ(game->GetCurrentRoomNumber(), Game::kOnlineWaitingRoom);
     EXPECT_EQ(AutoReturnRoom, 0);
+    // Without the service's libraries the session ends in the lobby.
+    for (int32_t frame = 0; frame < 10; ++frame)
+        RunOneFrame(*game);
+    EXPECT_EQ(TheORVOCore, nullptr);
+    EXPECT_EQ(game->GetCurrentRoomNumber(), Game::kLobby);
 }
 
 TEST_F(GameTest, BusyCursorStaysUpUntilTheNewRoomsFirstScreenUpdate)
@@ -90,38 +96,38 @@ TEST_F(GameTest, YesToTheQuitQuestionEndsTheProgramThroughTheClosingRoom)
     // The closing picture stays its five seconds.
     EXPECT_LT(platform.GetFramesRun(), 5u * 60u + 10u);
 }
-TEST_F(GameTest, EveryRoomNumberBuildsARoomNamedForIt)
+// Every game table is built; only a number no room answers to falls back, to the lobby.
+TEST_F(GameTest, EveryRoomNumberBuildsItsRoom)
 {
-    struct Case
-    {
-        int32_t request;
-        int32_t built;
-        const char* label;
-    };
-    const Case cases[] = {
-        {4, 4, "Poker is not built yet"},
-        {Game::kOnlineWaitingRoom, Game::kOnlineWaitingRoom,
-         "The on-line waiting room is not built yet"},
-    };
     MakeGame();
-    // A number no room answers to is the lobby.
     for (const int32_t unknown : {12345, -7})
     {
         GoToRoom(unknown);
         EXPECT_NE(dynamic_cast<Room0*>(game->GetRoom()), nullptr) << unknown;
     }
-    for (const Case& c : cases)
+    for (int32_t table = 0; table <= 7; ++table)
     {
-        GoToRoom(c.request);
-        EXPECT_EQ(game->GetCurrentRoomNumber(), c.built);
-        auto* room = dynamic_cast<UnbuiltRoom*>(game->GetRoom());
-        ASSERT_NE(room, nullptr) << c.request;
-        EXPECT_STREQ(room->GetLabel()->GetText(), c.label);
+        GoToRoom(table);
+        EXPECT_EQ(game->GetCurrentRoomNumber(), table);
+        EXPECT_EQ(dynamic_cast<UnbuiltRoom*>(game->GetRoom()), nullptr) << table;
     }
-    // A screen without a table goes back to the lobby by itself.
+    // A game table is left by its Exit menu only.
     for (int32_t frame = 0; frame <= UnbuiltRoom::kReturnTicks; ++frame)
         RunOneFrame(*game);
-    EXPECT_EQ(game->GetCurrentRoomNumber(), Game::kLobby);
+    EXPECT_EQ(game->GetCurrentRoomNumber(), 7);
+}
+
+TEST_F(GameTest, RoomFourIsThePokerTableOffLineOnly)
+{
+    MakeGame();
+    GoToRoom(RoomPoker::kRoomNumber);
+    EXPECT_NE(dynamic_cast<RoomPoker*>(game->GetRoom()), nullptr);
+    ORVO core;
+    TheORVOCore = &core;
+    GoToRoom(RoomPoker::kRoomNumber);
+    EXPECT_NE(dynamic_cast<UnbuiltRoom*>(game->GetRoom()), nullptr);
+    GoToRoom(Game::kCreditsRoom);
+    TheORVOCore = nullptr;
 }
 
 TEST_F(GameTest, RoomChangesCarryTheBrightnessAndTheCharacterRoomSilencesTheMusic)

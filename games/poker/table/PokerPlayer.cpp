@@ -230,7 +230,7 @@ double ActionWeightUnit(PersonalityTable table, int number)
 }
 } // namespace
 
-void PokerPlayer::SetCharacter(int32_t id, bool isHuman)
+void PokerPlayer::SetPersonalityCharacter(int32_t id, bool isHuman)
 {
     character = id;
     human = isHuman;

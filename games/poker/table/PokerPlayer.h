@@ -1,9 +1,19 @@
 #pragma once
 
+#include "casino/Gambler.h"
+#include "games/poker/table/CardSet.h"
+#include "games/poker/table/HandValue.h"
 #include "games/poker/table/ObservationRecord.h"
 
 #include <array>
 #include <cstdint>
+#include <string>
+
+class Card;
+class kelList;
+class kelScript;
+class kelText;
+class kelView;
 
 // The game groups that each keep a personality table of their own.
 enum class PersonalityTable : uint8_t
@@ -20,19 +30,184 @@ enum class PersonalityTable : uint8_t
     CrissCross,
 };
 
-// One seat of the off-line poker table. Its personality is a bet-size table and one table of
-// numbers a game group, copied from one of ten fixed personalities; the accessors bend the stored
-// numbers by the seat's play-level mode (0 to 3), so the same personality plays tighter or looser
-// as a tournament goes on.
-class PokerPlayer
+// One seat of the off-line poker table: the cards dealt to it, its plaques and markers, whether
+// it is empty, computer-run or the human's and whether it is in the hand. Its personality is a
+// bet-size table and one table of numbers a game group, copied from one of ten fixed
+// personalities; the accessors bend the stored numbers by the seat's play-level mode (0 to 3), so
+// the same personality plays tighter or looser as a tournament goes on.
+class PokerPlayer : public Gambler
 {
 public:
     static constexpr int kGameTableCount = 10;
     static constexpr int kLargestGameTable = 94;
+    static constexpr int32_t kBoardSeat = -1;
+    static constexpr int32_t kCardMarkers = 7;
+
+    // Seat kinds.
+    static constexpr int32_t kEmpty = 0;
+    static constexpr int32_t kComputer = 1;
+    static constexpr int32_t kHumanSeat = 2;
+    // Status in the current hand.
+    static constexpr int32_t kOut = 0;
+    static constexpr int32_t kIn = 1;
+    static constexpr int32_t kAllIn = 2;
+    static constexpr int32_t kFolded = 3;
+
+    // Views of the plaques and markers.
+    static constexpr int32_t kRightPlaqueView = 100005;
+    static constexpr int32_t kLeftPlaqueView = 100006;
+    static constexpr int32_t kLowPlaqueView = 3200;
+    static constexpr int32_t kWinnerMarkerView = 100010;
+    static constexpr int32_t kSplitMarkerView = 100009;
+    static constexpr int32_t kPotShareMarkerView = 100008;
+    static constexpr int32_t kHighCardMarkerView = 101003;
+    static constexpr int32_t kHoleCardMarkerView = 101002;
+    static constexpr int32_t kPlaqueFont = 56;
+
+    // Action plaque codes the flows show.
+    enum Action : int32_t
+    {
+        kActionOpen = 1,
+        kActionRaise = 2,
+        kActionCall = 3,
+        kActionFold = 4,
+        kActionCheck = 5,
+        kActionBlindOpen = 6,
+        kActionBlindRaise = 7,
+        kActionAllIn = 9,
+        kActionMatchPot = 10,
+        kActionThinking = 99,
+        kActionStandPat = 100,
+        kActionDrawOne = 101,
+        kActionImIn = 200,
+        kActionSitOut = 201,
+        kActionFirstTitle = 1007,
+        kActionLastTitle = 1022,
+    };
+
+    // `seat` is the chair, -1 for the board.
+    explicit PokerPlayer(int32_t seat);
+    ~PokerPlayer() override;
+    PokerPlayer(const PokerPlayer&) = delete;
+    PokerPlayer& operator=(const PokerPlayer&) = delete;
+
+    // cardsOnly: the board seat, which only needs its card lists. Otherwise the seat is taken by
+    // a character: new card lists, plaques, personality and starting bank.
+    void ResetSeat(int32_t cardsOnly);
+    // The cards stay the deck's.
+    void EmptyCardLists();
+
+    // Hides Gambler::GetKind (the character's kind): this is the seat's kind.
+    int32_t GetKind() const { return kind; }
+    void SetKind(int32_t value) { kind = value; }
+    int32_t GetStatus() const { return status; }
+    void SetStatus(int32_t value) { status = value; }
+    // The seat's place among the seats dealt into the hand, -1 when not dealt in; the pot's
+    // seat number.
+    int32_t GetHandIndex() const { return handIndex; }
+    void SetHandIndex(int32_t value) { handIndex = value; }
+    int32_t IsDealer() const { return isDealer; }
+    void SetDealer(int32_t flag) { isDealer = flag; }
+    int32_t GetPosition() const { return position; }
+    void SetPosition(int32_t chair);
+    int32_t GetSeatX() const { return seatX; }
+    int32_t GetSeatY() const { return seatY; }
+    // Chairs 2 to 5 lay their cards and plaques to the left of the character.
+    bool IsLeftSide() const { return position >= 2 && position <= 5; }
+    void SetChosenBet(int32_t amount) { chosenBet = amount; }
+    int32_t GetChosenBet() const { return chosenBet; }
+    void SetRaiseLevel(int32_t level) { bettingLevel = static_cast<int16_t>(level); }
+    int32_t GetRaiseLevel() const { return bettingLevel; }
+    void CountHandDealt() { ++handsDealt; }
+    int32_t GetHandsDealt() const { return handsDealt; }
+    int32_t GetCardsDrawn() const { return cardsDrawn; }
+    void SetCardsDrawn(int32_t value) { cardsDrawn = value; }
+    int32_t GetMadeUnforcedBet() const { return madeUnforcedBet; }
+    void SetMadeUnforcedBet(int32_t value) { madeUnforcedBet = value; }
+    int32_t GetOpenedPot() const { return openedPot; }
+    void SetOpenedPot(int32_t value) { openedPot = value; }
+
+    // Whole dollars of the bank.
+    int32_t GetMoney() const;
+    void SetMoney(int32_t dollars);
+    // Winnings: the bank's dollars afterwards.
+    int32_t AddMoney(int32_t amount);
+    // Antes and bets: the bank's dollars afterwards.
+    int32_t SubtractMoney(int32_t amount);
+
+    kelList* GetCardList() const { return cards; }
+    kelList* GetExtraCardList() const { return extraCards; }
+    int32_t CountCards() const;
+    Card* CardAt(int32_t index) const;
+    // Dealing puts the newest card first.
+    void AddCard(Card* card);
+    void AddExtraCard(Card* card);
+
+    CardSet GetCards() const;
+    CardSet GetCardsThreesNinesWild() const;
+    CardSet GetCardsQueenOfSpadesWild() const;
+    CardSet GetUpCards() const;
+    CardSet GetHoleCards() const;
+    CardSet GetUpCardsThreesNinesWild() const;
+    CardSet GetCincinnatiCards(int32_t turned) const;
+    CardSet GetCrissCrossCards(int32_t line, int32_t turned) const;
+
+    void SortCards();
+    void SortAndArrangeCards();
+    void ArrangeCards();
+    void MoveCards(int32_t front);
+    void HideCards();
+    void HideLabels();
+    void MarkWinningCards(const CardSet& set, int32_t mode);
+    void HideSeat();
+    void ShowSeat();
+
+    int32_t ChooseBetAmount(int32_t minimum, int32_t maximum);
+    void UpdatePlayLevel();
+    // The seat antes into the next hand (1) or sits out (0); the script is cued either way.
+    int32_t DecideAnte(kelScript* script);
+
+    // Plaques and markers.
+    void CreateHandPlaques();
+    void CreateActionPlaque();
+    void ShowHandName(uint8_t category);
+    void HideHandName();
+    void ShowLowHandName(HandValue value);
+    void ShowLowHandOnHandPlaque(HandValue value);
+    void HideLowHandName();
+    void ShowAction(int32_t code, int32_t amount);
+    void HideActionPlaque();
+    void ShowWinnerMarker();
+    void HideWinnerMarker();
+    void ShowPotWonMarker();
+    void HidePotWonMarker();
+    void ShowHiLoWinnerMarker();
+    void HideHiLoWinnerMarker();
+    // Hides the hand, low and action plaques and the three markers.
+    void HideAllPlaques();
+    static char RankLetter(int32_t rank);
+    // The texts the plaques show.
+    static std::string LowHandText(HandValue value);
+    static std::string AmountText(int32_t dollars);
+    static void ActionLines(int32_t code, int32_t amount, std::string& line1, std::string& line2);
+    kelView* GetHandPlaque() const { return handPlaque; }
+    kelText* GetHandPlaqueText() const { return handPlaqueText; }
+    kelView* GetLowPlaque() const { return lowPlaque; }
+    kelText* GetLowPlaqueText() const { return lowPlaqueText; }
+    kelView* GetActionPlaque() const { return actionPlaque; }
+    kelText* GetActionText(int32_t line) const { return line == 0 ? actionText1 : actionText2; }
+    kelView* GetWinnerMarker() const { return winnerMarker; }
+    kelView* GetSplitMarker() const { return splitMarker; }
+    kelView* GetPotShareMarker() const { return potShareMarker; }
+    kelView* GetCardMarker(int32_t index) const;
+
+    // The draws of the seat's decisions: the application's generator, or a test's script.
+    using DrawFunction = uint32_t (*)(uint32_t n);
+    static void UseDraw(DrawFunction draw);
 
     // human: the seat takes its personality from the table's human-seat character instead.
-    void SetCharacter(int32_t id, bool human);
-    int32_t GetCharacter() const { return character; }
+    void SetPersonalityCharacter(int32_t id, bool human);
+    int32_t GetPersonalityCharacter() const { return character; }
     void SetPlayLevelMode(int mode) { playLevelMode = mode; }
     int GetPlayLevelMode() const { return playLevelMode; }
 
@@ -416,6 +591,17 @@ public:
     }
 
 private:
+    static uint32_t Drawn(uint32_t n);
+    CardSet SetOfList(const kelList* list, bool threesNines, bool queenOfSpades) const;
+    // Cards of `cards` by deal position (0 the first dealt) within [first, last].
+    CardSet DealPositions(int32_t first, int32_t last, bool threesNines) const;
+    CardSet BoardIndexes(const bool (&take)[5]) const;
+    int32_t SortKey(const Card* card) const;
+    int32_t CardX(int32_t n, int32_t i) const;
+    void DeletePlaques();
+    kelView* NewView(int32_t view, int32_t x, int32_t y, int32_t priority);
+    kelText* NewText(int32_t x, int32_t y, int32_t width);
+
     int16_t Stored(PersonalityTable table, int place) const;
     int16_t StoredStartingHand(int handClass, int seats) const;
     double OpponentActionRate(ObservationBlock block, PersonalityTable table, int chair, int seats,
@@ -442,6 +628,33 @@ private:
     int SteppedNumber(PersonalityTable table) const;
     int SteppedNumber2(PersonalityTable table) const;
     int Parameter(PersonalityTable table, int number) const;
+
+    kelList* cards = nullptr;
+    kelList* extraCards = nullptr;
+    int32_t seatX = 0;
+    int32_t seatY = 0;
+    int32_t cardsDrawn = 0;
+    int32_t madeUnforcedBet = 0;
+    int32_t openedPot = 0;
+    kelView* handPlaque = nullptr;
+    kelText* handPlaqueText = nullptr;
+    kelView* lowPlaque = nullptr;
+    kelText* lowPlaqueText = nullptr;
+    kelView* winnerMarker = nullptr;
+    kelView* splitMarker = nullptr;
+    kelView* potShareMarker = nullptr;
+    kelText* actionText1 = nullptr;
+    kelText* actionText2 = nullptr;
+    kelView* actionPlaque = nullptr;
+    std::array<kelView*, kCardMarkers> cardMarkers{};
+    int32_t handsDealt = 0;
+    int32_t kind = kHumanSeat;
+    int32_t status = kIn;
+    int32_t handIndex = -1;
+    int32_t isDealer = 0;
+    int32_t position = 0;
+    int32_t chosenBet = 0;
+    int16_t bettingLevel = 0;
 
     int32_t character = 0;
     bool human = false;

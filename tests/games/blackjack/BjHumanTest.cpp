@@ -1,5 +1,9 @@
 #include "casino/CasinoMenu.h"
+#include "games/blackjack/ActionButton.h"
+#include "games/blackjack/ActionDialog.h"
+#include "games/blackjack/BjAI.h"
 #include "games/blackjack/BjActions.h"
+#include "games/blackjack/BjDoneDialog.h"
 #include "games/blackjack/BjInsuranceDialog.h"
 #include "tests/games/blackjack/BjTableFixture.h"
 
@@ -27,20 +31,6 @@ protected:
         ASSERT_NE(human, nullptr);
     }
 
-    void Send(kelEvent& event)
-    {
-        event.plane = room->GetBasePlane();
-        room->HandleEvent(event);
-    }
-
-    void Key(uint8_t key)
-    {
-        kelEvent event;
-        event.type = kelEvent::kCharacter;
-        event.key = key;
-        Send(event);
-    }
-
     // A left click on the human's circle, beside his stack.
     void ClickCircle()
     {
@@ -62,10 +52,9 @@ protected:
         return State() == state && Table().GetCurrentGambler() == human;
     }
 
-    // The menu key of an action the hand allows, taking the ones not yet played first.
-    uint8_t PickAction(std::set<int32_t>& played)
+    // An action the hand allows, taking the ones not yet played first.
+    int32_t PickAction(std::set<int32_t>& played)
     {
-        constexpr uint8_t kKeys[] = {'s', 'h', 'd', 'p', 'r'};
         const BjActions allowed =
             BjActions::Of(human->GetHand(), Table().GetRules(), human->CanAffordBet());
         const bool on[] = {allowed.stand, allowed.hit, allowed.doubleDown, allowed.split,
@@ -75,7 +64,7 @@ protected:
             if (on[action] && (pick < 0 || !played.count(action)))
                 pick = action;
         played.insert(pick);
-        return kKeys[pick];
+        return pick;
     }
 
     BjRoom* room = nullptr;
@@ -123,12 +112,20 @@ TEST_F(BjHumanTest, PlaysRoundsByKeysAndClicks)
                 Key('p');
                 ASSERT_EQ(human->acted, 0);
             }
-            Key(PickAction(played));
+            // "h" is the action dialog's hint key while it is up: Hit is clicked instead.
+            constexpr uint8_t kKeys[] = {'s', 0, 'd', 'p', 'r'};
+            const int32_t action = PickAction(played);
+            if (action == BjAI::kHit)
+                Table().GetActionDialog()->GetButton(action)->Act(false);
+            else
+                Key(kKeys[action]);
             ASSERT_EQ(human->acted, 1);
         }
         if (State() == Bj::kRoundOverState)
         {
             ASSERT_EQ(Cents(FileBank("Ann")), Cents(human->GetBank()->GetAmount()));
+            if (Table().GetDoneDialog() && Table().GetDoneDialog()->IsShown())
+                Key('\r');
         }
     }
     EXPECT_EQ(played.size(), 5u);

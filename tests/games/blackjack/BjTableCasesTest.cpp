@@ -71,9 +71,12 @@ TEST_F(BjTableCasesTest, DealerBlackjackUnderAnAceAndUnderATen)
         // Seat 0 has a natural; seats 1 to 3 hold 20, 19 and 12.
         DealFrom({11, 10, 10, 10, c.hole, 10, 10, 9, 2, c.up});
         std::vector<int64_t> before;
+        std::vector<int64_t> stakes;
         for (int32_t seat = 0; seat < Bj::kPlayerSeats; ++seat)
-            before.push_back(Cents(Seat(seat).GetBank()->GetAmount()) +
-                             Cents(Table().GetCircle(seat)->GetBetAmount(0, 0)));
+        {
+            stakes.push_back(Cents(Table().GetCircle(seat)->GetBetAmount(0, 0)));
+            before.push_back(Cents(Seat(seat).GetBank()->GetAmount()) + stakes.back());
+        }
         std::vector<int32_t> phases;
         std::vector<int32_t> states;
         PlayRound(phases, states);
@@ -86,7 +89,7 @@ TEST_F(BjTableCasesTest, DealerBlackjackUnderAnAceAndUnderATen)
             const CasinoBet& insurance = Table().GetCircle(seat)->Bet(1);
             const int64_t won = 2 * Cents(insurance.GetPreviousAmount());
             const int64_t change = Cents(Seat(seat).GetBank()->GetAmount()) - before[seat];
-            EXPECT_EQ(change - won, seat == 0 ? 0 : -500) << "seat " << seat;
+            EXPECT_EQ(change - won, seat == 0 ? 0 : -stakes[seat]) << "seat " << seat;
         }
     }
 }

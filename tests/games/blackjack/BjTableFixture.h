@@ -6,6 +6,8 @@
 
 #include "casino/GamblersBank.h"
 #include "casino/GameBlock.h"
+#include "engine/kel/kelEvent.h"
+#include "engine/kel/kelPlane.h"
 #include "engine/kel/kelScript.h"
 #include "games/blackjack/Bj.h"
 #include "games/blackjack/BjBetArea.h"
@@ -18,7 +20,7 @@
 
 #include <cstdint>
 #include <functional>
-#include <initializer_list>
+#include <vector>
 
 namespace bj_table
 {
@@ -84,7 +86,7 @@ protected:
     }
 
     // The next cards of the shoe take these values (2 to 11, 10 for any ten-card) in order.
-    void StackShoe(std::initializer_list<int32_t> values)
+    void StackShoe(const std::vector<int32_t>& values)
     {
         BjDeck& shoe = *Table().GetShoe();
         int32_t place = shoe.GetNextCard();
@@ -105,10 +107,26 @@ protected:
     // Runs to the deal with every computer seat's stake down, then stacks the opening cards:
     // the first card of seats 0 to 3, the dealer's hole card, the second cards, the up-card,
     // then the cards drawn after.
-    void DealFrom(std::initializer_list<int32_t> values)
+    void DealFrom(const std::vector<int32_t>& values)
     {
         ASSERT_TRUE(RunUntil([&] { return Table().GetPhase() == Bj::kDealing; }));
         StackShoe(values);
+    }
+
+    // An event on the room's base plane, or on `plane`.
+    void Send(kelEvent& event, kelPlane* plane = nullptr)
+    {
+        CasinoRoom* room = CasinoRoom::Current();
+        event.plane = plane ? plane : room->GetBasePlane();
+        room->HandleEvent(event);
+    }
+
+    void Key(uint8_t key)
+    {
+        kelEvent event;
+        event.type = kelEvent::kCharacter;
+        event.key = key;
+        Send(event);
     }
 
     void SetRuleByte(int32_t offset, uint8_t value)

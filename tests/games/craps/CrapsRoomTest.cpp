@@ -5,8 +5,11 @@
 #include "casino/BoardCharacter.h"
 #include "casino/GameBlock.h"
 #include "casino/PlayerRecord.h"
+#include "casino/TutorialDialog.h"
 #include "engine/kel/kelCheckBox.h"
 #include "engine/kel/kelEvent.h"
+#include "engine/kel/kelProp.h"
+#include "engine/kel/kelText.h"
 #include "games/craps/CrapsContinueButton.h"
 #include "games/craps/CrapsContinueDialog.h"
 #include "games/craps/CrapsDialogDice.h"
@@ -15,9 +18,12 @@
 #include "games/craps/CrapsDoneDialog.h"
 #include "games/craps/CrapsDonePlaying.h"
 #include "games/craps/CrapsDontAskBox.h"
+#include "online/ORVO.h"
 #include "tests/games/craps/CrapsTableFixture.h"
 
 #include <gtest/gtest.h>
+#include <set>
+#include <vector>
 
 namespace
 {
@@ -140,14 +146,47 @@ TEST_F(CrapsRoomTest, PracticeStopsTheFirstDoneWithAMissingBet)
     ASSERT_TRUE(craps->IsBettingOpen());
     ASSERT_TRUE(game->IsPracticeMode());
     EXPECT_NE(craps->GetHintTopic(0).find("Pass Line"), std::string::npos);
+    TutorialDialog* tutorial = TutorialDialog::Current();
+    ASSERT_NE(tutorial, nullptr);
+    EXPECT_EQ(tutorial->GetLesson().number, Craps::kLesson);
+    EXPECT_STREQ(tutorial->GetLesson().topics[0].title, "Betting");
+    EXPECT_EQ(tutorial->GetLesson().topics[0].text, craps->GetHintTopic(0));
     CrapsDonePlaying& done = *craps->GetDoneDialog()->GetButton();
     done.DoAction(0);
     EXPECT_TRUE(craps->IsBettingOpen());
     EXPECT_TRUE(craps->IsAdviceGiven());
+    EXPECT_TRUE(tutorial->IsPinned()) << "the advice is shown open";
+    EXPECT_EQ(tutorial->GetLesson().topics[1].text, craps->GetHintTopic(1));
     done.DoAction(0);
     EXPECT_FALSE(craps->IsBettingOpen());
     EXPECT_FALSE(craps->IsAdviceGiven());
 }
+// On-line the roll timer counts the seconds down on the done dialog; at 0 the human's betting
+// turn ends as if Done had been pressed.
+TEST_F(CrapsRoomTest, TheOnlineRollTimerEndsTheBettingAtZero)
+{
+    for (int32_t frame = 0; frame < 5000 && !craps->IsBettingOpen(); ++frame)
+        RunOneFrame(*game);
+    ASSERT_TRUE(craps->IsBettingOpen());
+    ORVO core;
+    TheORVOCore = &core;
+    CrapsDoneDialog& dialog = *craps->GetDoneDialog();
+    dialog.StartRollTimer(2);
+    platform.Advance(900);
+    dialog.Update();
+    EXPECT_STREQ(dialog.GetTimerText()->GetText(), "") << "not a second yet";
+    platform.Advance(100);
+    dialog.Update();
+    EXPECT_STREQ(dialog.GetTimerText()->GetText(), "Roll Timer: 1");
+    EXPECT_TRUE(craps->IsBettingOpen());
+    platform.Advance(1000);
+    dialog.Update();
+    EXPECT_STREQ(dialog.GetTimerText()->GetText(), "Roll Timer: 0");
+    EXPECT_FALSE(craps->IsBettingOpen());
+    EXPECT_FALSE(dialog.IsShown());
+    TheORVOCore = nullptr;
+}
+
 // Picking one die keeps the dialog; the second, or "Ok", closes it, and a checked box turns the
 // choice off in record 0.
 TEST_F(CrapsRoomTest, TheDiceDialogClosesOnTwoDiceOrOk)
@@ -205,5 +244,98 @@ TEST_F(CrapsRoomTest, TournamentOddsAndHiddenBets)
         Seat(seat).doneBetting = 1;
     EXPECT_EQ(room->IsSeatBetHidden(1), 0);
     game->SetTournamentPlay(0);
+}
+// The Hint flashes what the advice recommends for the bets held; tailored, what the player
+// holds already is left out and only a come point short of odds flashes.
+TEST_F(CrapsRoomTest, TheHintFlashesTheRecommendedAreas)
+{
+    using namespace CrapsRules;
+    struct Case
+    {
+        const char* name;
+        int32_t point;
+        int32_t tailored;
+        std::vector<int32_t> held;
+        std::set<int32_t> highlights;
+        std::set<int32_t> oddsHints;
+    };
+    const int32_t comePoint6 = kComePoints + 2;
+    const int32_t comeOdds6 = kComeOdds + 2;
+    const Case cases[] = {
+        {"come-out", 0, 1, {}, {PassLine, DontPass}, {}},
+        {"come-out with a line bet", 0, 1, {PassLine}, {PassLine, DontPass}, {}},
+        {"point, nothing held", 6, 1, {}, {Come, DontCome, PassLine, DontPass}, {}},
+        {"point, pass line", 6, 1, {PassLine}, {Come, DontCome}, {PassOdds}},
+        {"point, don't pass", 6, 1, {DontPass}, {Come, DontCome}, {DontPassOdds}},
+        {"point, all held", 6, 1, {PassLine, PassOdds, Come}, {}, {}},
+        {"come point short of odds", 6, 1, {PassLine, PassOdds, comePoint6}, {comePoint6}, {}},
+        {"not tailored",
+         6,
+         0,
+         {PassLine, PassOdds, comePoint6, comeOdds6},
+         {Come, DontCome, comePoint6},
+         {PassOdds}},
+    };
+    const int32_t seat = craps->FindFirstHumanSeat();
+    ASSERT_GE(seat, 0);
+    craps->SetCurrentPlayer(seat);
+    for (const Case& c : cases)
+    {
+        for (int32_t s = 0; s < 4; ++s)
+            craps->ClearSeatBets(s);
+        craps->SetPoint(c.point);
+        for (int32_t kind : c.held)
+            for (int32_t area = 0; area < kAreaCount; ++area)
+                if (Area(area).GetAreaKind() == kind)
+                {
+                    Area(area).SetSeatBet(seat, MakeMoney(10, 0));
+                    break;
+                }
+        room->ShowHint(c.tailored);
+        std::set<int32_t> highlights;
+        std::set<int32_t> oddsHints;
+        for (int32_t area = 0; area < kAreaCount; ++area)
+        {
+            if (Area(area).GetHighlight() && Area(area).GetHighlight()->GetCycle())
+                highlights.insert(Area(area).GetAreaKind());
+            if (Area(area).GetOddsHint() && Area(area).GetOddsHint()->GetCycle())
+                oddsHints.insert(Area(area).GetAreaKind());
+        }
+        EXPECT_EQ(highlights, c.highlights) << c.name;
+        EXPECT_EQ(oddsHints, c.oddsHints) << c.name;
+        craps->StopFlashing();
+    }
+}
+} // namespace
+
+namespace
+{
+class CrapsRoomComputersTest : public craps_test::CrapsComputersTest
+{
+protected:
+    CasinoRoom* MakeRoom() override { return new CrapsRoom; }
+};
+
+// "Play alone", changed in the settings between rounds, empties the computers' seats; switched
+// off again it fills them.
+TEST_F(CrapsRoomComputersTest, PlayAloneEmptiesAndRefillsTheComputerSeats)
+{
+    for (int32_t frame = 0; frame < 5 && !craps->GetSeat(0); ++frame)
+        RunOneFrame(*game);
+    const auto computers = [&]
+    {
+        int32_t count = 0;
+        for (int32_t seat = 0; seat < 4; ++seat)
+            count += Seat(seat).IsSeated() && !Seat(seat).IsHuman();
+        return count;
+    };
+    ASSERT_EQ(computers(), 3);
+    PlayerRecord& record = *game->GetPlayerRecord(0);
+    record.computersJoin = 0;
+    craps->LoadOptions();
+    EXPECT_EQ(computers(), 0);
+    record.computersJoin = 1;
+    craps->LoadOptions();
+    EXPECT_EQ(computers(), 3);
 }
 } // namespace

@@ -63,6 +63,8 @@ const std::set<std::pair<int32_t, int32_t>>& Transitions()
         {Craps::kChooseRoller, Craps::kBanter},
         {Craps::kBanter, Craps::kPlaceBets},
         {Craps::kPlaceBets, Craps::kBanter},
+        // A broke computer replaced resumes the betting.
+        {Craps::kPlaceBets, Craps::kPlaceBets},
         {Craps::kPlaceBets, Craps::kChooseDice},
         {Craps::kChooseDice, Craps::kDiceOut},
         {Craps::kDiceOut, Craps::kRollDice},

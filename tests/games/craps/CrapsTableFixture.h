@@ -114,4 +114,15 @@ protected:
     CasinoRoom* room = nullptr;
     Craps* craps = nullptr;
 };
+// Ann in record 0 and computers, each with $5,000, in the other three.
+class CrapsComputersTest : public CrapsTableTest
+{
+protected:
+    void PlanSeats() override
+    {
+        PlanHuman(0, "Ann", MakeMoney(5000, 0), 1);
+        for (int32_t record = 1; record < 4; ++record)
+            game->GetPlayerRecord(record)->bank = MakeMoney(5000, 0);
+    }
+};
 } // namespace craps_test

@@ -1,8 +1,11 @@
 #include "games/machines/SlotsRoom.h"
 
 #include "casino/CasinoMenu.h"
+#include "casino/CreditCardDialog.h"
 #include "casino/CreditLevel.h"
 #include "casino/GamblersBank.h"
+#include "casino/OutOfMoneyDialog.h"
+#include "casino/TutorialDialog.h"
 #include "engine/kel/kelPopUpMenuItem.h"
 #include "engine/kel/kelProp.h"
 #include "engine/kel/kelScript.h"
@@ -318,34 +321,80 @@ TEST_F(SlotsRoomTest, TheBrokenMarqueeShowsOnlyItsBrokenTexts)
 }
 
 // The grand prize forfeits the coins bet and the table pay: the win meter spells the prize, and
-// after the pause the prize's value reaches the bank and a new prize is drawn.
+// after the pause the prize's value reaches the bank and a new prize is drawn. From a low credit
+// level the prize earns a credit card, whose dialog stands over the machine: the room waits
+// under it and goes back to idle once the player has answered it.
 TEST_F(SlotsRoomTest, TheGrandPrizeSpellsThePrizeThenPaysItsValue)
 {
-    Casino().SetSlotGrandPrize(1);
-    SlotMachine& machine = EnterMachine(0, 1, MakeMoney(100, 0));
-    // Ada holds the top earned credit level already: the prize raises no credit card over the
-    // machine.
-    game->GetPlayerRecord(0)->creditLevel = CreditLevel::kHighestEarned;
-    ASSERT_TRUE(machine.Model().IsGrandPrizeMachine());
-    TheSlots->GetPlayer()->SetBet(MakeMoney(10, 0));
-    ASSERT_TRUE(machine.InsertMoney());
-    machine.Refresh();
-    machine.BetMax();
-    const GrandPrize prize = game->GetGrandPrize();
-    const int32_t bank = TheSlots->GetPlayer()->GetBank()->GetAmount().dollars;
-    // Three 6s on strip set A.
-    machine.Model().SetStops({17, 3, 11});
-    machine.Model().EvaluateLines();
-    machine.PaySpin();
-    constexpr const char* kSpelled[] = {"BOAT", "CAR", "TRUK"};
-    EXPECT_EQ(Cells(machine, false), kSpelled[prize.kind]);
-    EXPECT_EQ(State() + 1, SlotsRoomScript::kGrandPrize);
-    ASSERT_TRUE(RunToIdle());
-    const auto captions = Captions();
-    EXPECT_NE(std::find(captions.begin(), captions.end(), "Jackpot!!"), captions.end());
-    EXPECT_EQ(TheSlots->GetPlayer()->GetBank()->GetAmount().dollars, bank + prize.stickerPrice);
-    EXPECT_EQ(machine.Model().GetCredits(), 7);
-    EXPECT_EQ(machine.Model().GetCoinsBet(), 0);
+    for (const int32_t level : {0, int32_t{CreditLevel::kHighestEarned}})
+    {
+        SCOPED_TRACE(level);
+        Casino().SetSlotGrandPrize(1);
+        SlotMachine& machine = EnterMachine(0, 1, MakeMoney(100, 0));
+        game->GetPlayerRecord(0)->creditLevel = level;
+        ASSERT_TRUE(machine.Model().IsGrandPrizeMachine());
+        TheSlots->GetPlayer()->SetBet(MakeMoney(10, 0));
+        ASSERT_TRUE(machine.InsertMoney());
+        machine.Refresh();
+        machine.BetMax();
+        const GrandPrize prize = game->GetGrandPrize();
+        const int32_t bank = TheSlots->GetPlayer()->GetBank()->GetAmount().dollars;
+        // Three 6s on strip set A.
+        machine.Model().SetStops({17, 3, 11});
+        machine.Model().EvaluateLines();
+        machine.PaySpin();
+        constexpr const char* kSpelled[] = {"BOAT", "CAR", "TRUK"};
+        EXPECT_EQ(Cells(machine, false), kSpelled[prize.kind]);
+        EXPECT_EQ(State() + 1, SlotsRoomScript::kGrandPrize);
+        for (int32_t tick = 0; tick <= SlotMachine::kPrizeTicks; ++tick)
+            RunOneFrame(*game);
+        const auto captions = Captions();
+        EXPECT_NE(std::find(captions.begin(), captions.end(), "Jackpot!!"), captions.end());
+        EXPECT_EQ(TheSlots->GetPlayer()->GetBank()->GetAmount().dollars, bank + prize.stickerPrice);
+        CreditCardDialog* card = TheSlotsRoom->GetCreditCardDialog();
+        EXPECT_EQ(card != nullptr, level == 0);
+        if (card)
+        {
+            EXPECT_FALSE(RunToIdle()) << "the room waits under the card";
+            card->Finish();
+        }
+        ASSERT_TRUE(RunToIdle());
+        EXPECT_EQ(machine.Model().GetCredits(), 7);
+        EXPECT_EQ(machine.Model().GetCoinsBet(), 0);
+    }
+}
+
+// The room opens on the slot machines' lesson, and a player who cannot buy one coin with
+// nothing on the machine is offered the out-of-money dialog at idle until choosing to be
+// skipped; the quarter machine counts the cents.
+TEST_F(SlotsRoomTest, ABrokePlayerIsOfferedHelpAtIdleUntilSkipped)
+{
+    struct Case
+    {
+        int32_t coin;
+        Money bank;
+        bool broke;
+    };
+    constexpr Case kCases[] = {
+        {5, {4, 99}, true}, {5, {5, 0}, false}, {0, {0, 0}, true}, {0, {0, 25}, false}};
+    for (const Case& c : kCases)
+    {
+        SCOPED_TRACE(testing::Message() << c.coin << " " << c.bank.dollars << "." << c.bank.cents);
+        EnterMachine(0, c.coin, c.bank);
+        ASSERT_NE(TutorialDialog::Current(), nullptr);
+        EXPECT_EQ(TutorialDialog::Current()->GetLesson().number, Slots::kLesson);
+        ASSERT_TRUE(RunToIdle());
+        EXPECT_EQ(TheSlotsRoom->GetOutOfMoneyDialog() != nullptr, c.broke);
+        if (!c.broke)
+            continue;
+        // Its preselected choice is to be skipped.
+        TheSlotsRoom->GetOutOfMoneyDialog()->Apply();
+        EXPECT_TRUE(TheSlots->GetPlayer()->IsSkipped());
+        TheSlotsRoom->GetScript()->SetNextState(SlotsRoomScript::kIdle);
+        TheSlotsRoom->GetScript()->SetTicks(0);
+        ASSERT_TRUE(RunToIdle());
+        EXPECT_EQ(TheSlotsRoom->GetOutOfMoneyDialog(), nullptr);
+    }
 }
 
 // The coin slot answers only at idle: not during the coin drop, nor while the reels turn.

@@ -1,6 +1,8 @@
+#include "casino/TutorialDialog.h"
 #include "engine/kel/kelCheckBox.h"
 #include "games/paigow/PaigowDoneDialog.h"
 #include "games/paigow/PaigowDonePlaying.h"
+#include "games/paigow/PaigowStrategyText.h"
 #include "tests/games/paigow/PaigowTableFixture.h"
 
 namespace
@@ -237,6 +239,44 @@ TEST_F(PaigowHumanTest, PracticeModeHintsOncePerTurn)
     Choose("Kd", "Qc");
     EXPECT_EQ(room->hints, 1);
     EXPECT_EQ(table->GetNextState(), Paigow::kStateTurn);
+}
+
+// With the tutorial on, the human's betting turn shows the betting lesson and the hand-setting
+// turn the setting lesson with the tutor's advice for the hand; off, the lesson is cleared.
+TEST_F(PaigowHumanTest, TheTutorialFollowsTheHumansTurns)
+{
+    for (const bool on : {true, false})
+    {
+        game->GetPlayerRecord(0)->tutorial[Paigow::kGame] = on;
+        Sit();
+        TutorialDialog* tutorial = TutorialDialog::Current();
+        ASSERT_NE(tutorial, nullptr);
+        table->OpenRound();
+        for (int32_t step = 0; step < 100; ++step)
+        {
+            if (table->GetNextState() == Paigow::kStateBet && table->IsHumanTurn())
+                break;
+            Step(table->GetNextState());
+        }
+        Step(Paigow::kStateBet);
+        EXPECT_EQ(tutorial->GetLesson().number, on ? Paigow::kBettingLesson : Paigow::kNoLesson);
+        for (int32_t step = 0; step < 100; ++step)
+        {
+            if (table->GetNextState() == Paigow::kStateSetHand && table->IsHumanTurn())
+                break;
+            Step(table->GetNextState());
+        }
+        table->SetHandTurn();
+        EXPECT_EQ(tutorial->GetLesson().number, on ? Paigow::kSettingLesson : Paigow::kNoLesson);
+        if (!on)
+            continue;
+        const PaigowHandType type =
+            table->GetAI().Classify(Seat(kHumanSeat).GetHand().GetCodes().data());
+        const TutorialTopic& strategy =
+            tutorial->GetLesson().topics[TutorialLesson::kStrategyTopic];
+        EXPECT_STREQ(strategy.title, "Strategy");
+        EXPECT_EQ(strategy.text, PaigowAdviceText(type));
+    }
 }
 
 TEST_F(PaigowHumanTest, ASeatWithoutABetIsDealtButNeitherSetsNorSettles)

@@ -1,3 +1,6 @@
+#include "casino/CasinoGameDialog.h"
+#include "casino/TournDialog.h"
+#include "games/paigow/PaigowRoom.h"
 #include "tests/games/paigow/PaigowTableFixture.h"
 
 namespace
@@ -80,6 +83,9 @@ TEST_F(PaigowTournamentTest, TheHumanWinnerIsPaidTheBuyIn)
     const Money after = game->GetPlayerRecord(0)->bank;
     EXPECT_EQ(after.dollars, before.dollars + 300);
     EXPECT_EQ(after.cents, before.cents);
+    ASSERT_FALSE(platform.GetBoxes().empty());
+    EXPECT_EQ(platform.GetBoxes().back().caption, std::string("Tournament"));
+    EXPECT_EQ(platform.GetBoxes().back().text, std::string("WON $300")) << "the winner dialog";
 }
 
 TEST_F(PaigowTournamentTest, ATournamentPlaysToItsEnd)
@@ -97,5 +103,42 @@ TEST_F(PaigowTournamentTest, ATournamentPlaysToItsEnd)
     }
     EXPECT_TRUE(Ended());
     EXPECT_GT(table->GetRoundCount(), kRounds);
+}
+
+// At the real table the entry dialog opens first and the round waits; its OK seats the
+// tournament and opens the players page, whose close starts round 1 with its status shown.
+using PaigowTournamentEntryTest = table_kit::TableKitTest;
+
+TEST_F(PaigowTournamentEntryTest, ATournamentStartsThroughItsDialogs)
+{
+    Casino();
+    PlanHuman(0, "Ann", MakeMoney(2000, 0), 1);
+    game->SetTableStakes(5);
+    game->SetTournamentPlay(1);
+    auto* room = new PaigowRoom;
+    game->next = room;
+    game->RequestRoom(PaigowRoom::kRoomNumber);
+    for (int32_t frame = 0; frame < 30; ++frame)
+        RunOneFrame(*game);
+    Paigow* table = ThePaigow;
+    ASSERT_NE(table, nullptr);
+    ASSERT_NE(room->GetTournamentDialog(), nullptr);
+    EXPECT_EQ(table->GetRoundCount(), 0) << "the round waits for the entry";
+    room->GetTournamentDialog()->Confirm();
+    ASSERT_NE(TheGameDialog, nullptr);
+    TheGameDialog->Finish();
+    EXPECT_EQ(table->GetRoundCount(), 1);
+    EXPECT_NE(room->GetTournamentStatus(), nullptr);
+    for (int32_t seat = 0; seat < Paigow::kDealerSeat; ++seat)
+        EXPECT_EQ(table->GetPlayer(seat)->GetBank()->GetAmount().dollars,
+                  room->GetTournamentBuyIn().dollars);
+    bool humanTurn = false;
+    for (int32_t frame = 0; frame < 5000 && !humanTurn; ++frame)
+    {
+        RunOneFrame(*game);
+        humanTurn = table->IsHumanTurn();
+    }
+    EXPECT_TRUE(humanTurn) << "the first round plays";
+    game->SetTournamentPlay(0);
 }
 } // namespace

@@ -4,6 +4,7 @@
 #include "games/poker/table/PokerPlayer.h"
 
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace
 {
@@ -93,17 +94,18 @@ TEST(ObservationRecord, ClearingForgetsOneChair)
     EXPECT_EQ(record.Shown(kTexas, 0, 4), 0);
 }
 
-PokerPlayer Personality1Seat()
+std::unique_ptr<PokerPlayer> Personality1Seat()
 {
-    PokerPlayer player;
-    player.SetCharacter(4, false);
-    player.ChoosePersonality(-1);
+    auto player = std::make_unique<PokerPlayer>(0);
+    player->SetPersonalityCharacter(4, false);
+    player->ChoosePersonality(-1);
     return player;
 }
 
 TEST(ObservationRecord, ActionRatesMoveFromThePersonalityToWhatWasSeen)
 {
-    PokerPlayer player = Personality1Seat();
+    const auto seat = Personality1Seat();
+    PokerPlayer& player = *seat;
     // Stud: ActionRateBase 80, ActionRateWeight 25.
     EXPECT_DOUBLE_EQ(player.StudOpponentActionRate(2, 4, false), 0.8 / 4);
     EXPECT_DOUBLE_EQ(player.LowballOpponentActionRate(2, 5, false), 0.3 / 5);
@@ -121,7 +123,8 @@ TEST(ObservationRecord, ActionRatesMoveFromThePersonalityToWhatWasSeen)
 
 TEST(ObservationRecord, TexasHandChanceStartsAtThePersonalitysPrior)
 {
-    PokerPlayer player = Personality1Seat();
+    const auto seat = Personality1Seat();
+    PokerPlayer& player = *seat;
     // HandChanceBase 15; starting-hand column for 3 seats: 10, 30, 80, 100, 100, 100.
     constexpr int kStart[] = {10, 30, 80, 100, 100, 100};
     double sum = 0;

@@ -4,15 +4,16 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace
 {
-PokerPlayer PlayerOfCharacter(int32_t character, int mode = 0)
+std::unique_ptr<PokerPlayer> PlayerOfCharacter(int32_t character, int mode = 0)
 {
-    PokerPlayer player;
-    player.SetCharacter(character, false);
-    player.ChoosePersonality(-1);
-    player.SetPlayLevelMode(mode);
+    auto player = std::make_unique<PokerPlayer>(0);
+    player->SetPersonalityCharacter(character, false);
+    player->ChoosePersonality(-1);
+    player->SetPlayLevelMode(mode);
     return player;
 }
 
@@ -58,14 +59,14 @@ TEST(PokerPersonality, CharactersChooseTheirPersonality)
                                {6, 4}, {7, 8}, {8, 9}, {9, 10}, {101, 1}, {-1, 1}};
     for (const Case& c : kCases)
     {
-        EXPECT_EQ(PlayerOfCharacter(c.character).GetPersonality(), c.personality) << c.character;
+        EXPECT_EQ(PlayerOfCharacter(c.character)->GetPersonality(), c.personality) << c.character;
     }
 }
 
 TEST(PokerPersonality, TheHumanSeatPlaysTheTablesCharacter)
 {
-    PokerPlayer player;
-    player.SetCharacter(4, true);
+    PokerPlayer player(0);
+    player.SetPersonalityCharacter(4, true);
     player.ChoosePersonality(0);
     EXPECT_EQ(player.GetPersonality(), 2);
     EXPECT_EQ(player.TexasLooseness(), 2);
@@ -76,7 +77,7 @@ TEST(PokerPersonality, TheHumanSeatPlaysTheTablesCharacter)
 
 TEST(PokerPersonality, PersonalityOneReadsItsPublishedNumbers)
 {
-    const PokerPlayer p = PlayerOfCharacter(kCharacterOfPersonality1);
+    const auto p = PlayerOfCharacter(kCharacterOfPersonality1);
     struct Case
     {
         const char* name;
@@ -84,54 +85,54 @@ TEST(PokerPersonality, PersonalityOneReadsItsPublishedNumbers)
         int expected;
     };
     const Case kCases[] = {
-        {"TexasLooseness", p.TexasLooseness(), 5},
-        {"TexasRaiseChance 1", p.TexasRaiseChance(1), 25},
-        {"TexasRaiseChance 2", p.TexasRaiseChance(2), 50},
-        {"TexasRaiseChance 3", p.TexasRaiseChance(3), 75},
-        {"TexasRaiseChance 0", p.TexasRaiseChance(0), 75},
-        {"TexasLevelThreshold 1", p.TexasLevelThreshold(1), 10},
-        {"TexasNerveRangeB", p.TexasNerveRangeB(), 40},
-        {"HandChanceBase", p.HandChanceBase(), 15},
-        {"HandChanceWeight", p.HandChanceWeight(), 10},
-        {"OmahaLooseness", p.OmahaLooseness(), 20},
-        {"OmahaLevelThreshold 2", p.OmahaLevelThreshold(2), 22},
-        {"OmahaParameter5", p.OmahaParameter5(), 10},
-        {"OmahaHiLoParameter5", p.OmahaHiLoParameter5(), 2},
-        {"OmahaHiLoParameter8", p.OmahaHiLoParameter8(), 20},
-        {"OmahaHiLoLateSpread", p.OmahaHiLoLateSpread(), 5},
-        {"StudHiLoSecondSpread", p.StudHiLoSecondSpread(), 2},
-        {"FiveCardStudNoiseRange", p.FiveCardStudNoiseRange(), 30},
-        {"StudActionRateBase", p.ActionRateBase(PersonalityTable::Stud), 80},
-        {"CrissCrossActionRateBase", p.ActionRateBase(PersonalityTable::CrissCross), 15},
-        {"DrawActionRateWeight", p.ActionRateWeight(PersonalityTable::Draw), 25},
-        {"DrawBluffRange", p.DrawBluffRange(), 30},
-        {"DrawLevelThreshold 2", p.DrawLevelThreshold(2), 20},
-        {"DrawClassChance 0", p.DrawClassChance(0), 24},
-        {"DrawClassChance 6", p.DrawClassChance(6), 550},
-        {"DrawClassChance 29", p.DrawClassChance(29), 191},
-        {"DrawClassChance 31", p.DrawClassChance(31), 85},
-        {"DrawExtraNumber", p.DrawExtraNumber(), 3},
-        {"DrawExtraLooseness", p.DrawExtraLooseness(), 50},
-        {"LowballClassChance 0", p.LowballClassChance(0), 15},
-        {"LowballClassChance 41", p.LowballClassChance(41), 1000},
-        {"LowballClassChance 42", p.LowballClassChance(42), 331},
-        {"LowballClassChance 68", p.LowballClassChance(68), 5},
-        {"LowballCallersWeight", p.LowballCallersWeight(), 6},
-        {"CincinnatiSteppedNumber", p.CincinnatiSteppedNumber(), 75},
-        {"CrissCrossSteppedNumber2", p.CrissCrossSteppedNumber2(), 85},
-        {"CrissCrossNoiseRange", p.CrissCrossNoiseRange(), 20},
-        {"BetSizeChance 1 1", p.BetSizeChance(1, 1), 2},
-        {"BetSizeChance 4 3", p.BetSizeChance(4, 3), 30},
-        {"BetSizeChance 5 2", p.BetSizeChance(5, 2), 20},
+        {"TexasLooseness", p->TexasLooseness(), 5},
+        {"TexasRaiseChance 1", p->TexasRaiseChance(1), 25},
+        {"TexasRaiseChance 2", p->TexasRaiseChance(2), 50},
+        {"TexasRaiseChance 3", p->TexasRaiseChance(3), 75},
+        {"TexasRaiseChance 0", p->TexasRaiseChance(0), 75},
+        {"TexasLevelThreshold 1", p->TexasLevelThreshold(1), 10},
+        {"TexasNerveRangeB", p->TexasNerveRangeB(), 40},
+        {"HandChanceBase", p->HandChanceBase(), 15},
+        {"HandChanceWeight", p->HandChanceWeight(), 10},
+        {"OmahaLooseness", p->OmahaLooseness(), 20},
+        {"OmahaLevelThreshold 2", p->OmahaLevelThreshold(2), 22},
+        {"OmahaParameter5", p->OmahaParameter5(), 10},
+        {"OmahaHiLoParameter5", p->OmahaHiLoParameter5(), 2},
+        {"OmahaHiLoParameter8", p->OmahaHiLoParameter8(), 20},
+        {"OmahaHiLoLateSpread", p->OmahaHiLoLateSpread(), 5},
+        {"StudHiLoSecondSpread", p->StudHiLoSecondSpread(), 2},
+        {"FiveCardStudNoiseRange", p->FiveCardStudNoiseRange(), 30},
+        {"StudActionRateBase", p->ActionRateBase(PersonalityTable::Stud), 80},
+        {"CrissCrossActionRateBase", p->ActionRateBase(PersonalityTable::CrissCross), 15},
+        {"DrawActionRateWeight", p->ActionRateWeight(PersonalityTable::Draw), 25},
+        {"DrawBluffRange", p->DrawBluffRange(), 30},
+        {"DrawLevelThreshold 2", p->DrawLevelThreshold(2), 20},
+        {"DrawClassChance 0", p->DrawClassChance(0), 24},
+        {"DrawClassChance 6", p->DrawClassChance(6), 550},
+        {"DrawClassChance 29", p->DrawClassChance(29), 191},
+        {"DrawClassChance 31", p->DrawClassChance(31), 85},
+        {"DrawExtraNumber", p->DrawExtraNumber(), 3},
+        {"DrawExtraLooseness", p->DrawExtraLooseness(), 50},
+        {"LowballClassChance 0", p->LowballClassChance(0), 15},
+        {"LowballClassChance 41", p->LowballClassChance(41), 1000},
+        {"LowballClassChance 42", p->LowballClassChance(42), 331},
+        {"LowballClassChance 68", p->LowballClassChance(68), 5},
+        {"LowballCallersWeight", p->LowballCallersWeight(), 6},
+        {"CincinnatiSteppedNumber", p->CincinnatiSteppedNumber(), 75},
+        {"CrissCrossSteppedNumber2", p->CrissCrossSteppedNumber2(), 85},
+        {"CrissCrossNoiseRange", p->CrissCrossNoiseRange(), 20},
+        {"BetSizeChance 1 1", p->BetSizeChance(1, 1), 2},
+        {"BetSizeChance 4 3", p->BetSizeChance(4, 3), 30},
+        {"BetSizeChance 5 2", p->BetSizeChance(5, 2), 20},
     };
     for (const Case& c : kCases)
     {
         EXPECT_EQ(c.value, c.expected) << c.name;
     }
-    EXPECT_DOUBLE_EQ(p.StudWinChanceScale(), 1.0);
-    EXPECT_DOUBLE_EQ(p.TexasPotChanceScale(), 0.5);
-    EXPECT_DOUBLE_EQ(p.TexasStartingHandChance(3, 4), 0.75);
-    EXPECT_DOUBLE_EQ(p.TexasStartingHandChance(5, 8), 0.97);
+    EXPECT_DOUBLE_EQ(p->StudWinChanceScale(), 1.0);
+    EXPECT_DOUBLE_EQ(p->TexasPotChanceScale(), 0.5);
+    EXPECT_DOUBLE_EQ(p->TexasStartingHandChance(3, 4), 0.75);
+    EXPECT_DOUBLE_EQ(p->TexasStartingHandChance(5, 8), 0.97);
 }
 
 struct Bracket
@@ -230,7 +231,7 @@ TEST(PokerPersonality, EveryBetSizeLevelAddsUpToAHundred)
 {
     for (int personality = 1; personality <= kPersonalityCount; ++personality)
     {
-        PokerPlayer player;
+        PokerPlayer player(0);
         player.SetBetSizeTable(personality);
         for (int level = 1; level <= 3; ++level)
         {
@@ -246,7 +247,7 @@ TEST(PokerPersonality, ClassChancesRiseToCertainty)
 {
     for (int personality = 1; personality <= kPersonalityCount; ++personality)
     {
-        PokerPlayer player;
+        PokerPlayer player(0);
         player.SetDrawPersonality(personality);
         player.SetLowballPersonality(personality);
         for (int handClass = 1; handClass <= 28; ++handClass)
@@ -263,18 +264,18 @@ TEST(PokerPersonality, ClassChancesRiseToCertainty)
 
 TEST(PokerPersonality, TexasStartingHandsOfTheLooseAndTightPersonalities)
 {
-    const PokerPlayer loose = PlayerOfCharacter(5); // personality 3
-    const PokerPlayer tight = PlayerOfCharacter(kCharacterOfPersonality6);
+    const auto loose = PlayerOfCharacter(5); // personality 3
+    const auto tight = PlayerOfCharacter(kCharacterOfPersonality6);
     constexpr int kLooseClass1[] = {75, 50, 30, 23, 18, 15, 7};
     constexpr int kTightClass1[] = {7, 3, 1, 1, 1, 0, 1};
     constexpr int kTightClass4[] = {100, 80, 65, 50, 40, 30, 20};
     for (int seats = 2; seats <= 8; ++seats)
     {
-        EXPECT_DOUBLE_EQ(loose.TexasStartingHandChance(1, seats), kLooseClass1[seats - 2] * 0.01);
-        EXPECT_DOUBLE_EQ(tight.TexasStartingHandChance(1, seats), kTightClass1[seats - 2] * 0.01);
-        EXPECT_DOUBLE_EQ(tight.TexasStartingHandChance(4, seats), kTightClass4[seats - 2] * 0.01);
+        EXPECT_DOUBLE_EQ(loose->TexasStartingHandChance(1, seats), kLooseClass1[seats - 2] * 0.01);
+        EXPECT_DOUBLE_EQ(tight->TexasStartingHandChance(1, seats), kTightClass1[seats - 2] * 0.01);
+        EXPECT_DOUBLE_EQ(tight->TexasStartingHandChance(4, seats), kTightClass4[seats - 2] * 0.01);
         for (int handClass = 3; handClass <= 6; ++handClass)
-            EXPECT_GE(loose.TexasStartingHandChance(handClass, seats), 0.8);
+            EXPECT_GE(loose->TexasStartingHandChance(handClass, seats), 0.8);
     }
 }
 
@@ -321,7 +322,7 @@ TEST(PokerPersonality, FixedShapesByPlayLevelMode)
         {
             if (c.byMode[mode] < 0)
                 continue;
-            EXPECT_EQ(c.read(PlayerOfCharacter(kCharacterOfPersonality1, mode)), c.byMode[mode])
+            EXPECT_EQ(c.read(*PlayerOfCharacter(kCharacterOfPersonality1, mode)), c.byMode[mode])
                 << c.name << " mode " << mode;
         }
     }
@@ -362,7 +363,7 @@ TEST(PokerPersonality, ActionWeightsScaleByMode)
     {
         for (int mode = 0; mode < 4; ++mode)
         {
-            EXPECT_DOUBLE_EQ(c.read(PlayerOfCharacter(kCharacterOfPersonality1, mode)),
+            EXPECT_DOUBLE_EQ(c.read(*PlayerOfCharacter(kCharacterOfPersonality1, mode)),
                              c.byMode[mode])
                 << c.name << " mode " << mode;
         }
@@ -412,7 +413,8 @@ TEST_F(PokerPersonalityDraws, DrawnShapesStayInsideTheirBounds)
     };
     for (const Case& c : kCases)
     {
-        const PokerPlayer player = PlayerOfCharacter(c.character, c.mode);
+        const auto seat = PlayerOfCharacter(c.character, c.mode);
+        const PokerPlayer& player = *seat;
         const auto [low, high] = Range([&] { return c.read(player); });
         EXPECT_EQ(low, c.low) << c.name;
         EXPECT_EQ(high, c.high) << c.name;
@@ -421,17 +423,17 @@ TEST_F(PokerPersonalityDraws, DrawnShapesStayInsideTheirBounds)
 
 TEST_F(PokerPersonalityDraws, StartingHandChanceStaysAProbability)
 {
-    const PokerPlayer loosened = PlayerOfCharacter(kCharacterOfPersonality1, 3);
-    const PokerPlayer tightened = PlayerOfCharacter(kCharacterOfPersonality1, 1);
+    const auto loosened = PlayerOfCharacter(kCharacterOfPersonality1, 3);
+    const auto tightened = PlayerOfCharacter(kCharacterOfPersonality1, 1);
     for (int i = 0; i < 500; ++i)
     {
-        EXPECT_LE(loosened.TexasStartingHandChance(4, 5), 1.0);
-        EXPECT_GE(loosened.TexasStartingHandChance(4, 5), 0.95);
-        EXPECT_GE(tightened.TexasStartingHandChance(1, 8), 0.0);
-        EXPECT_LE(tightened.TexasStartingHandChance(1, 8), 0.01);
+        EXPECT_LE(loosened->TexasStartingHandChance(4, 5), 1.0);
+        EXPECT_GE(loosened->TexasStartingHandChance(4, 5), 0.95);
+        EXPECT_GE(tightened->TexasStartingHandChance(1, 8), 0.0);
+        EXPECT_LE(tightened->TexasStartingHandChance(1, 8), 0.01);
     }
-    const auto [low, high] =
-        Range([&] { return static_cast<int>(loosened.TexasStartingHandChance(1, 2) * 100 + 0.5); });
+    const auto [low, high] = Range(
+        [&] { return static_cast<int>(loosened->TexasStartingHandChance(1, 2) * 100 + 0.5); });
     EXPECT_EQ(low, 17);
     EXPECT_EQ(high, 100);
 }

@@ -4,6 +4,7 @@
 // keeps its edge when the table's own settlement pays.
 #include "casino/BoardCharacter.h"
 #include "casino/CasinoBet.h"
+#include "casino/CasinoGameDialog.h"
 #include "casino/CasinoMenu.h"
 #include "casino/CasinoPopUpButton.h"
 #include "casino/CasinoRoom.h"
@@ -11,6 +12,7 @@
 #include "casino/Game.h"
 #include "casino/GameBlock.h"
 #include "casino/PlayerFile.h"
+#include "casino/TournDialog.h"
 #include "engine/kel/kelButton.h"
 #include "engine/kel/kelCheckBox.h"
 #include "engine/kel/kelEvent.h"
@@ -377,6 +379,81 @@ TEST_F(RouletteTableTest, AHumanWinnerGainsTheBuyIn)
     EXPECT_EQ(record->bank.cents, 25) << "the cents are kept";
     RunFrames(2);
     EXPECT_EQ(game->GetCurrentRoomNumber(), Game::kLobby);
+}
+
+// The entry dialog opens at the table; its OK seats the tournament and opens the players page,
+// whose close starts round 1 with its status shown and every seat on the buy-in.
+TEST_F(RouletteTableTest, ATournamentStartsThroughItsDialogs)
+{
+    PlanHuman(0, "Ann");
+    game->SetTournamentPlay(1);
+    Enter();
+    auto* room = static_cast<RouletteRoom*>(game->GetRoom());
+    ASSERT_NE(room->GetTournamentDialog(), nullptr);
+    RunFrames(30);
+    EXPECT_EQ(ScriptState(), State::kSetup) << "the round waits for the entry";
+    room->GetTournamentDialog()->Confirm();
+    ASSERT_NE(TheGameDialog, nullptr) << "the players page follows";
+    EXPECT_EQ(TheRoulette->GetTournamentRound(), 0);
+    TheGameDialog->Finish();
+    EXPECT_EQ(TheRoulette->GetTournamentRound(), 1);
+    ASSERT_NE(room->GetTournamentStatus(), nullptr);
+    for (int32_t seat = 0; seat < Roulette::kSeats; ++seat)
+        EXPECT_EQ(BankOf(*TheRoulette->GetSeat(seat)).dollars, room->GetTournamentBuyIn().dollars);
+    EXPECT_TRUE(RunUntil([&] { return ScriptState() == State::kPlaceBets; }));
+    game->SetTournamentPlay(0);
+}
+
+// A broke human gets the out-of-money dialog and the round waits for it; a broke computer is
+// replaced by a fresh character with a fresh bank, and the round goes on.
+TEST_F(RouletteTableTest, BrokeSeatsGetTheDialogOrAReplacement)
+{
+    PlanHuman(0, "Ann");
+    Roulette& table = Enter();
+    int32_t human = -1;
+    int32_t computer = -1;
+    for (int32_t seat = 0; seat < Roulette::kSeats; ++seat)
+        (table.GetSeat(seat)->IsHuman() ? human : computer) = seat;
+    ASSERT_GE(human, 0);
+    ASSERT_GE(computer, 0);
+    // One computer of its own, with no chips down to win anything back.
+    for (int32_t seat = 0; seat < Roulette::kSeats; ++seat)
+        if (seat != human && seat != computer)
+            table.GetSeat(seat)->GetCharacter()->SetCharacter(Gambler::kOpenSeat, 0);
+    table.GetSeat(computer)->UsePrivateBank();
+    table.ClearSeatBets(computer);
+    table.GetSeat(computer)->GetBank()->SetAmount(MakeMoney(0, 0), 1);
+    ASSERT_TRUE(RunUntil([&] { return BankOf(*table.GetSeat(computer)).dollars > 0; }));
+    EXPECT_GT(BankOf(*table.GetSeat(computer)).dollars, 0) << "replaced with a fresh bank";
+    table.GetSeat(human)->GetBank()->SetAmount(MakeMoney(0, 0), 1);
+    auto* room = static_cast<RouletteRoom*>(game->GetRoom());
+    EXPECT_TRUE(RunUntil([&] { return room->GetOutOfMoneyDialog() != nullptr; }));
+    const int32_t waiting = ScriptState();
+    RunFrames(300);
+    EXPECT_EQ(ScriptState(), waiting) << "the round waits for the player's choice";
+}
+
+// The "Play alone" option, changed in the settings, empties the computers' seats, and
+// switched off again fills them.
+TEST_F(RouletteTableTest, PlayAloneEmptiesAndRefillsTheComputerSeats)
+{
+    PlanHuman(0, "Ann");
+    Roulette& table = Enter();
+    const auto computers = [&]
+    {
+        int32_t count = 0;
+        for (int32_t seat = 0; seat < Roulette::kSeats; ++seat)
+            count += table.GetSeat(seat)->IsSeated() && !table.GetSeat(seat)->IsHuman();
+        return count;
+    };
+    ASSERT_GT(computers(), 0);
+    PlayerRecord& record = *game->GetPlayerRecord(0);
+    record.computersJoin = 0;
+    table.ReadOptions();
+    EXPECT_EQ(computers(), 0);
+    record.computersJoin = 1;
+    table.ReadOptions();
+    EXPECT_EQ(computers(), 3);
 }
 
 TEST_F(RouletteTableTest, NoBankAboveZeroLeavesNoLeader)

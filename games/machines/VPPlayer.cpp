@@ -1,0 +1,3 @@
+#include "games/machines/VPPlayer.h"
+
+VPPlayer::~VPPlayer() = default;

@@ -1,0 +1,8 @@
+#include "games/poker/room/EndOfTournamentOKButton.h"
+
+#include "games/poker/room/EndOfTournamentDialog.h"
+
+void EndOfTournamentOKButton::DoAction(int32_t)
+{
+    dialog->Close();
+}

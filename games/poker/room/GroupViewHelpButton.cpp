@@ -1,0 +1,9 @@
+#include "games/poker/room/GroupViewHelpButton.h"
+
+#include "games/poker/room/ViewGroup.h"
+
+void GroupViewHelpButton::DoAction(int32_t)
+{
+    dialog->SetHelpTopic(helpTopic);
+    dialog->OnHelp();
+}

@@ -1,0 +1,64 @@
+#include "games/poker/room/AnteDialog.h"
+
+#include "engine/kel/kelScript.h"
+#include "games/poker/room/AnteButton.h"
+#include "games/poker/room/NoAnteButton.h"
+#include "tests/games/poker/room/PokerRoomFixture.h"
+
+#include <vector>
+
+namespace
+{
+using namespace poker_room;
+
+class WaitingScript : public kelScript
+{
+public:
+    void SetTicks(int32_t ticks) override { woken.push_back(ticks); }
+    std::vector<int32_t> woken;
+};
+
+// The human seat's answer, by every key and with no script to wake: the status of the table's
+// current seat, the result, and the dialog hidden.
+TEST_F(PokerRoomTest, TheAnteDialogSetsTheCurrentSeatInOrOut)
+{
+    EnterRoom();
+    PokerGame& table = Table();
+    AnteDialog dialog;
+    dialog.Build();
+    dialog.Hide();
+    EXPECT_EQ(dialog.GetAnteButton()->GetRect().left, 6);
+    EXPECT_EQ(dialog.GetAnteButton()->GetRect().top, 29);
+    EXPECT_EQ(dialog.GetNoAnteButton()->GetRect().top, 61);
+    struct Case
+    {
+        uint8_t key;
+        bool withScript;
+        int32_t result, status;
+    };
+    const Case cases[] = {
+        {27, true, AnteDialog::kResultNoAnte, PokerPlayer::kOut},
+        {' ', true, AnteDialog::kResultAnte, PokerPlayer::kIn},
+        {'S', false, AnteDialog::kResultNoAnte, PokerPlayer::kOut},
+        {'A', false, AnteDialog::kResultAnte, PokerPlayer::kIn},
+    };
+    for (const Case& c : cases)
+    {
+        const int32_t seat = 5;
+        table.SetCurrentSeat(seat);
+        table.GetSeat(seat)->SetStatus(c.status == PokerPlayer::kIn ? PokerPlayer::kOut
+                                                                    : PokerPlayer::kIn);
+        WaitingScript script;
+        dialog.Show(c.withScript ? &script : nullptr);
+        Type(c.key);
+        EXPECT_EQ(dialog.GetResult(), c.result) << c.key;
+        EXPECT_EQ(table.GetSeat(seat)->GetStatus(), c.status) << c.key;
+        EXPECT_TRUE(dialog.IsHidden()) << c.key;
+        EXPECT_EQ(script.woken, c.withScript ? std::vector<int32_t>{0} : std::vector<int32_t>{})
+            << c.key;
+        // Hidden, the dialog hears no key; the answer stays until the next one.
+        Type(c.key == 27 ? 'A' : 27);
+        EXPECT_EQ(dialog.GetResult(), c.result) << c.key;
+    }
+}
+} // namespace

@@ -1,0 +1,81 @@
+#include "games/poker/room/BaseballMatchButton.h"
+#include "games/poker/room/BaseballMatchDialog.h"
+#include "games/poker/room/GroupViewOKButton.h"
+#include "games/poker/room/PokerDealersChoiceButton.h"
+#include "games/poker/room/PokerDealersChoiceDialog.h"
+#include "tests/games/poker/room/PokerRoomFixture.h"
+
+namespace
+{
+using namespace poker_room;
+
+constexpr int32_t kDealersChoice = 23;
+constexpr int32_t kMurderButton = 10;
+
+// Every button deals its variant while the game stays Dealer's Choice, and the dialog opens
+// on the pick of the last OK: Texas Hold'em the first time.
+TEST_F(PokerRoomTest, TheDealersChoiceDialogDealsThePickedVariant)
+{
+    PokerDealersChoiceDialog::ForgetLastChoice();
+    EnterRoom(kDealersChoice);
+    PokerDealersChoiceDialog dialog;
+    dialog.PlaceAt(245, 70);
+    dialog.Build();
+    dialog.Hide();
+    dialog.Show();
+    EXPECT_EQ(dialog.GetSelection(), 0);
+    EXPECT_EQ(dialog.GetChoice(0)->GetRect().top, 34);
+    EXPECT_EQ(dialog.GetChoice(14)->GetRect().top, 34 + 16 * 14);
+    for (int32_t i = 0; i < PokerDealersChoiceDialog::kChoices; ++i)
+    {
+        dialog.Show();
+        dialog.GetChoice(i)->Act(false);
+        EXPECT_EQ(dialog.GetChoice(i)->GetLook(), kelButton::kLookNormal);
+        dialog.GetOKButton()->Act(false);
+        EXPECT_EQ(Table().GetVariant(), PokerDealersChoiceDialog::kVariants[i]) << i;
+        EXPECT_EQ(Table().GetGameId(), kDealersChoice);
+        EXPECT_EQ(dialog.GetResult(), ViewGroup::kResultOK);
+        EXPECT_TRUE(dialog.IsHidden());
+        EXPECT_EQ(PokerDealersChoiceDialog::GetLastChoice(), i);
+    }
+
+    // Murder picked by a click on its name, beside the mark; OK untouched deals it again.
+    dialog.Show();
+    const kelButton& murder = *dialog.GetChoice(kMurderButton);
+    ClickAt(&dialog, murder.GetRect().left + 120, murder.GetRect().top + 2);
+    EXPECT_EQ(dialog.GetSelection(), kMurderButton);
+    Type(13);
+    EXPECT_EQ(Table().GetVariant(), 18);
+    dialog.Show();
+    EXPECT_EQ(dialog.GetSelection(), kMurderButton);
+    Type(' ');
+    EXPECT_EQ(Table().GetVariant(), 18);
+}
+
+TEST_F(PokerRoomTest, TheBaseballDialogMatchesOrFolds)
+{
+    EnterRoom(16);
+    BaseballMatchDialog dialog;
+    dialog.PlaceAt(340, 205);
+    dialog.Build();
+    dialog.Hide();
+    const struct
+    {
+        uint8_t key;
+        int32_t result;
+    } answers[] = {{'F', BaseballMatchDialog::kFold}, {'m', BaseballMatchDialog::kMatch}};
+    for (const auto& answer : answers)
+    {
+        dialog.Show();
+        EXPECT_EQ(dialog.GetResult(), ViewGroup::kNoResult);
+        Type(13);
+        EXPECT_EQ(dialog.GetResult(), ViewGroup::kNoResult) << "no OK to press";
+        Type(answer.key);
+        EXPECT_EQ(dialog.GetResult(), answer.result);
+        EXPECT_TRUE(dialog.IsHidden());
+        Type(answer.key == 'F' ? 'M' : 'F');
+        EXPECT_EQ(dialog.GetResult(), answer.result) << "hidden, it hears no key";
+    }
+    EXPECT_EQ(dialog.GetFoldButton()->GetRect().top, 53);
+}
+} // namespace

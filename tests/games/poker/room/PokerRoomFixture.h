@@ -1,0 +1,84 @@
+#pragma once
+
+// The poker room as the game builds it, on the placeholder art the build writes, with seat 0 a
+// human player of the prepared bank. Frames run until the table waits between hands, so every
+// test starts at the deal dialog.
+
+#include "casino/GamblersBank.h"
+#include "engine/platform/Random.h"
+#include "engine/platform/Window.h"
+#include "games/poker/room/DealDialog.h"
+#include "games/poker/room/RoomPoker.h"
+#include "games/poker/table/PokerGame.h"
+#include "games/poker/table/PokerPlayer.h"
+#include "tests/games/poker/room/PokerDialogFixture.h"
+
+#include <filesystem>
+#include <optional>
+
+namespace poker_room
+{
+class PokerRoomTest : public poker_dialogs::PokerDialogTest
+{
+protected:
+    static constexpr int32_t kFrameLimit = 20000;
+    // Every deck and generator that seeds from the clock starts here, so a run repeats.
+    static constexpr uint32_t kSeed = 2024;
+
+    void SetUp() override
+    {
+        PokerDialogTest::SetUp();
+        SetClockSeed(kSeed);
+        namespace fs = std::filesystem;
+        fs::copy_file(fs::path(TAVRIN_PROGRAM_DIR) / "VELMORA.PRF", folder.Path() / "VELMORA.PRF");
+        Casino();
+    }
+
+    void TearDown() override
+    {
+        PokerDialogTest::TearDown();
+        SetClockSeed(std::nullopt);
+    }
+
+    // Seat 0's record chooses the game, as the last game played.
+    RoomPoker& EnterRoom(int32_t gameId = 5, int32_t stakes = 10, bool tournament = false)
+    {
+        game->SetTournamentPlay(tournament ? 1 : 0);
+        PlanHuman(0, "Ann", MakeMoney(5000, 0), 1);
+        game->GetGameBlock(4, 0)->SetWord(4, static_cast<uint16_t>(gameId));
+        game->SetTableStakes(stakes);
+        room = new RoomPoker;
+        game->next = room;
+        game->RequestRoom(RoomPoker::kRoomNumber);
+        RunOneFrame(*game);
+        RunUntil([this] { return room->GetTable() && (DealShown() || room->IsTournamentPlay()); });
+        return *room;
+    }
+
+    template <class Done> bool RunUntil(Done done, int32_t limit = kFrameLimit)
+    {
+        for (int32_t frame = 0; frame < limit; ++frame)
+        {
+            if (done())
+                return true;
+            RunOneFrame(*game);
+        }
+        return done();
+    }
+
+    bool DealShown() const { return room->GetDealDialog() && room->GetDealDialog()->IsShown(); }
+
+    // Deals by the dialog's hot key and plays the hand to the next deal dialog.
+    bool PlayHand(uint8_t key = 'D')
+    {
+        if (!DealShown())
+            return false;
+        Type(key);
+        return !DealShown() && RunUntil([this] { return DealShown(); });
+    }
+
+    PokerGame& Table() { return *room->GetTable(); }
+
+    RoomPoker* room = nullptr;
+};
+} // namespace poker_room
