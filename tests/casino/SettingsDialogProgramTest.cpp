@@ -2,16 +2,13 @@
 // a blackjack table, opens the Setup page from the Options menu, turns to the Players page,
 // puts Anna into the second seat from its list, looks at the Stats page and presses OK, then
 // leaves through the lobby. Each step's frame is dumped and looked at.
-#include "casino/PlayerFile.h"
-#include "tests/support/ProgramCopy.h"
+#include "tests/casino/FirstStartWalk.h"
 
-#include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
 
 namespace
 {
-namespace fs = std::filesystem;
 
 // The sign-in and the walk to the first $5 blackjack table are the lobby walk's. At the table
 // the bar's Options (103, 465) opens the menu whose "Blackjack Setup" is at (125, 420); the
@@ -35,35 +32,19 @@ constexpr const char* kWalk = "answer ok\n"
                               "11000 down left 190 465\n11050 up left 190 465\n"
                               "answer yes\n";
 
-constexpr const char* kDumps[] = {"setup.png",  "players.png", "list.png",
-                                  "chosen.png", "stats.png",   "table.png"};
-constexpr const char* kDumpFrames[] = {"410", "440", "465", "495", "525", "560"};
+constexpr test_support::FrameDump kDumps[] = {{"410", "setup.png"}, {"440", "players.png"},
+                                              {"465", "list.png"},  {"495", "chosen.png"},
+                                              {"525", "stats.png"}, {"560", "table.png"}};
 
 TEST(SettingsDialogProgramTest, EveryPageIsShownAndASeatIsChangedByTheMouse)
 {
     test_support::ProgramCopy program(true);
-    const fs::path folder = program.Folder().Path();
-    fs::remove(folder / "VELMORA.INI");
-    for (int32_t number = 0; number < PlayerFile::kFiles; ++number)
-        fs::remove(folder / PlayerFile::NameOf(number));
-    program.Folder().Write("walk.txt", kWalk);
-    std::vector<std::string> arguments = {"--headless", "--seed", "7", "--input", "walk.txt"};
-    for (size_t dump = 0; dump < std::size(kDumps); ++dump)
-    {
-        arguments.push_back("--dump");
-        arguments.push_back(std::string(kDumpFrames[dump]) + ":" + kDumps[dump]);
-    }
-    const test_support::Outcome outcome = program.Run(arguments);
+    const test_support::Outcome outcome = test_support::RunFirstStartWalk(program, kWalk, kDumps);
     EXPECT_EQ(outcome.exitCode, 0) << outcome.errors;
     EXPECT_EQ(outcome.errors.find("No Player Changes"), std::string::npos) << outcome.errors;
 
-    std::vector<test_support::PngImage> frames;
-    for (const char* name : kDumps)
-    {
-        std::optional<test_support::PngImage> picture = program.ReadPicture(name);
-        ASSERT_TRUE(picture) << name;
-        frames.push_back(*picture);
-    }
+    const std::vector<test_support::PngImage> frames = test_support::ReadDumps(program, kDumps);
+    ASSERT_EQ(frames.size(), std::size(kDumps));
     const char* kSteps[] = {"the Players page", "the seat's list open", "Anna in the seat",
                             "the Stats page", "the dialog closed"};
     for (size_t step = 0; step + 1 < frames.size(); ++step)
