@@ -1,6 +1,7 @@
 #pragma once
 
-#include <array>
+#include "games/poker/table/CardSet.h"
+
 #include <cstdint>
 
 // The draw family's hand in progress, shared by its deal script, hand flow and seat actions. It
@@ -26,7 +27,7 @@ struct DrawFlowState
     int32_t reachedShowdown = 0;
     int32_t remarkSeat = 0;
     int32_t tournamentWinner = 0;
-    std::array<int32_t, kCards> discardFlags{};
+    CardSet::DiscardFlags discardFlags{};
     int32_t cardsDrawnNow = 0;
     int32_t redealRound = 0;
     int32_t redealSeatCount = 0;

@@ -95,19 +95,7 @@ void FirstDecisionOfRound(const DrawDecisionTable& table, int32_t firstRound, in
     const DrawPersonality p(*drawMemory.drawAiPlayer);
     DrawComputerMemory& m = drawMemory;
     if (firstRound)
-    {
-        int32_t scale = 60;
-        for (int32_t draw = 0; draw < 4; ++draw)
-            scale += R(21);
-        m.drawEstimateScale[s] = scale * 0.01;
-        for (int32_t k = 0; k < DrawComputerMemory::kSeats; ++k)
-        {
-            int32_t suspicion = 25;
-            for (int32_t draw = 0; draw < 3; ++draw)
-                suspicion += R(51);
-            m.drawSuspicion[s][k] = suspicion * 0.01;
-        }
-    }
+        DrawSeatOutlook(s, 60, 21);
     ClassifyDrawHand(table, firstRound, playersLeft);
     int32_t raises = 0;
     ForOtherLiveSeats(table,
@@ -253,6 +241,21 @@ int32_t PlayMode(const DrawDecisionTable& table, int32_t firstRound, int32_t pla
     return pot.MayCheck() ? kCheck : kCall;
 }
 } // namespace
+
+void DrawSeatOutlook(int32_t seat, int32_t base, int32_t range)
+{
+    int32_t scale = base;
+    for (int32_t draw = 0; draw < 4; ++draw)
+        scale += R(range);
+    drawMemory.drawEstimateScale[seat] = scale * 0.01;
+    for (int32_t k = 0; k < DrawComputerMemory::kSeats; ++k)
+    {
+        int32_t suspicion = 25;
+        for (int32_t draw = 0; draw < 3; ++draw)
+            suspicion += R(51);
+        drawMemory.drawSuspicion[seat][k] = suspicion * 0.01;
+    }
+}
 
 void UseDrawDecisionDraw(DrawDecisionDraw draw)
 {

@@ -18,6 +18,10 @@ bool ChooseDrawBetMode(const DrawDecisionTable& table, int32_t players);
 int16_t GetDrawRaiseChance(const DrawDecisionTable& table, int32_t firstRound, int32_t level,
                            int32_t players);
 
+// A fresh optimism for the seat, (base + four draws below `range`) hundredths, and a fresh
+// distrust of every other seat; drawn at the seat's first decision of a hand.
+void DrawSeatOutlook(int32_t seat, int32_t base, int32_t range);
+
 // The draws of the draw deciders: the application's generator, or a test's script.
 using DrawDecisionDraw = uint32_t (*)(uint32_t n);
 void UseDrawDecisionDraw(DrawDecisionDraw draw);
