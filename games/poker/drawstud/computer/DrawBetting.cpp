@@ -47,6 +47,37 @@ constexpr double kMostEstimate = 100.0;
 constexpr int32_t kLowestNoise = -19;
 
 DrawDecisionDraw decisionDraw = nullptr;
+// The decision in progress is lowball's: the shared steps read the lowball personality, classes
+// and estimate.
+bool lowballDecision = false;
+
+DrawPersonality Personality()
+{
+    return DrawPersonality(*drawMemory.drawAiPlayer, lowballDecision);
+}
+
+void Classify(const DrawDecisionTable& table, int32_t firstRound, int32_t players)
+{
+    if (lowballDecision)
+        ClassifyLowballHand(table, firstRound, players);
+    else
+        ClassifyDrawHand(table, firstRound, players);
+}
+
+double Estimate(const DrawDecisionTable& table, int32_t firstRound, int32_t players)
+{
+    return lowballDecision ? EstimateLowballWinChance(table, firstRound, players, 0)
+                           : EstimateDrawWinChance(table, firstRound, players);
+}
+
+// The betting mode a made hand starts the round in: the class, the mode, the chance in tenths
+// (10: always).
+struct ClassMode
+{
+    int16_t handClass;
+    int16_t mode;
+    int32_t tenths;
+};
 
 int32_t R(int32_t n)
 {
@@ -71,6 +102,33 @@ template <class Visit> void ForOtherLiveSeats(const DrawDecisionTable& table, Vi
     }
 }
 
+// The product over the other live seats of the chance to beat each: a seat taken for a bluffer
+// is beaten as often as one opponent; `beat` gives the chance against any other; `overrule`
+// may then set it aside, whichever the seat was. Then the seat's optimism, capped.
+template <class Beat, class Overrule>
+double EstimateAgainstOthers(const DrawDecisionTable& table, const DrawPersonality& p, double q,
+                             int32_t players, Beat beat, Overrule overrule)
+{
+    const int32_t s = table.GetCurrentSeat();
+    const double threshold = p.BluffThreshold() / std::max(players, 1);
+    double chance = 1.0;
+    ForOtherLiveSeats(table,
+                      [&](int32_t k, const PokerPlayer& seat)
+                      {
+                          const double rate =
+                              p.OpponentBluffRate(k, players, table.InTournament() != 0);
+                          if (drawMemory.drawSuspicion[s][k] * rate > threshold)
+                              chance *= q;
+                          else
+                              chance = beat(seat, chance);
+                          chance = overrule(seat, std::max(chance, 0.0));
+                          return true;
+                      });
+    if (drawMemory.drawDrawingHand[s])
+        chance = q;
+    return std::min(drawMemory.drawEstimateScale[s] * chance, kMostEstimate);
+}
+
 // Level 1-3 of a value or bluff mode, with its bluff mode and the mode one step down.
 struct ModeLevel
 {
@@ -92,11 +150,16 @@ void FirstDecisionOfRound(const DrawDecisionTable& table, int32_t firstRound, in
                           int32_t playersLeft)
 {
     const int32_t s = table.GetCurrentSeat();
-    const DrawPersonality p(*drawMemory.drawAiPlayer);
+    const DrawPersonality p = Personality();
     DrawComputerMemory& m = drawMemory;
     if (firstRound)
-        DrawSeatOutlook(s, 60, 21);
-    ClassifyDrawHand(table, firstRound, playersLeft);
+    {
+        if (lowballDecision)
+            DrawSeatOutlook(s, 80, 11);
+        else
+            DrawSeatOutlook(s, 60, 21);
+    }
+    Classify(table, firstRound, playersLeft);
     int32_t raises = 0;
     ForOtherLiveSeats(table,
                       [&](int32_t, const PokerPlayer& seat)
@@ -116,28 +179,31 @@ void FirstDecisionOfRound(const DrawDecisionTable& table, int32_t firstRound, in
         m.drawBluffBias[s] = static_cast<int16_t>(m.drawBluffBias[s] - R(penalty + 1) * raises);
     m.drawDecidedRound[s] = static_cast<int16_t>(firstRound ? 1 : 2);
     m.drawEstimateLive[s] = static_cast<int16_t>(playersLeft);
-    m.drawWinEstimate[s] = EstimateDrawWinChance(table, firstRound, playersDealt);
+    m.drawWinEstimate[s] = Estimate(table, firstRound, playersDealt);
     m.drawBetMode[s] = kNoPlan;
-    switch (m.drawHandClass[s])
+    // High draw rolls fifths, lowball tenths.
+    static constexpr ClassMode kHighModes[] = {{28, kTopHand, 10},
+                                               {27, kStrongHand, 10},
+                                               {26, kStrongHand, 10},
+                                               {25, kStrongHand, 8},
+                                               {24, kStrongHand, 6}};
+    static constexpr ClassMode kLowModes[] = {{41, kTopHand, 10},    {40, kStrongHand, 10},
+                                              {39, kStrongHand, 10}, {38, kStrongHand, 8},
+                                              {37, kStrongHand, 7},  {36, kStrongHand, 5}};
+    const auto pick = [&](const auto& modes, int32_t die)
     {
-        case kStraightFlush:
-            m.drawBetMode[s] = kTopHand;
-            break;
-        case kFourOfAKind:
-        case kFullHouse:
-            m.drawBetMode[s] = kStrongHand;
-            break;
-        case kFlush:
-            if (R(5) < 4)
-                m.drawBetMode[s] = kStrongHand;
-            break;
-        case kStraight:
-            if (R(5) < 3)
-                m.drawBetMode[s] = kStrongHand;
-            break;
-        default:
-            break;
-    }
+        for (const ClassMode& row : modes)
+            if (row.handClass == m.drawHandClass[s])
+            {
+                if (row.tenths == 10 || R(die) < row.tenths * die / 10)
+                    m.drawBetMode[s] = row.mode;
+                return;
+            }
+    };
+    if (lowballDecision)
+        pick(kLowModes, 10);
+    else
+        pick(kHighModes, 5);
 }
 
 // Not facing a bet with a monster: bet unless everyone checked once and the dice say check.
@@ -160,7 +226,7 @@ int32_t PlayMonster(const DrawDecisionTable& table, int16_t mode)
 {
     const PokerPot& pot = table.GetPot();
     PokerPlayer& seat = *drawMemory.drawAiPlayer;
-    const DrawPersonality p(seat);
+    const DrawPersonality p = Personality();
     seat.SetRaiseLevel(3);
     if (!pot.MayCheck())
     {
@@ -177,7 +243,7 @@ int32_t PlayMonster(const DrawDecisionTable& table, int16_t mode)
 bool FoldsToPrice(const DrawDecisionTable& table, int32_t firstRound, int32_t playersLeft)
 {
     const PokerPot& pot = table.GetPot();
-    const DrawPersonality p(*drawMemory.drawAiPlayer);
+    const DrawPersonality p = Personality();
     const int32_t s = table.GetCurrentSeat();
     const double call = static_cast<double>(pot.AmountToCall());
     const double total = static_cast<double>(pot.GetPotTotal());
@@ -197,12 +263,23 @@ bool FoldsToPrice(const DrawDecisionTable& table, int32_t firstRound, int32_t pl
         if (casino)
         {
             if (pot.AmountToCall() <= table.GetEarlyBet())
-                noise -= R(p.Looseness());
-            noise -= R(p.Looseness() / 2);
+                noise -= R(p.HighDrawLooseness());
+            noise -= R(p.HighDrawLooseness() / 2);
         }
     }
     noise = std::max(noise, kLowestNoise);
     return ratio <= 1.0 + 0.05 * noise;
+}
+
+// Lowball's chance is the personality's, raised halfway to certain after the draw with nothing
+// to call; it does not shrink with the seats or the seat's own raises.
+int32_t RaiseChance(const DrawDecisionTable& table, int32_t firstRound, int32_t level,
+                    int32_t players)
+{
+    if (!lowballDecision)
+        return GetDrawRaiseChance(table, firstRound, level, players);
+    const int32_t c = Personality().RaiseChance(level);
+    return !firstRound && table.GetPot().MayCheck() ? c + (100 - c) / 2 : c;
 }
 
 // Steps 8 and 9: a mode with a plan rolls for its bet or raise.
@@ -210,13 +287,13 @@ int32_t PlayMode(const DrawDecisionTable& table, int32_t firstRound, int32_t pla
 {
     const PokerPot& pot = table.GetPot();
     PokerPlayer& seat = *drawMemory.drawAiPlayer;
-    const DrawPersonality p(seat);
+    const DrawPersonality p = Personality();
     int16_t& mode = drawMemory.drawBetMode[table.GetCurrentSeat()];
     const bool planned = (mode >= kValue1 && mode <= kValue3) || mode >= kBluff1;
     if (planned)
     {
         const ModeLevel level = LevelOf(mode);
-        if (Chance(GetDrawRaiseChance(table, firstRound, level.level, playersLeft)))
+        if (Chance(RaiseChance(table, firstRound, level.level, playersLeft)))
         {
             seat.SetRaiseLevel(level.level);
             if (!pot.MayCheck() && !pot.MayRaise() && mode == level.bluff)
@@ -280,7 +357,7 @@ void ClassifyDrawHand(const DrawDecisionTable& table, int32_t firstRound, int32_
     if (drawing < 0)
         return;
     const double made = EstimateDrawWinChance(table, 1, players);
-    if (DrawPersonality(*drawMemory.drawAiPlayer).ClassChance(drawing) * 0.001 > made)
+    if (DrawPersonality(*drawMemory.drawAiPlayer, false).ClassChance(drawing) * 0.001 > made)
     {
         drawMemory.drawHandClass[s] = drawing;
         drawMemory.drawDrawingHand[s] = 1;
@@ -289,71 +366,129 @@ void ClassifyDrawHand(const DrawDecisionTable& table, int32_t firstRound, int32_
 
 double EstimateDrawWinChance(const DrawDecisionTable& table, int32_t firstRound, int32_t players)
 {
-    const int32_t s = table.GetCurrentSeat();
     const PokerPlayer& self = *drawMemory.drawAiPlayer;
-    const DrawPersonality p(self);
+    const DrawPersonality p(self, false);
     const PokerPot& pot = table.GetPot();
-    const int16_t h = drawMemory.drawHandClass[s];
+    const int16_t h = drawMemory.drawHandClass[table.GetCurrentSeat()];
     const double q = p.ClassChance(h) * 0.001;
-    const double threshold = p.BluffThreshold() / std::max(players, 1);
     const bool opener = self.GetOpenedPot() != 0;
-    double chance = 1.0;
-    ForOtherLiveSeats(
-        table,
-        [&](int32_t k, const PokerPlayer& seat)
+    return EstimateAgainstOthers(
+        table, p, q, players,
+        [&](const PokerPlayer& seat, double chance)
         {
-            const double rate = p.OpponentBluffRate(k, players, table.InTournament() != 0);
-            if (drawMemory.drawSuspicion[s][k] * rate > threshold)
-                chance *= q;
-            else
+            const int32_t n = seat.GetHandIndex();
+            double rn = pot.GetRaisesThisHand(n);
+            double cn = pot.GetCallsThisHand(n);
+            double re = 0.0;
+            double ce = 0.0;
+            double drew = 0.0;
+            if (!firstRound)
             {
-                const int32_t n = seat.GetHandIndex();
-                double rn = pot.GetRaisesThisHand(n);
-                double cn = pot.GetCallsThisHand(n);
-                double re = 0.0;
-                double ce = 0.0;
-                double drew = 0.0;
-                if (!firstRound)
-                {
-                    rn = 2.0 * pot.GetRaisesThisRound(n);
-                    cn = 2.0 * pot.GetCallsThisRound(n);
-                    re = pot.GetRaisesThisHand(n) - pot.GetRaisesThisRound(n);
-                    ce = pot.GetCallsThisHand(n) - pot.GetCallsThisRound(n);
-                    constexpr double (DrawPersonality::*kDrawWeights[])() const = {
-                        &DrawPersonality::StandPatWeight, &DrawPersonality::OneCardWeight,
-                        &DrawPersonality::TwoCardWeight, &DrawPersonality::ThreeCardWeight};
-                    const int32_t drawn = seat.GetCardsDrawn();
-                    if (drawn >= 0 && drawn <= 3)
-                        drew = (p.*kDrawWeights[drawn])();
-                }
-                if (opener)
-                {
-                    rn *= 2.0;
-                    cn *= 2.0;
-                }
-                const double checks =
-                    firstRound && rn == 0.0 && cn == 0.0 ? pot.GetChecksThisHand(n) : 0.0;
-                double threat = 1.0 + p.FirstRoundRaiseWeight() * re + p.RaiseWeight() * rn +
-                                p.FirstRoundCallWeight() * ce + p.CallWeight() * cn -
-                                0.01 * p.Looseness() * checks + drew;
-                if (seat.GetOpenedPot())
-                    threat += p.ThreeCardWeight();
-                chance *= 1.0 - (1.0 - q) * threat;
+                rn = 2.0 * pot.GetRaisesThisRound(n);
+                cn = 2.0 * pot.GetCallsThisRound(n);
+                re = pot.GetRaisesThisHand(n) - pot.GetRaisesThisRound(n);
+                ce = pot.GetCallsThisHand(n) - pot.GetCallsThisRound(n);
+                constexpr double (DrawPersonality::*kDrawWeights[])()
+                    const = {&DrawPersonality::StandPatWeight, &DrawPersonality::OneCardWeight,
+                             &DrawPersonality::TwoCardWeight, &DrawPersonality::ThreeCardWeight};
+                const int32_t drawn = seat.GetCardsDrawn();
+                if (drawn >= 0 && drawn <= 3)
+                    drew = (p.*kDrawWeights[drawn])();
             }
-            chance = std::max(chance, 0.0);
-            if (!firstRound && seat.GetOpenedPot() && h < kQueens)
-                chance = 0.0;
-            return true;
+            if (opener)
+            {
+                rn *= 2.0;
+                cn *= 2.0;
+            }
+            const double checks =
+                firstRound && rn == 0.0 && cn == 0.0 ? pot.GetChecksThisHand(n) : 0.0;
+            double threat = 1.0 + p.FirstRoundRaiseWeight() * re + p.RaiseWeight() * rn +
+                            p.FirstRoundCallWeight() * ce + p.CallWeight() * cn -
+                            0.01 * p.Looseness() * checks + drew;
+            if (seat.GetOpenedPot())
+                threat += p.ThreeCardWeight();
+            return chance * (1.0 - (1.0 - q) * threat);
+        },
+        [&](const PokerPlayer& seat, double chance)
+        {
+            // After the draw an opener holds at least jacks.
+            return !firstRound && seat.GetOpenedPot() && h < kQueens ? 0.0 : chance;
         });
-    if (drawMemory.drawDrawingHand[s])
-        chance = q;
-    return std::min(drawMemory.drawEstimateScale[s] * chance, kMostEstimate);
 }
 
-bool ChooseDrawBetMode(const DrawDecisionTable& table, int32_t players)
+void ClassifyLowballHand(const DrawDecisionTable& table, int32_t firstRound, int32_t players)
 {
     const int32_t s = table.GetCurrentSeat();
-    const DrawPersonality p(*drawMemory.drawAiPlayer);
+    const CardSet cards = drawMemory.drawAiPlayer->GetCards();
+    const DrawPersonality p(*drawMemory.drawAiPlayer, true);
+    drawMemory.drawHandClass[s] = cards.LowballHandClass();
+    drawMemory.drawDrawingHand[s] = 0;
+    if (!firstRound)
+        return;
+    int16_t best = -1;
+    for (const int16_t draw : {cards.LowballSecondCardClass(), cards.LowballThirdCardClass(),
+                               cards.LowballFourthCardClass()})
+        if (draw >= 0 && (best < 0 || p.ClassChance(draw) > p.ClassChance(best)))
+            best = draw;
+    if (best < 0)
+        return;
+    const double made = EstimateLowballWinChance(table, 1, players, 1);
+    if (p.ClassChance(best) * 0.001 > made || made < 0.2)
+    {
+        drawMemory.drawHandClass[s] = best;
+        drawMemory.drawDrawingHand[s] = 1;
+    }
+}
+
+double EstimateLowballWinChance(const DrawDecisionTable& table, int32_t firstRound, int32_t players,
+                                int32_t shift)
+{
+    const DrawPersonality p(*drawMemory.drawAiPlayer, true);
+    const PokerPot& pot = table.GetPot();
+    const double q = p.ClassChance(drawMemory.drawHandClass[table.GetCurrentSeat()]) * 0.001;
+    return EstimateAgainstOthers(
+        table, p, q, players,
+        [&](const PokerPlayer& seat, double chance)
+        {
+            const int32_t n = seat.GetHandIndex();
+            double rn = firstRound ? pot.GetRaisesThisHand(n) : pot.GetRaisesThisRound(n);
+            double cn = firstRound ? pot.GetCallsThisHand(n) : pot.GetCallsThisRound(n);
+            double re = firstRound ? 0.0 : pot.GetRaisesThisHand(n) - pot.GetRaisesThisRound(n);
+            double ce = firstRound ? 0.0 : pot.GetCallsThisHand(n) - pot.GetCallsThisRound(n);
+            const double checks = rn != 0.0 || cn != 0.0 ? 0.0
+                                  : firstRound           ? pot.GetChecksThisHand(n)
+                                                         : pot.GetChecksThisRound(n);
+            const int32_t drawn = seat.GetCardsDrawn();
+            double drew = 0.0;
+            if (!firstRound && drawn >= 0)
+                drew = drawn == 0   ? p.StandPatWeight()
+                       : drawn == 1 ? p.OneCardWeight()
+                                    : p.MultiCardWeight();
+            if (shift)
+            {
+                // At the draw the others' betting so far weighs as first-round betting.
+                re = rn;
+                ce = cn;
+                rn = 0.0;
+                cn = 0.0;
+                drew = drawn == 1   ? p.OneCardWeight()
+                       : drawn >= 2 ? p.MultiCardWeight()
+                                    : p.StandPatWeight();
+            }
+            const double threat = 1.0 + p.CallWeight() * cn + p.FirstRoundCallWeight() * ce +
+                                  p.FirstRoundRaiseWeight() * re + p.RaiseWeight() * rn -
+                                  p.Looseness() * checks / 35.0 + drew;
+            return chance * (1.0 - (1.0 - q) * threat);
+        },
+        [](const PokerPlayer&, double chance) { return chance; });
+}
+
+namespace
+{
+bool ChooseMode(const DrawDecisionTable& table, int32_t players)
+{
+    const int32_t s = table.GetCurrentSeat();
+    const DrawPersonality p = Personality();
     const PokerPot& pot = table.GetPot();
     int32_t checks = 0;
     ForOtherLiveSeats(table,
@@ -399,11 +534,12 @@ bool ChooseDrawBetMode(const DrawDecisionTable& table, int32_t players)
         }
     return false;
 }
+} // namespace
 
 int16_t GetDrawRaiseChance(const DrawDecisionTable& table, int32_t firstRound, int32_t level,
                            int32_t players)
 {
-    const int32_t c = DrawPersonality(*drawMemory.drawAiPlayer).RaiseChance(level);
+    const int32_t c = DrawPersonality(*drawMemory.drawAiPlayer, false).RaiseChance(level);
     const PokerPot& pot = table.GetPot();
     if (!firstRound && pot.MayCheck())
         return static_cast<int16_t>(c + (100 - c) / 2);
@@ -417,8 +553,10 @@ int16_t GetDrawRaiseChance(const DrawDecisionTable& table, int32_t firstRound, i
     return static_cast<int16_t>(share[0] * c / share[1]);
 }
 
-int32_t DecideDrawBet(const DrawDecisionTable& table, int32_t firstRound, int32_t playersDealt,
-                      int32_t playersLeft, int32_t anteMultiplier)
+namespace
+{
+int32_t Decide(const DrawDecisionTable& table, int32_t firstRound, int32_t playersDealt,
+               int32_t playersLeft, int32_t anteMultiplier)
 {
     const int32_t s = table.GetCurrentSeat();
     PokerPlayer* seat = table.GetSeat(s);
@@ -426,7 +564,7 @@ int32_t DecideDrawBet(const DrawDecisionTable& table, int32_t firstRound, int32_
     if (!seat || s < 0 || s >= DrawComputerMemory::kSeats)
         return pot.MayCheck() ? kCheck : kCall;
     drawMemory.drawAiPlayer = seat;
-    const DrawPersonality p(*seat);
+    const DrawPersonality p = Personality();
     DrawComputerMemory& m = drawMemory;
     const int16_t round = firstRound ? 1 : 2;
     if (m.drawDecidedRound[s] != round)
@@ -435,15 +573,17 @@ int32_t DecideDrawBet(const DrawDecisionTable& table, int32_t firstRound, int32_
              m.drawBetMode[s] != kTopHand && m.drawBetMode[s] != kStrongHand)
     {
         m.drawEstimateLive[s] = static_cast<int16_t>(playersLeft);
-        ClassifyDrawHand(table, firstRound, playersLeft);
-        m.drawWinEstimate[s] = EstimateDrawWinChance(table, firstRound, playersDealt);
+        Classify(table, firstRound, playersLeft);
+        m.drawWinEstimate[s] = Estimate(table, firstRound, playersDealt);
         m.drawBetMode[s] = kNoPlan;
     }
     else
-        m.drawWinEstimate[s] = EstimateDrawWinChance(table, firstRound, playersDealt);
+        m.drawWinEstimate[s] = Estimate(table, firstRound, playersDealt);
 
     const int16_t h = m.drawHandClass[s];
-    if (firstRound && anteMultiplier >= 2 && pot.MayCheck() && h >= kJacks && h <= kStraightFlush)
+    // Lowball has no redeal.
+    if (!lowballDecision && firstRound && anteMultiplier >= 2 && pot.MayCheck() && h >= kJacks &&
+        h <= kStraightFlush)
     {
         const int32_t trials = (8 - playersDealt) / 2 + anteMultiplier;
         for (int32_t i = 1; i < trials; ++i)
@@ -462,15 +602,42 @@ int32_t DecideDrawBet(const DrawDecisionTable& table, int32_t firstRound, int32_
         {
             if (FoldsToPrice(table, firstRound, playersLeft))
                 return kFold;
-            if (!ChooseDrawBetMode(table, playersLeft))
+            if (!ChooseMode(table, playersLeft))
             {
                 if (Chance(p.KeepCallingChance()))
                     m.drawBetMode[s] = kKeepCalling;
                 return kCall;
             }
         }
-        else if (!ChooseDrawBetMode(table, playersLeft))
+        else if (!ChooseMode(table, playersLeft))
             return kCheck;
     }
     return PlayMode(table, firstRound, playersLeft);
+}
+} // namespace
+
+int32_t DecideDrawBet(const DrawDecisionTable& table, int32_t firstRound, int32_t playersDealt,
+                      int32_t playersLeft, int32_t anteMultiplier)
+{
+    lowballDecision = false;
+    return Decide(table, firstRound, playersDealt, playersLeft, anteMultiplier);
+}
+
+int32_t DecideLowballBet(const DrawDecisionTable& table, int32_t firstRound, int32_t playersDealt,
+                         int32_t playersLeft)
+{
+    lowballDecision = true;
+    return Decide(table, firstRound, playersDealt, playersLeft, 1);
+}
+
+bool ChooseDrawBetMode(const DrawDecisionTable& table, int32_t players)
+{
+    lowballDecision = false;
+    return ChooseMode(table, players);
+}
+
+bool ChooseLowballBetMode(const DrawDecisionTable& table, int32_t players)
+{
+    lowballDecision = true;
+    return ChooseMode(table, players);
 }

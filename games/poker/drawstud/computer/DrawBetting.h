@@ -22,6 +22,17 @@ int16_t GetDrawRaiseChance(const DrawDecisionTable& table, int32_t firstRound, i
 // distrust of every other seat; drawn at the seat's first decision of a hand.
 void DrawSeatOutlook(int32_t seat, int32_t base, int32_t range);
 
+// Lowball's betting, on the lowball personality and classes: the same modes and codes, with no
+// redeal.
+int32_t DecideLowballBet(const DrawDecisionTable& table, int32_t firstRound, int32_t playersDealt,
+                         int32_t playersLeft);
+// With `shift` 1 (at the classification) the others' betting so far weighs as first-round
+// betting and their last draw is read whatever the round.
+double EstimateLowballWinChance(const DrawDecisionTable& table, int32_t firstRound, int32_t players,
+                                int32_t shift);
+void ClassifyLowballHand(const DrawDecisionTable& table, int32_t firstRound, int32_t players);
+bool ChooseLowballBetMode(const DrawDecisionTable& table, int32_t players);
+
 // The draws of the draw deciders: the application's generator, or a test's script.
 using DrawDecisionDraw = uint32_t (*)(uint32_t n);
 void UseDrawDecisionDraw(DrawDecisionDraw draw);

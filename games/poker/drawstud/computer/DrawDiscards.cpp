@@ -69,18 +69,43 @@ int16_t ChooseDrawDiscardHint(const DrawDecisionTable& table, const CardSet& car
     }
 }
 
-void DecideDrawDiscards(const DrawDecisionTable& table, CardSet::DiscardFlags& flags,
-                        int32_t playersLeft)
+namespace
+{
+// The seat to discard for, its optimism drawn when it made no first-round decision; null when
+// the table's current seat is none.
+PokerPlayer* DiscardingSeat(const DrawDecisionTable& table, CardSet::DiscardFlags& flags,
+                            int32_t scaleBase, int32_t scaleRange)
 {
     const int32_t s = table.GetCurrentSeat();
     PokerPlayer* seat = table.GetSeat(s);
     flags.fill(0);
     if (!seat || s < 0 || s >= DrawComputerMemory::kSeats)
-        return;
+        return nullptr;
     drawMemory.drawAiPlayer = seat;
-    const CardSet cards = seat->GetCards();
     if (drawMemory.drawDecidedRound[s] != 1)
-        DrawSeatOutlook(s, 60, 21);
+        DrawSeatOutlook(s, scaleBase, scaleRange);
+    return seat;
+}
+} // namespace
+
+void DecideLowballDiscards(const DrawDecisionTable& table, CardSet::DiscardFlags& flags,
+                           int32_t playersLeft)
+{
+    PokerPlayer* seat = DiscardingSeat(table, flags, 80, 11);
+    if (!seat)
+        return;
+    ClassifyLowballHand(table, 1, playersLeft);
+    seat->GetCards().ChooseLowballDiscards(drawMemory.drawHandClass[table.GetCurrentSeat()], flags);
+}
+
+void DecideDrawDiscards(const DrawDecisionTable& table, CardSet::DiscardFlags& flags,
+                        int32_t playersLeft)
+{
+    PokerPlayer* seat = DiscardingSeat(table, flags, 60, 21);
+    if (!seat)
+        return;
+    const int32_t s = table.GetCurrentSeat();
+    const CardSet cards = seat->GetCards();
     ClassifyDrawHand(table, 1, playersLeft);
     const int16_t hint = ChooseDrawDiscardHint(table, cards);
     cards.ChooseDrawDiscards(drawMemory.drawHandClass[s], flags, static_cast<uint16_t>(hint));
