@@ -111,6 +111,22 @@ TEST_F(DealScriptsTest, ASeatWithExactlyTheAnteGoesAllInAndIsDealtIn)
     ExpectDealtHand();
 }
 
+TEST_F(DealScriptsTest, TheButtonMovesOneSeatOfTheHandEachHomeHand)
+{
+    EnterRoom(12);
+    for (int32_t hand = 0; hand < 12; ++hand)
+    {
+        SCOPED_TRACE(hand);
+        // The first hand starts from the seat drawn when the table was made.
+        const int32_t before = hand == 0 ? Table().GetFirstChooser() : Table().GetDealer();
+        Deal();
+        EXPECT_EQ(Table().GetDealer(), DealDrawScript::NextSeatInHand(Table(), before));
+        EXPECT_EQ(Table().GetHomeDealerSeat(), Table().GetDealer());
+        ExpectDealtHand();
+        ASSERT_TRUE(RunUntil([this] { return DealShown(); }));
+    }
+}
+
 TEST_F(DealScriptsTest, TheSimpleAnteSharesTheStakeBase)
 {
     constexpr int32_t kAntes[] = {250, 166, 125, 100, 83, 71, 62};
