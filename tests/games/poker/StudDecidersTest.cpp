@@ -1,0 +1,341 @@
+#include "games/poker/drawstud/computer/DecideBaseballPotMatch.h"
+#include "games/poker/drawstud/computer/EstimateStudSplitWinChance.h"
+#include "games/poker/drawstud/computer/StudDraws.h"
+#include "games/poker/drawstud/computer/StudLookAhead.h"
+#include "games/poker/drawstud/computer/StudSeatTables.h"
+#include "tests/games/poker/PokerTableFixture.h"
+#include "tests/games/poker/PokerTestCards.h"
+#include "tests/games/poker/StudGameIds.h"
+
+#include <vector>
+
+namespace poker_table
+{
+namespace
+{
+using namespace stud_games;
+using T = StudSeatTables;
+
+// Answers the deciders' draws from a script and records every range asked.
+struct RecordedDraws
+{
+    static inline std::vector<uint32_t> script;
+    static inline std::vector<uint32_t> asked;
+    static uint32_t Next(uint32_t n)
+    {
+        asked.push_back(n);
+        const uint32_t value = asked.size() <= script.size() ? script[asked.size() - 1] : 0;
+        return value % n;
+    }
+};
+
+class StudDecidersTest : public PokerTableTest
+{
+protected:
+    void SetUp() override
+    {
+        PokerTableTest::SetUp();
+        RecordedDraws::script.clear();
+        RecordedDraws::asked.clear();
+        StudDraws::UseDraw(&RecordedDraws::Next);
+    }
+
+    void TearDown() override
+    {
+        StudDraws::UseDraw(nullptr);
+        PokerTableTest::TearDown();
+    }
+
+    // Seat 0 decides; the seats named later in `Hand` are its rivals, every other seat is out.
+    // The pot holds 20 units, one unit a dollar.
+    void SitAt(int32_t gameId)
+    {
+        Sit();
+        table->SetGame(gameId);
+        table->SetBetUnit(1);
+        for (int32_t chair = 0; chair < PokerGame::kSeats; ++chair)
+        {
+            Seat(chair).SetStatus(PokerPlayer::kOut);
+            Seat(chair).SetHandIndex(-1);
+            Seat(chair).EmptyCardLists();
+            Seat(chair).SetPlayLevelMode(0);
+        }
+        table->SetCurrentSeat(0);
+        PokerPot& pot = table->GetPot();
+        pot.StartHand(2);
+        pot.StartAnteRound(10, 0);
+        pot.PayAnte();
+        pot.PayAnte();
+    }
+
+    // A quiet player at half noise: its stud noise range is 15.
+    void SitAtBaseball()
+    {
+        SitAt(kBaseball);
+        Seat(0).SetStudPersonality(6);
+        Seat(0).SetPlayLevelMode(1);
+    }
+
+    void Hand(int32_t chair, const std::string& cards, int32_t money = 100)
+    {
+        PokerPlayer& seat = Seat(chair);
+        seat.SetStatus(PokerPlayer::kIn);
+        seat.SetHandIndex(chair == 0 ? 0 : 1);
+        seat.SetMoney(money);
+        const CardSet set = Cards(cards);
+        for (int32_t i = 0; i < set.Count(); ++i)
+            seat.AddCard(CardOf(set.At(i)));
+    }
+
+    Card* CardOf(CardByte byte)
+    {
+        for (int32_t i = 0; i < Deck::kCards; ++i)
+            if (table->GetDeck()->CardAt(i)->GetCardByte() == byte)
+                return table->GetDeck()->CardAt(i);
+        return nullptr;
+    }
+};
+
+struct MatchCase
+{
+    const char* what;
+    int32_t cardsHeld;
+    const char* own;
+    std::vector<const char*> rivals; // two hole cards, then the up cards
+    int32_t money;
+    std::vector<uint32_t> script;
+    int32_t expected;
+    std::vector<uint32_t> asked;
+};
+
+// The noise of every seat here is its stud noise range; the draws sit just under or at it.
+TEST_F(StudDecidersTest, BaseballMatchByStreetWildsShowingAndMeans)
+{
+    SitAtBaseball();
+    const int32_t noise = Seat(0).StudNoiseRange();
+    ASSERT_GT(noise, 0);
+    ASSERT_LT(noise, 18);
+    const auto under = static_cast<uint32_t>(noise - 1);
+    const auto at = static_cast<uint32_t>(noise);
+    const std::vector<MatchCase> cases{
+        {"no wild showing", 3, "2c 4d 3h", {"Kd Qc Jh"}, 100, {}, 1, {}},
+        {"aces on third street", 3, "Ac Ad 3h", {"Kd Qc 3s"}, 100, {}, 1, {}},
+        {"one wild, rich", 3, "2c 4d 3h", {"Kd Qc 3s"}, 100, {under}, 1, {37}},
+        {"one wild, rich, fold", 3, "2c 4d 3h", {"Kd Qc 3s"}, 100, {at}, 0, {37}},
+        {"two wilds", 3, "2c 4d 3h", {"Kd Qc 9s", "Kh Qd 3c"}, 100, {at}, 0, {75}},
+        {"half the pot", 3, "2c 4d 3h", {"Kd Qc 3s"}, 10, {at}, 0, {18}},
+        {"no means", 3, "2c 4d 3h", {"Kd Qc 3s"}, 0, {}, 1, {}},
+        {"three eights", 4, "8c 8d 3h 2s", {"Kd Qc 3s 4c"}, 100, {}, 1, {}},
+        {"three sevens", 4, "7c 7d 3h 2s", {"Kd Qc 3s 4c"}, 100, {at}, 0, {25}},
+        {"one rival, two wilds", 4, "7c 7d 3h 2s", {"Kd Qc 3s 9c"}, 100, {at}, 0, {25}},
+        {"three kings, two wilds",
+         4,
+         "Kc Kd 3h 2s",
+         {"Kh Qc 3s 4c", "Jh Jc 9s 5c"},
+         100,
+         {at},
+         0,
+         {87}},
+        {"three aces, two wilds", 4, "Ac Ad 3h 2s", {"Kh Qc 3s 4c", "Jh Jc 9s 5c"}, 100, {}, 1, {}},
+    };
+    for (const MatchCase& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        SitAtBaseball();
+        Hand(0, c.own, c.money);
+        for (size_t r = 0; r < c.rivals.size(); ++r)
+            Hand(static_cast<int32_t>(r + 1), c.rivals[r]);
+        RecordedDraws::script = c.script;
+        RecordedDraws::asked.clear();
+        T::studPotMatchStreet[0] = -1;
+        EXPECT_EQ(DecideBaseballPotMatch(c.cardsHeld), c.expected);
+        EXPECT_EQ(RecordedDraws::asked, c.asked);
+        EXPECT_EQ(T::studPotMatchStreet[0], c.cardsHeld);
+    }
+}
+
+// From the fifth card: up cards alone that beat the seat fold it; else a straight flush stays,
+// and the estimate is weighed at 0.70 and up against half the seat's affordability.
+TEST_F(StudDecidersTest, BaseballMatchLaterStreetsWeighTheEstimate)
+{
+    struct Case
+    {
+        const char* own;
+        const char* rival;
+        double estimate;
+        int32_t expected;
+        bool draws;
+    };
+    for (const Case& c : {Case{"Kc Kd 2h 5s 7c", "4c 6d Ac Ah Ad", 90.0, 0, false},
+                          Case{"3c 4c 5c 6c 7c", "Kd Qd Ac Ah Ad", 0.0, 1, false},
+                          Case{"Kc Kd 2h 5s 7c", "4c 6d Jc Qh 2d", 0.18, 1, true},
+                          Case{"Kc Kd 2h 5s 7c", "4c 6d Jc Qh 2d", 0.17, 0, true}})
+    {
+        SitAtBaseball();
+        Hand(0, c.own);
+        Hand(1, c.rival);
+        T::studWinEstimate[0] = c.estimate;
+        RecordedDraws::asked.clear();
+        EXPECT_EQ(DecideBaseballPotMatch(5), c.expected) << c.own << " " << c.estimate;
+        // A quarter of the noise, then a ranged draw of 13; both drawn 0 here: a factor of 0.70.
+        std::vector<uint32_t> expected;
+        if (c.draws && Seat(0).StudNoiseRange() / 4 > 0)
+            expected.push_back(static_cast<uint32_t>(Seat(0).StudNoiseRange() / 4));
+        if (c.draws)
+            expected.push_back(13);
+        EXPECT_EQ(RecordedDraws::asked, expected);
+    }
+}
+
+class StudSplitEstimateTest : public StudDecidersTest
+{
+protected:
+    void Counts(int32_t rival, std::initializer_list<std::pair<int32_t, int32_t>> outcomes)
+    {
+        for (int32_t k = 0; k < T::kSplitOutcomes; ++k)
+            T::studSplitCounts[k][0][rival] = 0;
+        for (const auto& [k, n] : outcomes)
+            T::studSplitCounts[k][0][rival] = n;
+    }
+
+    // Every completion of the seat's hand ends in five of a kind: a sure high draw.
+    void SureHighDraw()
+    {
+        T::studCompletionCounts[0] = {40, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+        T::studLowCompletionCounts[0] = {};
+    }
+
+    void Prepare(double scale)
+    {
+        T::studAiPlayer = &Seat(0);
+        T::studEstimateScale[0] = scale;
+        for (auto& row : T::studSuspicion)
+            row.fill(0.0);
+    }
+
+    static constexpr int32_t LW = 2, WW = 8, LL = 0;
+};
+
+TEST_F(StudSplitEstimateTest, AloneTheEstimateIsTheScale)
+{
+    SitAt(kSevenCardStudHiLoHome);
+    Hand(0, "Kc Kd 2h");
+    SureHighDraw();
+    Prepare(0.8);
+    EXPECT_DOUBLE_EQ(EstimateStudSplitWinChance(3, 2), 0.8);
+    EXPECT_DOUBLE_EQ(T::studHighShareEstimate[0], 0.8);
+    EXPECT_DOUBLE_EQ(T::studSecondShareEstimate[0], 0.8);
+}
+
+// A rival that only loses leaves both halves whole and lifts the overall by the draw; a made
+// straight has no high draw left.
+TEST_F(StudSplitEstimateTest, ARivalThatAlwaysLosesLiftsOnlyTheOverall)
+{
+    struct Case
+    {
+        const char* own;
+        double expected;
+    };
+    // Murder, street 3, the overall above both halves: weights 2, 0, 1.
+    for (const Case& c : {Case{"Kc Kd 2h", (2 * 1.5 + 1) / 3.0}, Case{"4c 5d 6h 7s 8c", 1.0}})
+    {
+        SitAt(kMurder);
+        Hand(0, c.own);
+        Hand(1, "Qd Jc 2c");
+        SureHighDraw();
+        Prepare(1.0);
+        Counts(1, {{WW, 10}});
+        EXPECT_DOUBLE_EQ(EstimateStudSplitWinChance(3, 2), c.expected) << c.own;
+        EXPECT_DOUBLE_EQ(T::studHighShareEstimate[0], 1.0);
+        EXPECT_DOUBLE_EQ(T::studSecondShareEstimate[0], 1.0);
+    }
+}
+
+// A believed rival's bet of this round weighs 1.4 times as much on the spade's half in Murder
+// and twice as much in High Chicago; a rival that beats every way is held at 0, so the next
+// rival cannot turn the estimate around.
+TEST_F(StudSplitEstimateTest, BetsWeighOnTheSecondShareByRuleAndHoldAtZero)
+{
+    struct Case
+    {
+        int32_t gameId;
+        double factor;
+    };
+    for (const Case& c : {Case{kMurder, 1.4}, Case{kHighChicago, 2.0}})
+    {
+        SitAt(c.gameId);
+        Hand(0, "Kc Kd 2h");
+        Hand(1, "Qd Jc 2c");
+        PokerPot& pot = table->GetPot();
+        pot.StartBettingRound(1, 3);
+        pot.Bet(1);
+        const double x = Seat(0).StudHiLoActionWeight3();
+        ASSERT_GT(x, 0.0);
+        SureHighDraw();
+        Prepare(1.0);
+        Counts(1, {{LW, 5}, {WW, 5}});
+        EstimateStudSplitWinChance(3, 2);
+        EXPECT_DOUBLE_EQ(T::studSecondShareEstimate[0], 1 - 0.5 * (1 + c.factor * x));
+        EXPECT_DOUBLE_EQ(T::studHighShareEstimate[0], 1.0);
+
+        // Without a draw to lift it, a rival beating every way takes the overall below 0.
+        T::studCompletionCounts[0] = {};
+        Counts(1, {{LL, 10}});
+        Hand(2, "Qh Jd 2s");
+        Counts(2, {{WW, 10}});
+        Seat(2).SetHandIndex(1);
+        EXPECT_DOUBLE_EQ(EstimateStudSplitWinChance(3, 3), 0.0);
+    }
+}
+// Up cards of folded and all-in seats are seen; hole cards never are.
+TEST_F(StudDecidersTest, TheHighestUnseenSpadeCountsOnlyFaceUpCards)
+{
+    struct Case
+    {
+        const char* what;
+        std::vector<const char*> hands;
+        std::vector<int32_t> statuses;
+        const char* expected;
+    };
+    const std::vector<Case> cases{
+        {"all seen down to the deuce",
+         {"2c 3c As Ks Qs Js", "4c 5c Ts 9s 8s 7s", "6c 7c 6s 5s 4s 3s", "8c 9c 2s"},
+         {PokerPlayer::kIn, PokerPlayer::kFolded, PokerPlayer::kAllIn, PokerPlayer::kIn},
+         "2s"},
+        {"a folded ace up, a king in the hole",
+         {"2c 3c As", "Ks 5c 4d"},
+         {PokerPlayer::kFolded, PokerPlayer::kIn},
+         "Ks"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        SitAt(kHighChicago);
+        for (size_t i = 0; i < c.hands.size(); ++i)
+        {
+            Hand(static_cast<int32_t>(i), c.hands[i]);
+            Seat(static_cast<int32_t>(i)).SetStatus(c.statuses[i]);
+        }
+        StudLookAhead::FindHighestUnseenSpade();
+        EXPECT_EQ(StudLookAhead::studHighestUnseenSpade, Cards(c.expected).At(0));
+    }
+}
+
+TEST_F(StudDecidersTest, TheBestWithOneMoreCardIsForSeatsStillBetting)
+{
+    SitAt(kFiveCardStud);
+    Hand(0, "2c Ah Ad");
+    Hand(1, "3c Kh Kd");
+    Seat(1).SetStatus(PokerPlayer::kAllIn);
+    Hand(2, "4c Ac As");
+    StudLookAhead::FindBestWithOneMoreCard();
+    // Every ace is face up, so seat 0's aces cannot become three; the all-in and empty seats
+    // hold the lowest value.
+    EXPECT_EQ(StudLookAhead::studBestWithOneMore[0].GetCategory(), HandValue::Pair);
+    EXPECT_EQ(StudLookAhead::studBestWithOneMore[1],
+              HandValue().Set(HandValue::HighCard, 0, 0, 0, 0, 0));
+    EXPECT_EQ(StudLookAhead::studBestWithOneMore[3],
+              HandValue().Set(HandValue::HighCard, 0, 0, 0, 0, 0));
+}
+} // namespace
+} // namespace poker_table
