@@ -1,5 +1,7 @@
 #include "games/poker/drawstud/computer/DecideBaseballPotMatch.h"
+#include "games/poker/drawstud/computer/DecideStudBet.h"
 #include "games/poker/drawstud/computer/EstimateStudSplitWinChance.h"
+#include "games/poker/drawstud/computer/EstimateStudWinChance.h"
 #include "games/poker/drawstud/computer/StudDraws.h"
 #include "games/poker/drawstud/computer/StudLookAhead.h"
 #include "games/poker/drawstud/computer/StudSeatTables.h"
@@ -7,6 +9,8 @@
 #include "tests/games/poker/PokerTestCards.h"
 #include "tests/games/poker/StudGameIds.h"
 
+#include <algorithm>
+#include <map>
 #include <vector>
 
 namespace poker_table
@@ -17,13 +21,17 @@ using namespace stud_games;
 using T = StudSeatTables;
 
 // Answers the deciders' draws from a script and records every range asked.
+// A range named in byRange always draws its value; any other draw takes the script's next.
 struct RecordedDraws
 {
     static inline std::vector<uint32_t> script;
+    static inline std::map<uint32_t, uint32_t> byRange;
     static inline std::vector<uint32_t> asked;
     static uint32_t Next(uint32_t n)
     {
         asked.push_back(n);
+        if (const auto it = byRange.find(n); it != byRange.end())
+            return it->second % n;
         const uint32_t value = asked.size() <= script.size() ? script[asked.size() - 1] : 0;
         return value % n;
     }
@@ -36,6 +44,7 @@ protected:
     {
         PokerTableTest::SetUp();
         RecordedDraws::script.clear();
+        RecordedDraws::byRange.clear();
         RecordedDraws::asked.clear();
         StudDraws::UseDraw(&RecordedDraws::Next);
     }
@@ -336,6 +345,164 @@ TEST_F(StudDecidersTest, TheBestWithOneMoreCardIsForSeatsStillBetting)
               HandValue().Set(HandValue::HighCard, 0, 0, 0, 0, 0));
     EXPECT_EQ(StudLookAhead::studBestWithOneMore[3],
               HandValue().Set(HandValue::HighCard, 0, 0, 0, 0, 0));
+}
+class DecideStudBetTest : public StudDecidersTest
+{
+protected:
+    // Seat 0 against seat 1, both still to act this street; seat 1 opens when `opening` > 0.
+    void Street(int32_t gameId, const char* own, const char* rival, int32_t opening, bool blind)
+    {
+        SitAt(gameId);
+        Hand(0, own);
+        Hand(1, rival);
+        PokerPot& pot = table->GetPot();
+        pot.StartBettingRound(1, 3);
+        if (opening > 0)
+            blind ? pot.BlindOpen(opening, false) : pot.Bet(opening);
+        else
+            pot.Check();
+        T::studAnalysedStreet[0] = -1;
+        RecordedDraws::asked.clear();
+    }
+
+    // The ranges the first decision of a street draws before deciding: the bluff push, the
+    // hidden-strength roll, and on third street the hand's optimism and suspicion of each seat.
+    std::vector<uint32_t> AnalysisDraws(int32_t cardsHeld)
+    {
+        std::vector<uint32_t> ranges;
+        const auto ask = [&](int32_t n)
+        {
+            if (n > 0)
+                ranges.push_back(static_cast<uint32_t>(n));
+        };
+        ask(Seat(0).StudBluffRange() + 1);
+        ask(Seat(0).StudNoiseRange());
+        ask(Seat(0).StudNoiseRange());
+        ask(100);
+        for (int32_t i = 0; cardsHeld == 3 && i < 4 + 3 * PokerGame::kSeats; ++i)
+            ask(i < 4 ? 21 : 51);
+        return ranges;
+    }
+};
+
+// Facing only the casino form's forced opening on third street, the pot-odds noise has no
+// random range: the first draws after the analysis are the street's fixed terms. The home form
+// draws its range first.
+TEST_F(DecideStudBetTest, TheBlindOpenLeavesThePotOddsNoiseNoRange)
+{
+    for (const int32_t gameId : {kSevenCardStud, kSevenCardStudHome})
+    {
+        SCOPED_TRACE(gameId);
+        Street(gameId, "2c 7d 9h", "Kc Qd 4s", 1, true);
+        ASSERT_EQ(table->IsHomeGame(), gameId == kSevenCardStudHome ? 1 : 0);
+        const int32_t cap = std::min(Seat(0).StudLateSpread(), 10);
+        DecideStudBet(3, 2, 2, 1);
+        std::vector<uint32_t> expected = AnalysisDraws(3);
+        if (gameId == kSevenCardStudHome)
+            expected.push_back(5); // the range's divisor; its three draws follow
+        const size_t prefix = expected.size();
+        ASSERT_GE(RecordedDraws::asked.size(), prefix + 3);
+        EXPECT_EQ(std::vector<uint32_t>(RecordedDraws::asked.begin(),
+                                        RecordedDraws::asked.begin() + prefix),
+                  expected);
+        const std::vector<uint32_t> fixed{static_cast<uint32_t>(20 - cap),
+                                          static_cast<uint32_t>(17 - cap),
+                                          static_cast<uint32_t>(10 - cap)};
+        const size_t skip = gameId == kSevenCardStudHome ? RecordedDraws::asked.size() : prefix;
+        if (gameId == kSevenCardStud)
+            EXPECT_EQ(std::vector<uint32_t>(RecordedDraws::asked.begin() + skip,
+                                            RecordedDraws::asked.begin() + skip + 3),
+                      fixed);
+    }
+}
+
+// A second turn in one street reuses the analysis: no new bluff push, no new draws of the
+// hand's optimism or suspicion.
+TEST_F(DecideStudBetTest, ASecondTurnOfTheStreetRunsNoNewAnalysis)
+{
+    Street(kSevenCardStud, "2c 7d 9h", "Kc Qd 4s", 0, false);
+    DecideStudBet(3, 2, 2, 1);
+    const int16_t bias = T::studBluffBias[0];
+    const double scale = T::studEstimateScale[0];
+    RecordedDraws::asked.clear();
+    RecordedDraws::byRange = {{51, 50}, {21, 20}};
+    DecideStudBet(3, 2, 2, 1);
+    EXPECT_EQ(T::studBluffBias[0], bias);
+    EXPECT_EQ(T::studEstimateScale[0], scale);
+    EXPECT_EQ(std::count(RecordedDraws::asked.begin(), RecordedDraws::asked.end(), 51u), 0);
+}
+
+// On seventh street no rival completion beats a royal flush: the seat never folds, raises when
+// it may, and checks only when a rival has not checked exactly once and one in eight draws says so.
+TEST_F(DecideStudBetTest, AnUnbeatableSeventhStreetHandRaisesAndRarelyTraps)
+{
+    struct Case
+    {
+        const char* what;
+        int32_t opening;
+        bool checkedOnce;
+        uint32_t trapDraw;
+        int32_t expected;
+    };
+    for (const Case& c : {Case{"trap", 0, false, 0, 1}, Case{"bet", 0, false, 1, 2},
+                          Case{"bet into a check", 0, true, 0, 2}, Case{"raise", 1, false, 0, 4}})
+    {
+        SCOPED_TRACE(c.what);
+        Street(kSevenCardStud, "As Ks Qs Js Ts 2c 3d", "4h 5h 6h 7h 8c 9c Td", c.opening, false);
+        RecordedDraws::byRange = {{8, c.trapDraw}};
+        // Seat 1 has checked once when it did not open; a fresh round forgets that check.
+        if (c.opening == 0 && !c.checkedOnce)
+            table->GetPot().StartBettingRound(0, 3);
+        EXPECT_EQ(DecideStudBet(7, 2, 2, 1), c.expected);
+        // After the analysis only the trap is drawn, and only against a rival yet to check once.
+        std::vector<uint32_t> expected = AnalysisDraws(7);
+        if (!c.checkedOnce && c.opening == 0)
+            expected.push_back(8);
+        EXPECT_EQ(RecordedDraws::asked, expected);
+        EXPECT_EQ(T::studBetMode[0], 6);
+        EXPECT_EQ(Seat(0).GetRaiseLevel(), 3);
+    }
+}
+// Each rival multiplies the estimate by 1 + potential less its threat; a rival ahead in every
+// completion leaves nothing for the later ones to build on. Trips count only their improvements.
+TEST_F(DecideStudBetTest, TheWinEstimateMultipliesTheRivalsFactors)
+{
+    struct Case
+    {
+        const char* what;
+        const char* own;
+        std::array<int16_t, 10> counts;
+        std::vector<std::array<int32_t, 3>> rivals; // ahead, tie, behind
+        double expected;
+    };
+    const std::vector<Case> cases{
+        {"alone", "2c 7d 9h", {}, {}, 0.9},
+        {"half ahead, half tied", "2c 7d 9h", {}, {{5, 5, 0}}, 0.9 * (1 - 0.5 - 0.125)},
+        {"one rival ahead always", "2c 7d 9h", {}, {{10, 0, 0}, {0, 0, 10}}, 0.0},
+        {"five of a kind every way", "2c 7d 9h", {10}, {{0, 0, 10}}, 0.9 * 2},
+        {"a straight cannot improve", "4c 5d 6h 7s 8c", {10}, {{0, 0, 10}}, 0.9},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        SitAt(kSevenCardStud);
+        Hand(0, c.own);
+        T::studAiPlayer = &Seat(0);
+        T::studEstimateScale[0] = 0.9;
+        T::studCompletionCounts[0] = c.counts;
+        for (auto& row : T::studSuspicion)
+            row.fill(0.0);
+        const char* rivalCards[] = {"Kc Qd 4s", "Kh Qh 5s"};
+        for (size_t r = 0; r < c.rivals.size(); ++r)
+        {
+            const auto k = static_cast<int32_t>(r + 1);
+            Hand(k, rivalCards[r]);
+            T::studRivalAhead[0][k] = c.rivals[r][0];
+            T::studRivalTie[0][k] = c.rivals[r][1];
+            T::studRivalBehind[0][k] = c.rivals[r][2];
+        }
+        EXPECT_DOUBLE_EQ(EstimateStudWinChance(3, 3), c.expected);
+    }
 }
 } // namespace
 } // namespace poker_table

@@ -6,6 +6,7 @@
 namespace stud_games
 {
 constexpr int32_t kSevenCardStud = 3;
+constexpr int32_t kSevenCardStudHome = 10;
 constexpr int32_t kSevenCardStudHiLoHome = 11;
 constexpr int32_t kFiveCardStud = 15;
 constexpr int32_t kBaseball = 16;

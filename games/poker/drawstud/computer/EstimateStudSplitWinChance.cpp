@@ -1,5 +1,6 @@
 #include "games/poker/drawstud/computer/EstimateStudSplitWinChance.h"
 
+#include "games/poker/drawstud/computer/StudHandOdds.h"
 #include "games/poker/drawstud/computer/StudPersonality.h"
 #include "games/poker/drawstud/computer/StudSeatTables.h"
 #include "games/poker/table/CardSet.h"
@@ -13,39 +14,12 @@ namespace
 {
 using T = StudSeatTables;
 
-// A random hand's chance of ending in each category (five of a kind, straight flush, four of a
-// kind, full house, flush, straight, three of a kind) by street: five cards on third street, six
-// on fourth, seven from fifth on; without a wild card, then with the queen of spades wild.
-struct CategoryOdds
-{
-    double p5K, pSF, p4K, pFH, pFl, pSt, p3K;
-};
-constexpr std::array<std::array<CategoryOdds, 3>, 2> kCategoryOdds{{
-    {{{0.0, 1.5390771693292702e-05, 0.00024009603841536616, 0.0014405762304921968,
-       0.001965401545233478, 0.003924646781789639, 0.02112845138055222},
-      {0.0, 9.057632873116513e-05, 0.0007202881152460984, 0.008153048453423923,
-       0.010108396877572633, 0.017762587850197364, 0.03596332149881229},
-      {0.0, 0.0003108280955590092, 0.0016806722689075631, 0.025961022706955123,
-       0.030254941227896553, 0.046193820871406985, 0.048298697547758875}}},
-    {{{4.61723150798781e-06, 7.349093483547265e-05, 0.0011035183304090868, 0.0022993812909779298,
-       0.0027326315141441193, 0.007363329947363561, 0.04835164835164835},
-      {2.7703389047926862e-05, 0.0004221819660761195, 0.003241296518607443, 0.012697583124902989,
-       0.013780520391462641, 0.031107369297964683, 0.07627970991997454},
-      {9.696186166774402e-05, 0.0014134441224009707, 0.007379805263028858, 0.03915371101119591,
-       0.03924907328618489, 0.07347730560238043, 0.08691041776420239}}},
-}};
-
 // A random hand's chance of an ace-to-five low of exactly 5-high, 6-high, 7-high and 8-high.
 constexpr std::array<std::array<double, 4>, 3> kLowOdds{{
     {0.00039400375534829317, 0.001970018776741466, 0.005910056330224398, 0.01379013143719026},
     {0.0019867848939903294, 0.008927957435019835, 0.023765971200264066, 0.04841216355609347},
     {0.0058439030632533384, 0.023555483532628877, 0.05551133852815302, 0.09845082272573158},
 }};
-
-// How much of a random hand's chance of three of a kind is taken as beating the seat's own,
-// by the top rank of what the seat holds: nothing against aces.
-constexpr std::array<double, 15> kRankDiscount{0.9, 0.9, 0.9, 0.9, 0.9, 0.9, 0.9, 0.8,
-                                               0.7, 0.6, 0.5, 0.4, 0.3, 0.2, 0.0};
 
 // The weights of the overall, second-share and high estimates by split rule and street band:
 // when the overall is above both, when the second share is above the high, otherwise.
@@ -77,26 +51,6 @@ constexpr uint8_t kNineHigh = 9;
 int32_t Band(int32_t cardsHeld)
 {
     return std::clamp(cardsHeld, 3, 5) - 3;
-}
-
-double HighDraw(int32_t s, const CategoryOdds& p, HandValue made)
-{
-    const auto& c = T::studCompletionCounts[s];
-    double total = 0;
-    for (int16_t count : c)
-        total += count;
-    if (total <= 0 || made.GetCategory() > HandValue::ThreeOfAKind)
-        return 0.0;
-    const double r = kRankDiscount[std::min<int32_t>(made.GetTopRank(), 14)];
-    const double q = made.GetCategory() == HandValue::ThreeOfAKind ? 0.0 : 1.0;
-    const double sSF = p.p5K + p.pSF;
-    const double s4K = sSF + p.p4K;
-    const double sFH = s4K + p.pFH;
-    const double sFl = sFH + p.pFl;
-    const double sSt = sFl + p.pSt;
-    return (q * c[6] * (1 - r * p.p3K - sSt) + c[3] * (1 - s4K) + c[4] * (1 - sFH) +
-            c[5] * (1 - sFl) + c[2] * (1 - sSF) + c[1] * (1 - p.p5K) + c[0]) /
-           total;
 }
 
 double LowDraw(int32_t s, int32_t cardsHeld, const PokerPlayer& player)
@@ -187,7 +141,11 @@ double EstimateStudSplitWinChance(int32_t cardsHeld, int32_t seatsDealt)
     const bool queenWild = game->GetWildRule() == 2;
     const CardSet cards = queenWild ? player->GetCardsQueenOfSpadesWild() : player->GetCards();
     const HandValue made = cards.Evaluate(HandSwitches::HighHand);
-    const double high = HighDraw(s, kCategoryOdds[queenWild ? 1 : 0][Band(cardsHeld)], made);
+    const StudHandOdds::Row& odds = StudHandOdds::ForStreet(
+        cardsHeld, queenWild ? StudHandOdds::kQueenOfSpadesWild : StudHandOdds::kNoWild);
+    const double high =
+        StudHandOdds::Improvement(T::studCompletionCounts[s], odds, made.GetCategory(),
+                                  StudHandOdds::RankDiscount(made.GetTopRank()));
     const double low = splitRule == 0 ? LowDraw(s, cardsHeld, *player) : 0.0;
     const double draw = 0.5 * high + 0.5 * low;
     Estimates est;

@@ -8,7 +8,31 @@
 // hi-lo and split-pot group the StudHiLo table.
 struct StudPersonality
 {
+    static bool Tournament() { return ThePokerGame && ThePokerGame->InTournament(); }
+
     static int StudNoiseRange(const PokerPlayer& p) { return p.StudNoiseRange(); }
+    static int StudRaiseCaution(const PokerPlayer& p) { return p.StudBluffRange(); }
+    static double StudStealThreshold(const PokerPlayer& p) { return p.StudWinChanceScale(); }
+    static double StudObservedStealRate(const PokerPlayer& p, int chair, int seats)
+    {
+        return p.StudOpponentActionRate(chair, seats, Tournament());
+    }
+    static double StudPastRaiseWeight(const PokerPlayer& p) { return p.StudActionWeight1(); }
+    static double StudPastCallWeight(const PokerPlayer& p) { return p.StudActionWeight2(); }
+    static double StudRoundRaiseWeight(const PokerPlayer& p) { return p.StudActionWeight3(); }
+    static double StudRoundCallWeight(const PokerPlayer& p) { return p.StudActionWeight4(); }
+    static int StudCheckBonus(const PokerPlayer& p) { return p.StudCallersWeight(); }
+    static int StudBetMargin(const PokerPlayer& p, int level)
+    {
+        return p.StudLevelThreshold(level);
+    }
+    static int StudMarginNoise(const PokerPlayer& p) { return p.StudThresholdNoise(); }
+    static int StudCallNoise(const PokerPlayer& p) { return p.StudLateSpread(); }
+    static int StudKeepCallingChance(const PokerPlayer& p) { return p.StudLateChance(); }
+    static int StudOpeningGate(const PokerPlayer& p) { return p.StudSecondSpread(); }
+    static int StudBetChance(const PokerPlayer& p, int level) { return p.StudRaiseChance(level); }
+    static int StudStepDownChance(const PokerPlayer& p) { return p.StudLevelDropChance(); }
+    static int StudResetChance(const PokerPlayer& p) { return p.StudLateNumber(); }
 
     static double StudSplitStealThreshold(const PokerPlayer& p)
     {
@@ -16,8 +40,7 @@ struct StudPersonality
     }
     static double StudSplitObservedStealRate(const PokerPlayer& p, int chair, int seats)
     {
-        return p.StudHiLoOpponentActionRate(chair, seats,
-                                            ThePokerGame && ThePokerGame->InTournament());
+        return p.StudHiLoOpponentActionRate(chair, seats, Tournament());
     }
     static double StudSplitPastRaiseWeight(const PokerPlayer& p)
     {
