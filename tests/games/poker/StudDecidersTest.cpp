@@ -2,6 +2,7 @@
 #include "games/poker/drawstud/computer/DecideStudBet.h"
 #include "games/poker/drawstud/computer/EstimateStudSplitWinChance.h"
 #include "games/poker/drawstud/computer/EstimateStudWinChance.h"
+#include "games/poker/drawstud/computer/PassTheTrashDecisions.h"
 #include "games/poker/drawstud/computer/StudDraws.h"
 #include "games/poker/drawstud/computer/StudLookAhead.h"
 #include "games/poker/drawstud/computer/StudSeatTables.h"
@@ -502,6 +503,97 @@ TEST_F(DecideStudBetTest, TheWinEstimateMultipliesTheRivalsFactors)
             T::studRivalBehind[0][k] = c.rivals[r][2];
         }
         EXPECT_DOUBLE_EQ(EstimateStudWinChance(3, 3), c.expected);
+    }
+}
+// Three seats, seat 0 to act: facing a bet with no raise left, or first to act.
+TEST_F(StudDecidersTest, PassTheTrashBetsByChanceAlone)
+{
+    struct Case
+    {
+        const char* what;
+        bool facing;
+        int32_t raisesAllowed;
+        std::vector<uint32_t> script;
+        int32_t expected;
+        int32_t level;
+        std::vector<uint32_t> asked;
+    };
+    const std::vector<Case> cases{
+        {"bet", false, 3, {0, 2}, 2, 3, {7, 3}},
+        {"check", false, 3, {1}, 1, 0, {7}},
+        {"raise", true, 3, {0, 1}, 4, 2, {7, 3}},
+        {"no raise left: fold", true, 0, {0, 0}, 0, 0, {7, 4}},
+        {"call", true, 3, {3, 1, 0}, 3, 1, {7, 4, 3}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        SitAt(kPassTheTrash);
+        PokerPot& pot = table->GetPot();
+        pot.StartHand(3);
+        pot.StartAnteRound(1, 0);
+        for (int32_t i = 0; i < 3; ++i)
+            pot.PayAnte();
+        pot.StartBettingRound(c.facing ? 2 : 0, c.raisesAllowed);
+        if (c.facing)
+            pot.Bet(1);
+        Seat(0).SetRaiseLevel(0);
+        RecordedDraws::script = c.script;
+        RecordedDraws::asked.clear();
+        EXPECT_EQ(DecideTrashBet(), c.expected);
+        EXPECT_EQ(Seat(0).GetRaiseLevel(), c.level);
+        EXPECT_EQ(RecordedDraws::asked, c.asked);
+    }
+}
+
+// The pass keeps the four lowest ranks of the best low; without five ranks the first three go.
+TEST_F(StudDecidersTest, PassTheTrashPassesAllButTheFourBestLowCards)
+{
+    struct Case
+    {
+        const char* cards;
+        const char* passed;
+    };
+    for (const Case& c :
+         {Case{"Kd 9c As 5h 2d 3c 4s", "Kd 9c 5h"}, Case{"2c 2d 5h 5s 9c 9d 9h", ""}})
+    {
+        SCOPED_TRACE(c.cards);
+        SitAt(kPassTheTrash);
+        Hand(0, c.cards);
+        std::array<int32_t, 3> positions{};
+        DecideTrashPass(0, positions);
+        EXPECT_GT(positions[0], positions[1]);
+        EXPECT_GT(positions[1], positions[2]);
+        const CardSet cards = Seat(0).GetCards();
+        if (*c.passed == 0)
+        {
+            EXPECT_EQ(positions, (std::array<int32_t, 3>{2, 1, 0}));
+            continue;
+        }
+        CardSet passed;
+        for (int32_t position : positions)
+            passed.Add(cards.At(position));
+        const CardSet expected = Cards(c.passed);
+        for (int32_t i = 0; i < expected.Count(); ++i)
+            EXPECT_TRUE(passed.Contains(expected.At(i))) << i;
+    }
+}
+
+TEST_F(StudDecidersTest, PassTheTrashDiscardsAndOrdersByRedrawingTakenCards)
+{
+    SitAt(kPassTheTrash);
+    RecordedDraws::script = {3, 3, 5, 3, 5, 0, 1, 2, 4, 6};
+    std::array<int32_t, 7> discards{};
+    std::array<int16_t, 7> order{};
+    DecideTrashDiscards(0, discards, order);
+    EXPECT_EQ(discards, (std::array<int32_t, 7>{0, 0, 0, 1, 0, 1, 0}));
+    EXPECT_EQ(order, (std::array<int16_t, 7>{0, 1, 2, -1, 3, -1, 4}));
+    EXPECT_EQ(RecordedDraws::asked, std::vector<uint32_t>(10, 7));
+    for (const auto& [draw, declare] : {std::pair{0u, 1}, std::pair{1u, 0}})
+    {
+        RecordedDraws::script = {draw};
+        RecordedDraws::asked.clear();
+        EXPECT_EQ(DecideTrashDeclare(0), declare);
     }
 }
 } // namespace
