@@ -1,5 +1,6 @@
 #include "games/poker/drawstud/computer/DecideBaseballPotMatch.h"
 #include "games/poker/drawstud/computer/DecideStudBet.h"
+#include "games/poker/drawstud/computer/DecideStudSplitBet.h"
 #include "games/poker/drawstud/computer/EstimateStudSplitWinChance.h"
 #include "games/poker/drawstud/computer/EstimateStudWinChance.h"
 #include "games/poker/drawstud/computer/PassTheTrashDecisions.h"
@@ -409,11 +410,12 @@ TEST_F(DecideStudBetTest, TheBlindOpenLeavesThePotOddsNoiseNoRange)
         const std::vector<uint32_t> fixed{static_cast<uint32_t>(20 - cap),
                                           static_cast<uint32_t>(17 - cap),
                                           static_cast<uint32_t>(10 - cap)};
-        const size_t skip = gameId == kSevenCardStudHome ? RecordedDraws::asked.size() : prefix;
         if (gameId == kSevenCardStud)
-            EXPECT_EQ(std::vector<uint32_t>(RecordedDraws::asked.begin() + skip,
-                                            RecordedDraws::asked.begin() + skip + 3),
+        {
+            EXPECT_EQ(std::vector<uint32_t>(RecordedDraws::asked.begin() + prefix,
+                                            RecordedDraws::asked.begin() + prefix + 3),
                       fixed);
+        }
     }
 }
 
@@ -594,6 +596,38 @@ TEST_F(StudDecidersTest, PassTheTrashDiscardsAndOrdersByRedrawingTakenCards)
         RecordedDraws::script = {draw};
         RecordedDraws::asked.clear();
         EXPECT_EQ(DecideTrashDeclare(0), declare);
+    }
+}
+// Murder: the ace of spades face up bets the most at every turn (mode 8); in the hole it plays
+// the top level and keeps doing so whatever its step-down and reset rolls say (mode 9).
+TEST_F(DecideStudBetTest, MurdersAceOfSpadesSetsTheSplitModes)
+{
+    struct Case
+    {
+        const char* what;
+        const char* own;
+        int32_t opening;
+        uint32_t raiseDraw;
+        int32_t expected;
+        int16_t mode;
+        int32_t level;
+    };
+    for (const Case& c : {Case{"shown, first to act", "2c 3d As 7h", 0, 0, 2, 8, 4},
+                          Case{"shown, facing a bet", "2c 3d As 7h", 1, 0, 4, 8, 4},
+                          Case{"in the hole, first to act", "As 3d Kh 7h", 0, 0, 2, 9, 3},
+                          Case{"in the hole, facing a bet", "As 3d Kh 7h", 1, 0, 3, 9, 3},
+                          Case{"in the hole, raising", "As 3d Kh 7h", 1, 1, 4, 9, 3}})
+    {
+        SCOPED_TRACE(c.what);
+        Street(kMurder, c.own, "Kc Qd 5s 6h", c.opening, false);
+        if (c.opening == 0)
+            table->GetPot().StartBettingRound(0, 3);
+        // Every roll passes; the step-down and reset rolls would end any other mode.
+        RecordedDraws::byRange = {{3, c.raiseDraw}};
+        ASSERT_GT(Seat(0).StudHiLoLevelDropChance(), 0);
+        EXPECT_EQ(DecideStudSplitBet(4, 2, 2), c.expected);
+        EXPECT_EQ(T::studBetMode[0], c.mode);
+        EXPECT_EQ(Seat(0).GetRaiseLevel(), c.level);
     }
 }
 } // namespace

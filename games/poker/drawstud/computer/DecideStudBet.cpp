@@ -1,7 +1,8 @@
 #include "games/poker/drawstud/computer/DecideStudBet.h"
 
 #include "games/poker/drawstud/computer/EstimateStudWinChance.h"
-#include "games/poker/drawstud/computer/StudDraws.h"
+#include "games/poker/drawstud/computer/StudBoardStrength.h"
+#include "games/poker/drawstud/computer/StudDecisionKit.h"
 #include "games/poker/drawstud/computer/StudPersonality.h"
 #include "games/poker/drawstud/computer/StudSeatTables.h"
 #include "games/poker/table/CardMask.h"
@@ -15,29 +16,12 @@ namespace
 {
 using T = StudSeatTables;
 using P = StudPersonality;
+using namespace stud_decision;
 
-enum Action : int32_t
+enum SureMode : int16_t
 {
-    kFold = 0,
-    kCheck = 1,
-    kBet = 2,
-    kCall = 3,
-    kRaise = 4,
-    kDeclined = -1,
-};
-
-enum Mode : int16_t
-{
-    kNormal = 1,
-    kCallingAlong = 2,
-    kValue1 = 3,
-    kValue2 = 4,
-    kValue3 = 5,
     kUnbeatable = 6,
     kNearCertain = 10,
-    kBluff1 = 11,
-    kBluff2 = 12,
-    kBluff3 = 13,
 };
 
 constexpr double kNearCertainShare = 0.99;
@@ -58,26 +42,6 @@ struct Turn
     int32_t blindOpen;
     bool baseball;
 };
-
-int32_t Draw(int64_t n)
-{
-    return StudDraws::Below(n);
-}
-
-bool Chance(int32_t percent)
-{
-    return Draw(100) < percent;
-}
-
-template <typename Visit> void ForEachRival(const Turn& t, Visit visit)
-{
-    for (int32_t k = 0; k < PokerGame::kSeats; ++k)
-    {
-        const PokerPlayer* rival = t.game.GetSeat(k);
-        if (k != t.s && rival && rival->GetStatus() == PokerPlayer::kIn)
-            visit(k, *rival);
-    }
-}
 
 CardSet SeatCards(const Turn& t, const PokerPlayer& seat)
 {
@@ -118,7 +82,8 @@ CardMask UnseenCards(const Turn& t, const CardSet& own)
 void DrawBluffBias(const Turn& t)
 {
     int32_t raises = 0;
-    ForEachRival(t, [&](int32_t, const PokerPlayer& rival)
+    ForEachRival(t.game, t.s,
+                 [&](int32_t, const PokerPlayer& rival)
                  { raises += t.pot.GetRaisesThisHand(rival.GetHandIndex()); });
     const int32_t noise = P::StudNoiseRange(t.me);
     const int32_t x = Draw(P::StudRaiseCaution(t.me) + 1);
@@ -146,65 +111,6 @@ double BehindShare(int32_t s, int32_t k)
     return all > 0 ? T::studRivalBehind[s][k] / all : 0.0;
 }
 
-int16_t NormalBoardStrength(const Turn& t, const CardSet& up, HandValue v)
-{
-    const uint8_t category = v.GetCategory();
-    const int32_t top = v.GetTopRank();
-    switch (t.cardsHeld)
-    {
-        case 3:
-            return top == 14 ? 4 : top == 13 ? 1 : 0;
-        case 4:
-            if (category < HandValue::Pair)
-                return 0;
-            return top >= 11 ? 10 : top >= 7 ? 7 : 5;
-        case 5:
-            if (category == HandValue::ThreeOfAKind)
-                return 10;
-            if (category == HandValue::Pair)
-                return top >= 13 ? 10 : top >= 10 ? 7 : 4;
-            if (up.MaxSuitCount() == 3)
-                return 7;
-            return category == HandValue::HighCard && up.CountStraightGaps() == 0 ? 5 : 0;
-        default:
-            if (category >= HandValue::TwoPair)
-                return 10;
-            if (category == HandValue::Pair)
-                return top >= 13 ? 5 : top >= 10 ? 2 : T::studBoardStrength[t.s];
-            if (up.CountStraightGaps() == 0)
-                return 10;
-            if (up.CountStraightGaps() == 1)
-                return 5;
-            return up.MaxSuitCount() == 4 ? 10 : up.MaxSuitCount() == 3 ? 4 : 0;
-    }
-}
-
-int16_t BaseballBoardStrength(const Turn& t, const CardSet& up, HandValue v)
-{
-    const uint8_t category = v.GetCategory();
-    const bool wild = up.Contains(CardByte::Wild);
-    const bool aces = v.GetTopRank() == 14;
-    switch (t.cardsHeld)
-    {
-        case 3:
-            return wild ? 10 : 0;
-        case 4:
-            if (category < HandValue::Pair)
-                return 0;
-            return wild ? (aces ? 10 : 5) : 3;
-        case 5:
-            if (category >= HandValue::ThreeOfAKind)
-                return aces ? 10 : 8;
-            return category >= HandValue::Pair ? 3 : 0;
-        default:
-            if (category >= HandValue::FourOfAKind)
-                return 10;
-            if (category >= HandValue::ThreeOfAKind)
-                return aces ? 10 : 6;
-            return 0;
-    }
-}
-
 void AnalyseStreet(const Turn& t)
 {
     DrawBluffBias(t);
@@ -228,9 +134,9 @@ void AnalyseStreet(const Turn& t)
             CountOuts(t.s, t.s, own, hiddenFromRivals, ownUp, hidden);
             T::studHiddenStrength[t.s] =
                 Draw(100) < static_cast<int32_t>(100 * BehindShare(t.s, t.s)) ? 1 : 0;
-            const HandValue board = ownUp.Evaluate(HandSwitches::HighHand);
-            T::studBoardStrength[t.s] = t.baseball ? BaseballBoardStrength(t, ownUp, board)
-                                                   : NormalBoardStrength(t, ownUp, board);
+            T::studBoardStrength[t.s] =
+                t.baseball ? StudBoardStrength::Baseball(t.cardsHeld, ownUp)
+                           : StudBoardStrength::High(t.cardsHeld, ownUp, T::studBoardStrength[t.s]);
         }
         else if (other && other->GetStatus() == PokerPlayer::kIn)
             CountOuts(t.s, k, own, unseen, UpCards(t, *other), hidden);
@@ -262,7 +168,8 @@ void StartStreet(const Turn& t)
     {
         const double bound = t.baseball ? kBaseballNearCertainShare : kNearCertainShare;
         bool certain = true;
-        ForEachRival(t, [&](int32_t k, const PokerPlayer&)
+        ForEachRival(t.game, t.s,
+                     [&](int32_t k, const PokerPlayer&)
                      { certain = certain && BehindShare(t.s, k) >= bound; });
         if (certain)
             T::studBetMode[t.s] = kNearCertain;
@@ -270,19 +177,12 @@ void StartStreet(const Turn& t)
     if (t.cardsHeld == 7)
     {
         bool beatable = false;
-        ForEachRival(t, [&](int32_t k, const PokerPlayer&)
+        ForEachRival(t.game, t.s,
+                     [&](int32_t k, const PokerPlayer&)
                      { beatable = beatable || T::studRivalAhead[t.s][k] > 0; });
         if (!beatable)
             T::studBetMode[t.s] = kUnbeatable;
     }
-}
-
-bool EveryRivalCheckedOnce(const Turn& t)
-{
-    bool once = true;
-    ForEachRival(t, [&](int32_t, const PokerPlayer& rival)
-                 { once = once && t.pot.GetChecksThisRound(rival.GetHandIndex()) == 1; });
-    return once;
 }
 
 // A hand nobody can beat bets into checkers, now and then checks to trap.
@@ -290,7 +190,7 @@ int32_t PlayStrong(const Turn& t, int32_t trapRange)
 {
     t.me.SetRaiseLevel(3);
     if (t.pot.MayCheck())
-        return EveryRivalCheckedOnce(t) || Draw(trapRange) != 0 ? kBet : kCheck;
+        return EveryRivalCheckedOnce(t.game, t.pot, t.s) || Draw(trapRange) != 0 ? kBet : kCheck;
     if (!t.pot.MayRaise())
         return kCall;
     if (T::studBetMode[t.s] == kNearCertain && Chance(P::StudStepDownChance(t.me)) &&
@@ -420,34 +320,14 @@ int32_t PlayLevel(const Turn& t, int32_t level)
 
 int32_t Decline(const Turn& t)
 {
-    const int16_t mode = T::studBetMode[t.s];
-    if (!t.pot.MayCheck() && mode >= kBluff1 && mode <= kBluff3)
-        return kFold;
-    if (Chance(P::StudResetChance(t.me)))
-        T::studBetMode[t.s] = kNormal;
-    return t.pot.MayCheck() ? kCheck : kCall;
+    return PassiveTurn(t.pot, T::studBetMode[t.s], P::StudResetChance(t.me));
 }
 
 int32_t BettingLevels(const Turn& t)
 {
-    int32_t level = 0;
-    switch (T::studBetMode[t.s])
-    {
-        case kValue3:
-        case kBluff3:
-            level = 3;
-            break;
-        case kValue2:
-        case kBluff2:
-            level = 2;
-            break;
-        case kValue1:
-        case kBluff1:
-            level = 1;
-            break;
-        default:
-            return Decline(t);
-    }
+    const int32_t level = LevelOfMode(T::studBetMode[t.s]);
+    if (level == 0)
+        return Decline(t);
     const int32_t action = PlayLevel(t, level);
     return action == kDeclined ? Decline(t) : action;
 }
@@ -508,7 +388,7 @@ int32_t ChooseStudBetLevel(int32_t cardsHeld, int32_t seatsLive)
                  0,     game->GetWildRule() == 1};
     int32_t checks = 0;
     int32_t raiser = -1;
-    ForEachRival(t,
+    ForEachRival(t.game, t.s,
                  [&](int32_t k, const PokerPlayer& rival)
                  {
                      if (raiser >= 0)
@@ -542,21 +422,7 @@ int32_t ChooseStudBetLevel(int32_t cardsHeld, int32_t seatsLive)
     else if (raiser >= 0 && T::studHiddenStrength[raiser] == 1)
         for (int32_t& m : margins)
             m = cardsHeld == 4 ? m * 2 : cardsHeld == 5 ? static_cast<int16_t>(3 * m) / 2 : m;
-    constexpr Mode kValue[3] = {kValue1, kValue2, kValue3};
-    constexpr Mode kBluff[3] = {kBluff1, kBluff2, kBluff3};
-    for (int32_t level = 2; level >= 0; --level)
-        if (estimate > base + margins[level] * 0.01)
-        {
-            T::studBetMode[s] = kValue[level];
-            return 1;
-        }
-    for (int32_t level = 2; level >= 0; --level)
-        if (inflated > base + margins[level] * 0.01)
-        {
-            T::studBetMode[s] = kBluff[level];
-            return 1;
-        }
-    return 0;
+    return ChooseLevelMode(estimate, inflated, base, margins, T::studBetMode[s]);
 }
 
 int32_t DecideStudBet(int32_t cardsHeld, int32_t seatsDealt, int32_t seatsLive, int32_t blindOpen)

@@ -34,6 +34,23 @@ struct StudPersonality
     static int StudStepDownChance(const PokerPlayer& p) { return p.StudLevelDropChance(); }
     static int StudResetChance(const PokerPlayer& p) { return p.StudLateNumber(); }
 
+    static int StudSplitNoiseRange(const PokerPlayer& p) { return p.StudHiLoNoiseRange(); }
+    static int StudSplitRaiseCaution(const PokerPlayer& p) { return p.StudHiLoBluffRange(); }
+    static int StudSplitCheckBonus(const PokerPlayer& p) { return p.StudHiLoCallersWeight(); }
+    static int StudSplitBetMargin(const PokerPlayer& p, int level)
+    {
+        return p.StudHiLoLevelThreshold(level);
+    }
+    static int StudSplitMarginNoise(const PokerPlayer& p) { return p.StudHiLoThresholdNoise(); }
+    static int StudSplitCallNoise(const PokerPlayer& p) { return p.StudHiLoLateSpread(); }
+    static int StudSplitKeepCallingChance(const PokerPlayer& p) { return p.StudHiLoLateChance(); }
+    static int StudSplitOpeningGate(const PokerPlayer& p) { return p.StudHiLoSecondSpread(); }
+    static int StudSplitBetChance(const PokerPlayer& p, int level)
+    {
+        return p.StudHiLoRaiseChance(level);
+    }
+    static int StudSplitStepDownChance(const PokerPlayer& p) { return p.StudHiLoLevelDropChance(); }
+    static int StudSplitResetChance(const PokerPlayer& p) { return p.StudHiLoLateNumber(); }
     static double StudSplitStealThreshold(const PokerPlayer& p)
     {
         return p.StudHiLoWinChanceScale();
