@@ -386,20 +386,8 @@ int32_t ChooseStudBetLevel(int32_t cardsHeld, int32_t seatsLive)
         return 0;
     const Turn t{*game, game->GetPot(),          *me, s, cardsHeld, 0, seatsLive,
                  0,     game->GetWildRule() == 1};
-    int32_t checks = 0;
     int32_t raiser = -1;
-    ForEachRival(t.game, t.s,
-                 [&](int32_t k, const PokerPlayer& rival)
-                 {
-                     if (raiser >= 0)
-                         return;
-                     checks += t.pot.GetChecksThisRound(rival.GetHandIndex());
-                     if (t.pot.GetRaisesThisRound(rival.GetHandIndex()) > 0)
-                     {
-                         raiser = k;
-                         checks = 0;
-                     }
-                 });
+    const int32_t checks = ChecksBeforeRaise(t.game, t.pot, s, raiser);
     const int32_t r = Draw(P::StudCheckBonus(*me) + 1);
     const int32_t e1 = Draw(T::studBoardStrength[s]);
     const int32_t e2 = Draw(5);

@@ -432,21 +432,8 @@ int32_t ChooseStudSplitBetLevel(int32_t cardsHeld, int32_t seatsLive)
                  seatsLive,
                  game->GetSplitRule(),
                  game->GetWildRule() == 2};
-    int32_t checks = 0;
     int32_t raiser = -1;
-    ForEachRival(t.game, t.s,
-                 [&](int32_t k, const PokerPlayer& rival)
-                 {
-                     if (raiser >= 0)
-                         return;
-                     if (t.pot.GetRaisesThisRound(rival.GetHandIndex()) > 0)
-                     {
-                         raiser = k;
-                         checks = 0;
-                         return;
-                     }
-                     checks += t.pot.GetChecksThisRound(rival.GetHandIndex());
-                 });
+    const int32_t checks = ChecksBeforeRaise(t.game, t.pot, s, raiser);
     double e = T::studWinEstimate[s];
     int32_t b = Draw(P::StudSplitCheckBonus(*me) + 1);
     if (t.rule == kQueenInHole)

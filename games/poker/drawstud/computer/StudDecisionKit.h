@@ -107,6 +107,29 @@ inline int32_t ChooseLevelMode(double estimate, double inflated, double fair,
     return 0;
 }
 
+// The rivals' checks this round, in seat order, up to the first rival that has bet or raised:
+// that rival becomes the raiser and the count starts again from nothing (raiser -1 when none).
+inline int32_t ChecksBeforeRaise(const PokerGame& game, const PokerPot& pot, int32_t s,
+                                 int32_t& raiser)
+{
+    int32_t checks = 0;
+    raiser = -1;
+    ForEachRival(game, s,
+                 [&](int32_t k, const PokerPlayer& rival)
+                 {
+                     if (raiser >= 0)
+                         return;
+                     if (pot.GetRaisesThisRound(rival.GetHandIndex()) > 0)
+                     {
+                         raiser = k;
+                         checks = 0;
+                         return;
+                     }
+                     checks += pot.GetChecksThisRound(rival.GetHandIndex());
+                 });
+    return checks;
+}
+
 inline bool EveryRivalCheckedOnce(const PokerGame& game, const PokerPot& pot, int32_t s)
 {
     bool once = true;
