@@ -1,4 +1,5 @@
 #include "games/poker/drawstud/computer/DecideBaseballPotMatch.h"
+#include "games/poker/drawstud/computer/DecideFiveCardStudBet.h"
 #include "games/poker/drawstud/computer/DecideStudBet.h"
 #include "games/poker/drawstud/computer/DecideStudSplitBet.h"
 #include "games/poker/drawstud/computer/EstimateStudSplitWinChance.h"
@@ -629,6 +630,56 @@ TEST_F(DecideStudBetTest, MurdersAceOfSpadesSetsTheSplitModes)
         EXPECT_EQ(T::studBetMode[0], c.mode);
         EXPECT_EQ(Seat(0).GetRaiseLevel(), c.level);
     }
+}
+// Five-card stud's last card: when no rival's hole card can beat the seat it raises a bet and
+// bets into a check, trapping with a check one time in eight against a rival yet to check.
+TEST_F(DecideStudBetTest, FiveCardStudLastStreetUnbeatable)
+{
+    struct Case
+    {
+        const char* what;
+        int32_t opening;
+        bool checkedOnce;
+        uint32_t trapDraw;
+        int32_t expected;
+    };
+    for (const Case& c : {Case{"raise", 1, false, 0, 4}, Case{"trap", 0, false, 0, 1},
+                          Case{"bet", 0, false, 1, 2}, Case{"bet into a check", 0, true, 0, 2}})
+    {
+        SCOPED_TRACE(c.what);
+        Street(kFiveCardStud, "As Ah Ad Ac Kd", "2c 3h 7d 9s Jc", c.opening, false);
+        if (c.opening == 0 && !c.checkedOnce)
+            table->GetPot().StartBettingRound(0, 3);
+        RecordedDraws::byRange = {{8, c.trapDraw}};
+        EXPECT_EQ(DecideFiveCardStudBet(5, 2, 2), c.expected);
+        EXPECT_EQ(T::studBetMode[0], 6);
+        EXPECT_EQ(Seat(0).GetRaiseLevel(), 3);
+    }
+}
+
+// Alone, the estimate is the hand's optimism; a rival's board that reaches further with one
+// more card is flagged, and its hole cards that beat the seat cut the estimate.
+TEST_F(DecideStudBetTest, FiveCardStudEstimateAndTheBetterBoardFlag)
+{
+    SitAt(kFiveCardStud);
+    Hand(0, "2c 7d 9h Kc");
+    T::studAiPlayer = &Seat(0);
+    T::studEstimateScale[0] = 0.9;
+    T::studCompletionCounts[0] = {0, 0, 0, 0, 0, 0, 0, 0, 10, 10};
+    for (auto& row : T::studSuspicion)
+        row.fill(0.0);
+    EXPECT_DOUBLE_EQ(EstimateFiveCardStudWinChance(4, 2), 0.9);
+    EXPECT_EQ(T::studRivalShowsBetter[0], 0);
+
+    Hand(1, "3c Ah Ad Qs");
+    StudLookAhead::studBestWithOneMore[0] = HandValue().Set(HandValue::Pair, 13, 0, 0, 0, 0);
+    StudLookAhead::studBestWithOneMore[1] =
+        HandValue().Set(HandValue::ThreeOfAKind, 14, 0, 0, 0, 0);
+    T::studRivalAhead[0][1] = 30;
+    T::studRivalTie[0][1] = 0;
+    T::studRivalBehind[0][1] = 10;
+    EXPECT_DOUBLE_EQ(EstimateFiveCardStudWinChance(4, 2), 0.9 * (1 - 0.75));
+    EXPECT_EQ(T::studRivalShowsBetter[0], 1);
 }
 } // namespace
 } // namespace poker_table

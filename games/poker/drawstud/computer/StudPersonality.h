@@ -34,6 +34,63 @@ struct StudPersonality
     static int StudStepDownChance(const PokerPlayer& p) { return p.StudLevelDropChance(); }
     static int StudResetChance(const PokerPlayer& p) { return p.StudLateNumber(); }
 
+    static int FiveCardStudNoiseRange(const PokerPlayer& p) { return p.FiveCardStudNoiseRange(); }
+    static int FiveCardStudRaiseCaution(const PokerPlayer& p) { return p.FiveCardStudBluffRange(); }
+    static double FiveCardStudStealThreshold(const PokerPlayer& p)
+    {
+        return p.FiveCardStudWinChanceScale();
+    }
+    static double FiveCardStudObservedStealRate(const PokerPlayer& p, int chair, int seats)
+    {
+        return p.FiveCardStudOpponentActionRate(chair, seats, Tournament());
+    }
+    static double FiveCardStudPastRaiseWeight(const PokerPlayer& p)
+    {
+        return p.FiveCardStudActionWeight1();
+    }
+    static double FiveCardStudPastCallWeight(const PokerPlayer& p)
+    {
+        return p.FiveCardStudActionWeight2();
+    }
+    static double FiveCardStudRoundRaiseWeight(const PokerPlayer& p)
+    {
+        return p.FiveCardStudActionWeight3();
+    }
+    static double FiveCardStudRoundCallWeight(const PokerPlayer& p)
+    {
+        return p.FiveCardStudActionWeight4();
+    }
+    static int FiveCardStudCallNoise(const PokerPlayer& p) { return p.FiveCardStudLateSpread(); }
+    static int FiveCardStudKeepCallingChance(const PokerPlayer& p)
+    {
+        return p.FiveCardStudLateChance();
+    }
+    static int FiveCardStudCheckBonus(const PokerPlayer& p)
+    {
+        return p.FiveCardStudCallersWeight();
+    }
+    static int FiveCardStudBetMargin(const PokerPlayer& p, int level)
+    {
+        return p.FiveCardStudLevelThreshold(level);
+    }
+    static int FiveCardStudMarginNoise(const PokerPlayer& p)
+    {
+        return p.FiveCardStudThresholdNoise();
+    }
+    static int FiveCardStudBetChance(const PokerPlayer& p, int level)
+    {
+        return p.FiveCardStudRaiseChance(level);
+    }
+    static int FiveCardStudStepDownChance(const PokerPlayer& p)
+    {
+        return p.FiveCardStudLevelDropChance();
+    }
+    static int FiveCardStudResetChance(const PokerPlayer& p) { return p.FiveCardStudLateNumber(); }
+    static int FiveCardStudThirdCardGate(const PokerPlayer& p)
+    {
+        return p.FiveCardStudSecondSpread();
+    }
+
     static int StudSplitNoiseRange(const PokerPlayer& p) { return p.StudHiLoNoiseRange(); }
     static int StudSplitRaiseCaution(const PokerPlayer& p) { return p.StudHiLoBluffRange(); }
     static int StudSplitCheckBonus(const PokerPlayer& p) { return p.StudHiLoCallersWeight(); }

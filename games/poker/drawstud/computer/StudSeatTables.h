@@ -41,6 +41,8 @@ struct StudSeatTables
     static inline PerSeat<int32_t> studRivalShowsAceOfSpades{};
     static inline PerSeat<double> studHighShareEstimate{};
     static inline PerSeat<double> studSecondShareEstimate{};
+    // Five-card stud: some rival's up cards reach further with one more card than the seat's.
+    static inline PerSeat<int32_t> studRivalShowsBetter{};
     // Cards held when the seat was last asked to match the pot for a three showing; -1 none.
     static inline PerSeat<int16_t> studPotMatchStreet{-1, -1, -1, -1, -1, -1, -1, -1};
 
