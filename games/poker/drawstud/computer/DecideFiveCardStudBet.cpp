@@ -306,19 +306,7 @@ int32_t DecideFiveCardStudBet(int32_t cardsHeld, int32_t seatsDealt, int32_t sea
         T::studAnalysedStreet[s] = static_cast<int16_t>(cardsHeld);
         T::studEstimateLive[s] = static_cast<int16_t>(seatsLive);
         if (cardsHeld == 2)
-        {
-            int32_t scale = 60;
-            for (int32_t i = 0; i < 4; ++i)
-                scale += Draw(21);
-            T::studEstimateScale[s] = scale * 0.01;
-            for (int32_t k = 0; k < PokerGame::kSeats; ++k)
-            {
-                int32_t suspicion = 25;
-                for (int32_t i = 0; i < 3; ++i)
-                    suspicion += Draw(51);
-                T::studSuspicion[s][k] = suspicion * 0.01;
-            }
-        }
+            DrawHandReadings(s, 60, 4, false);
         T::studWinEstimate[s] = EstimateFiveCardStudWinChance(cardsHeld, seatsDealt);
         mode = kNormal;
         bool beatable = false;

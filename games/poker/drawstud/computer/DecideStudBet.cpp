@@ -149,19 +149,7 @@ void StartStreet(const Turn& t)
     T::studAnalysedStreet[t.s] = static_cast<int16_t>(t.cardsHeld);
     T::studEstimateLive[t.s] = static_cast<int16_t>(t.seatsLive);
     if (t.cardsHeld == 3)
-    {
-        int32_t scale = 60;
-        for (int32_t i = 0; i < 4; ++i)
-            scale += Draw(21);
-        T::studEstimateScale[t.s] = scale * 0.01;
-        for (int32_t k = 0; k < PokerGame::kSeats; ++k)
-        {
-            int32_t suspicion = 25;
-            for (int32_t i = 0; i < 3; ++i)
-                suspicion += Draw(51);
-            T::studSuspicion[t.s][k] = suspicion * 0.01;
-        }
-    }
+        DrawHandReadings(t.s, 60, 4, false);
     T::studWinEstimate[t.s] = EstimateStudWinChance(t.cardsHeld, t.seatsDealt);
     T::studBetMode[t.s] = kNormal;
     if (t.cardsHeld >= 5)

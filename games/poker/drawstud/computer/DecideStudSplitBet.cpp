@@ -248,19 +248,7 @@ void StartStreet(const Turn& t)
     T::studAnalysedStreet[t.s] = static_cast<int16_t>(t.cardsHeld);
     T::studEstimateLive[t.s] = static_cast<int16_t>(t.seatsLive);
     if (t.cardsHeld == 3)
-    {
-        int32_t scale = 70;
-        for (int32_t i = 0; i < 3; ++i)
-            scale += Draw(21);
-        T::studEstimateScale[t.s] = scale / 100.0;
-        for (int32_t j = 0; j < PokerGame::kSeats; ++j)
-        {
-            int32_t suspicion = 25;
-            for (int32_t i = 0; i < 3; ++i)
-                suspicion += Draw(51);
-            T::studSuspicion[t.s][j] = suspicion / 100.0;
-        }
-    }
+        DrawHandReadings(t.s, 70, 3, true);
     T::studWinEstimate[t.s] = EstimateStudSplitWinChance(t.cardsHeld, t.seatsDealt);
     int16_t& mode = T::studBetMode[t.s];
     mode = kNormal;

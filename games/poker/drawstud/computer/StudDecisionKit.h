@@ -1,6 +1,7 @@
 #pragma once
 
 #include "games/poker/drawstud/computer/StudDraws.h"
+#include "games/poker/drawstud/computer/StudSeatTables.h"
 #include "games/poker/table/CardByte.h"
 #include "games/poker/table/PokerGame.h"
 #include "games/poker/table/PokerPlayer.h"
@@ -73,6 +74,25 @@ template <typename Visit> void ForEachRival(const PokerGame& game, int32_t s, Vi
         const PokerPlayer* rival = game.GetSeat(k);
         if (k != s && rival && rival->GetStatus() == PokerPlayer::kIn)
             visit(k, *rival);
+    }
+}
+
+// The first betting round of a hand: the seat's optimism for the hand (base + `draws` draws of
+// up to 20, in hundredths) and how far it trusts each seat's habit of stealing pots. The split
+// games divide by 100 where the others multiply by 0.01; the two can differ in the last bit.
+inline void DrawHandReadings(int32_t s, int32_t base, int32_t draws, bool divide)
+{
+    const auto hundredths = [divide](int32_t n) { return divide ? n / 100.0 : n * 0.01; };
+    int32_t scale = base;
+    for (int32_t i = 0; i < draws; ++i)
+        scale += Draw(21);
+    StudSeatTables::studEstimateScale[s] = hundredths(scale);
+    for (int32_t k = 0; k < PokerGame::kSeats; ++k)
+    {
+        int32_t suspicion = 25;
+        for (int32_t i = 0; i < 3; ++i)
+            suspicion += Draw(51);
+        StudSeatTables::studSuspicion[s][k] = hundredths(suspicion);
     }
 }
 
