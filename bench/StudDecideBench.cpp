@@ -1,9 +1,12 @@
-// One seven-card stud decision on seventh street with the street analysis run afresh: the
-// completions of the seat's own hand and three hidden cards for every rival, at a full table of
-// seven and heads-up, plain and with Baseball's wild cards. Figures: time per decision.
+// One decision of each stud decider on its heaviest street, the street analysis run afresh:
+// seventh street for seven-card stud (plain and Baseball) and the split games (hi-lo and High
+// Chicago), three hidden cards for every rival; five-card stud's first round, three cards to come.
+// Full table and heads-up. Figures: time per decision.
 
 #include "bench/BenchCasino.h"
+#include "games/poker/drawstud/computer/DecideFiveCardStudBet.h"
 #include "games/poker/drawstud/computer/DecideStudBet.h"
+#include "games/poker/drawstud/computer/DecideStudSplitBet.h"
 #include "games/poker/drawstud/computer/StudSeatTables.h"
 #include "games/poker/room/DealDialog.h"
 #include "games/poker/room/RoomPoker.h"
@@ -16,11 +19,20 @@
 namespace
 {
 constexpr int32_t kFrameLimit = 20000;
-constexpr int32_t kSevenCardStud = 3;
-constexpr int32_t kBaseball = 16;
+enum Decider : int32_t
+{
+    kSevenCardStud,
+    kBaseball,
+    kHiLo,
+    kHighChicago,
+    kFiveCardStud,
+};
+// The game id and the cards held at each decider's heaviest street.
+constexpr int32_t kGameIds[] = {3, 16, 4, 17, 15};
+constexpr int32_t kCardsHeld[] = {7, 7, 7, 7, 2};
 
-// Seven cards to each of the first `seats` seats from a shuffled deck, the pot opened.
-void DealSeventhStreet(PokerGame& table, int32_t gameId, int32_t seats)
+// `cards` cards to each of the first `seats` seats from a shuffled deck, the pot opened.
+void DealStreet(PokerGame& table, int32_t gameId, int32_t seats, int32_t cards)
 {
     table.SetGame(gameId);
     table.GatherCards(1);
@@ -32,7 +44,7 @@ void DealSeventhStreet(PokerGame& table, int32_t gameId, int32_t seats)
         const bool in = chair < seats;
         seat->SetStatus(in ? PokerPlayer::kIn : PokerPlayer::kOut);
         seat->SetHandIndex(in ? chair : -1);
-        for (int32_t card = 0; in && card < 7; ++card)
+        for (int32_t card = 0; in && card < cards; ++card)
             seat->AddCard(table.GetDeck()->CardAt(next++));
     }
     PokerPot& pot = table.GetPot();
@@ -44,7 +56,7 @@ void DealSeventhStreet(PokerGame& table, int32_t gameId, int32_t seats)
     table.SetCurrentSeat(0);
 }
 
-void BM_StudDecisionOnSeventhStreet(benchmark::State& state)
+void BM_StudDecision(benchmark::State& state)
 {
     BenchCasino casino("tavrin-stud-decide-bench", false);
     casino.Enter(RoomPoker::kRoomNumber);
@@ -55,11 +67,20 @@ void BM_StudDecisionOnSeventhStreet(benchmark::State& state)
         casino.NextFrame();
     PokerGame& table = *ThePokerGame;
     const auto seats = static_cast<int32_t>(state.range(0));
-    DealSeventhStreet(table, state.range(1) ? kBaseball : kSevenCardStud, seats);
+    const auto decider = static_cast<int32_t>(state.range(1));
+    const int32_t cards = kCardsHeld[decider];
+    DealStreet(table, kGameIds[decider], seats, cards);
     for (auto _ : state)
     {
         StudSeatTables::studAnalysedStreet[0] = -1;
-        benchmark::DoNotOptimize(DecideStudBet(7, seats, seats, 1));
+        int32_t action;
+        if (decider == kFiveCardStud)
+            action = DecideFiveCardStudBet(cards, seats, seats);
+        else if (decider == kHiLo || decider == kHighChicago)
+            action = DecideStudSplitBet(cards, seats, seats);
+        else
+            action = DecideStudBet(cards, seats, seats, 1);
+        benchmark::DoNotOptimize(action);
     }
     state.SetLabel(
 #ifdef NDEBUG
@@ -69,11 +90,14 @@ void BM_StudDecisionOnSeventhStreet(benchmark::State& state)
 #endif
     );
 }
-BENCHMARK(BM_StudDecisionOnSeventhStreet)
-    ->ArgNames({"seats", "wild"})
-    ->Args({7, 0})
-    ->Args({2, 0})
-    ->Args({7, 1})
-    ->Args({2, 1})
+void DeciderArgs(benchmark::internal::Benchmark* bench)
+{
+    for (int32_t decider = kSevenCardStud; decider <= kFiveCardStud; ++decider)
+        for (int32_t seats : {7, 2})
+            bench->Args({seats, decider});
+}
+BENCHMARK(BM_StudDecision)
+    ->ArgNames({"seats", "decider"})
+    ->Apply(DeciderArgs)
     ->Unit(benchmark::kMillisecond);
 } // namespace
