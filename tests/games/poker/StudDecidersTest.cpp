@@ -681,5 +681,27 @@ TEST_F(DecideStudBetTest, FiveCardStudEstimateAndTheBetterBoardFlag)
     EXPECT_DOUBLE_EQ(EstimateFiveCardStudWinChance(4, 2), 0.9 * (1 - 0.75));
     EXPECT_EQ(T::studRivalShowsBetter[0], 1);
 }
+// Below the pot odds a seat folds, unless it paid Baseball's pot match on this street: then it
+// mostly calls along for the rest of the street.
+TEST_F(DecideStudBetTest, APotMatchOnTheStreetKeepsAWeakSeatCalling)
+{
+    struct Case
+    {
+        int16_t matchedStreet;
+        uint32_t stayDraw;
+        int32_t expected;
+        int16_t mode;
+    };
+    for (const Case& c : {Case{-1, 1, 0, 1}, Case{5, 1, 3, 2}, Case{5, 0, 0, 1}})
+    {
+        SCOPED_TRACE(c.matchedStreet * 10 + static_cast<int32_t>(c.stayDraw));
+        Street(kBaseball, "2c 7d 4h 8s 5c", "Kc Qd Ac Ad Ah", 50, false);
+        T::studPotMatchStreet[0] = c.matchedStreet;
+        RecordedDraws::byRange = {{5, c.stayDraw}};
+        EXPECT_EQ(DecideStudBet(5, 2, 2, 1), c.expected);
+        EXPECT_LT(T::studWinEstimate[0], 0.5);
+        EXPECT_EQ(T::studBetMode[0], c.mode);
+    }
+}
 } // namespace
 } // namespace poker_table
