@@ -270,8 +270,12 @@ PokerPlayer* PokerGame::GetSeat(int32_t chair) const
 
 int32_t PokerGame::FindSeatIndex(int32_t seatNumber) const
 {
+    // The pot's seat numbers are the hand's; a seat out of the hand holds -1, which no pot answer
+    // may reach.
+    if (seatNumber < 0)
+        return -1;
     for (int32_t i = 0; i < kSeats; ++i)
-        if (seats[i] && seatNumber >= 0 && seats[i]->GetHandIndex() == seatNumber)
+        if (seats[i] && seats[i]->GetHandIndex() == seatNumber)
             return i;
     return -1;
 }
