@@ -30,12 +30,12 @@ BlackjackORVO* BlackjackORVO::current = nullptr;
 namespace
 {
 constexpr int32_t kStakes[] = {25, 100, 500, 2500};
-constexpr int32_t kNoAction = -1;
-constexpr int32_t kStand = 0;
-constexpr int32_t kHit = 1;
-constexpr int32_t kDouble = 2;
-constexpr int32_t kSplit = 3;
-constexpr int32_t kSurrender = 4;
+constexpr int32_t kNoAction = BlackjackORVO::kNoAction;
+constexpr int32_t kStand = BlackjackORVO::kStandAction;
+constexpr int32_t kHit = BlackjackORVO::kHitAction;
+constexpr int32_t kDouble = BlackjackORVO::kDoubleAction;
+constexpr int32_t kSplit = BlackjackORVO::kSplitAction;
+constexpr int32_t kSurrender = BlackjackORVO::kSurrenderAction;
 constexpr int32_t kBetChipSound = 100001;
 constexpr uint32_t kYesNoFlags = 0x2004;
 constexpr uint32_t kOutOfDateFlags = 0x2030;
@@ -595,7 +595,8 @@ void BlackjackORVO::DoRequestBet(const BjPlayRecord& play)
     CasinoRoom* room = CasinoRoom::Current();
     if (room && room->GetChipControls())
         room->GetChipControls()->DisableAll();
-    if (play.value != 0 && own >= 0 && !state.seats[own].didIt)
+    // A seat whose bet was echoed keeps it when the betting closes.
+    if (play.value != 0 && own >= 0 && state.seats[own].bet <= 0)
         SendBet(0);
 }
 

@@ -21,6 +21,16 @@ public:
     static constexpr int32_t kFlatCardsPicture = 2013;
     static constexpr int32_t kNextRoundDelay = 200;
 
+    enum Action : int32_t
+    {
+        kNoAction = -1,
+        kStandAction,
+        kHitAction,
+        kDoubleAction,
+        kSplitAction,
+        kSurrenderAction
+    };
+
     enum Kind : uint8_t
     {
         kSeatRecord = 64,

@@ -15,7 +15,6 @@
 namespace
 {
 constexpr int32_t kDealPause = 1500;
-constexpr int32_t kSplit = 3;
 } // namespace
 
 void BlackjackORVO::DoRequestDeal(const BjPlayRecord& play)
@@ -109,7 +108,7 @@ void BlackjackORVO::SplitSeatHand(int32_t seat)
     BjPlayer* player = Seat(seat);
     if (!player)
         return;
-    player->action = kSplit;
+    player->action = kSplitAction;
     if (BjBetArea* circle = player->GetCircle())
         circle->ApplyAction(*player);
     player->GetHand().Split();
