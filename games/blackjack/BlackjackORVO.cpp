@@ -410,7 +410,7 @@ void BlackjackORVO::RebuildBets()
             continue;
         player->SetBet(MakeMoney(record.bet, 0));
         if (record.bet > 0)
-            circle->PlaceBet(1, player->GetBet(), 0, 0);
+            circle->Bet(0).SetAmount(player->GetBet());
         for (int32_t split = 1; split < BjSeatRecord::kHands; ++split)
             if (record.hands[split][0] != 0)
             {
@@ -620,7 +620,7 @@ void BlackjackORVO::DoBet(const BjPlayRecord& play)
     if (!player || !player->GetCircle())
         return;
     player->SetBet(MakeMoney(record.bet, 0));
-    player->GetCircle()->PlaceBet(1, player->GetBet(), 0, 0);
+    player->GetCircle()->Bet(0).SetAmount(player->GetBet());
     if (TheGame)
         TheGame->GetEffectsSound()->Play(kBetChipSound);
     ShowSeatBank(seat);

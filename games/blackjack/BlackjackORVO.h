@@ -18,7 +18,6 @@ class BlackjackORVO : public ClientORVO
 {
 public:
     static constexpr int32_t kGameNumber = 5;
-    static constexpr int32_t kFlatCardsPicture = 2013;
     static constexpr int32_t kNextRoundDelay = 200;
 
     enum Action : int32_t
