@@ -84,7 +84,10 @@ TEST_F(BlackjackORVOTableTest, TheDealShowsEachPresentSeatThenTheDealerWithTheHo
     BjTableState state = Shoe({Card(9), Card(4), Card(5), Card(12)});
     state.phase = BjTableState::kBetting;
     state.seats[2] = Seated(2, 500, 10);
+    state.seats[2].serverFlag = 1;
     Server(BlackjackORVO::kState, state.Bytes());
+    EXPECT_EQ(core.GetSeatPlaqueFlag(Seat(2).GetCharacter()), 1) << "the name plaque's colour";
+    EXPECT_EQ(core.GetSeatPlaqueFlag(Seat(1).GetCharacter()), 0);
     Play(BjPlayRecord::kRequestDeal, 0, {2});
     EXPECT_FALSE(Table().IsReadyForMessages()) << "the deal script runs first";
     std::vector<int32_t> order;
