@@ -1,13 +1,11 @@
 // Random table states, seat records and play messages from the game server's slot, handed to the
 // on-line blackjack adapter one after another: nothing may crash or read past a record, and
 // whatever arrives, the kept table state stays within its ranges and no bank goes below zero.
-#include "engine/kel/kelGame.h"
-#include "engine/platform/SystemMessageBox.h"
-#include "engine/platform/headless/HeadlessPlatform.h"
+#include "fuzz/FuzzBytes.h"
 #include "fuzz/FuzzRequire.h"
+#include "fuzz/FuzzScene.h"
 #include "games/blackjack/BlackjackORVO.h"
 #include "online/ORVO.h"
-#include "tests/engine/kel/SceneApplication.h"
 #include "tests/online/FakeNetwork.h"
 
 #include <cstdint>
@@ -19,35 +17,8 @@ namespace
 using test_support::FakeLinker;
 using test_support::FakeService;
 
-class Bytes
-{
-public:
-    Bytes(const uint8_t* data, size_t size) : data(data), size(size) {}
-    uint8_t Next() { return at < size ? data[at++] : 0; }
-    bool Empty() const { return at >= size; }
-
-private:
-    const uint8_t* data;
-    size_t size;
-    size_t at = 0;
-};
-
-struct Loop
-{
-    Loop()
-    {
-        MakeScratchProgramFolder("tavrin-bj-adapter");
-        SetPlatform(&platform);
-        application = new SceneApplication;
-        game = new SceneGame;
-        TheGame = game;
-        SetMessageBoxHandler([](const char*, const char*, uint32_t) { return int32_t{IDYES}; });
-    }
-
-    HeadlessPlatform platform;
-    SceneApplication* application = nullptr;
-    SceneGame* game = nullptr;
-};
+using Bytes = FuzzBytes;
+using Loop = FuzzScene<IDYES>;
 
 // A record of the kind's size most of the time, so the handlers are reached, else any size.
 std::vector<uint8_t> NextRecord(Bytes& input, uint8_t kind)
@@ -94,7 +65,7 @@ void RequireInRange(const BjTableState& state)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static Loop loop;
+    static Loop loop("tavrin-bj-adapter");
     Bytes input(data, size);
     FakeService service;
     service.ownPlayer = input.Next() % 5;

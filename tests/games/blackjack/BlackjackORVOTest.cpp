@@ -4,8 +4,7 @@
 #include "engine/platform/SystemMessageBox.h"
 #include "online/NetworkLibrary.h"
 #include "online/ORVO.h"
-#include "tests/online/FakeNetwork.h"
-#include "tests/support/HeadlessFixture.h"
+#include "tests/online/FakeSessionTest.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -15,9 +14,6 @@
 // and what it sends back.
 namespace
 {
-using test_support::FakeLinker;
-using test_support::FakeService;
-
 constexpr uint8_t Card(int32_t rankLessOne, int32_t suit = 0)
 {
     return static_cast<uint8_t>((suit + 1) << 4 | rankLessOne);
@@ -30,14 +26,6 @@ constexpr uint8_t kEight = Card(7);
 constexpr uint8_t kTen = Card(9);
 constexpr uint8_t kKing = Card(12);
 constexpr int32_t kOwn = 1;
-
-std::vector<std::string> boxes;
-int32_t boxAnswer = IDYES;
-int32_t RecordBox(const char* text, const char*, uint32_t)
-{
-    boxes.emplace_back(text);
-    return boxAnswer;
-}
 
 BjSeatRecord Seated(int32_t seat, int32_t bank, int32_t bet = 0)
 {
@@ -62,18 +50,12 @@ std::vector<uint8_t> Play(uint32_t subKind, int32_t value, std::initializer_list
     return {bytes.begin(), bytes.end()};
 }
 
-class BlackjackORVOTest : public test_support::HeadlessTest
+class BlackjackORVOTest : public test_support::FakeSessionTest
 {
 protected:
     void SetUp() override
     {
-        HeadlessTest::SetUp();
-        MakeApplication();
-        gamePointer = std::make_unique<kelGame>();
-        TheGame = gamePointer.get();
-        SetNetworkLinker(&linker);
-        SetMessageBoxHandler(RecordBox);
-        boxes.clear();
+        FakeSessionTest::SetUp();
         boxAnswer = IDYES;
         service.ownPlayer = kOwn;
         service.names = {"Ann", "Bob"};
@@ -91,11 +73,8 @@ protected:
     void TearDown() override
     {
         core.reset();
-        gamePointer.reset();
         OutOfDateVersion = 0;
-        SetMessageBoxHandler(nullptr);
-        SetNetworkLinker(nullptr);
-        HeadlessTest::TearDown();
+        FakeSessionTest::TearDown();
     }
 
     void Server(uint8_t kind, std::span<const uint8_t> data)
@@ -137,9 +116,6 @@ protected:
 
     const BjSeatRecord& Own() const { return adapter->GetState().seats[kOwn]; }
 
-    FakeService service;
-    FakeLinker linker{service};
-    std::unique_ptr<kelGame> gamePointer;
     std::unique_ptr<ORVO> core;
     BlackjackORVO* adapter = nullptr;
 };
