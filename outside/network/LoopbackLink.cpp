@@ -128,12 +128,19 @@ bool LoopbackLink::Read()
             return false;
         if (got < 0)
             return WouldBlock() || errno == ENOTCONN;
-        if (!reader.Feed({buffer, static_cast<size_t>(got)}))
+        if (!Feed({buffer, static_cast<size_t>(got)}))
             return false;
-        FrameReader::Frame frame;
-        while (reader.Next(frame))
-            Handle(frame);
     }
+}
+
+bool LoopbackLink::Feed(std::span<const uint8_t> bytes)
+{
+    if (!reader.Feed(bytes))
+        return false;
+    FrameReader::Frame frame;
+    while (reader.Next(frame))
+        Handle(frame);
+    return true;
 }
 
 void LoopbackLink::Handle(const FrameReader::Frame& frame)

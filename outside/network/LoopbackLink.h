@@ -37,6 +37,9 @@ public:
     // The next record from a slot (a player 0-7, the server 8), null when none waits.
     const std::vector<uint8_t>* Peek(int32_t slot) const;
     std::vector<uint8_t> Take(int32_t slot);
+    // Bytes of the server's stream as they came; false once it is broken.
+    bool Feed(std::span<const uint8_t> bytes);
+    bool IsSeated() const { return link == Link::Seated; }
     // The server's last refusal, empty when none came.
     const std::string& Refusal() const { return refusal; }
 
