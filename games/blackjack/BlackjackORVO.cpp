@@ -23,23 +23,15 @@
 #include "online/RoomORVO.h"
 
 #include <algorithm>
-#include <cstring>
 
 BlackjackORVO* BlackjackORVO::current = nullptr;
 
 namespace
 {
 constexpr int32_t kStakes[] = {25, 100, 500, 2500};
-constexpr int32_t kNoAction = BlackjackORVO::kNoAction;
-constexpr int32_t kStand = BlackjackORVO::kStandAction;
-constexpr int32_t kHit = BlackjackORVO::kHitAction;
-constexpr int32_t kDouble = BlackjackORVO::kDoubleAction;
-constexpr int32_t kSplit = BlackjackORVO::kSplitAction;
-constexpr int32_t kSurrender = BlackjackORVO::kSurrenderAction;
 constexpr int32_t kBetChipSound = 100001;
 constexpr uint32_t kYesNoFlags = 0x2004;
 constexpr uint32_t kOutOfDateFlags = 0x2030;
-constexpr int32_t kYes = 6;
 
 // Result byte 2 to 7 as the hand's marker.
 constexpr int16_t kResultMarkers[] = {
@@ -414,14 +406,14 @@ void BlackjackORVO::RebuildBets()
         for (int32_t split = 1; split < BjSeatRecord::kHands; ++split)
             if (record.hands[split][0] != 0)
             {
-                player->action = kSplit;
+                player->action = kSplitAction;
                 circle->ApplyAction(*player);
             }
         for (int32_t split = 0; split < BjSeatRecord::kHands; ++split)
             if (record.hands[split][0] != 0 && record.doubled[split])
             {
                 player->GetHand().SetCurrent(split);
-                player->action = kDouble;
+                player->action = kDoubleAction;
                 circle->ApplyAction(*player);
             }
         player->action = kNoAction;
@@ -648,7 +640,7 @@ void BlackjackORVO::DoRequestInsurance(const BjPlayRecord& play)
     BjSeatRecord& record = state.seats[own];
     const bool take =
         CanAffordInsurance(record) && ShowMessageBox(nullptr, "Do you want to take Insurance?",
-                                                     "Insurance?", kYesNoFlags) == kYes;
+                                                     "Insurance?", kYesNoFlags) == IDYES;
     record.didIt = 1;
     record.insurance = take ? 1 : 0;
     SendPlay(BjPlayRecord::kInsurance, take ? 1 : 0);
@@ -772,19 +764,19 @@ void BlackjackORVO::DoAction(const BjPlayRecord& play)
             if (TheBj)
                 TheBj->StartAction();
             return;
-        case kStand:
+        case kStandAction:
             record.result[before] = BjSeatRecord::kFinished;
             MoveToLowerOpenHand(seat);
             if (player)
                 player->GetHand().FinishHand();
             finished = true;
             break;
-        case kHit:
+        case kHitAction:
             DealToSeat(seat);
             BustOrFinish(seat, false);
             finished = record.currentHand != before;
             break;
-        case kDouble:
+        case kDoubleAction:
             record.doubled[before] = 1;
             PayFromRecord(record, int64_t{std::max(record.bet, 0)} * 100);
             if (player && player->GetCircle())
@@ -793,7 +785,7 @@ void BlackjackORVO::DoAction(const BjPlayRecord& play)
             BustOrFinish(seat, true);
             finished = true;
             break;
-        case kSplit:
+        case kSplitAction:
             if (!record.CanSplit())
                 return;
             PayFromRecord(record, int64_t{std::max(record.bet, 0)} * 100);
@@ -802,7 +794,7 @@ void BlackjackORVO::DoAction(const BjPlayRecord& play)
                 player->GetHand().HighlightCurrentHand();
             DealToSeat(seat);
             return;
-        case kSurrender:
+        case kSurrenderAction:
             record.result[0] = BjSeatRecord::kSurrender;
             record.currentHand = BjSeatRecord::kNoHand;
             if (player)
