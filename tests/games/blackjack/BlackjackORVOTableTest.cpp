@@ -113,6 +113,18 @@ TEST_F(BlackjackORVOTableTest, TheDealShowsEachPresentSeatThenTheDealerWithTheHo
     EXPECT_EQ(Seat(0).GetHand().Count(), 0);
 }
 
+TEST_F(BlackjackORVOTableTest, ADealerCardMissingFromTheShoeDoesNotHoldTheDealForever)
+{
+    BjTableState state = Shoe({Card(9), 0, Card(5), Card(12)});
+    state.phase = BjTableState::kBetting;
+    state.seats[2] = Seated(2, 500, 10);
+    Server(BlackjackORVO::kState, state.Bytes());
+    Play(BjPlayRecord::kRequestDeal, 0, {2});
+    EXPECT_TRUE(RunUntil([&] { return Table().IsReadyForMessages() != 0; }, 600));
+    EXPECT_EQ(Seat(2).GetHand().Count(), 2);
+    EXPECT_EQ(Table().DealerHand().Count(), 1);
+}
+
 TEST_F(BlackjackORVOTableTest, ALostInsuranceIsTakenOnceEvenAfterASplitUsesItsBet)
 {
     // The own seat 0 holds two eights against the dealer's ace up and has insured.
