@@ -5,6 +5,8 @@
 #include "engine/kel/kelGame.h"
 #include "engine/platform/SystemMessageBox.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
+#include "fuzz/FuzzBytes.h"
+#include "fuzz/FuzzScene.h"
 #include "online/ChatBalloon.h"
 #include "online/ChatLog.h"
 #include "online/ClientORVO.h"
@@ -22,19 +24,7 @@ using test_support::FakeLinker;
 using test_support::FakeRecord;
 using test_support::FakeService;
 
-// The input, read a byte at a time; zeros once it runs out.
-class Bytes
-{
-public:
-    Bytes(const uint8_t* data, size_t size) : data(data), size(size) {}
-    uint8_t Next() { return at < size ? data[at++] : 0; }
-    bool Empty() const { return at >= size; }
-
-private:
-    const uint8_t* data;
-    size_t size;
-    size_t at = 0;
-};
+using Bytes = FuzzBytes;
 
 // Each answer is a bit of the flags the input gave.
 class FuzzAdapter : public ClientORVO
@@ -95,22 +85,9 @@ private:
     bool nested = false;
 };
 
-struct Loop
+struct Loop : FuzzScene<IDOK>
 {
-    Loop()
-    {
-        MakeScratchProgramFolder("tavrin-pump");
-        SetPlatform(&platform);
-        application = new SceneApplication;
-        game = new SceneGame;
-        TheGame = game;
-        game->Enter(new kelRoom);
-        SetMessageBoxHandler([](const char*, const char*, uint32_t) { return int32_t{IDOK}; });
-    }
-
-    HeadlessPlatform platform;
-    SceneApplication* application = nullptr;
-    SceneGame* game = nullptr;
+    Loop() : FuzzScene("tavrin-pump") { game->Enter(new kelRoom); }
 };
 
 // The chat of a table room: its window and every seat's balloon.

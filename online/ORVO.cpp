@@ -8,6 +8,7 @@
 #include "engine/platform/SystemMessageBox.h"
 #include "engine/platform/VApplication.h"
 #include "engine/platform/Window.h"
+#include "games/blackjack/BlackjackORVO.h"
 #include "online/NetworkLibrary.h"
 
 #include <algorithm>
@@ -326,4 +327,11 @@ void ORVO::SaveBank(int32_t bank, int32_t expected)
     if (Network().SaveUserGameData)
         Network().SaveUserGameData(account.c_str(), static_cast<int32_t>(account.size()), kBankKey,
                                    1);
+}
+
+int32_t ORVO::GetSeatPlaqueFlag(const BoardCharacter* character) const
+{
+    // Of the casino's adapters only blackjack's seat records carry the flag.
+    const auto* blackjack = dynamic_cast<const BlackjackORVO*>(adapter.get());
+    return blackjack ? blackjack->GetSeatPlaqueFlag(character) : 0;
 }

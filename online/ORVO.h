@@ -99,8 +99,7 @@ public:
     void ForgetChatBalloon(const ChatBalloon* balloon);
     // Nonzero when the game's adapter flags the seat of `character`: its plaque's second line
     // then takes the other font.
-    // No game adapter reports seat flags yet.
-    virtual int32_t GetSeatPlaqueFlag(const BoardCharacter* character) const { return 0; }
+    virtual int32_t GetSeatPlaqueFlag(const BoardCharacter* character) const;
 
     int32_t IsActive() const { return active; }
     int32_t GetOwnPlayerNumber() const { return ownPlayer; }

@@ -2,6 +2,7 @@
 
 #include "casino/Game.h"
 #include "engine/platform/VApplication.h"
+#include "games/blackjack/BlackjackORVO.h"
 #include "online/ORVO.h"
 #include "online/RoomORVOScript.h"
 
@@ -18,7 +19,7 @@ constexpr CasinoGameName kCasinoGames[] = {
     {"5-Card Draw", 4, nullptr},
     {"7-Card Stud", 4, nullptr},
     {"Texas Hold'em", 4, nullptr},
-    {"Blackjack", 0, nullptr},
+    {"Blackjack", 0, &BlackjackORVO::Make},
     {"Pai Gow", 3, nullptr},
     {"Craps", 1, nullptr},
     {"Roulette", 5, nullptr},

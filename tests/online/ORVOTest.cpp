@@ -6,6 +6,7 @@
 #include "online/ClientORVO.h"
 #include "online/NetworkLibrary.h"
 #include "tests/online/FakeNetwork.h"
+#include "tests/online/FakeSessionTest.h"
 #include "tests/online/RecordingAdapter.h"
 #include "tests/support/HeadlessFixture.h"
 
@@ -15,18 +16,8 @@
 
 namespace
 {
-using test_support::FakeLinker;
 using test_support::FakeRecord;
-using test_support::FakeService;
 using test_support::RecordingAdapter;
-
-std::vector<std::string> boxes;
-int32_t boxAnswer = IDOK;
-int32_t RecordBox(const char* text, const char*, uint32_t)
-{
-    boxes.emplace_back(text);
-    return boxAnswer;
-}
 
 std::vector<uint8_t> Bytes(const std::string& text)
 {
@@ -51,29 +42,19 @@ std::vector<uint8_t> State(int32_t number)
     return {static_cast<uint8_t>(number), 0, 0, 0};
 }
 
-class OnlineCoreTest : public test_support::HeadlessTest
+class OnlineCoreTest : public test_support::FakeSessionTest
 {
 protected:
     void SetUp() override
     {
-        HeadlessTest::SetUp();
-        MakeApplication();
-        gamePointer = std::make_unique<kelGame>();
-        TheGame = gamePointer.get();
-        SetNetworkLinker(&linker);
-        SetMessageBoxHandler(RecordBox);
-        boxes.clear();
-        boxAnswer = IDOK;
+        FakeSessionTest::SetUp();
         service.names = {"Ann", "Bob", "", "Cy"};
     }
 
     void TearDown() override
     {
         core.reset();
-        gamePointer.reset();
-        SetMessageBoxHandler(nullptr);
-        SetNetworkLinker(nullptr);
-        HeadlessTest::TearDown();
+        FakeSessionTest::TearDown();
     }
 
     ORVO& Connect()
@@ -99,16 +80,12 @@ protected:
         service.waiting[slot].push_back(FakeRecord{kind, std::move(data)});
     }
 
-    kelGame& Game() { return *gamePointer; }
     // The room asked for, whether or not a frame has applied the request yet.
     bool WentTo(int32_t room)
     {
         return Game().GetRequestedRoom() == room || Game().GetCurrentRoomNumber() == room;
     }
 
-    FakeService service;
-    FakeLinker linker{service};
-    std::unique_ptr<kelGame> gamePointer;
     std::unique_ptr<ORVO> core;
     RecordingAdapter* adapter = nullptr;
 };

@@ -135,9 +135,7 @@ TEST_F(RoomORVOTest, DecliningANewAccountWaitsAgainWithTheLibrariesStillBound)
     const std::string offer = "Welcome to Dravo Internet Casino. I cannot find a bank account for "
                               "you. Shall I create one with $5000 in it?";
     const std::vector<std::string> boxes = Boxes();
-    ASSERT_GE(boxes.size(), 3u);
-    EXPECT_EQ(std::vector<std::string>(boxes.begin(), boxes.begin() + 3),
-              (std::vector<std::string>{offer, offer, "Blackjack can't be played on-line yet."}))
+    EXPECT_EQ(boxes, (std::vector<std::string>{offer, offer}))
         << "declined, the waiting room seats the player again and asks again";
     EXPECT_EQ(service.validations, 1) << "the waiting room again resets the bound core";
     EXPECT_EQ(service.savedBanks, std::vector<std::string>{"5000"});

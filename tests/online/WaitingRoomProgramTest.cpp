@@ -60,20 +60,40 @@ TEST(WaitingRoomProgramTest, WithoutTheLibrariesThePlayerIsToldAndReachesTheLobb
     EXPECT_TRUE(copy.ReadPicture("waiting.png"));
 }
 
-TEST(WaitingRoomProgramTest, SeatedAtATableWhoseGameCannotBePlayedYetThePlayerIsToldOnce)
+TEST(WaitingRoomProgramTest, SeatedAtBlackjackTheTableOpensAndSendsItsSeatRecord)
 {
     ProgramCopy copy(true);
     const OnlineRun run = StartOnline(copy, "seated-at-blackjack.txt");
     EXPECT_EQ(run.outcome.exitCode, 0);
-    EXPECT_EQ(CountOf(run.outcome.errors,
-                      "Message box [Network Game] Blackjack can't be played on-line yet."),
-              1);
+    EXPECT_EQ(CountOf(run.outcome.errors, "can't be played on-line yet"), 0);
     EXPECT_EQ(CountOf(run.outcome.errors, "Internet features"), 0);
     EXPECT_EQ(CountOf(run.outcome.errors, "bank account could not be read"), 0)
         << "the bank was read after two answers of not yet";
     EXPECT_EQ(CountOf(run.outbox, "5000"), 0) << "an existing account is never overwritten";
+    // Seat 1 at table code 53 with the version byte 1, the seat byte 1 and the $1234 bank.
+    EXPECT_EQ(CountOf(run.outbox, "record 64 53 000100"), 1) << run.outbox;
+    EXPECT_EQ(CountOf(run.outbox, "d2040000"), 1) << run.outbox;
     const auto picture = copy.ReadPicture("waiting.png");
     ASSERT_TRUE(picture);
+}
+
+TEST(WaitingRoomProgramTest, ClosedBettingAtBlackjackAnswersABetOfNothing)
+{
+    ProgramCopy copy(true);
+    const OnlineRun run = StartOnline(copy, "blackjack-closed-betting.txt");
+    EXPECT_EQ(run.outcome.exitCode, 0);
+    EXPECT_EQ(CountOf(run.outbox, "record 66 53 0200000000000000"), 1) << run.outbox;
+}
+
+TEST(WaitingRoomProgramTest, ANewerPeerAtBlackjackClosesTheGameOnceAndTheProgramGoesOn)
+{
+    ProgramCopy copy(true);
+    const OnlineRun run = StartOnline(copy, "blackjack-newer-peer.txt");
+    EXPECT_EQ(run.outcome.exitCode, 0);
+    EXPECT_EQ(CountOf(run.outcome.errors,
+                      "Message box [Network Game] Your copy of Dravo Internet Casino has an "
+                      "out-of-date version number.  Please update or reinstall."),
+              1);
 }
 
 TEST(WaitingRoomProgramTest, ANewAccountIsOfferedAndDecliningItKeepsThePlayerWaiting)

@@ -1,0 +1,215 @@
+#include "outside/network/LoopbackLink.h"
+
+#include <arpa/inet.h>
+#include <cerrno>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace
+{
+// Frame types of the server's stream.
+constexpr uint8_t kHello = 1;
+constexpr uint8_t kSeated = 2;
+constexpr uint8_t kRecord = 3;
+constexpr uint8_t kRefused = 4;
+constexpr size_t kReadChunk = 4096;
+// What may wait unsent before the server is taken for lost.
+constexpr size_t kMostUnsent = 256 * 1024;
+
+bool WouldBlock()
+{
+    return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR || errno == EINPROGRESS;
+}
+
+const std::string kNoName;
+} // namespace
+
+LoopbackLink::LoopbackLink(std::string host, uint16_t port, std::string user, std::string table)
+    : host(std::move(host)), port(port), user(std::move(user)), table(std::move(table))
+{
+}
+
+LoopbackLink::~LoopbackLink()
+{
+    if (socket >= 0)
+        close(socket);
+}
+
+void LoopbackLink::Poll(uint64_t nowMs)
+{
+    if (link == Link::Idle || (link == Link::Lost && nowMs >= nextTry))
+        Connect(nowMs);
+    if (link == Link::Connecting && !FinishConnect())
+        return Lose(nowMs);
+    if (link != Link::Connecting && link != Link::Seated)
+        return;
+    if (!Flush() || !Read())
+        Lose(nowMs);
+}
+
+void LoopbackLink::Connect(uint64_t nowMs)
+{
+    if (retrying && nowMs - lostAt >= kRetryForMs)
+    {
+        link = Link::GivenUp;
+        return;
+    }
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(port);
+    socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (socket < 0 || inet_pton(AF_INET, host.c_str(), &address.sin_addr) != 1 ||
+        fcntl(socket, F_SETFL, fcntl(socket, F_GETFL, 0) | O_NONBLOCK) != 0 ||
+        (connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 &&
+         errno != EINPROGRESS))
+        return Lose(nowMs);
+    link = Link::Connecting;
+    reader = FrameReader();
+    unsent.clear();
+    Hello();
+}
+
+bool LoopbackLink::FinishConnect()
+{
+    int error = 0;
+    socklen_t size = sizeof error;
+    return getsockopt(socket, SOL_SOCKET, SO_ERROR, &error, &size) == 0 &&
+           (error == 0 || error == EINPROGRESS);
+}
+
+void LoopbackLink::Hello()
+{
+    std::vector<uint8_t> payload{kVersion};
+    payload.insert(payload.end(), user.begin(), user.end());
+    payload.push_back(0);
+    payload.insert(payload.end(), table.begin(), table.end());
+    payload.push_back(0);
+    const std::vector<uint8_t> frame = FrameReader::Encode(kHello, payload);
+    unsent.insert(unsent.end(), frame.begin(), frame.end());
+}
+
+void LoopbackLink::Send(std::span<const uint8_t> record)
+{
+    if (link != Link::Seated)
+        return;
+    const std::vector<uint8_t> frame = FrameReader::Encode(kRecord, record);
+    unsent.insert(unsent.end(), frame.begin(), frame.end());
+}
+
+bool LoopbackLink::Flush()
+{
+    if (unsent.size() > kMostUnsent)
+        return false;
+    size_t sent = 0;
+    while (sent < unsent.size())
+    {
+        const ssize_t put = send(socket, unsent.data() + sent, unsent.size() - sent, MSG_NOSIGNAL);
+        if (put < 0)
+        {
+            if (!WouldBlock() && errno != ENOTCONN)
+                return false;
+            break;
+        }
+        sent += static_cast<size_t>(put);
+    }
+    unsent.erase(unsent.begin(), unsent.begin() + static_cast<std::ptrdiff_t>(sent));
+    return true;
+}
+
+bool LoopbackLink::Read()
+{
+    uint8_t buffer[kReadChunk];
+    for (;;)
+    {
+        const ssize_t got = recv(socket, buffer, sizeof buffer, 0);
+        if (got == 0)
+            return false;
+        if (got < 0)
+            return WouldBlock() || errno == ENOTCONN;
+        if (!Feed({buffer, static_cast<size_t>(got)}))
+            return false;
+    }
+}
+
+bool LoopbackLink::Feed(std::span<const uint8_t> bytes)
+{
+    if (!reader.Feed(bytes))
+        return false;
+    FrameReader::Frame frame;
+    while (reader.Next(frame))
+        Handle(frame);
+    return true;
+}
+
+void LoopbackLink::Handle(const FrameReader::Frame& frame)
+{
+    const auto& payload = frame.payload;
+    if (frame.type == kRefused)
+        refusal.assign(payload.begin(), payload.end());
+    if (frame.type == kRecord && payload.size() > 1 && payload[0] < kSlots)
+        waiting[payload[0]].emplace_back(payload.begin() + 1, payload.end());
+    if (frame.type != kSeated || payload.empty() || payload[0] >= names.size())
+        return;
+    ownSlot = payload[0];
+    retrying = false;
+    size_t at = 1;
+    for (std::string& name : names)
+    {
+        name.clear();
+        while (at < payload.size() && payload[at] != 0 && name.size() < 63)
+            name.push_back(static_cast<char>(payload[at++]));
+        while (at < payload.size() && payload[at] != 0)
+            ++at;
+        ++at;
+    }
+    link = Link::Seated;
+}
+
+void LoopbackLink::Lose(uint64_t nowMs)
+{
+    if (socket >= 0)
+        close(socket);
+    socket = -1;
+    // Reported once, and retried for thirty seconds from the loss, not from each failed try.
+    if (!retrying)
+    {
+        retrying = true;
+        lossToReport = true;
+        lostAt = nowMs;
+    }
+    link = Link::Lost;
+    nextTry = nowMs + kRetryMs;
+}
+
+int32_t LoopbackLink::ConnectStatus()
+{
+    if (link == Link::GivenUp)
+        return -1;
+    if (lossToReport)
+    {
+        lossToReport = false;
+        return -1;
+    }
+    return link == Link::Seated ? 1 : 0;
+}
+
+const std::string& LoopbackLink::Name(int32_t slot) const
+{
+    return slot >= 0 && slot < static_cast<int32_t>(names.size()) ? names[slot] : kNoName;
+}
+
+const std::vector<uint8_t>* LoopbackLink::Peek(int32_t slot) const
+{
+    return slot >= 0 && slot < kSlots && !waiting[slot].empty() ? &waiting[slot].front() : nullptr;
+}
+
+std::vector<uint8_t> LoopbackLink::Take(int32_t slot)
+{
+    if (!Peek(slot))
+        return {};
+    std::vector<uint8_t> record = std::move(waiting[slot].front());
+    waiting[slot].pop_front();
+    return record;
+}

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "outside/server/FrameReader.h"
+
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <span>
+#include <string>
+#include <vector>
+
+// The network library's way to the game server: one socket, read and written without ever
+// blocking, the server's frames kept by the slot they come from. A lost server is reported once;
+// the link then tries again each second for thirty seconds. It is a class of its own, so that one
+// process can hold many sessions.
+class LoopbackLink
+{
+public:
+    static constexpr int32_t kSlots = 9;
+    static constexpr uint64_t kRetryMs = 1000;
+    static constexpr uint64_t kRetryForMs = 30000;
+    static constexpr uint8_t kVersion = 1;
+
+    LoopbackLink(std::string host, uint16_t port, std::string user, std::string table);
+    ~LoopbackLink();
+    LoopbackLink(const LoopbackLink&) = delete;
+    LoopbackLink& operator=(const LoopbackLink&) = delete;
+
+    // Connects or reconnects when it is time, sends what waits and reads what has arrived.
+    void Poll(uint64_t nowMs);
+    // One wire record for the server.
+    void Send(std::span<const uint8_t> record);
+    // 1 seated, 0 not yet; -1 once when the server is lost, and for good once the retries end.
+    int32_t ConnectStatus();
+    int32_t OwnSlot() const { return ownSlot; }
+    const std::string& Name(int32_t slot) const;
+    // The next record from a slot (a player 0-7, the server 8), null when none waits.
+    const std::vector<uint8_t>* Peek(int32_t slot) const;
+    std::vector<uint8_t> Take(int32_t slot);
+    // Bytes of the server's stream as they came; false once it is broken.
+    bool Feed(std::span<const uint8_t> bytes);
+    bool IsSeated() const { return link == Link::Seated; }
+    // The server's last refusal, empty when none came.
+    const std::string& Refusal() const { return refusal; }
+
+private:
+    enum class Link
+    {
+        Idle,
+        Connecting,
+        Seated,
+        Lost,
+        GivenUp
+    };
+
+    void Connect(uint64_t nowMs);
+    bool FinishConnect();
+    void Hello();
+    bool Flush();
+    bool Read();
+    void Handle(const FrameReader::Frame& frame);
+    void Lose(uint64_t nowMs);
+
+    std::string host;
+    uint16_t port;
+    std::string user;
+    std::string table;
+    int socket = -1;
+    Link link = Link::Idle;
+    bool retrying = false;
+    bool lossToReport = false;
+    uint64_t lostAt = 0;
+    uint64_t nextTry = 0;
+    FrameReader reader;
+    std::vector<uint8_t> unsent;
+    int32_t ownSlot = -1;
+    std::array<std::string, 8> names;
+    std::array<std::deque<std::vector<uint8_t>>, kSlots> waiting;
+    std::string refusal;
+};

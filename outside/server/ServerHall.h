@@ -1,0 +1,91 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+// Where the game server seats its clients and carries their chat: tables by the name of the game
+// they play, each with its seats (slots 0-7; the server itself is slot 8), and one capped output
+// queue of frames per client. It knows nothing of sockets: the listener feeds it what a client
+// said and sends what it queued.
+class ServerHall
+{
+public:
+    static constexpr int32_t kServerSlot = 8;
+    static constexpr int32_t kTableSeats = 4;
+    static constexpr int32_t kPokerSeats = 8;
+    // The client version of the casino's adapters; no other is seated.
+    static constexpr uint8_t kClientVersion = 1;
+    // A client that lets this much wait unsent is dropped: it must not hold the others.
+    static constexpr size_t kMostQueued = 256 * 1024;
+    static constexpr size_t kMostName = 63;
+    static constexpr uint8_t kFirstSystemKind = 128;
+    static constexpr uint8_t kLastSystemKind = 137;
+
+    using ClientId = uint32_t;
+
+    // Frame types of the stream (outside/server/FrameReader).
+    enum FrameType : uint8_t
+    {
+        kHello = 1,  // client: version, then the user name and the table name, each NUL-ended
+        kSeated = 2, // server: the own slot, then eight NUL-ended names of the table's seats
+        kRecord = 3, // client: one wire record; server: the origin slot, then the wire record
+        kRefused = 4 // server: why, as text; the connection is closed after it
+    };
+
+    struct Seat
+    {
+        int32_t table = -1;
+        int32_t slot = -1;
+    };
+
+    ClientId Connect();
+    // What a client sent; false when the client must be dropped.
+    bool Receive(ClientId client, uint8_t type, std::span<const uint8_t> payload);
+    void Disconnect(ClientId client);
+    // Frames waiting for a client, in order, and taken.
+    std::vector<uint8_t> TakeOutput(ClientId client);
+    bool IsDropped(ClientId client) const;
+
+    std::optional<Seat> SeatOf(ClientId client) const;
+    std::string TableName(int32_t table) const;
+    int32_t TableCount() const { return static_cast<int32_t>(tables.size()); }
+    // The clients at a table by slot, 0 for an empty seat.
+    std::vector<ClientId> SeatsAt(int32_t table) const;
+
+    // The number of seats of a table of that game; 0 for a name that is no game of the casino.
+    static int32_t SeatsForGame(const std::string& tableName);
+
+private:
+    struct Client
+    {
+        ClientId id = 0;
+        std::string user;
+        int32_t table = -1;
+        int32_t slot = -1;
+        std::vector<uint8_t> output;
+        bool dropped = false;
+    };
+    struct Table
+    {
+        std::string name;
+        std::vector<ClientId> seats;
+    };
+
+    Client* Find(ClientId client);
+    const Client* Find(ClientId client) const;
+    bool Hello(Client& client, std::span<const uint8_t> payload);
+    void Relay(const Client& from, std::span<const uint8_t> record);
+    void SendSeated(int32_t table);
+    void Queue(Client& to, uint8_t type, std::span<const uint8_t> payload);
+    bool Refuse(Client& client, const std::string& why);
+    int32_t TableWithFreeSeat(const std::string& name);
+    bool IsUserSeated(const std::string& user) const;
+
+    std::vector<Client> clients;
+    std::vector<Table> tables;
+    ClientId nextId = 1;
+};

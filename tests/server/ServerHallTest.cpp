@@ -1,0 +1,181 @@
+#include "outside/server/ServerHall.h"
+
+#include "outside/server/FrameReader.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace
+{
+using Id = ServerHall::ClientId;
+
+std::vector<uint8_t> Hello(const std::string& user, const std::string& table,
+                           uint8_t version = ServerHall::kClientVersion)
+{
+    std::vector<uint8_t> payload{version};
+    payload.insert(payload.end(), user.begin(), user.end());
+    payload.push_back(0);
+    payload.insert(payload.end(), table.begin(), table.end());
+    payload.push_back(0);
+    return payload;
+}
+
+// A wire record: 24-bit length, table code, kind, data.
+std::vector<uint8_t> Record(uint8_t kind, std::vector<uint8_t> data)
+{
+    const auto length = static_cast<uint32_t>(data.size());
+    std::vector<uint8_t> record{static_cast<uint8_t>(length), static_cast<uint8_t>(length >> 8),
+                                static_cast<uint8_t>(length >> 16), 51, kind};
+    record.insert(record.end(), data.begin(), data.end());
+    return record;
+}
+
+std::vector<uint8_t> Chat(const std::string& text)
+{
+    std::vector<uint8_t> data(text.begin(), text.end());
+    data.push_back(0);
+    return Record(128, data);
+}
+
+std::vector<FrameReader::Frame> Frames(ServerHall& hall, Id client)
+{
+    FrameReader reader;
+    reader.Feed(hall.TakeOutput(client));
+    std::vector<FrameReader::Frame> frames;
+    FrameReader::Frame frame;
+    while (reader.Next(frame))
+        frames.push_back(frame);
+    return frames;
+}
+
+class ServerHallTest : public testing::Test
+{
+protected:
+    Id Join(const std::string& user, const std::string& table = "Blackjack $100")
+    {
+        const Id client = hall.Connect();
+        EXPECT_TRUE(hall.Receive(client, ServerHall::kHello, Hello(user, table))) << user;
+        return client;
+    }
+
+    ServerHall hall;
+};
+
+TEST_F(ServerHallTest, ClientsFillTheFirstTableOfTheirGameAndAFullOneOpensAnother)
+{
+    std::vector<Id> clients;
+    for (const char* user : {"A", "B", "C", "D", "E"})
+        clients.push_back(Join(user));
+    const Id poker = Join("P", "Texas Hold'em $25");
+    for (int32_t i = 0; i < 4; ++i)
+        EXPECT_EQ(hall.SeatOf(clients[i])->slot, i);
+    EXPECT_EQ(hall.SeatOf(clients[4])->table, 1);
+    EXPECT_EQ(hall.SeatOf(clients[4])->slot, 0);
+    EXPECT_EQ(hall.SeatsAt(hall.SeatOf(poker)->table).size(), 8u);
+    EXPECT_EQ(hall.TableCount(), 3);
+
+    hall.Disconnect(clients[1]);
+    const Id late = Join("F");
+    EXPECT_EQ(hall.SeatOf(late)->table, 0);
+    EXPECT_EQ(hall.SeatOf(late)->slot, 1) << "the freed seat";
+}
+
+TEST_F(ServerHallTest, EveryoneAtTheTableLearnsTheSeatsWithTheirOwnSlot)
+{
+    const Id ann = Join("Ann");
+    Frames(hall, ann);
+    const Id bob = Join("Bob");
+    for (const auto& [client, slot] : {std::pair{ann, 0}, std::pair{bob, 1}})
+    {
+        const auto frames = Frames(hall, client);
+        ASSERT_EQ(frames.size(), 1u);
+        EXPECT_EQ(frames[0].type, ServerHall::kSeated);
+        std::string expected(1, static_cast<char>(slot));
+        expected += std::string("Ann\0Bob\0\0\0\0\0\0\0", 14);
+        EXPECT_EQ(std::string(frames[0].payload.begin(), frames[0].payload.end()), expected);
+    }
+}
+
+TEST_F(ServerHallTest, OnlyAKnownVersionGameAndUserAtOneTableIsSeated)
+{
+    Join("Ann");
+    struct Case
+    {
+        std::vector<uint8_t> hello;
+        const char* why;
+    };
+    std::vector<uint8_t> unended = Hello("Bob", "Blackjack $100");
+    unended.pop_back();
+    const Case cases[] = {
+        {Hello("Bob", "Blackjack $100", 2), "a newer client"},
+        {Hello("Bob", "Keno $25"), "no such game"},
+        {Hello("Bob", "Blackjack"), "no stakes"},
+        {Hello("Ann", "Craps $25"), "Ann already sits at a table"},
+        {Hello("", "Blackjack $100"), "no name"},
+        {Hello(std::string(64, 'n'), "Blackjack $100"), "a name too long"},
+        {unended, "a table name without its end"},
+        {{}, "empty"},
+    };
+    for (const Case& c : cases)
+    {
+        const Id client = hall.Connect();
+        EXPECT_FALSE(hall.Receive(client, ServerHall::kHello, c.hello)) << c.why;
+        EXPECT_FALSE(hall.SeatOf(client)) << c.why;
+        const auto frames = Frames(hall, client);
+        ASSERT_EQ(frames.size(), 1u) << c.why;
+        EXPECT_EQ(frames[0].type, ServerHall::kRefused) << c.why;
+    }
+    const Id early = hall.Connect();
+    EXPECT_FALSE(hall.Receive(early, ServerHall::kRecord, Chat("hi"))) << "not seated yet";
+}
+
+TEST_F(ServerHallTest, ChatGoesToTheTablesOthersUnderTheSendersSlotAndNothingElseIsRelayed)
+{
+    const Id ann = Join("Ann");
+    const Id bob = Join("Bob");
+    const Id cy = Join("Cy");
+    const Id elsewhere = Join("Dee", "Craps $25");
+    for (Id client : {ann, bob, cy, elsewhere})
+        Frames(hall, client);
+
+    EXPECT_TRUE(hall.Receive(bob, ServerHall::kRecord, Chat("hello")));
+    for (Id client : {ann, cy})
+    {
+        const auto frames = Frames(hall, client);
+        ASSERT_EQ(frames.size(), 1u);
+        EXPECT_EQ(frames[0].type, ServerHall::kRecord);
+        EXPECT_EQ(frames[0].payload[0], 1) << "from Bob's slot";
+        const std::vector<uint8_t> record(frames[0].payload.begin() + 1, frames[0].payload.end());
+        EXPECT_EQ(record, Chat("hello"));
+    }
+    EXPECT_TRUE(Frames(hall, bob).empty()) << "not back to the sender";
+    EXPECT_TRUE(Frames(hall, elsewhere).empty()) << "not to another table";
+
+    std::vector<uint8_t> lying = Chat("hello");
+    lying[0] = 3;
+    std::vector<uint8_t> unended = Chat("hello");
+    unended.back() = '!';
+    for (const auto& record : {Record(81, {1, 0, 0, 0}), Record(127, {0}), Record(138, {0}), lying,
+                               unended, std::vector<uint8_t>{0, 0}})
+        hall.Receive(bob, ServerHall::kRecord, record);
+    EXPECT_TRUE(Frames(hall, ann).empty());
+}
+
+TEST_F(ServerHallTest, AClientThatReadsNothingIsDroppedWithoutHoldingTheOthers)
+{
+    const Id ann = Join("Ann");
+    const Id sleeper = Join("Bob");
+    const std::string text(1000, 'x');
+    for (int32_t line = 0; line < 300; ++line)
+    {
+        hall.Receive(ann, ServerHall::kRecord, Chat(text));
+        Frames(hall, ann);
+    }
+    EXPECT_TRUE(hall.IsDropped(sleeper));
+    EXPECT_TRUE(hall.TakeOutput(sleeper).empty());
+    EXPECT_FALSE(hall.IsDropped(ann));
+    const Id again = Join("Bob");
+    EXPECT_TRUE(hall.SeatOf(again)) << "a dropped user may sit again";
+}
+} // namespace
