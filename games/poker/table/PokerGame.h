@@ -212,6 +212,13 @@ public:
     static int32_t DealersChoicePick(int32_t character, int32_t pick);
     int32_t GetChooser() const { return casinoDealerSeat; }
     int32_t GetFirstChooser() const { return startDealerSeat; }
+    // The dealer position a form (home game or casino game) keeps between its hands, -1 until
+    // the form is first dealt.
+    int32_t GetFormDealer(int32_t home) const { return home ? homeDealerSeat : casinoDealerSeat; }
+    void SetFormDealer(int32_t home, int32_t seat)
+    {
+        (home ? homeDealerSeat : casinoDealerSeat) = seat;
+    }
 
     // What the deal dialog shows.
     const std::string& GetDealMessage() const { return dealMessage; }
@@ -270,8 +277,8 @@ private:
     PokerPot pot;
     EndOfTournamentDialog* endDialog = nullptr;
     int16_t humanPersonality = 0;
-    // Dealer's choice: homeDealerSeat stays -1; casinoDealerSeat is the current chooser (-1
-    // before the first dealer's-choice hand), startDealerSeat the first chooser.
+    // The forms' dealer positions; in Dealer's Choice casinoDealerSeat is the current chooser
+    // (-1 before the first dealer's-choice hand), startDealerSeat the first chooser.
     int32_t homeDealerSeat = -1;
     int32_t casinoDealerSeat = -1;
     int32_t startDealerSeat = -1;
