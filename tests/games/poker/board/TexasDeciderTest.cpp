@@ -1,0 +1,199 @@
+#include "games/poker/board/TexasDecider.h"
+
+#include "games/poker/board/BoardDraw.h"
+#include "games/poker/board/BoardSeatMemory.h"
+#include "tests/games/poker/PokerTableFixture.h"
+
+#include <vector>
+
+namespace poker_table
+{
+namespace
+{
+// The deciders' draws answered from a list, every n asked written down.
+struct RecordedDraws
+{
+    static inline std::deque<uint32_t> answers;
+    static inline std::vector<uint32_t> asked;
+    static uint32_t Next(uint32_t n)
+    {
+        asked.push_back(n);
+        if (n == 0 || answers.empty())
+            return 0;
+        const uint32_t value = answers.front();
+        answers.pop_front();
+        return value % n;
+    }
+};
+
+// Card numbers: the suit block times 13 plus the rank, 0 the ace.
+constexpr int32_t kSpades = 0;
+constexpr int32_t kClubs = 13;
+constexpr int32_t kDiamonds = 26;
+constexpr int32_t kHearts = 39;
+
+class TexasDeciderTest : public PokerTableTest
+{
+protected:
+    static constexpr int32_t kChair = 0;
+    static constexpr int32_t kOther = PokerGame::kHumanSeat;
+
+    void SetUp() override
+    {
+        PokerTableTest::SetUp();
+        BoardSeatMemory::Get().Reset();
+        PlanHuman(0, "Rena", MakeMoney(5000, 0), 1);
+        Sit();
+        table->SetGame(0);
+        for (int32_t chair = 0; chair < PokerGame::kSeats; ++chair)
+            if (chair != kChair && chair != kOther)
+                Seat(chair).SetKind(PokerPlayer::kEmpty);
+        ASSERT_EQ(table->DealSeatsIn(), 2);
+        Seat(kChair).SetPlayLevelMode(0);
+        table->GetBoardSeat()->EmptyCardLists();
+        table->SetCurrentSeat(kChair);
+        // As the deal leaves it.
+        BoardSeatMemory::Get().decidedBoard[kChair] = BoardSeatMemory::kUndecided;
+        BoardDraw::Use(&RecordedDraws::Next);
+        RecordedDraws::asked.clear();
+    }
+
+    void TearDown() override
+    {
+        BoardDraw::Use(nullptr);
+        RecordedDraws::answers.clear();
+        PokerTableTest::TearDown();
+    }
+
+    // The other seat acts first: 0 checks, a positive amount bets it.
+    void OtherActsFirst(int32_t bet)
+    {
+        PokerPot& pot = table->GetPot();
+        pot.StartHand(2);
+        pot.StartBettingRound(Seat(kOther).GetHandIndex(), 3);
+        if (bet > 0)
+            pot.Bet(bet);
+        else
+            pot.Check();
+    }
+
+    void ChairActsFirst()
+    {
+        table->GetPot().StartHand(2);
+        table->GetPot().StartBettingRound(Seat(kChair).GetHandIndex(), 3);
+    }
+
+    int32_t Decide(int32_t boardUp, std::initializer_list<uint32_t> answers)
+    {
+        RecordedDraws::answers = answers;
+        RecordedDraws::asked.clear();
+        return TexasDecider::DecideTexasAction(boardUp, 2, 2);
+    }
+
+    int16_t Intent() { return BoardSeatMemory::Get().intent[kChair]; }
+};
+
+TEST_F(TexasDeciderTest, FirstDecisionCountsItsTrialHitsIntoAnIntent)
+{
+    Give(Seat(kChair), {kSpades + 0, kClubs + 0});
+    const int32_t noiseRange = Seat(kChair).TexasNoiseRange();
+    const int32_t trials = 6 - 2 + Seat(kChair).TexasLooseness() + 9;
+    ASSERT_GE(trials, 6);
+    ASSERT_LT(Seat(kChair).TexasRaiseChance(1), 100);
+    struct Case
+    {
+        int32_t hits;
+        int16_t intent;
+    };
+    constexpr Case kCases[] = {{0, 2}, {1, 3}, {2, 3}, {3, 4}, {4, 4}, {5, 5}, {6, 5}};
+    for (const Case& c : kCases)
+    {
+        BoardSeatMemory::Get().decidedBoard[kChair] = BoardSeatMemory::kUndecided;
+        OtherActsFirst(1);
+        // Noise, the starting-hand draw, then each trial: 0 hits and 99 misses.
+        std::vector<uint32_t> answers = {0, 0, 0};
+        for (int32_t trial = 0; trial < trials; ++trial)
+            answers.push_back(trial < c.hits ? 0 : 99);
+        answers.push_back(99); // the raise test fails
+        RecordedDraws::answers.assign(answers.begin(), answers.end());
+        RecordedDraws::asked.clear();
+        // Owing the bet and not raising, the seat calls.
+        EXPECT_EQ(TexasDecider::DecideTexasAction(0, 2, 2), 3) << c.hits << " hits";
+        EXPECT_EQ(Intent(), c.intent) << c.hits << " hits";
+        std::vector<uint32_t> asked = {static_cast<uint32_t>(noiseRange),
+                                       static_cast<uint32_t>(noiseRange), 100};
+        asked.insert(asked.end(), trials, 100);
+        if (c.intent >= 3)
+            asked.push_back(100);
+        EXPECT_EQ(RecordedDraws::asked, asked) << c.hits << " hits";
+        EXPECT_EQ(BoardSeatMemory::Get().startClass[kChair], 6);
+    }
+}
+
+TEST_F(TexasDeciderTest, AHandNotWorthPlayingFoldsToABetAndBetsFreeOnlyAtHome)
+{
+    Give(Seat(kChair), {kClubs + 6, kDiamonds + 1});
+    OtherActsFirst(1);
+    // The starting-hand draw of 99 puts it out unless its chance is certain.
+    EXPECT_EQ(Decide(0, {0, 0, 99}), 0);
+    EXPECT_EQ(Intent(), 0);
+    EXPECT_EQ(RecordedDraws::asked.size(), 3u);
+
+    // Its second decision before the flop keeps the intent and draws nothing to check.
+    OtherActsFirst(0);
+    EXPECT_EQ(Decide(0, {}), 1);
+    EXPECT_TRUE(RecordedDraws::asked.empty());
+
+    // At home the free bet weighs the checks before it: noise 10 and one check times the
+    // callers draw must pass 10.
+    const int32_t weight = Seat(kChair).TexasCallersWeight();
+    ASSERT_GE(weight, 1);
+    table->SetGame(7);
+    BoardSeatMemory::Get().noise[kChair] = 10;
+    OtherActsFirst(0);
+    EXPECT_EQ(Decide(0, {0}), 1);
+    EXPECT_EQ(RecordedDraws::asked, (std::vector<uint32_t>{static_cast<uint32_t>(weight + 1)}));
+    OtherActsFirst(0);
+    EXPECT_EQ(Decide(0, {1, 2}), 2);
+    EXPECT_EQ(RecordedDraws::asked, (std::vector<uint32_t>{static_cast<uint32_t>(weight + 1), 3}));
+    EXPECT_EQ(Seat(kChair).GetRaiseLevel(), 3);
+}
+
+TEST_F(TexasDeciderTest, TheNutsOnTheRiverBetsAndRaisesAtTheTopLevel)
+{
+    // A royal flush with the board: nothing beats it.
+    Give(Seat(kChair), {kSpades + 0, kSpades + 12});
+    Give(*table->GetBoardSeat(),
+         {kSpades + 11, kSpades + 10, kSpades + 9, kHearts + 1, kDiamonds + 2});
+    struct Case
+    {
+        const char* name;
+        int32_t otherBets; // -1: the chair acts first
+        std::vector<uint32_t> answers;
+        int32_t action;
+        std::vector<uint32_t> asked;
+    };
+    const Case kCases[] = {
+        {"after a check", 0, {}, 2, {}},
+        {"facing a bet", 2, {}, 4, {}},
+        {"first, the rare check", -1, {0}, 1, {8}},
+        {"first, the bet", -1, {5}, 2, {8}},
+    };
+    for (const Case& c : kCases)
+    {
+        BoardSeatMemory::Get().decidedBoard[kChair] = 4;
+        if (c.otherBets < 0)
+            ChairActsFirst();
+        else
+            OtherActsFirst(c.otherBets);
+        RecordedDraws::answers.assign(c.answers.begin(), c.answers.end());
+        RecordedDraws::asked.clear();
+        EXPECT_EQ(TexasDecider::DecideTexasAction(5, 2, 2), c.action) << c.name;
+        EXPECT_EQ(Intent(), 6) << c.name;
+        EXPECT_EQ(Seat(kChair).GetRaiseLevel(), 3) << c.name;
+        EXPECT_EQ(RecordedDraws::asked, c.asked) << c.name;
+        EXPECT_LE(BoardSeatMemory::Get().winEstimate[kChair], 100.0);
+    }
+}
+} // namespace
+} // namespace poker_table
