@@ -102,11 +102,16 @@ int32_t TexasDecider::BetOrRaise()
     return Pot().MayRaise() ? kRaise : kCall;
 }
 
-int32_t TexasDecider::DecideTexasAction(int32_t boardUp, int32_t dealtCount, int32_t liveCount)
+void TexasDecider::ConsultCurrentSeat()
 {
     table = ThePokerGame;
     chair = table->GetCurrentSeat();
     seat = table->GetSeat(chair);
+}
+
+int32_t TexasDecider::DecideTexasAction(int32_t boardUp, int32_t dealtCount, int32_t liveCount)
+{
+    ConsultCurrentSeat();
     return boardUp == 0 ? DecideTexasFirstRound(dealtCount, liveCount)
                         : DecideTexasLaterRound(boardUp, dealtCount, liveCount);
 }

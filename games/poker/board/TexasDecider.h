@@ -14,6 +14,8 @@ class TexasDecider
 {
 public:
     static int32_t DecideTexasAction(int32_t boardUp, int32_t dealtCount, int32_t liveCount);
+    // The table's current seat becomes the one the steps below read and write.
+    static void ConsultCurrentSeat();
     static int32_t DecideTexasFirstRound(int32_t dealtCount, int32_t liveCount);
     static int32_t DecideTexasLaterRound(int32_t boardUp, int32_t dealtCount, int32_t liveCount);
     static double EstimateTexasWinChance(int32_t boardUp, int32_t dealtCount);

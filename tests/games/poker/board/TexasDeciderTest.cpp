@@ -195,5 +195,45 @@ TEST_F(TexasDeciderTest, TheNutsOnTheRiverBetsAndRaisesAtTheTopLevel)
         EXPECT_LE(BoardSeatMemory::Get().winEstimate[kChair], 100.0);
     }
 }
+TEST_F(TexasDeciderTest, RaiseLevelsStandAboveTheFairShareByEachMargin)
+{
+    ChairActsFirst();
+    TexasDecider::ConsultCurrentSeat();
+    const int32_t m3 = Seat(kChair).TexasLevelThreshold(3);
+    const int32_t m2 = Seat(kChair).TexasLevelThreshold(2);
+    const int32_t m1 = Seat(kChair).TexasLevelThreshold(1);
+    ASSERT_GT(m3, m2);
+    ASSERT_GT(m2, m1);
+    const uint32_t weight = static_cast<uint32_t>(Seat(kChair).TexasCallersWeight()) + 1;
+    const uint32_t spread = static_cast<uint32_t>(Seat(kChair).TexasThresholdNoise());
+    // Heads-up with both spread draws 0 the fair share is a half.
+    const auto threshold = [](int32_t margin) { return 0.5 + margin / 100.0; };
+    struct Case
+    {
+        double win;
+        int16_t noise; // above 10 it lifts the bluff estimate by (noise - 10) / 100
+        int16_t intent;
+    };
+    const Case kCases[] = {
+        {threshold(m3) + 1e-9, 0, 5},  {threshold(m3), 0, 4},
+        {threshold(m2) + 1e-9, 0, 4},  {threshold(m2), 0, 3},
+        {threshold(m1) + 1e-9, 0, 3},  {threshold(m1), 0, 99},
+        {threshold(m1), 11, 10},       {threshold(m1), 10, 99},
+        {threshold(m1), 10 + 100, 12}, {0, 10 + static_cast<int16_t>(m2 + 51), 11},
+    };
+    for (const Case& c : kCases)
+    {
+        BoardSeatMemory& memory = BoardSeatMemory::Get();
+        memory.winEstimate[kChair] = c.win;
+        memory.noise[kChair] = c.noise;
+        memory.intent[kChair] = 99;
+        RecordedDraws::answers = {0, 0, 0};
+        RecordedDraws::asked.clear();
+        EXPECT_EQ(TexasDecider::ChooseRaiseLevel(2), c.intent == 99 ? 0 : 1)
+            << c.win << " " << c.noise;
+        EXPECT_EQ(Intent(), c.intent) << c.win << " " << c.noise;
+        EXPECT_EQ(RecordedDraws::asked, (std::vector<uint32_t>{weight, spread, spread}));
+    }
+}
 } // namespace
 } // namespace poker_table
