@@ -1,5 +1,6 @@
 #include "games/poker/board/TexasDecider.h"
 
+#include "games/poker/board/BoardDecisionSteps.h"
 #include "games/poker/board/BoardDraw.h"
 #include "games/poker/board/BoardSeatMemory.h"
 #include "tests/games/poker/PokerTableFixture.h"
@@ -229,7 +230,7 @@ TEST_F(TexasDeciderTest, RaiseLevelsStandAboveTheFairShareByEachMargin)
         memory.intent[kChair] = 99;
         RecordedDraws::answers = {0, 0, 0};
         RecordedDraws::asked.clear();
-        EXPECT_EQ(TexasDecider::ChooseRaiseLevel(2), c.intent == 99 ? 0 : 1)
+        EXPECT_EQ(BoardDecisionSteps::ChooseRaiseLevel(2), c.intent == 99 ? 0 : 1)
             << c.win << " " << c.noise;
         EXPECT_EQ(Intent(), c.intent) << c.win << " " << c.noise;
         EXPECT_EQ(RecordedDraws::asked, (std::vector<uint32_t>{weight, spread, spread}));
