@@ -29,6 +29,18 @@ public:
         return seat->OpponentActionRate(block, table, chair, seats, tournament);
     }
 
+    // Omaha's first-round score and draw tree, numbered 1 to 7 in its table: by their uses
+    // and personality 1's 50, 1, 1, 1, 10, 50, 20, the straight divisor (never 0), the pair,
+    // suit and high-card bonuses, then the draw weight, the lesser share and the tier damping,
+    // the last three percentages.
+    int StraightDivisor() const { return seat->OmahaParameter1(); }
+    int PairBonus() const { return seat->OmahaParameter2(); }
+    int SuitBonus() const { return seat->OmahaParameter3(); }
+    int HighCardBonus() const { return seat->OmahaParameter4(); }
+    int DrawWeight() const { return seat->OmahaParameter5(); }
+    int LesserShare() const { return seat->OmahaParameter6(); }
+    int TierDamping() const { return seat->OmahaParameter7(); }
+
 private:
     const PokerPlayer* seat;
     PersonalityTable table;

@@ -11,6 +11,7 @@ class BoardSeatMemory
 public:
     static constexpr int32_t kSeats = 8;
     static constexpr int32_t kClasses = 6;
+    static constexpr int32_t kDrawCounts = 15;
     // `decidedBoard` before the seat's first analysis of the hand.
     static constexpr int16_t kUndecided = -1;
 
@@ -32,4 +33,6 @@ public:
     std::array<std::array<double, kSeats>, kSeats> opponentFactor{};
     std::array<double, kSeats> flushFear3{};
     std::array<double, kSeats> flushFear4{};
+    // Omaha: the board's completions by tier, as the Omaha draw analysis counts them.
+    std::array<std::array<int32_t, kDrawCounts>, kSeats> drawCounts{};
 };

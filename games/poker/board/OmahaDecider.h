@@ -1,0 +1,29 @@
+#pragma once
+
+#include "games/poker/table/CardSet.h"
+
+#include <array>
+#include <cstdint>
+
+// What a seat does in an Omaha hand (two of its four cards with three of the board) when its
+// turn comes, as the Texas decider answers. Before the flop a point score of the four cards
+// sets its line; after it the win estimate weighs the showdown odds against the tree of strong
+// hands the board can still make.
+class OmahaDecider
+{
+public:
+    static int32_t DecideOmahaAction(int32_t boardUp, int32_t dealtCount, int32_t liveCount);
+    static void ConsultCurrentSeat();
+    static int32_t DecideOmahaFirstRound(int32_t liveCount);
+    static int32_t DecideOmahaLaterRound(int32_t boardUp, int32_t dealtCount, int32_t liveCount);
+    static double EstimateOmahaWinChance(int32_t boardUp, int32_t dealtCount);
+    // The first-round score of four hole cards, at least 0.
+    static int16_t StartScore(const CardSet& cards);
+    // The share of the strong hands the board can make that falls to the seat, from its draw
+    // counts; `showdown` is the showdown product, `modelled` the opponents read by their bets.
+    static double DrawTree(const std::array<int32_t, 15>& counts, double showdown,
+                           int32_t modelled);
+
+private:
+    static void Analyze(int32_t boardUp, int32_t dealtCount, int32_t liveCount);
+};
