@@ -1,9 +1,7 @@
 #include "games/poker/board/OmahaDecider.h"
 
 #include "games/poker/board/BoardDecisionSteps.h"
-#include "games/poker/board/BoardDraw.h"
-#include "games/poker/board/BoardSeatMemory.h"
-#include "tests/games/poker/PokerTableFixture.h"
+#include "tests/games/poker/board/BoardDeciderFixture.h"
 
 #include <cmath>
 #include <vector>
@@ -12,59 +10,13 @@ namespace poker_table
 {
 namespace
 {
-struct OmahaDraws
-{
-    static inline std::deque<uint32_t> answers;
-    static inline std::vector<uint32_t> asked;
-    static uint32_t Next(uint32_t n)
-    {
-        asked.push_back(n);
-        if (n == 0 || answers.empty())
-            return 0;
-        const uint32_t value = answers.front();
-        answers.pop_front();
-        return value % n;
-    }
-};
-
-class OmahaDeciderTest : public PokerTableTest
+class OmahaDeciderTest : public BoardDeciderTest
 {
 protected:
-    static constexpr int32_t kChair = 0;
-    static constexpr int32_t kOther = PokerGame::kHumanSeat;
-
     void SetUp() override
     {
         PokerTableTest::SetUp();
-        BoardSeatMemory::Get().Reset();
-        PlanHuman(0, "Rena", MakeMoney(5000, 0), 1);
-        Sit();
-        table->SetGame(1);
-        for (int32_t chair = 0; chair < PokerGame::kSeats; ++chair)
-            if (chair != kChair && chair != kOther)
-                Seat(chair).SetKind(PokerPlayer::kEmpty);
-        ASSERT_EQ(table->DealSeatsIn(), 2);
-        Seat(kChair).SetPlayLevelMode(0);
-        table->GetBoardSeat()->EmptyCardLists();
-        table->SetCurrentSeat(kChair);
-        BoardDraw::Use(&OmahaDraws::Next);
-    }
-
-    void TearDown() override
-    {
-        BoardDraw::Use(nullptr);
-        OmahaDraws::answers.clear();
-        OmahaDraws::asked.clear();
-        PokerTableTest::TearDown();
-    }
-
-    // The other seat bets one unit, so the chair owes it.
-    void FacingABet()
-    {
-        PokerPot& pot = table->GetPot();
-        pot.StartHand(2);
-        pot.StartBettingRound(Seat(kOther).GetHandIndex(), 3);
-        pot.Bet(1);
+        SitTwo(1);
     }
 };
 
@@ -95,21 +47,20 @@ TEST_F(OmahaDeciderTest, HitsPastEachMarkDrawAThirdChanceForEachLevel)
     for (const Case& c : kCases)
     {
         BoardSeatMemory::Get().decidedBoard[kChair] = BoardSeatMemory::kUndecided;
-        FacingABet();
+        OtherActsFirst(1);
         std::vector<uint32_t> answers = {0, 0};
         for (int32_t trial = 0; trial < trials; ++trial)
             answers.push_back(trial < c.hits - base ? 0 : 99);
         answers.insert(answers.end(), c.thirds.begin(), c.thirds.end());
         answers.push_back(99); // a raise test fails
-        OmahaDraws::answers.assign(answers.begin(), answers.end());
-        OmahaDraws::asked.clear();
+        RecordedDraws::Answer(answers);
         const int32_t action = OmahaDecider::DecideOmahaAction(0, 2, 2);
         EXPECT_EQ(BoardSeatMemory::Get().intent[kChair], c.intent) << c.hits << " hits";
         // Owing a bet: intent 0 folds, the others call once their raise test fails.
         EXPECT_EQ(action, c.intent == 0 ? 0 : 3) << c.hits << " hits";
         size_t thirds = 0;
-        for (size_t i = 2 + trials; i < OmahaDraws::asked.size(); ++i)
-            thirds += OmahaDraws::asked[i] == 3;
+        for (size_t i = 2 + trials; i < RecordedDraws::asked.size(); ++i)
+            thirds += RecordedDraws::asked[i] == 3;
         EXPECT_EQ(thirds, c.thirdsAsked) << c.hits << " hits";
     }
 }

@@ -1,9 +1,7 @@
 #include "games/poker/board/TexasDecider.h"
 
 #include "games/poker/board/BoardDecisionSteps.h"
-#include "games/poker/board/BoardDraw.h"
-#include "games/poker/board/BoardSeatMemory.h"
-#include "tests/games/poker/PokerTableFixture.h"
+#include "tests/games/poker/board/BoardDeciderFixture.h"
 
 #include <vector>
 
@@ -11,77 +9,19 @@ namespace poker_table
 {
 namespace
 {
-// The deciders' draws answered from a list, every n asked written down.
-struct RecordedDraws
-{
-    static inline std::deque<uint32_t> answers;
-    static inline std::vector<uint32_t> asked;
-    static uint32_t Next(uint32_t n)
-    {
-        asked.push_back(n);
-        if (n == 0 || answers.empty())
-            return 0;
-        const uint32_t value = answers.front();
-        answers.pop_front();
-        return value % n;
-    }
-};
-
 // Card numbers: the suit block times 13 plus the rank, 0 the ace.
 constexpr int32_t kSpades = 0;
 constexpr int32_t kClubs = 13;
 constexpr int32_t kDiamonds = 26;
 constexpr int32_t kHearts = 39;
 
-class TexasDeciderTest : public PokerTableTest
+class TexasDeciderTest : public BoardDeciderTest
 {
 protected:
-    static constexpr int32_t kChair = 0;
-    static constexpr int32_t kOther = PokerGame::kHumanSeat;
-
     void SetUp() override
     {
         PokerTableTest::SetUp();
-        BoardSeatMemory::Get().Reset();
-        PlanHuman(0, "Rena", MakeMoney(5000, 0), 1);
-        Sit();
-        table->SetGame(0);
-        for (int32_t chair = 0; chair < PokerGame::kSeats; ++chair)
-            if (chair != kChair && chair != kOther)
-                Seat(chair).SetKind(PokerPlayer::kEmpty);
-        ASSERT_EQ(table->DealSeatsIn(), 2);
-        Seat(kChair).SetPlayLevelMode(0);
-        table->GetBoardSeat()->EmptyCardLists();
-        table->SetCurrentSeat(kChair);
-        // As the deal leaves it.
-        BoardSeatMemory::Get().decidedBoard[kChair] = BoardSeatMemory::kUndecided;
-        BoardDraw::Use(&RecordedDraws::Next);
-        RecordedDraws::asked.clear();
-    }
-
-    void TearDown() override
-    {
-        BoardDraw::Use(nullptr);
-        RecordedDraws::answers.clear();
-        PokerTableTest::TearDown();
-    }
-
-    // The other seat acts first: 0 checks, a positive amount bets it.
-    void OtherActsFirst(int32_t bet)
-    {
-        PokerPot& pot = table->GetPot();
-        pot.StartHand(2);
-        pot.StartBettingRound(Seat(kOther).GetHandIndex(), 3);
-        if (bet > 0)
-            pot.Bet(bet);
-        else
-            pot.Check();
-    }
-
-    void ChairActsFirst()
-    {
-        table->GetPot().StartHand(2);
-        table->GetPot().StartBettingRound(Seat(kChair).GetHandIndex(), 3);
+        SitTwo(0);
     }
 
     int32_t Decide(int32_t boardUp, std::initializer_list<uint32_t> answers)
@@ -90,8 +30,6 @@ protected:
         RecordedDraws::asked.clear();
         return TexasDecider::DecideTexasAction(boardUp, 2, 2);
     }
-
-    int16_t Intent() { return BoardSeatMemory::Get().intent[kChair]; }
 };
 
 TEST_F(TexasDeciderTest, FirstDecisionCountsItsTrialHitsIntoAnIntent)
