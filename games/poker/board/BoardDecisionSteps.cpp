@@ -12,6 +12,7 @@ PokerGame* table = nullptr;
 PokerPlayer* seat = nullptr;
 int32_t chair = 0;
 std::optional<BoardPersonality> numbers;
+std::optional<BoardPersonality> raiseNumbers;
 int32_t bluffFactor = 1;
 
 BoardSeatMemory& Memory()
@@ -52,12 +53,14 @@ double Spread(int32_t base, int32_t draws, int32_t n)
 }
 } // namespace
 
-void BoardDecisionSteps::Consult(PersonalityTable group, int32_t factor)
+void BoardDecisionSteps::Consult(PersonalityTable group, int32_t factor,
+                                 PersonalityTable raiseGroup)
 {
     table = ThePokerGame;
     chair = table->GetCurrentSeat();
     seat = table->GetSeat(chair);
     numbers.emplace(*seat, group);
+    raiseNumbers.emplace(*seat, raiseGroup);
     bluffFactor = factor;
 }
 
@@ -79,6 +82,11 @@ int32_t BoardDecisionSteps::Chair()
 const BoardPersonality& BoardDecisionSteps::Numbers()
 {
     return *numbers;
+}
+
+const BoardPersonality& BoardDecisionSteps::RaiseNumbers()
+{
+    return *raiseNumbers;
 }
 
 PokerPot& BoardDecisionSteps::Pot()
@@ -153,6 +161,15 @@ int32_t BoardDecisionSteps::FreeBet()
         return kCheck;
     seat->SetRaiseLevel(Draw(3) + 1);
     return kBet;
+}
+
+void BoardDecisionSteps::FirstRoundNoise()
+{
+    BoardSeatMemory& memory = Memory();
+    const int32_t n = Numbers().NoiseRange();
+    const int32_t up = Draw(n);
+    memory.noise[chair] = static_cast<int16_t>((up - Draw(n)) / 2);
+    memory.decidedBoard[chair] = 0;
 }
 
 int32_t BoardDecisionSteps::FirstRoundByIntent()
@@ -309,13 +326,14 @@ int32_t BoardDecisionSteps::ChooseRaiseLevel(int32_t liveCount)
     const double win = memory.winEstimate[chair];
     const int32_t sum = ChecksBeforeAnyBet();
     // Omaha's multiplied draw keeps to 16 bits before it meets the checks.
-    const auto r = static_cast<int16_t>(bluffFactor * Draw(Numbers().CallersWeight() + 1));
+    const BoardPersonality& own = RaiseNumbers();
+    const auto r = static_cast<int16_t>(bluffFactor * Draw(own.CallersWeight() + 1));
     const int32_t lift = memory.noise[chair] + sum * r;
     const double bonus = lift > kFreeBetFloor ? win + (lift - kFreeBetFloor) / 100.0 : win;
-    const int32_t m3 = Numbers().RaiseMargin(3);
-    const int32_t m2 = Numbers().RaiseMargin(2);
-    const int32_t m1 = Numbers().RaiseMargin(1);
-    const int32_t n = Numbers().FairShareSpread();
+    const int32_t m3 = own.RaiseMargin(3);
+    const int32_t m2 = own.RaiseMargin(2);
+    const int32_t m1 = own.RaiseMargin(1);
+    const int32_t n = own.FairShareSpread();
     const int32_t up = Draw(n);
     const double fair = (1 + up / 100.0 - Draw(n) / 100.0) / liveCount;
     const double t3 = fair + m3 / 100.0;

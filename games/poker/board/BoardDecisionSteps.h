@@ -43,12 +43,14 @@ public:
     static constexpr int32_t kFlop = 3;
     static constexpr int32_t kRiver = 5;
 
-    // bluffFactor multiplies the callers draw of the raise-level choice (Omaha's 5).
-    static void Consult(PersonalityTable table, int32_t bluffFactor);
+    // bluffFactor multiplies the callers draw of the raise-level choice (Omaha's 5), which
+    // reads the numbers of raiseTable (Omaha's at an Omaha Hi-Lo table).
+    static void Consult(PersonalityTable table, int32_t bluffFactor, PersonalityTable raiseTable);
     static PokerGame& Table();
     static PokerPlayer& Seat();
     static int32_t Chair();
     static const BoardPersonality& Numbers();
+    static const BoardPersonality& RaiseNumbers();
     static PokerPot& Pot();
     static CardSet Board();
     static int32_t Draw(int32_t n);
@@ -56,6 +58,8 @@ public:
     // A product gone below 0, or no longer a number, stays at 0.
     static double Floored(double p);
 
+    // The first analysis of a hand: its noise, and the hand marked as judged before the flop.
+    static void FirstRoundNoise();
     // Before the flop, by the intent of the seat's first analysis.
     static int32_t FirstRoundByIntent();
     // After the flop, by the intent.

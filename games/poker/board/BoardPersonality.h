@@ -29,19 +29,23 @@ public:
         return seat->OpponentActionRate(block, table, chair, seats, tournament);
     }
 
-    // Omaha's first-round score and draw tree, numbered 1 to 7 in its table: by their uses
-    // and personality 1's 50, 1, 1, 1, 10, 50, 20, the straight divisor (never 0), the pair,
-    // suit and high-card bonuses, then the draw weight, the lesser share and the tier damping,
-    // the last three percentages.
-    int StraightDivisor() const { return seat->OmahaParameter1(); }
-    int PairBonus() const { return seat->OmahaParameter2(); }
-    int SuitBonus() const { return seat->OmahaParameter3(); }
-    int HighCardBonus() const { return seat->OmahaParameter4(); }
-    int DrawWeight() const { return seat->OmahaParameter5(); }
-    int LesserShare() const { return seat->OmahaParameter6(); }
-    int TierDamping() const { return seat->OmahaParameter7(); }
+    // Omaha's first-round score and draw tree, numbered 1 to 7 in its table and 1 to 8 in
+    // Omaha Hi-Lo's. By their uses and personality 1's numbers (Omaha 50, 1, 1, 1, 10, 50, 20;
+    // Hi-Lo 50, 1, 1, 1, 2, 5, 50, 20): the straight divisor (never 0), the pair, suit and
+    // high-card bonuses, Hi-Lo's low bonus, then the draw weight, the lesser share and the
+    // tier damping, the last three percentages.
+    int StraightDivisor() const { return seat->Parameter(table, 1); }
+    int PairBonus() const { return seat->Parameter(table, 2); }
+    int SuitBonus() const { return seat->Parameter(table, 3); }
+    int HighCardBonus() const { return seat->Parameter(table, 4); }
+    int LowBonus() const { return seat->Parameter(table, 5); }
+    int DrawWeight() const { return seat->Parameter(table, 5 + LowPlaces()); }
+    int LesserShare() const { return seat->Parameter(table, 6 + LowPlaces()); }
+    int TierDamping() const { return seat->Parameter(table, 7 + LowPlaces()); }
 
 private:
+    int LowPlaces() const { return table == PersonalityTable::OmahaHiLo ? 1 : 0; }
+
     const PokerPlayer* seat;
     PersonalityTable table;
     ObservationBlock block;

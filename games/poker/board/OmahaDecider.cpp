@@ -94,7 +94,7 @@ double Share(int32_t mine, int32_t total)
 
 void OmahaDecider::ConsultCurrentSeat()
 {
-    Steps::Consult(PersonalityTable::Omaha, kOmahaBluffFactor);
+    Steps::Consult(PersonalityTable::Omaha, kOmahaBluffFactor, PersonalityTable::Omaha);
 }
 
 int32_t OmahaDecider::DecideOmahaAction(int32_t boardUp, int32_t dealtCount, int32_t liveCount)
@@ -121,24 +121,13 @@ int16_t OmahaDecider::StartScore(const CardSet& cards)
     return wrapped > 0 ? wrapped : 0;
 }
 
-int32_t OmahaDecider::DecideOmahaFirstRound(int32_t liveCount)
+int32_t OmahaDecider::PlayFromHits(int32_t hits, int32_t trials)
 {
-    BoardSeatMemory& memory = Memory();
-    const int32_t chair = Steps::Chair();
-    if (memory.decidedBoard[chair] == 0)
-        return Steps::FirstRoundByIntent();
-    const int32_t n = Steps::Numbers().NoiseRange();
-    const int32_t up = Steps::Draw(n);
-    memory.noise[chair] = static_cast<int16_t>((up - Steps::Draw(n)) / 2);
-    memory.decidedBoard[chair] = 0;
-    const int16_t score = StartScore(Steps::Seat().GetCards());
-    int32_t hits = score / 5;
     const int32_t chance = Steps::Numbers().Looseness();
-    const auto trials = static_cast<int16_t>(score - liveCount + 10);
     for (int32_t trial = 0; trial < trials; ++trial)
         if (chance > Steps::Draw(100))
             ++hits;
-    int16_t& intent = memory.intent[chair];
+    int16_t& intent = Memory().intent[Steps::Chair()];
     if (hits >= 12 && Steps::Draw(3) == 0)
         intent = Steps::kRaiseLevel3;
     else if (hits >= 10 && Steps::Draw(3) == 0)
@@ -148,6 +137,15 @@ int32_t OmahaDecider::DecideOmahaFirstRound(int32_t liveCount)
     else
         intent = hits < 5 ? Steps::kFoldUnlessFree : Steps::kKeepCalling;
     return Steps::FirstRoundByIntent();
+}
+
+int32_t OmahaDecider::DecideOmahaFirstRound(int32_t liveCount)
+{
+    if (Memory().decidedBoard[Steps::Chair()] == 0)
+        return Steps::FirstRoundByIntent();
+    Steps::FirstRoundNoise();
+    const int16_t score = StartScore(Steps::Seat().GetCards());
+    return PlayFromHits(score / 5, static_cast<int16_t>(score - liveCount + 10));
 }
 
 void OmahaDecider::Analyze(int32_t boardUp, int32_t dealtCount, int32_t liveCount)
@@ -216,17 +214,23 @@ double OmahaDecider::DrawTree(const std::array<int32_t, 15>& d, double showdown,
            q3 * x4 * (y6 + lesser * y7) + q3 * (1 - x4) * showdown;
 }
 
-double OmahaDecider::EstimateOmahaWinChance(int32_t boardUp, int32_t dealtCount)
+int32_t OmahaDecider::ShowdownProducts(double& high, double* low, int32_t dealtCount)
 {
     BoardSeatMemory& memory = Memory();
     const int32_t chair = Steps::Chair();
-    double p = 1;
     const double scale = Steps::Numbers().WinChanceScale() / dealtCount;
     const bool tournament = Steps::Table().InTournament() != 0;
     int32_t modelled = 0;
-    const double beats = memory.classBeats[chair][0];
-    const double ties = memory.classTies[chair][0];
-    const double total = beats + ties + memory.classLoses[chair][0];
+    const auto counts = [&](int32_t half)
+    {
+        return std::array<double, 3>{static_cast<double>(memory.classBeats[chair][half]),
+                                     static_cast<double>(memory.classTies[chair][half]),
+                                     static_cast<double>(memory.classLoses[chair][half])};
+    };
+    const std::array<double, 3> h = counts(0);
+    const std::array<double, 3> l = counts(1);
+    const double total = h[0] + h[1] + h[2];
+    const double lowTotal = l[0] + l[1] + l[2];
     Steps::ForOtherLiveSeats(
         [&](int32_t other, const PokerPlayer&)
         {
@@ -237,11 +241,25 @@ double OmahaDecider::EstimateOmahaWinChance(int32_t boardUp, int32_t dealtCount)
                 ++modelled;
                 f = Steps::ActionFactor(other);
             }
-            const double factor = 1 - f * beats / total - f * ties / (4 * total);
+            const double highFactor = 1 - f * h[0] / total - f * h[1] / (4 * total);
+            const double lowFactor = 1 - f * l[0] / lowTotal;
             for (int32_t power = 0; power < kShowdownPower; ++power)
-                p = Steps::Floored(p * factor);
+            {
+                high = Steps::Floored(high * highFactor);
+                if (low)
+                    *low = Steps::Floored(*low * lowFactor);
+            }
             return true;
         });
+    return modelled;
+}
+
+double OmahaDecider::EstimateOmahaWinChance(int32_t boardUp, int32_t dealtCount)
+{
+    BoardSeatMemory& memory = Memory();
+    const int32_t chair = Steps::Chair();
+    double p = 1;
+    const int32_t modelled = ShowdownProducts(p, nullptr, dealtCount);
     const double tree = DrawTree(memory.drawCounts[chair], p, modelled);
     const double weight = Steps::Numbers().DrawWeight() / 100.0 * (modelled + 6 - boardUp);
     const double estimate =

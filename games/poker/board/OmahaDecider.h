@@ -17,12 +17,20 @@ public:
     static int32_t DecideOmahaFirstRound(int32_t liveCount);
     static int32_t DecideOmahaLaterRound(int32_t boardUp, int32_t dealtCount, int32_t liveCount);
     static double EstimateOmahaWinChance(int32_t boardUp, int32_t dealtCount);
-    // The first-round score of four hole cards, at least 0.
+    // The first-round high score of four hole cards, at least 0.
     static int16_t StartScore(const CardSet& cards);
     // The share of the strong hands the board can make that falls to the seat, from its draw
     // counts; `showdown` is the showdown product, `modelled` the opponents read by their bets.
     static double DrawTree(const std::array<int32_t, 15>& counts, double showdown,
                            int32_t modelled);
+
+    // The first decision of a hand from its score's hits and trials at the seat's trial chance,
+    // then the play by the intent they give.
+    static int32_t PlayFromHits(int32_t hits, int32_t trials);
+    // The showdown factor against each other live seat, to the sixth power, into `product`;
+    // `low` for Omaha Hi-Lo's second product, whose factor leaves ties out. The opponents read
+    // by their bets.
+    static int32_t ShowdownProducts(double& high, double* low, int32_t dealtCount);
 
 private:
     static void Analyze(int32_t boardUp, int32_t dealtCount, int32_t liveCount);

@@ -19,7 +19,7 @@ BoardSeatMemory& Memory()
 
 void TexasDecider::ConsultCurrentSeat()
 {
-    Steps::Consult(PersonalityTable::Texas, 1);
+    Steps::Consult(PersonalityTable::Texas, 1, PersonalityTable::Texas);
 }
 
 int32_t TexasDecider::DecideTexasAction(int32_t boardUp, int32_t dealtCount, int32_t liveCount)
@@ -36,11 +36,8 @@ int32_t TexasDecider::DecideTexasFirstRound(int32_t dealtCount, int32_t liveCoun
     PokerPlayer& seat = Steps::Seat();
     if (memory.decidedBoard[chair] == 0)
         return Steps::FirstRoundByIntent();
-    const int32_t n = Steps::Numbers().NoiseRange();
-    const int32_t up = Steps::Draw(n);
-    memory.noise[chair] = static_cast<int16_t>((up - Steps::Draw(n)) / 2);
+    Steps::FirstRoundNoise();
     memory.startClass[chair] = seat.GetCards().StartingHandClass();
-    memory.decidedBoard[chair] = 0;
     const int32_t startClass = memory.startClass[chair];
     const auto chance = [&] { return seat.TexasStartingHandChance(startClass, dealtCount); };
     int16_t& intent = memory.intent[chair];
