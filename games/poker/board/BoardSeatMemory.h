@@ -12,6 +12,7 @@ public:
     static constexpr int32_t kSeats = 8;
     static constexpr int32_t kClasses = 6;
     static constexpr int32_t kDrawCounts = 15;
+    static constexpr int32_t kLowDrawCounts = 4;
     // `decidedBoard` before the seat's first analysis of the hand.
     static constexpr int16_t kUndecided = -1;
 
@@ -35,4 +36,6 @@ public:
     std::array<double, kSeats> flushFear4{};
     // Omaha: the board's completions by tier, as the Omaha draw analysis counts them.
     std::array<std::array<int32_t, kDrawCounts>, kSeats> drawCounts{};
+    // Omaha Hi-Lo: the lows the board's completions allow.
+    std::array<std::array<int32_t, kLowDrawCounts>, kSeats> lowDrawCounts{};
 };

@@ -4,6 +4,8 @@
 #include "games/poker/board/BoardSeatMemory.h"
 #include "games/poker/table/PokerPlayer.h"
 
+#include <algorithm>
+
 namespace
 {
 using Steps = BoardDecisionSteps;
@@ -26,25 +28,7 @@ enum Start : int32_t
     kSuitTop2,
 };
 
-// Places of the draw counts, tier by tier.
-enum Draws : int32_t
-{
-    kQuadsNone,
-    kQuadsMine,
-    kQuadsOthers,
-    kFullNone,
-    kFullBest,
-    kFullLesser,
-    kFullOthers,
-    kFlushNone,
-    kFlushBest,
-    kFlushLesser,
-    kFlushOthers,
-    kStraightNone,
-    kStraightBest,
-    kStraightLesser,
-    kStraightOthers,
-};
+using enum OmahaDecider::Draws;
 
 BoardSeatMemory& Memory()
 {
@@ -155,25 +139,37 @@ void OmahaDecider::Analyze(int32_t boardUp, int32_t dealtCount, int32_t liveCoun
     const CardSet cards = Steps::Seat().GetCards();
     const CardSet board = Steps::Board();
     memory.noise[chair] = Steps::LaterNoise(boardUp);
-    uint32_t beats = 0, ties = 0, loses = 0;
-    cards.AnalyzeOmahaHand(board, beats, ties, loses, true);
-    memory.classBeats[chair][0] = static_cast<int32_t>(beats);
-    memory.classTies[chair][0] = static_cast<int32_t>(ties);
-    memory.classLoses[chair][0] = static_cast<int32_t>(loses);
+    StoreShowdown(0, cards, board);
     CardSet::DrawCounts draws{};
     cards.AnalyzeOmahaDraws(board, draws);
-    for (int32_t i = 0; i < BoardSeatMemory::kDrawCounts; ++i)
-        memory.drawCounts[chair][i] = static_cast<int32_t>(draws[i]);
-    memory.decidedBoard[chair] = static_cast<int16_t>(boardUp);
-    memory.liveAtEstimate[chair] = static_cast<int16_t>(liveCount);
-    if (boardUp == Steps::kFlop)
-    {
-        Steps::DrawEstimateFactor();
-        Steps::DrawOpponentFactors();
-    }
+    std::copy(draws.begin(), draws.end(), memory.drawCounts[chair].begin());
+    MarkJudged(boardUp, liveCount);
     memory.winEstimate[chair] = EstimateOmahaWinChance(boardUp, dealtCount);
-    memory.intent[chair] =
-        boardUp == Steps::kRiver && beats == 0 ? Steps::kStrongest : Steps::kReconsider;
+    memory.intent[chair] = boardUp == Steps::kRiver && memory.classBeats[chair][0] == 0
+                               ? Steps::kStrongest
+                               : Steps::kReconsider;
+}
+
+void OmahaDecider::StoreShowdown(int32_t half, const CardSet& cards, const CardSet& board)
+{
+    BoardSeatMemory& memory = Memory();
+    const int32_t chair = Steps::Chair();
+    uint32_t beats = 0, ties = 0, loses = 0;
+    cards.AnalyzeOmahaHand(board, beats, ties, loses, half == 0);
+    memory.classBeats[chair][half] = static_cast<int32_t>(beats);
+    memory.classTies[chair][half] = static_cast<int32_t>(ties);
+    memory.classLoses[chair][half] = static_cast<int32_t>(loses);
+}
+
+void OmahaDecider::MarkJudged(int32_t boardUp, int32_t liveCount)
+{
+    BoardSeatMemory& memory = Memory();
+    memory.decidedBoard[Steps::Chair()] = static_cast<int16_t>(boardUp);
+    memory.liveAtEstimate[Steps::Chair()] = static_cast<int16_t>(liveCount);
+    if (boardUp != Steps::kFlop)
+        return;
+    Steps::DrawEstimateFactor();
+    Steps::DrawOpponentFactors();
 }
 
 int32_t OmahaDecider::DecideOmahaLaterRound(int32_t boardUp, int32_t dealtCount, int32_t liveCount)

@@ -12,6 +12,26 @@
 class OmahaDecider
 {
 public:
+    // Places of the draw counts, tier by tier.
+    enum Draws : int32_t
+    {
+        kQuadsNone,
+        kQuadsMine,
+        kQuadsOthers,
+        kFullNone,
+        kFullBest,
+        kFullLesser,
+        kFullOthers,
+        kFlushNone,
+        kFlushBest,
+        kFlushLesser,
+        kFlushOthers,
+        kStraightNone,
+        kStraightBest,
+        kStraightLesser,
+        kStraightOthers,
+    };
+
     static int32_t DecideOmahaAction(int32_t boardUp, int32_t dealtCount, int32_t liveCount);
     static void ConsultCurrentSeat();
     static int32_t DecideOmahaFirstRound(int32_t liveCount);
@@ -31,6 +51,12 @@ public:
     // `low` for Omaha Hi-Lo's second product, whose factor leaves ties out. The opponents read
     // by their bets.
     static int32_t ShowdownProducts(double& high, double* low, int32_t dealtCount);
+
+    // The seat's hand (half 0 high, 1 low) against every opposing holding, into the class
+    // counters' element of that half.
+    static void StoreShowdown(int32_t half, const CardSet& cards, const CardSet& board);
+    // The board judged at this size and live count; on the flop the hand's random factors.
+    static void MarkJudged(int32_t boardUp, int32_t liveCount);
 
 private:
     static void Analyze(int32_t boardUp, int32_t dealtCount, int32_t liveCount);
