@@ -1,10 +1,11 @@
 // One board-card decision at a full table on the flop, where the decider analyses the board
-// afresh: every opposing holding against the seat's hand and, in Omaha, the board's
-// completions. Figures: microseconds a decision.
+// afresh: every opposing holding against the seat's hand and, in Omaha and Omaha Hi-Lo, the
+// board's completions. Figures: microseconds a decision.
 
 #include "bench/BenchCasino.h"
 #include "games/poker/board/BoardSeatMemory.h"
 #include "games/poker/board/OmahaDecider.h"
+#include "games/poker/board/OmahaHiLoDecider.h"
 #include "games/poker/board/TexasDecider.h"
 #include "games/poker/room/DealDialog.h"
 #include "games/poker/room/RoomPoker.h"
@@ -76,4 +77,10 @@ void BM_OmahaDecisionOnTheFlop(benchmark::State& state)
     RunDecisions(state, 1, 4, OmahaDecider::DecideOmahaAction);
 }
 BENCHMARK(BM_OmahaDecisionOnTheFlop)->Unit(benchmark::kMicrosecond);
+
+void BM_OmahaHiLoDecisionOnTheFlop(benchmark::State& state)
+{
+    RunDecisions(state, 2, 4, OmahaHiLoDecider::DecideOmahaHiLoAction);
+}
+BENCHMARK(BM_OmahaHiLoDecisionOnTheFlop)->Unit(benchmark::kMicrosecond);
 } // namespace
