@@ -174,5 +174,40 @@ TEST_F(TexasDeciderTest, RaiseLevelsStandAboveTheFairShareByEachMargin)
         EXPECT_EQ(RecordedDraws::asked, (std::vector<uint32_t>{weight, spread, spread}));
     }
 }
+TEST_F(TexasDeciderTest, PotOddsFoldExactlyWhenTheEstimateDoesNotPayForTheCall)
+{
+    // On the river, judged already: nothing beats or ties the seat in the class counts, so
+    // the estimate is its estimate factor; both draws of the fold spread 0 leave the limit 1.
+    Give(Seat(kChair), {kSpades + 0, kSpades + 12});
+    Give(*table->GetBoardSeat(),
+         {kClubs + 1, kHearts + 5, kDiamonds + 8, kHearts + 10, kClubs + 3});
+    BoardSeatMemory& memory = BoardSeatMemory::Get();
+    memory.opponentFactor[kChair].fill(1e9);
+    memory.classBeats[kChair].fill(0);
+    memory.classTies[kChair].fill(0);
+    memory.classLoses[kChair].fill(100);
+    const uint32_t spread = static_cast<uint32_t>(Seat(kChair).TexasLateSpread());
+    struct Case
+    {
+        double estimate; // the pot is the bet owed, so this is the ratio
+        bool folds;
+    };
+    constexpr Case kCases[] = {{1.0, true}, {0.5, true}, {1.001, false}};
+    for (const Case& c : kCases)
+    {
+        memory.decidedBoard[kChair] = 5;
+        memory.liveAtEstimate[kChair] = 2;
+        memory.intent[kChair] = 1;
+        memory.estimateFactor[kChair] = c.estimate;
+        OtherActsFirst(2);
+        ASSERT_EQ(table->GetPot().GetPotTotal(), table->GetPot().AmountToCall());
+        const int32_t action = Decide(5, {0, 0, 0});
+        EXPECT_EQ(action == 0, c.folds) << c.estimate;
+        EXPECT_EQ(
+            std::vector<uint32_t>(RecordedDraws::asked.begin(), RecordedDraws::asked.begin() + 3),
+            (std::vector<uint32_t>{spread, spread, spread}))
+            << c.estimate;
+    }
+}
 } // namespace
 } // namespace poker_table
