@@ -5,6 +5,7 @@
 #include "engine/platform/Random.h"
 #include "games/poker/board/BoardSeatMemory.h"
 #include "games/poker/board/HoldemHandState.h"
+#include "games/poker/drawstud/DealDrawScript.h"
 #include "games/poker/table/Deck.h"
 #include "games/poker/table/PokerGame.h"
 #include "games/poker/table/PokerPlayer.h"
@@ -70,37 +71,20 @@ PokerPlayer* DealHoldemScript::Current(const PokerGame& game)
 
 void DealHoldemScript::StepToDealtSeat(PokerGame& game)
 {
-    for (int32_t step = 0; step < PokerGame::kSeats; ++step)
-    {
-        game.SetCurrentSeat(game.NextSeat());
-        if (const PokerPlayer* seat = Current(game); seat && seat->GetStatus() != PokerPlayer::kOut)
-            return;
-    }
+    game.SetCurrentSeat(DealDrawScript::NextSeatInHand(game, game.GetCurrentSeat()));
 }
 
 void DealHoldemScript::FirstSeatAfterDealer(PokerGame& game)
 {
-    game.SetCurrentSeat(game.GetDealer());
-    StepToDealtSeat(game);
+    game.SetCurrentSeat(DealDrawScript::NextSeatInHand(game, game.GetDealer()));
 }
 
 void DealHoldemScript::MoveDealer(PokerGame& game)
 {
     if (game.GetGameId() == PokerGame::kDealersChoice)
         return;
-    const int32_t home = game.IsHomeGame();
-    int32_t position = game.GetFormDealer(home);
-    if (position < 0)
-        position = game.GetFormDealer(!home) >= 0 ? game.GetDealer() : game.GetFirstChooser();
-    for (int32_t step = 0; step < PokerGame::kSeats; ++step)
-    {
-        position = position + 1 < PokerGame::kSeats ? position + 1 : 0;
-        if (const PokerPlayer* seat = game.GetSeat(position);
-            seat && seat->GetStatus() != PokerPlayer::kOut)
-            break;
-    }
-    game.SetFormDealer(home, position);
-    for (int32_t step = 0; step < PokerGame::kSeats && game.GetDealer() != position; ++step)
+    const int32_t dealer = DealDrawScript::ChooseDealer(game);
+    for (int32_t step = 0; step < PokerGame::kSeats && game.GetDealer() != dealer; ++step)
         game.AdvanceDealer();
 }
 

@@ -219,13 +219,6 @@ public:
     int32_t GetCasinoDealerSeat() const { return casinoDealerSeat; }
     void SetCasinoDealerSeat(int32_t seat) { casinoDealerSeat = seat; }
     int32_t GetFirstChooser() const { return startDealerSeat; }
-    // The dealer position a form (home game or casino game) keeps between its hands, -1 until
-    // the form is first dealt.
-    int32_t GetFormDealer(int32_t home) const { return home ? homeDealerSeat : casinoDealerSeat; }
-    void SetFormDealer(int32_t home, int32_t seat)
-    {
-        (home ? homeDealerSeat : casinoDealerSeat) = seat;
-    }
 
     // What the deal dialog shows.
     const std::string& GetDealMessage() const { return dealMessage; }
@@ -284,8 +277,8 @@ private:
     PokerPot pot;
     EndOfTournamentDialog* endDialog = nullptr;
     int16_t humanPersonality = 0;
-    // The forms' dealer positions; in Dealer's Choice casinoDealerSeat is the current chooser
-    // (-1 before the first dealer's-choice hand), startDealerSeat the first chooser.
+    // Dealer's choice: homeDealerSeat stays -1; casinoDealerSeat is the current chooser (-1
+    // before the first dealer's-choice hand), startDealerSeat the first chooser.
     int32_t homeDealerSeat = -1;
     int32_t casinoDealerSeat = -1;
     int32_t startDealerSeat = -1;

@@ -182,28 +182,28 @@ TEST_F(DealHoldemScriptTest, FewerThanTwoWhoCanPayDealsNothing)
 TEST_F(DealHoldemScriptTest, EachFormKeepsItsOwnDealerPosition)
 {
     table->SetGame(0);
-    EXPECT_EQ(table->GetFormDealer(0), -1);
-    EXPECT_EQ(table->GetFormDealer(1), -1);
+    EXPECT_EQ(table->GetCasinoDealerSeat(), -1);
+    EXPECT_EQ(table->GetHomeDealerSeat(), -1);
     table->DealSeatsIn();
     // The first hand of all starts after the table's starting position.
     const int32_t start = table->GetFirstChooser();
     DealHoldemScript::MoveDealer(*table);
     const int32_t casino = start + 1 < PokerGame::kSeats ? start + 1 : 0;
-    EXPECT_EQ(table->GetFormDealer(0), casino);
+    EXPECT_EQ(table->GetCasinoDealerSeat(), casino);
     EXPECT_EQ(table->GetDealer(), casino);
     // The home form's first hand starts next to the current dealer.
     table->SetGame(7);
     DealHoldemScript::MoveDealer(*table);
     const int32_t home = casino + 1 < PokerGame::kSeats ? casino + 1 : 0;
-    EXPECT_EQ(table->GetFormDealer(1), home);
+    EXPECT_EQ(table->GetHomeDealerSeat(), home);
     EXPECT_EQ(table->GetDealer(), home);
     // Back to the casino form: its own position moves on by one.
     table->SetGame(0);
     DealHoldemScript::MoveDealer(*table);
     const int32_t next = casino + 1 < PokerGame::kSeats ? casino + 1 : 0;
-    EXPECT_EQ(table->GetFormDealer(0), next);
+    EXPECT_EQ(table->GetCasinoDealerSeat(), next);
     EXPECT_EQ(table->GetDealer(), next);
-    EXPECT_EQ(table->GetFormDealer(1), home);
+    EXPECT_EQ(table->GetHomeDealerSeat(), home);
 }
 } // namespace
 } // namespace poker_table
