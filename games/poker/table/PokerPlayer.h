@@ -591,6 +591,9 @@ public:
     }
 
 private:
+    // The board-card deciders read each game group's numbers under one set of names.
+    friend class BoardPersonality;
+
     static uint32_t Drawn(uint32_t n);
     CardSet SetOfList(const kelList* list, bool threesNines, bool queenOfSpades) const;
     // Cards of `cards` by deal position (0 the first dealt) within [first, last].

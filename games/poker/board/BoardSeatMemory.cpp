@@ -1,0 +1,7 @@
+#include "games/poker/board/BoardSeatMemory.h"
+
+BoardSeatMemory& BoardSeatMemory::Get()
+{
+    static BoardSeatMemory memory;
+    return memory;
+}

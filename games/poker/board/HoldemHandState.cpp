@@ -1,0 +1,7 @@
+#include "games/poker/board/HoldemHandState.h"
+
+HoldemHandState& HoldemHandState::Get()
+{
+    static HoldemHandState state;
+    return state;
+}
