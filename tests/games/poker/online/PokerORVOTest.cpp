@@ -1,0 +1,163 @@
+#include "games/poker/online/PokerORVO.h"
+
+#include "engine/kel/kelGame.h"
+#include "engine/platform/SystemMessageBox.h"
+#include "online/NetworkLibrary.h"
+#include "online/ORVO.h"
+#include "tests/games/poker/online/PokerWireBytes.h"
+#include "tests/online/FakeNetwork.h"
+#include "tests/support/HeadlessFixture.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace
+{
+using poker_online_test::Bytes;
+using test_support::FakeLinker;
+using test_support::FakeRecord;
+using test_support::FakeService;
+using Play = PokerPlayMessage;
+
+constexpr int32_t kServerSlot = 8;
+
+std::vector<std::string> boxes;
+int32_t RecordBox(const char* text, const char*, uint32_t)
+{
+    boxes.emplace_back(text);
+    return IDOK;
+}
+
+// A session seated at seat 1 of "7-Card Stud $500" with a bank of 4000, its poker table up.
+class PokerORVOTest : public test_support::HeadlessTest
+{
+protected:
+    void SetUp() override
+    {
+        HeadlessTest::SetUp();
+        MakeApplication();
+        gamePointer = std::make_unique<kelGame>();
+        TheGame = gamePointer.get();
+        SetNetworkLinker(&linker);
+        SetMessageBoxHandler(RecordBox);
+        boxes.clear();
+        OutOfDateVersion = 0;
+        service.names = {"Ann", "Bob"};
+        service.ownPlayer = 1;
+        service.game = "7-Card Stud $500";
+        service.bankAnswers = {4};
+        service.bankText = "4000";
+        core = std::make_unique<ORVO>("DravoCasino", " -startNetGame");
+        auto made = std::make_unique<PokerORVO>(core.get());
+        adapter = made.get();
+        core->SetGameInterface(std::move(made));
+        core->ReadPlayers();
+        core->LoadBank();
+        adapter->InitTable();
+        service.sent.clear();
+    }
+
+    void TearDown() override
+    {
+        core.reset();
+        gamePointer.reset();
+        OutOfDateVersion = 0;
+        SetMessageBoxHandler(nullptr);
+        SetNetworkLinker(nullptr);
+        HeadlessTest::TearDown();
+    }
+
+    void Deliver(int32_t kind, std::vector<uint8_t> data)
+    {
+        service.waiting[kServerSlot].push_back(FakeRecord{kind, std::move(data)});
+        for (int frame = 0; frame < 8; ++frame)
+            RunOneFrame(*gamePointer);
+    }
+
+    // The kind and data of the n-th record sent, past the length and table code.
+    const std::vector<uint8_t>& Sent(size_t n) { return service.sent.at(n); }
+
+    FakeService service;
+    FakeLinker linker{service};
+    std::unique_ptr<kelGame> gamePointer;
+    std::unique_ptr<ORVO> core;
+    PokerORVO* adapter = nullptr;
+};
+
+TEST_F(PokerORVOTest, TheTableIsNamedByItsGameOptionAndTheOwnSeatIsSent)
+{
+    EXPECT_EQ(PokerORVO::Current(), adapter);
+    EXPECT_EQ(adapter->GetTableCode(), 32);
+    adapter->SendSeatRecord();
+    ASSERT_EQ(service.sent.size(), 1u);
+    const std::vector<uint8_t>& record = Sent(0);
+    ASSERT_EQ(record.size(), 5u + 80u);
+    EXPECT_EQ(record[3], 32);
+    EXPECT_EQ(record[4], PokerORVO::kOwnSeat);
+    PokerSeatRecord own;
+    ASSERT_TRUE(own.Read(std::span(record).subspan(5)));
+    EXPECT_EQ(own.version, 20);
+    EXPECT_EQ(own.seat, 1);
+    EXPECT_EQ(own.bank, 4000);
+    EXPECT_EQ(own.partialBank, 0);
+}
+
+TEST_F(PokerORVOTest, ABetMarkingNoSeatIsAnsweredWithASeatMissingNotice)
+{
+    Play bet{.code = Play::Bet, .first = 100};
+    Deliver(PokerORVO::kPlayMessage, Bytes(bet));
+    ASSERT_EQ(service.sent.size(), 1u);
+    EXPECT_EQ(Sent(0)[4], PokerORVO::kSeatMissing);
+    EXPECT_EQ(Sent(0).size(), 5u);
+}
+
+TEST_F(PokerORVOTest, TheAnswersGoOutAsPlaysAndARemovedPlayerIsReported)
+{
+    Play request{.code = Play::RequestAnte, .first = 100};
+    request.seats[1] = 1;
+    Deliver(PokerORVO::kPlayMessage, Bytes(request));
+    EXPECT_EQ(adapter->Mirror().DialogWanted().dialog, PokerDialogRequest::Dialog::Ante);
+    adapter->SendAnte(false);
+    adapter->PlayerRemoved(5);
+    ASSERT_EQ(service.sent.size(), 2u);
+    EXPECT_EQ(Sent(0)[4], PokerORVO::kPlay);
+    Play ante;
+    ASSERT_TRUE(ante.Read(std::span(Sent(0)).subspan(5)));
+    EXPECT_EQ(ante.code, Play::Ante);
+    EXPECT_EQ(ante.first, 0);
+    EXPECT_EQ(Sent(1)[4], PokerORVO::kPlayerRemoved);
+    EXPECT_EQ(Sent(1).size(), 85u);
+    EXPECT_EQ(Sent(1)[5 + 4], 5);
+}
+
+TEST_F(PokerORVOTest, ASeatOfANewerProgramClosesTheGameAndReturnsToTheWaitingRoom)
+{
+    PokerSeatRecord newer;
+    newer.status = PokerSeatRecord::kInHand;
+    newer.seat = 3;
+    newer.version = 30;
+    Deliver(PokerORVO::kPlayer, Bytes(newer));
+    EXPECT_EQ(OutOfDateVersion, 1);
+    EXPECT_EQ(core->GetAdapter(), nullptr);
+    EXPECT_EQ(PokerORVO::Current(), nullptr);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].find("out-of-date version number"), std::string::npos);
+    EXPECT_TRUE(gamePointer->GetRequestedRoom() == ORVO::kWaitingRoom ||
+                gamePointer->GetCurrentRoomNumber() == ORVO::kWaitingRoom);
+}
+
+TEST_F(PokerORVOTest, TheOwnAnteSavesTheBank)
+{
+    PokerSeatRecord own;
+    own.status = PokerSeatRecord::kInHand;
+    own.seat = 1;
+    own.version = 20;
+    own.bank = 4000;
+    Deliver(PokerORVO::kPlayer, Bytes(own));
+    Play ante{.code = Play::Ante, .first = 100};
+    ante.seats[1] = 1;
+    Deliver(PokerORVO::kPlayMessage, Bytes(ante));
+    EXPECT_EQ(core->GetBank(), 3900);
+}
+} // namespace
