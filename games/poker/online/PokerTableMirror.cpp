@@ -12,6 +12,10 @@ using Message = PokerPlayMessage;
 // A seat's caption by the kind of its last bet: check, open, call, raise, fold.
 constexpr uint8_t kBetCaptions[] = {5, 6, 7, 8, 9};
 
+// Caption codes 1 to 9 and the action each shows: "I'm In", "Sit Out", "Thinking...", the
+// draw, check, open, call, raise and fold.
+constexpr int32_t kCaptionActions[] = {200, 201, 99, 100, 5, 1, 3, 2, 4};
+
 int32_t Clamped(int64_t value)
 {
     return static_cast<int32_t>(
@@ -473,6 +477,28 @@ PokerDialogRequest PokerTableMirror::DialogWanted() const
             break;
     }
     return request;
+}
+
+PokerSeatCaption PokerTableMirror::Caption(int32_t n) const
+{
+    using Kind = PokerSeatCaption::Kind;
+    const PokerSeatRecord& seat = state.seats[n];
+    const uint8_t code = seat.caption;
+    if (code == 0)
+        return {Kind::Clear};
+    // The local player reads its own turn's prompt where the others see "Thinking...".
+    if (code == 10 || (code == 3 && n == ownSeat))
+        return {Kind::HandText};
+    if (code > 10)
+        return {Kind::Keep};
+    PokerSeatCaption caption{Kind::Action, kCaptionActions[code - 1]};
+    if (code == 4)
+        caption.action += seat.cardsDrawn;
+    else if (code == 6)
+        caption.amount = seat.lastBet;
+    else if (code == 8)
+        caption.amount = seat.raise;
+    return caption;
 }
 
 PokerPlayMessage PokerTableMirror::MakeAnte(bool ante)

@@ -67,6 +67,26 @@ struct PokerDialogRequest
     int32_t betMaximum = 0;
 };
 
+// What a seat's caption shows, by its caption code in the mirror.
+struct PokerSeatCaption
+{
+    enum class Kind : uint8_t
+    {
+        // Hand name and action lines hidden.
+        Clear,
+        // The seat's action lines, by the seat's action code.
+        Action,
+        // The seat's prompt text under it.
+        HandText,
+        // A code that names nothing new.
+        Keep,
+    };
+
+    Kind kind = Kind::Keep;
+    int32_t action = 0;
+    int32_t amount = 0;
+};
+
 // The client's copy of the server's table: every server record of the poker table changes it
 // here, checked against what a table can hold, before the screen follows.
 class PokerTableMirror
@@ -87,6 +107,7 @@ public:
     PokerMirrorOutcome ApplyPlay(std::span<const uint8_t> bytes);
 
     PokerDialogRequest DialogWanted() const;
+    PokerSeatCaption Caption(int32_t seat) const;
     // What the local player's answers put on the wire.
     PokerPlayMessage MakeAnte(bool ante);
     // Result 1 check or call, 2 open or raise by `raiseAmount`, 3 fold.

@@ -414,4 +414,38 @@ TEST_F(PokerTableMirrorTest, TheOwnRecordCarriesTheClientVersionBankAndPicture)
     EXPECT_EQ(discard.discards[1], Deck()[7]);
     EXPECT_EQ(discard.discards[2], 0);
 }
+
+TEST_F(PokerTableMirrorTest, CaptionsByCode)
+{
+    using Kind = PokerSeatCaption::Kind;
+    struct Case
+    {
+        uint8_t code;
+        int32_t seat;
+        Kind kind;
+        int32_t action;
+        int32_t amount;
+    };
+    const Case cases[] = {
+        {0, 0, Kind::Clear, 0, 0},   {1, 0, Kind::Action, 200, 0},    {2, 0, Kind::Action, 201, 0},
+        {3, 0, Kind::Action, 99, 0}, {3, kOwn, Kind::HandText, 0, 0}, {4, 0, Kind::Action, 103, 0},
+        {5, 0, Kind::Action, 5, 0},  {6, 0, Kind::Action, 1, 40},     {7, 0, Kind::Action, 3, 0},
+        {8, 0, Kind::Action, 2, 25}, {9, 0, Kind::Action, 4, 0},      {10, 0, Kind::HandText, 0, 0},
+        {11, 0, Kind::Keep, 0, 0},   {255, kOwn, Kind::Keep, 0, 0},
+    };
+    for (const Case& c : cases)
+    {
+        PokerTableState state = mirror.State();
+        PokerSeatRecord& seat = state.seats[c.seat];
+        seat.caption = c.code;
+        seat.cardsDrawn = 3;
+        seat.lastBet = 40;
+        seat.raise = 25;
+        mirror.ApplyState(Bytes(state));
+        const PokerSeatCaption caption = mirror.Caption(c.seat);
+        EXPECT_EQ(caption.kind, c.kind) << int{c.code};
+        EXPECT_EQ(caption.action, c.action) << int{c.code};
+        EXPECT_EQ(caption.amount, c.amount) << int{c.code};
+    }
+}
 } // namespace
