@@ -49,10 +49,4 @@ void PutBytes(std::span<uint8_t> bytes, size_t at, const std::array<uint8_t, N>&
 {
     std::copy(field.begin(), field.end(), bytes.begin() + static_cast<std::ptrdiff_t>(at));
 }
-
-template <size_t N> void SetText(std::array<char, N>& text, const char* value)
-{
-    text.fill('\0');
-    std::strncpy(text.data(), value, N - 1);
-}
 } // namespace poker_wire

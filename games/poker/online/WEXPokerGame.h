@@ -12,9 +12,6 @@
 class WEXPokerGame : public kelObject
 {
 public:
-    static constexpr int32_t kChipPicture = 100002;
-    static constexpr int32_t kMaxChips = 200;
-
     struct Chip
     {
         int32_t value;
