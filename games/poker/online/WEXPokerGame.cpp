@@ -2,6 +2,7 @@
 
 #include "engine/platform/FormatMoney.h"
 
+#include <algorithm>
 #include <iterator>
 #include <numeric>
 
@@ -35,6 +36,10 @@ constexpr LevelLimits kLevels[] = {
 
 // The highest average money of levels 1 to 3; more is level 4.
 constexpr int32_t kLevelCeilings[] = {6000, 8000, 10000};
+
+constexpr int32_t kShortGameHands = 25;
+constexpr int32_t kLongGameHands = 50;
+constexpr int32_t kCloseMarginPerSeat = 300;
 
 constexpr WEXPokerGame::Chip kChips[] = {{1000000, 42}, {500000, 39}, {100000, 36}, {50000, 33},
                                          {25000, 30},   {10000, 27},  {5000, 24},   {1000, 21},
@@ -120,4 +125,74 @@ WEXPokerGame::Chip WEXPokerGame::ChipFor(int32_t amount)
         if (chip.value <= amount)
             return chip;
     return std::end(kChips)[-1];
+}
+
+int32_t WEXPokerGame::HandLimit(int32_t gameLength)
+{
+    if (gameLength == 0)
+        return 0;
+    return gameLength == 1 ? kShortGameHands : kLongGameHands;
+}
+
+std::optional<WEXPokerGame::GameOver> WEXPokerGame::CheckGameOver(const Purses& seats,
+                                                                  int32_t gameLength,
+                                                                  int32_t handsAnswered,
+                                                                  bool online)
+{
+    if (online)
+        return std::nullopt;
+    const int32_t own = seats[kLocalSeat].money;
+    if (own <= 0)
+        return GameOver{"You are Out of Money -- Game Over", false};
+    bool othersHaveMoney = false;
+    bool someoneRicher = false;
+    for (int32_t n = 0; n < kSeats; ++n)
+    {
+        if (n == kLocalSeat || !seats[n].occupied)
+            continue;
+        othersHaveMoney |= seats[n].money > 0;
+        someoneRicher |= seats[n].money > own;
+    }
+    if (!othersHaveMoney)
+        return GameOver{"You Win!", true};
+    if (gameLength != 0 && handsAnswered == HandLimit(gameLength))
+        return someoneRicher ? GameOver{"Game Over", false} : GameOver{"You Win!", true};
+    return std::nullopt;
+}
+
+std::array<int16_t, WEXPokerGame::kSeats> WEXPokerGame::Standings(const Purses& seats)
+{
+    std::array<int16_t, kSeats> order{};
+    for (int32_t n = 0; n < kSeats; ++n)
+        order[n] = static_cast<int16_t>(seats[n].occupied ? n : -1);
+    std::stable_sort(order.begin(), order.end(),
+                     [&seats](int16_t a, int16_t b)
+                     {
+                         if (a < 0 || b < 0)
+                             return b < 0 && a >= 0;
+                         return seats[a].money > seats[b].money;
+                     });
+    return order;
+}
+
+int32_t WEXPokerGame::Leader(const Purses& seats, bool& close)
+{
+    int32_t leader = -1;
+    int32_t inPlay = 0;
+    for (int32_t n = 0; n < kSeats; ++n)
+    {
+        if (!seats[n].occupied)
+            continue;
+        ++inPlay;
+        if (leader < 0 || seats[n].money > seats[leader].money)
+            leader = n;
+    }
+    close = false;
+    if (leader < 0)
+        return leader;
+    const int64_t richest = seats[leader].money;
+    const int64_t threshold = int64_t{kCloseMarginPerSeat} * inPlay;
+    for (const Purse& seat : seats)
+        close |= seat.occupied && seat.money != richest && seat.money > richest - threshold;
+    return leader;
 }

@@ -2,7 +2,9 @@
 
 #include "engine/kel/kelObject.h"
 
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -16,6 +18,24 @@ public:
     {
         int32_t value;
         int32_t firstCel;
+    };
+
+    static constexpr int32_t kSeats = 8;
+    // The local player's seat at a table of its own.
+    static constexpr int32_t kLocalSeat = 5;
+
+    // What the end of a game reads of a seat.
+    struct Purse
+    {
+        bool occupied = false;
+        int32_t money = 0;
+    };
+    using Purses = std::array<Purse, kSeats>;
+
+    struct GameOver
+    {
+        const char* text;
+        bool won;
     };
 
     // The variant field becomes the home game of five-card draw, as a new table has it.
@@ -34,6 +54,17 @@ public:
     // chip has three cels from its first.
     static Chip ChipFor(int32_t amount);
     static int32_t LevelForAverage(int32_t average);
+
+    // 0 plays on until somebody is broke; 1 ends after 25 answered antes, anything else 50.
+    static int32_t HandLimit(int32_t gameLength);
+    // Nothing while the game goes on. A server's table never ends here.
+    static std::optional<GameOver> CheckGameOver(const Purses& seats, int32_t gameLength,
+                                                 int32_t handsAnswered, bool online);
+    // The occupied seats richest first, equal money in seat order, then -1 for the others.
+    static std::array<int16_t, kSeats> Standings(const Purses& seats);
+    // The richest occupied seat (the first of equals), -1 for none; `close` tells whether
+    // another seat is within 300 a seat in play of it.
+    static int32_t Leader(const Purses& seats, bool& close);
 
     int32_t GetVariant() const { return variant; }
     int32_t GetVariantSet() const { return variantSet; }

@@ -1,6 +1,8 @@
 #include "games/poker/online/WEXPokerGame.h"
 
 #include <gtest/gtest.h>
+#include <initializer_list>
+#include <utility>
 #include <vector>
 
 namespace
@@ -101,5 +103,59 @@ TEST(WEXPokerGameTest, APotIsPiledFromTheLargestChipsThatFit)
     EXPECT_EQ(WEXPokerGame::ChipFor(2500000).firstCel, 42);
     EXPECT_EQ(WEXPokerGame::ChipFor(50).firstCel, 12);
     EXPECT_EQ(WEXPokerGame::ChipFor(4).firstCel, 0);
+}
+WEXPokerGame::Purses Table(std::initializer_list<std::pair<int32_t, int32_t>> seats)
+{
+    WEXPokerGame::Purses purses{};
+    for (const auto& [seat, money] : seats)
+        purses[seat] = {true, money};
+    return purses;
+}
+
+TEST(WEXPokerGameTest, TheEndOfALocalGame)
+{
+    struct Case
+    {
+        const char* name;
+        WEXPokerGame::Purses seats;
+        int32_t gameLength;
+        int32_t hands;
+        const char* text;
+        bool won;
+    };
+    const Case cases[] = {
+        {"everybody broke at once", Table({{5, 0}, {1, 0}}), 0, 3,
+         "You are Out of Money -- Game Over", false},
+        {"the others broke", Table({{5, 900}, {1, 0}, {2, 0}}), 0, 3, "You Win!", true},
+        {"tied at the hand limit", Table({{5, 900}, {1, 900}}), 1, 25, "You Win!", true},
+        {"behind at the hand limit", Table({{5, 900}, {1, 901}}), 1, 25, "Game Over", false},
+        {"behind at the long game's limit", Table({{5, 900}, {1, 901}}), 2, 50, "Game Over", false},
+        {"short of the limit", Table({{5, 900}, {1, 901}}), 2, 25, nullptr, false},
+        {"no limit", Table({{5, 900}, {1, 901}}), 0, 500, nullptr, false},
+    };
+    for (const Case& c : cases)
+    {
+        const auto over = WEXPokerGame::CheckGameOver(c.seats, c.gameLength, c.hands, false);
+        ASSERT_EQ(over.has_value(), c.text != nullptr) << c.name;
+        if (!over)
+            continue;
+        EXPECT_STREQ(over->text, c.text) << c.name;
+        EXPECT_EQ(over->won, c.won) << c.name;
+    }
+    EXPECT_FALSE(WEXPokerGame::CheckGameOver(Table({{5, 0}}), 0, 0, true));
+}
+
+TEST(WEXPokerGameTest, StandingsAndTheLeadersRace)
+{
+    const WEXPokerGame::Purses seats = Table({{1, 400}, {3, 700}, {5, 400}, {6, 100}});
+    EXPECT_EQ(WEXPokerGame::Standings(seats), (std::array<int16_t, 8>{3, 1, 5, 6, -1, -1, -1, -1}));
+    bool close = true;
+    // Four seats in play: within 1200 of the leader's 700 is close.
+    EXPECT_EQ(WEXPokerGame::Leader(seats, close), 3);
+    EXPECT_TRUE(close);
+    // A seat tied with the leader does not make the race close; 4100 is the edge for three.
+    EXPECT_EQ(WEXPokerGame::Leader(Table({{2, 5000}, {4, 5000}, {6, 4100}}), close), 2);
+    EXPECT_FALSE(close);
+    EXPECT_EQ(WEXPokerGame::Leader(WEXPokerGame::Purses{}, close), -1);
 }
 } // namespace
