@@ -448,4 +448,79 @@ TEST_F(PokerTableMirrorTest, CaptionsByCode)
         EXPECT_EQ(caption.amount, c.amount) << int{c.code};
     }
 }
+// A whole draw hand as the server runs it, the own seat's answers echoed back: every seat's
+// bank and stake add up to what it brought, and the pot to the stakes.
+TEST_F(PokerTableMirrorTest, AHandFromAnteToShowdownKeepsEveryDollar)
+{
+    const auto expectBooks = [this](const char* step)
+    {
+        int32_t stakes = 0;
+        for (int32_t seat : {0, kOwn})
+        {
+            EXPECT_EQ(mirror.Seat(seat).bank + mirror.Seat(seat).inPot, 1000) << step << seat;
+            stakes += mirror.Seat(seat).inPot;
+        }
+        EXPECT_EQ(mirror.State().header.pot, stakes) << step;
+    };
+    // The server's echo of a bet, whoever made it.
+    const auto echo = [this](int32_t seat, Play bet)
+    {
+        Play echoed = bet;
+        echoed.seats = {};
+        echoed.seats[seat] = 1;
+        return mirror.ApplyPlay(Bytes(echoed));
+    };
+    const auto serverBet = [&echo](int32_t seat, uint8_t kind, int32_t amount)
+    {
+        Play bet{.code = Play::Bet, .first = amount};
+        bet.deck[0] = kind;
+        echo(seat, bet);
+    };
+    const auto ask = [this](uint32_t code, int32_t seat)
+    {
+        Play request = Marking(code, {seat}, 40, 80);
+        request.deck[0] = 1;
+        mirror.ApplyPlay(Bytes(request));
+    };
+    Deal();
+    expectBooks("ante");
+
+    mirror.ApplyPlay(Bytes(Marking(Play::ResetRound, {})));
+    ask(Play::RequestBet, kOwn);
+    const Play open = mirror.MakeBet(2, 40);
+    EXPECT_EQ(open.BetKind(), Play::kOpen);
+    EXPECT_TRUE(echo(kOwn, open).savedBank.has_value());
+    ask(Play::RequestBet, 0);
+    serverBet(0, Play::kCall, 40);
+    expectBooks("first round");
+
+    mirror.ApplyPlay(Bytes(Marking(Play::ResetRound, {})));
+    ask(Play::RequestDiscards, kOwn);
+    const std::array<uint8_t, 7> dealt = mirror.Own().cards;
+    Play discard = mirror.MakeDiscards({true, true, false, false, false});
+    discard.second = 10;
+    discard.deck = Deck();
+    echo(kOwn, discard);
+    EXPECT_EQ(mirror.Own().cards[0], dealt[2]);
+    EXPECT_EQ(mirror.Own().cards[3], Deck()[10]);
+    EXPECT_EQ(mirror.Own().cards[4], Deck()[11]);
+    Discard(0, {}, 12);
+    EXPECT_EQ(mirror.Seat(0).cardsDrawn, 0);
+
+    mirror.ApplyPlay(Bytes(Marking(Play::ResetRound, {})));
+    ask(Play::RequestBet, kOwn);
+    const Play check = mirror.MakeBet(1, 0);
+    EXPECT_EQ(check.BetKind(), Play::kCheck);
+    echo(kOwn, check);
+    serverBet(0, Play::kOpen, 80);
+    ask(Play::RequestBet, kOwn);
+    EXPECT_EQ(mirror.DialogWanted().toCall, 80);
+    const Play call = mirror.MakeBet(1, 0);
+    EXPECT_EQ(call.BetKind(), Play::kCall);
+    EXPECT_EQ(call.first, 80);
+    echo(kOwn, call);
+    expectBooks("second round");
+    EXPECT_EQ(mirror.State().header.pot, 280);
+    EXPECT_EQ(mirror.Own().bank, 860);
+}
 } // namespace
