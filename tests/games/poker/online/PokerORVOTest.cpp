@@ -2,6 +2,8 @@
 
 #include "engine/kel/kelGame.h"
 #include "engine/platform/SystemMessageBox.h"
+#include "games/poker/online/WEXAnteButton.h"
+#include "games/poker/online/WEXAnteDialog.h"
 #include "online/NetworkLibrary.h"
 #include "online/ORVO.h"
 #include "tests/games/poker/online/PokerWireBytes.h"
@@ -159,5 +161,37 @@ TEST_F(PokerORVOTest, TheOwnAnteSavesTheBank)
     ante.seats[1] = 1;
     Deliver(PokerORVO::kPlayMessage, Bytes(ante));
     EXPECT_EQ(core->GetBank(), 3900);
+}
+TEST_F(PokerORVOTest, TheAnteDialogsButtonsSendTheAnswer)
+{
+    Play request{.code = Play::RequestAnte, .first = 100};
+    request.seats[1] = 1;
+    Deliver(PokerORVO::kPlayMessage, Bytes(request));
+    WEXAnteDialog dialog;
+    dialog.CreateControls();
+    struct Case
+    {
+        bool sitOut;
+        int32_t answer;
+        int32_t sent;
+    };
+    for (const Case& c :
+         {Case{true, WEXAnteDialog::kAnswerSitOut, 0}, Case{false, WEXAnteDialog::kAnswerAnte, 1}})
+    {
+        service.sent.clear();
+        dialog.ShowPrompt();
+        if (c.sitOut)
+            dialog.GetSitOutButton()->DoAction(0);
+        else
+            dialog.GetAnteButton()->DoAction(0);
+        EXPECT_EQ(dialog.GetResult(), c.answer);
+        EXPECT_TRUE(dialog.IsHidden());
+        ASSERT_EQ(service.sent.size(), 1u);
+        Play ante;
+        ASSERT_TRUE(ante.Read(std::span(Sent(0)).subspan(5)));
+        EXPECT_EQ(ante.code, Play::Ante);
+        EXPECT_EQ(ante.first, c.sent);
+    }
+    EXPECT_EQ(adapter->Mirror().DialogWanted().dialog, PokerDialogRequest::Dialog::Hide);
 }
 } // namespace
