@@ -2,6 +2,7 @@
 
 #include "engine/kel/kelText.h"
 #include "games/poker/online/PokerORVO.h"
+#include "games/poker/online/WEXMakePlayDialog.h"
 #include "games/poker/room/BetCancelButton.h"
 #include "games/poker/room/BetClearButton.h"
 #include "games/poker/room/BetDollarButton.h"
@@ -128,4 +129,7 @@ void WEXBetDialog::OnCancel()
 {
     SetResult(kAnswerCancel);
     Hide();
+    PokerORVO* adapter = PokerORVO::Current();
+    if (adapter && makePlayDialog)
+        makePlayDialog->ShowTurn(adapter->Mirror().DialogWanted());
 }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+class WEXMakePlayDialog;
 class kelText;
 
 // The on-line table's bet amount: the off-line dialog's chips and arithmetic on the on-line
@@ -33,6 +34,8 @@ public:
     void OnCancel() override;
 
     kelText* GetAmountLabel() const { return amountLabel; }
+    // Cancel goes back to this dialog while the table is on-line.
+    void SetMakePlayDialog(WEXMakePlayDialog* dialog) { makePlayDialog = dialog; }
 
 private:
     void PlaceButtons();
@@ -40,4 +43,5 @@ private:
 
     kelText* amountLabel = nullptr;
     kelText* bankrollLabel = nullptr;
+    WEXMakePlayDialog* makePlayDialog = nullptr;
 };

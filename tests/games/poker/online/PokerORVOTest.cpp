@@ -4,6 +4,12 @@
 #include "engine/platform/SystemMessageBox.h"
 #include "games/poker/online/WEXAnteButton.h"
 #include "games/poker/online/WEXAnteDialog.h"
+#include "games/poker/online/WEXBetDialog.h"
+#include "games/poker/online/WEXMakePlayButton.h"
+#include "games/poker/online/WEXMakePlayDialog.h"
+#include "games/poker/room/BetCancelButton.h"
+#include "games/poker/room/BetDollarButton.h"
+#include "games/poker/room/BetOKButton.h"
 #include "online/NetworkLibrary.h"
 #include "online/ORVO.h"
 #include "tests/games/poker/online/PokerWireBytes.h"
@@ -193,5 +199,56 @@ TEST_F(PokerORVOTest, TheAnteDialogsButtonsSendTheAnswer)
         EXPECT_EQ(ante.first, c.sent);
     }
     EXPECT_EQ(adapter->Mirror().DialogWanted().dialog, PokerDialogRequest::Dialog::Hide);
+}
+TEST_F(PokerORVOTest, TheMakePlayAndBetDialogsSendTheOwnBet)
+{
+    for (uint8_t seat : {0, 1})
+    {
+        PokerSeatRecord record;
+        record.status = PokerSeatRecord::kInHand;
+        record.seat = seat;
+        record.version = 20;
+        record.bank = 4000;
+        Deliver(PokerORVO::kPlayer, Bytes(record));
+    }
+    Play reset{.code = Play::ResetRound};
+    Deliver(PokerORVO::kPlayMessage, Bytes(reset));
+    Play opened{.code = Play::Bet, .first = 100};
+    opened.seats[0] = 1;
+    opened.deck[0] = Play::kOpen;
+    Deliver(PokerORVO::kPlayMessage, Bytes(opened));
+    Play request{.code = Play::RequestBet, .first = 100, .second = 200};
+    request.seats[1] = 1;
+    request.deck[0] = 1;
+    Deliver(PokerORVO::kPlayMessage, Bytes(request));
+
+    WEXBetDialog bet;
+    bet.CreateControls();
+    WEXMakePlayDialog makePlay;
+    makePlay.CreateControls();
+    makePlay.SetBetDialog(&bet);
+    bet.SetMakePlayDialog(&makePlay);
+    makePlay.ShowTurn(adapter->Mirror().DialogWanted());
+    EXPECT_STREQ(makePlay.GetAmountCaption()->GetText(), "$100");
+
+    service.sent.clear();
+    makePlay.GetRaiseButton()->DoAction(0);
+    EXPECT_TRUE(service.sent.empty());
+    EXPECT_TRUE(bet.IsShown());
+    EXPECT_STREQ(bet.GetMoneyLeftText()->GetText(), "$3,900");
+    bet.GetBetCancelButton()->DoAction(0);
+    EXPECT_TRUE(makePlay.IsShown());
+    EXPECT_EQ(makePlay.GetBetMinimum(), 100);
+
+    makePlay.GetRaiseButton()->DoAction(0);
+    bet.GetChip(3)->DoAction(0);
+    bet.GetBetOKButton()->DoAction(0);
+    ASSERT_EQ(service.sent.size(), 1u);
+    Play raise;
+    ASSERT_TRUE(raise.Read(std::span(Sent(0)).subspan(5)));
+    EXPECT_EQ(raise.code, Play::Bet);
+    EXPECT_EQ(raise.BetKind(), Play::kRaise);
+    EXPECT_EQ(raise.first, 200);
+    EXPECT_EQ(raise.second, 100);
 }
 } // namespace
