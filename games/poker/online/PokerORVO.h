@@ -43,8 +43,8 @@ public:
     // Result 1 check or call, 2 open or raise by the bet dialog's amount, 3 fold.
     void SendBet(int32_t result, int32_t raiseAmount);
     void SendDiscards(const std::array<bool, 5>& marked);
-    void SendChangeGender();
-    void SendPartialBank();
+    void SendChangeGender() override;
+    void SendPartialBank() override;
     int32_t HasPartialBank(int32_t seat) const;
     // Card flights hold later records back until they land.
     void SetReadyForMessages(bool value) { ready = value; }
