@@ -1,0 +1,186 @@
+#include "games/poker/online/PokerORVO.h"
+
+#include "casino/Game.h"
+#include "engine/kel/ShowMessageBox.h"
+#include "engine/kel/kelGame.h"
+#include "engine/platform/DebugPrint.h"
+#include "engine/platform/SystemMessageBox.h"
+#include "games/poker/online/PokerTableCode.h"
+#include "online/ORVO.h"
+
+namespace
+{
+constexpr const char* kOutOfDateText = "Your copy of Dravo Internet Poker has an out-of-date "
+                                       "version number.  Please update or reinstall.";
+
+uint8_t LocalPicture()
+{
+    const Game* game = TheCasinoGame();
+    return game ? static_cast<uint8_t>(game->GetLocalPicture()) : 0;
+}
+} // namespace
+
+PokerORVO* PokerORVO::current = nullptr;
+
+PokerORVO::PokerORVO(ORVO* connection)
+    : GameORVO(connection), mirror(connection ? connection->GetOwnPlayerNumber() : 0)
+{
+    current = this;
+}
+
+PokerORVO::~PokerORVO()
+{
+    if (current == this)
+        current = nullptr;
+}
+
+void PokerORVO::Shutdown()
+{
+    if (current == this)
+        current = nullptr;
+}
+
+int16_t PokerORVO::GetTableCode()
+{
+    uint8_t code = mirror.State().header.tableCode;
+    if (code == PokerTableCode::kUnknown && connection)
+    {
+        code = PokerTableCode::FromGameOption(connection->GetGameOption("game"));
+        mirror.SetTableCode(code);
+    }
+    return code == PokerTableCode::kUnknown ? int16_t{-1} : int16_t{code};
+}
+
+void PokerORVO::InitTable()
+{
+    mirror.SetTableCode(PokerTableCode::kUnknown);
+    GetTableCode();
+    if (connection)
+    {
+        mirror.SetOwnSeat(connection->GetOwnPlayerNumber());
+        if (Game* game = TheCasinoGame())
+            game->SetWindowTitle(connection->GetGameOption("game").c_str());
+    }
+    mirror.Reset();
+    tableOpen = 1;
+    ready = true;
+}
+
+void PokerORVO::SendSeatRecord()
+{
+    const int32_t bank = connection ? connection->GetBank() : -1;
+    std::array<uint8_t, PokerSeatRecord::kSize> bytes{};
+    mirror.MakeOwnRecord(bank, LocalPicture()).Write(bytes);
+    if (connection)
+        connection->SendToServer(kOwnSeat, bytes);
+}
+
+void PokerORVO::SendPlay(const PokerPlayMessage& message)
+{
+    std::array<uint8_t, PokerPlayMessage::kSize> bytes{};
+    message.Write(bytes);
+    if (connection)
+        connection->SendToServer(kPlay, bytes);
+}
+
+void PokerORVO::SendAnte(bool ante)
+{
+    SendPlay(mirror.MakeAnte(ante));
+}
+
+void PokerORVO::SendBet(int32_t result, int32_t raiseAmount)
+{
+    SendPlay(mirror.MakeBet(result, raiseAmount));
+}
+
+void PokerORVO::SendDiscards(const std::array<bool, 5>& marked)
+{
+    SendPlay(mirror.MakeDiscards(marked));
+}
+
+void PokerORVO::SendChangeGender()
+{
+    SendPlay(PokerPlayMessage{.code = PokerPlayMessage::ChangeGender, .first = LocalPicture()});
+}
+
+void PokerORVO::SendPartialBank()
+{
+    SendPlay(PokerPlayMessage{.code = PokerPlayMessage::PartialBank,
+                              .first = connection ? connection->GetBank() : 0});
+}
+
+int32_t PokerORVO::HasPartialBank(int32_t seat) const
+{
+    return seat >= 0 && seat < PokerTableState::kSeats ? mirror.Seat(seat).partialBank : 0;
+}
+
+int32_t PokerORVO::PlayerRemoved(int32_t player)
+{
+    std::array<uint8_t, PokerSeatRecord::kSize> bytes{};
+    bytes[4] = static_cast<uint8_t>(player);
+    if (connection)
+        connection->SendToServer(kPlayerRemoved, bytes);
+    return 0;
+}
+
+void PokerORVO::HandleServerMessage(int32_t sender, uint8_t kind, std::span<const uint8_t> data)
+{
+    // A game already closed for a newer peer takes no more of its records.
+    if (OutOfDateVersion || !tableOpen)
+        return;
+    Apply(kind, data);
+    Follow();
+}
+
+void PokerORVO::Apply(uint8_t kind, std::span<const uint8_t> data)
+{
+    switch (kind)
+    {
+        case kState:
+            DebugPrint("HandleServerMessage(): MFS_STATE\n");
+            outcome = mirror.ApplyState(data);
+            break;
+        case kPlayMessage:
+            DebugPrint("HandleServerMessage(): MFS_PLAY\n");
+            if (data.size() >= 4)
+                if (const char* name = PokerPlayMessage::Name(data[0] | data[1] << 8 |
+                                                              data[2] << 16 | data[3] << 24))
+                    DebugPrint("DoPLAY(): %s\n", name);
+            outcome = mirror.ApplyPlay(data);
+            break;
+        case kPlayer:
+            DebugPrint("HandleServerMessage(): MFS_PLAYER\n");
+            outcome = mirror.ApplySeat(data);
+            break;
+        default:
+            outcome = PokerMirrorOutcome::Dropped();
+            break;
+    }
+    if (outcome.dropped)
+        DebugPrint("POKER: dropped a record of kind %d that no table can hold\n", kind);
+}
+
+void PokerORVO::Follow()
+{
+    if (outcome.outOfDate)
+    {
+        CloseOutOfDate();
+        return;
+    }
+    if (outcome.seatMissing && connection)
+        connection->SendToServer(kSeatMissing, {});
+    if (outcome.savedBank && connection)
+        connection->SaveBank(*outcome.savedBank, outcome.expectedBank);
+}
+
+// Closing the game ends this adapter, so it comes last: nothing of the table is touched after.
+void PokerORVO::CloseOutOfDate()
+{
+    OutOfDateVersion = 1;
+    tableOpen = 0;
+    ShowMessageBox(nullptr, kOutOfDateText, "Network Game", MB_TASKMODAL | MB_ICONEXCLAMATION);
+    if (TheGame)
+        TheGame->RequestRoom(ORVO::kWaitingRoom);
+    if (ORVO* session = connection)
+        session->CloseGame();
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "games/poker/online/PokerTableMirror.h"
+#include "online/GameORVO.h"
+
+#include <array>
+#include <cstdint>
+#include <span>
+
+// The game adapter of the on-line poker table: keeps the mirror of the server's table, turns
+// the server's records into the table's changes and sends the local player's answers.
+class PokerORVO : public GameORVO
+{
+public:
+    // Client record kinds.
+    static constexpr uint8_t kOwnSeat = 64;
+    static constexpr uint8_t kSeatMissing = 65;
+    static constexpr uint8_t kPlay = 66;
+    static constexpr uint8_t kPlayerRemoved = 67;
+    // Server record kinds.
+    static constexpr uint8_t kState = 80;
+    static constexpr uint8_t kPlayMessage = 81;
+    static constexpr uint8_t kPlayer = 82;
+
+    explicit PokerORVO(ORVO* connection);
+    ~PokerORVO() override;
+
+    // The adapter in place, or null: the poker table is on-line exactly while there is one.
+    static PokerORVO* Current() { return current; }
+
+    int32_t HasGame() override { return tableOpen; }
+    int32_t IsReadyForMessages() override { return tableOpen && ready; }
+    int32_t IsIdleCheckWanted() override { return tableOpen; }
+    int32_t PlayerRemoved(int32_t player) override;
+    int16_t GetTableCode() override;
+    void HandleServerMessage(int32_t sender, uint8_t kind, std::span<const uint8_t> data) override;
+    void Shutdown() override;
+
+    // The room's table is up: the mirror starts empty and the table's code is read anew.
+    void InitTable();
+    void SendSeatRecord();
+    void SendAnte(bool ante);
+    // Result 1 check or call, 2 open or raise by the bet dialog's amount, 3 fold.
+    void SendBet(int32_t result, int32_t raiseAmount);
+    void SendDiscards(const std::array<bool, 5>& marked);
+    void SendChangeGender() override;
+    void SendPartialBank() override;
+    int32_t HasPartialBank(int32_t seat) const;
+    // Card flights hold later records back until they land.
+    void SetReadyForMessages(bool value) { ready = value; }
+
+    const PokerTableMirror& Mirror() const { return mirror; }
+    // What the last record did, for the table and its dialogs to follow.
+    const PokerMirrorOutcome& LastOutcome() const { return outcome; }
+
+private:
+    void Apply(uint8_t kind, std::span<const uint8_t> data);
+    void Follow();
+    void SendPlay(const PokerPlayMessage& message);
+    void CloseOutOfDate();
+
+    static PokerORVO* current;
+
+    PokerTableMirror mirror;
+    PokerMirrorOutcome outcome;
+    int32_t tableOpen = 0;
+    bool ready = true;
+};

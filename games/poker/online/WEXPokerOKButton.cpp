@@ -1,0 +1,9 @@
+#include "games/poker/online/WEXPokerOKButton.h"
+
+#include "games/poker/online/WEXDiscardDialog.h"
+
+void WEXPokerOKButton::DoAction(int32_t)
+{
+    SetLook(kLookNormal);
+    dialog->Confirm();
+}
