@@ -2,6 +2,8 @@
 
 #include "casino/Game.h"
 #include "engine/platform/VApplication.h"
+#include "games/craps/CrapsORVO.h"
+#include "games/roulette/RouletteORVO.h"
 #include "online/ORVO.h"
 #include "online/RoomORVOScript.h"
 
@@ -14,14 +16,10 @@ namespace
 // adapters are made by their games' own code; a row without one is a game this program cannot
 // play on-line yet.
 constexpr CasinoGameName kCasinoGames[] = {
-    {"5-Card Draw Lowball", 4, nullptr},
-    {"5-Card Draw", 4, nullptr},
-    {"7-Card Stud", 4, nullptr},
-    {"Texas Hold'em", 4, nullptr},
-    {"Blackjack", 0, nullptr},
-    {"Pai Gow", 3, nullptr},
-    {"Craps", 1, nullptr},
-    {"Roulette", 5, nullptr},
+    {"5-Card Draw Lowball", 4, nullptr}, {"5-Card Draw", 4, nullptr},
+    {"7-Card Stud", 4, nullptr},         {"Texas Hold'em", 4, nullptr},
+    {"Blackjack", 0, nullptr},           {"Pai Gow", 3, nullptr},
+    {"Craps", 1, &CrapsORVO::Make},      {"Roulette", 5, &RouletteORVO::Make},
 };
 } // namespace
 

@@ -7,6 +7,7 @@
 #include "engine/kel/kelSound.h"
 #include "engine/platform/DebugPrint.h"
 #include "games/roulette/Roulette.h"
+#include "games/roulette/RouletteORVO.h"
 
 #include <array>
 
@@ -99,6 +100,18 @@ void RouletteRoomScript::ChangeState(int32_t newState)
                 room->GetRoomSound()->Play(kLightSound);
             SetNextState(kLightFreezeDone);
             return SetTicks(kLightTicks);
+        case kLightFreezeDone:
+            if (TheRouletteORVO)
+                TheRouletteORVO->ShowWinnings();
+            return;
+        case kPlaqueFlipsDone:
+            if (TheRouletteORVO)
+                TheRouletteORVO->MoveChips();
+            return;
+        case kChipsDone:
+            if (TheRouletteORVO)
+                TheRouletteORVO->EndChips();
+            return;
         case kAfterTournament:
             return table->AfterTournament();
         default:
