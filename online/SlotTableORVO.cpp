@@ -4,13 +4,10 @@
 #include "casino/Gambler.h"
 #include "casino/GamblersBank.h"
 #include "casino/Game.h"
-#include "engine/kel/ShowMessageBox.h"
 #include "engine/kel/kelGame.h"
 #include "engine/kel/kelSound.h"
-#include "engine/platform/DebugPrint.h"
 #include "engine/platform/FormatMoney.h"
 #include "engine/platform/Random.h"
-#include "engine/platform/SystemMessageBox.h"
 #include "online/ORVO.h"
 
 #include <algorithm>
@@ -27,7 +24,7 @@ constexpr int32_t kLoseSound = 6003;
 } // namespace
 
 SlotTableORVO::SlotTableORVO(ORVO* connection, const Table& table)
-    : ClientORVO(connection), table(table)
+    : TableORVO(connection), table(table)
 {
     for (int32_t seat = 0; seat < kSeats; ++seat)
         seats[seat].Clear(seat);
@@ -68,36 +65,6 @@ void SlotTableORVO::InitSeatRecords()
         seats[seat].Clear(seat);
 }
 
-int32_t SlotTableORVO::OwnSeat() const
-{
-    const int32_t own = connection ? connection->GetOwnPlayerNumber() : -1;
-    return own >= 0 && own < kSeats ? own : -1;
-}
-
-void SlotTableORVO::HandleServerMessage(int32_t sender, uint8_t kind, std::span<const uint8_t> data)
-{
-    if (OutOfDateVersion)
-        return;
-    if (kind == kStateKind)
-    {
-        DebugPrint("HandleServerMessage(): MFS_STATE\n");
-        HandleState(data);
-    }
-    else if (kind == kPlayMessageKind)
-    {
-        DebugPrint("HandleServerMessage(): MFS_PLAY\n");
-        HandlePlay(data);
-    }
-    else if (kind == kPlayerKind)
-    {
-        DebugPrint("HandleServerMessage(): MFS_PLAYER\n");
-        HandlePlayer(data);
-    }
-    // Closing deletes the adapter: nothing of it may run after.
-    if (closing && connection)
-        connection->CloseGame();
-}
-
 bool SlotTableORVO::ApplySeat(const SlotSeatRecord& record)
 {
     SlotSeatRecord& stored = seats[record.seat];
@@ -116,17 +83,8 @@ bool SlotTableORVO::ApplySeat(const SlotSeatRecord& record)
     ShowSeatJoined(stored);
     if (!record.IsOutOfDate())
         return true;
-    CloseOutOfDate();
+    CloseOutOfDate(table.outOfDateText);
     return false;
-}
-
-void SlotTableORVO::CloseOutOfDate()
-{
-    OutOfDateVersion = 1;
-    closing = true;
-    ShowMessageBox(nullptr, table.outOfDateText, "Network Game", MB_TASKMODAL | MB_ICONEXCLAMATION);
-    if (TheGame)
-        TheGame->RequestRoom(ORVO::kWaitingRoom);
 }
 
 bool SlotTableORVO::ReadTableState(std::span<const uint8_t> data, bool whole)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "online/ClientORVO.h"
 #include "online/SlotSeatRecord.h"
+#include "online/TableORVO.h"
 #include "online/TablePlay.h"
 
 #include <array>
@@ -16,15 +16,12 @@ class Gambler;
 // server, its bet confirmations, the local player's messages and the table code read from the
 // game option. The games give the table's header, the result of a round and what the table
 // shows.
-class SlotTableORVO : public ClientORVO
+class SlotTableORVO : public TableORVO
 {
 public:
     static constexpr uint8_t kSeatRecordKind = 64;
     static constexpr uint8_t kNoSeatKind = 65;
     static constexpr uint8_t kPlayKind = 66;
-    static constexpr uint8_t kStateKind = 80;
-    static constexpr uint8_t kPlayMessageKind = 81;
-    static constexpr uint8_t kPlayerKind = 82;
     static constexpr uint32_t kNewRound = 0;
     static constexpr uint32_t kOpenBetting = 1;
     static constexpr uint32_t kBet = 2;
@@ -47,7 +44,6 @@ public:
     SlotTableORVO(ORVO* connection, const Table& table);
 
     int16_t GetTableCode() override;
-    void HandleServerMessage(int32_t sender, uint8_t kind, std::span<const uint8_t> data) override;
 
     // Stakes from the game option, the table code forgotten and every seat empty.
     void InitSeatRecords();
@@ -61,7 +57,6 @@ public:
     int32_t GetSeatPlaqueFlag(const BoardCharacter* character) const;
 
     const SlotSeatRecord& Seat(int32_t seat) const { return seats[seat & 3]; }
-    int32_t OwnSeat() const;
     bool IsBettingOpen() const { return bettingOpen != 0; }
     // 60 + 0..3 from the option's stakes.
     static int32_t StakesIndex(const std::string& option);
@@ -102,16 +97,14 @@ protected:
     uint8_t bettingOpen = 0;
 
 private:
-    void HandleState(std::span<const uint8_t> data);
-    void HandlePlay(std::span<const uint8_t> data);
-    void HandlePlayer(std::span<const uint8_t> data);
+    void HandleState(std::span<const uint8_t> data) override;
+    void HandlePlay(std::span<const uint8_t> data) override;
+    void HandlePlayer(std::span<const uint8_t> data) override;
     void ApplyBet(const TablePlay& play);
     // Joins or clears the seat and takes the record; false when the copy is out of date.
     bool ApplySeat(const SlotSeatRecord& record);
-    void CloseOutOfDate();
     void SendPlay(uint32_t kind, int32_t value, int32_t second);
 
     const Table& table;
     int32_t tableCode = 255;
-    bool closing = false;
 };

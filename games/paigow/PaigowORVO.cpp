@@ -1,11 +1,8 @@
 #include "games/paigow/PaigowORVO.h"
 
 #include "casino/Game.h"
-#include "engine/kel/ShowMessageBox.h"
-#include "engine/kel/kelGame.h"
 #include "engine/platform/ByteReader.h"
 #include "engine/platform/DebugPrint.h"
-#include "engine/platform/SystemMessageBox.h"
 #include "games/paigow/Paigow.h"
 #include "games/paigow/PaigowCode.h"
 #include "online/ORVO.h"
@@ -23,9 +20,6 @@ constexpr int32_t kStakes[] = {25, 100, 500, 2500};
 constexpr std::size_t kDealerCardsAt = 7;
 constexpr std::size_t kDealAt = 16;
 constexpr std::size_t kSeatsAt = 72;
-constexpr uint8_t kStateKind = 80;
-constexpr uint8_t kPlayKind = 81;
-constexpr uint8_t kPlayerKind = 82;
 constexpr int32_t kSendRecord = 64;
 constexpr int32_t kSendNoSeat = 65;
 constexpr int32_t kSendPlay = 66;
@@ -60,7 +54,7 @@ struct Play
 };
 } // namespace
 
-PaigowORVO::PaigowORVO(ORVO* connection) : ClientORVO(connection)
+PaigowORVO::PaigowORVO(ORVO* connection) : TableORVO(connection)
 {
     for (int32_t seat = 0; seat < 4; ++seat)
         seats[seat].seat = static_cast<uint8_t>(seat);
@@ -105,12 +99,6 @@ int16_t PaigowORVO::GetTableCode()
     return static_cast<int16_t>(tableCode);
 }
 
-int32_t PaigowORVO::OwnSeat() const
-{
-    const int32_t own = connection ? connection->GetOwnPlayerNumber() : -1;
-    return own >= 0 && own < 4 ? own : -1;
-}
-
 const std::array<int8_t, 7>& PaigowORVO::Cards(int32_t place) const
 {
     return place >= 0 && place < 4 ? seats[place].cards : dealerCards;
@@ -140,30 +128,11 @@ void PaigowORVO::SetUpTable()
     }
 }
 
-void PaigowORVO::HandleServerMessage(int32_t sender, uint8_t kind, std::span<const uint8_t> data)
+void PaigowORVO::HandlePlayer(std::span<const uint8_t> data)
 {
-    if (OutOfDateVersion)
-        return;
-    if (kind == kStateKind)
-    {
-        DebugPrint("HandleServerMessage(): MFS_STATE\n");
-        HandleState(data);
-    }
-    else if (kind == kPlayKind)
-    {
-        DebugPrint("HandleServerMessage(): MFS_PLAY\n");
-        HandlePlay(data);
-    }
-    else if (kind == kPlayerKind)
-    {
-        DebugPrint("HandleServerMessage(): MFS_PLAYER\n");
-        PaigowSeatRecord record;
-        if (data.size() == PaigowSeatRecord::kSize && record.Read(data))
-            ApplySeat(record);
-    }
-    // Closing deletes the adapter: nothing of it may run after.
-    if (closing && connection)
-        connection->CloseGame();
+    PaigowSeatRecord record;
+    if (data.size() == PaigowSeatRecord::kSize && record.Read(data))
+        ApplySeat(record);
 }
 
 bool PaigowORVO::ApplySeat(const PaigowSeatRecord& record)
@@ -187,11 +156,7 @@ bool PaigowORVO::ApplySeat(const PaigowSeatRecord& record)
     }
     if (record.version <= SlotSeatRecord::kNewestVersion)
         return true;
-    OutOfDateVersion = 1;
-    closing = true;
-    ShowMessageBox(nullptr, kOutOfDate, "Network Game", MB_TASKMODAL | MB_ICONEXCLAMATION);
-    if (TheGame)
-        TheGame->RequestRoom(ORVO::kWaitingRoom);
+    CloseOutOfDate(kOutOfDate);
     return false;
 }
 

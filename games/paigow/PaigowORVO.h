@@ -1,7 +1,7 @@
 #pragma once
 
 #include "games/paigow/PaigowSeatRecord.h"
-#include "online/ClientORVO.h"
+#include "online/TableORVO.h"
 
 #include <array>
 #include <cstdint>
@@ -12,7 +12,7 @@ class ORVO;
 
 // The pai gow table's adapter to the on-line session: the server banks, deals and settles;
 // this side keeps its table state and sends the local player's bet and two-card hand.
-class PaigowORVO : public ClientORVO
+class PaigowORVO : public TableORVO
 {
 public:
     static constexpr int32_t kBaseCode = 80;
@@ -51,7 +51,6 @@ public:
     int32_t IsIdleCheckWanted() override { return HasGame(); }
     // -1 unless the game option names pai gow.
     int16_t GetTableCode() override;
-    void HandleServerMessage(int32_t sender, uint8_t kind, std::span<const uint8_t> data) override;
     void Shutdown() override;
 
     void SetUpTable();
@@ -71,8 +70,9 @@ public:
     static void SortCards(std::array<int8_t, 7>& cards);
 
 private:
-    void HandleState(std::span<const uint8_t> data);
-    void HandlePlay(std::span<const uint8_t> data);
+    void HandleState(std::span<const uint8_t> data) override;
+    void HandlePlay(std::span<const uint8_t> data) override;
+    void HandlePlayer(std::span<const uint8_t> data) override;
     bool ReadState(std::span<const uint8_t> data);
     // False when the copy is out of date.
     bool ApplySeat(const PaigowSeatRecord& record);
@@ -83,7 +83,6 @@ private:
     void Showdown();
     void ResetRound();
     void SendPlay(uint32_t kind, int32_t value, int32_t second);
-    int32_t OwnSeat() const;
 
     std::array<PaigowSeatRecord, 4> seats{};
     std::array<int8_t, 7> dealerCards{-1, -1, -1, -1, -1, -1, -1};
@@ -91,7 +90,6 @@ private:
     uint8_t state = kNone;
     int32_t currentSeat = -1;
     int32_t tableCode = -1;
-    bool closing = false;
 };
 
 extern PaigowORVO* ThePaigowORVO;
