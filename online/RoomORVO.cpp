@@ -3,7 +3,6 @@
 #include "casino/Game.h"
 #include "engine/platform/VApplication.h"
 #include "games/craps/CrapsORVO.h"
-#include "games/paigow/PaigowORVO.h"
 #include "games/roulette/RouletteORVO.h"
 #include "online/ORVO.h"
 #include "online/RoomORVOScript.h"
@@ -19,7 +18,7 @@ namespace
 constexpr CasinoGameName kCasinoGames[] = {
     {"5-Card Draw Lowball", 4, nullptr}, {"5-Card Draw", 4, nullptr},
     {"7-Card Stud", 4, nullptr},         {"Texas Hold'em", 4, nullptr},
-    {"Blackjack", 0, nullptr},           {"Pai Gow", 3, &PaigowORVO::Make},
+    {"Blackjack", 0, nullptr},           {"Pai Gow", 3, nullptr},
     {"Craps", 1, &CrapsORVO::Make},      {"Roulette", 5, &RouletteORVO::Make},
 };
 } // namespace

@@ -113,6 +113,11 @@ void CrapsRoomScript::SetUp()
         if (CasinoRoom* room = CasinoRoom::Current())
             if (room->GetChipControls())
                 room->GetChipControls()->Enable();
+        if (TheCrapsORVO)
+        {
+            TheCrapsORVO->InitSeatRecords();
+            TheCrapsORVO->SendSeatRecord();
+        }
         TheCraps->SetReadyForMessages(1);
         return;
     }

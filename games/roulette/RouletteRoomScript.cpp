@@ -64,6 +64,13 @@ void RouletteRoomScript::ChangeState(int32_t newState)
     {
         case kSetup:
             table->SetupTable();
+            // On-line the round moves on the server's messages alone.
+            if (TheRouletteORVO)
+            {
+                TheRouletteORVO->InitSeatRecords();
+                TheRouletteORVO->SendSeatRecord();
+                return table->SetReadyForMessages(1);
+            }
             // The entry dialog starts the tournament, and the players page closed after it
             // wakes the round (`UpdateTournamentLeader`).
             if (const Game* game = TheCasinoGame(); game && game->IsTournamentPlay())
