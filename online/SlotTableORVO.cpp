@@ -102,6 +102,7 @@ bool SlotTableORVO::ReadTableState(std::span<const uint8_t> data, bool whole)
     seats = read;
     if (!whole)
         return true;
+    ShowHeader();
     for (int32_t seat = 0; seat < kSeats; ++seat)
     {
         if (!ApplySeat(read[seat]))

@@ -83,6 +83,8 @@ protected:
     void ShowSettledBanks();
     // The game's table header, already checked for size.
     virtual void ReadHeader(std::span<const uint8_t> header) {}
+    // A whole table state was taken: what its header shows beyond the seats.
+    virtual void ShowHeader() {}
     virtual void NewRound(const TablePlay& play) {}
     virtual void OpenBetting(int32_t seconds) {}
     virtual void ShowResult() {}

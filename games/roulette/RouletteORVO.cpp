@@ -118,6 +118,22 @@ void RouletteORVO::ReadHeader(std::span<const uint8_t> header)
     }
 }
 
+std::array<int32_t, RouletteORVO::kHistorySize>
+RouletteORVO::NewestFirst(const std::array<uint8_t, kHistorySize>& oldestFirst)
+{
+    std::array<int32_t, kHistorySize> numbers{};
+    numbers.fill(-1);
+    const auto end = std::find(oldestFirst.begin(), oldestFirst.end(), kEmpty);
+    std::reverse_copy(oldestFirst.begin(), end, numbers.begin());
+    return numbers;
+}
+
+void RouletteORVO::ShowHeader()
+{
+    if (TheRoulette)
+        TheRoulette->SetHistory(NewestFirst(history));
+}
+
 int32_t RouletteORVO::GetWinningNumber() const
 {
     int32_t winning = 0;

@@ -40,6 +40,9 @@ public:
     // The newest number of the history: the last before the first empty byte; 0 when empty.
     int32_t GetWinningNumber() const;
     const std::array<uint8_t, kHistorySize>& GetHistory() const { return history; }
+    // The table's order of the wire's history: newest first, -1 for none.
+    static std::array<int32_t, kHistorySize>
+    NewestFirst(const std::array<uint8_t, kHistorySize>& oldestFirst);
 
 protected:
     Gambler* SeatGambler(int32_t seat) const override;
@@ -48,6 +51,7 @@ protected:
     void ShowSeatCleared(int32_t seat) override;
     void ShowBet(int32_t seat, int32_t spot, int32_t dollars) override;
     void ReadHeader(std::span<const uint8_t> header) override;
+    void ShowHeader() override;
     void NewRound(const TablePlay& play) override;
     void OpenBetting(int32_t seconds) override;
     void ShowResult() override;

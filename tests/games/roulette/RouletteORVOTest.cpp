@@ -56,6 +56,11 @@ TEST_F(RouletteOnlineTest, TheWinningNumberIsTheNewestOfTheHistory)
         Server(SlotTableORVO::kPlayMessageKind, Result(history, Seats()));
         EXPECT_EQ(adapter->GetWinningNumber(), winning) << history.size();
     }
+    // The table shows the newest first.
+    Server(SlotTableORVO::kStateKind, Result({5, 9, 12}, Seats()));
+    const auto table = RouletteORVO::NewestFirst(adapter->GetHistory());
+    EXPECT_EQ(std::vector<int32_t>(table.begin(), table.begin() + 4),
+              (std::vector<int32_t>{12, 9, 5, -1}));
 }
 
 TEST_F(RouletteOnlineTest, BetsStopOnceTheOwnSeatIsDoneAndANewRoundFreesEverySpot)
