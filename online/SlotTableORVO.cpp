@@ -262,6 +262,14 @@ void SlotTableORVO::SendBet(int32_t area, int32_t amount)
         if (Game* game = TheCasinoGame())
             game->GetTableLimits(minimum, maximum);
         amount = std::min({std::max(amount, minimum), maximum, seats[own].bank});
+        // A bank below the bet leaves nothing to add; it must not go out as a take-back.
+        if (amount <= 0)
+            return;
+        if (Gambler* player = SeatGambler(own))
+        {
+            player->SetBet(MakeMoney(amount, 0));
+            player->ShowChips(player->GetBet(), 0);
+        }
     }
     SendPlay(kBet, area, amount);
 }

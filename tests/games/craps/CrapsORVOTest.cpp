@@ -178,6 +178,9 @@ TEST_F(CrapsOnlineTest, BetsAreSentOnlyWhileBettingIsOpenAndDoneCarriesARandomNu
     EXPECT_TRUE(Sent().empty());
     Play(SlotTableORVO::kOpenBetting, 30, 0, {0, 1, 1, 0});
     adapter->SendBet(3, -10);
+    // Broke, an added bet would go out as nothing or a take-back: it stays home.
+    Play(SlotTableORVO::kPartialBank, 0, 0, kBob);
+    adapter->SendBet(4, 25);
     adapter->SendDone();
     const auto sent = Sent();
     ASSERT_EQ(sent.size(), 2u);
