@@ -1,6 +1,7 @@
 #include "games/paigow/PaigowORVO.h"
 
 #include "games/paigow/PaigowCode.h"
+#include "tests/games/paigow/PaigowTableFixture.h"
 #include "tests/online/OnlineTableFixture.h"
 
 #include <algorithm>
@@ -128,5 +129,33 @@ TEST_F(PaigowOnlineTest, ANewerPeerEndsTheGame)
     Server(kPlayerKind, peer.Write());
     EXPECT_EQ(OutOfDateVersion, 1);
     EXPECT_EQ(core->GetAdapter(), nullptr);
+}
+} // namespace
+
+namespace
+{
+class PaigowOnlineTableTest : public paigow_table::PaigowTableTest
+{
+};
+
+// The seat the core calls its own is seat 0 of a core without a session.
+TEST_F(PaigowOnlineTableTest, TheOwnRecordFromTheServerTurnsOnTheLowHandCheckAndTheContinueButton)
+{
+    Sit();
+    ORVO core;
+    PaigowORVO adapter(&core);
+    table->SetOption(Paigow::kVerifyLowHand, 0);
+    table->SetOption(Paigow::kContinueButton, 0);
+    PaigowSeatRecord record;
+    record.occupied = 1;
+    record.version = 1;
+    record.seat = 2;
+    adapter.HandleServerMessage(0, 82, record.Write());
+    EXPECT_EQ(table->GetOption(Paigow::kVerifyLowHand), 0);
+    record.seat = 0;
+    adapter.HandleServerMessage(0, 82, record.Write());
+    EXPECT_EQ(table->GetOption(Paigow::kVerifyLowHand), 1);
+    EXPECT_EQ(table->GetOption(Paigow::kContinueButton), 1);
+    adapter.Shutdown();
 }
 } // namespace
