@@ -19,8 +19,6 @@
 namespace
 {
 constexpr int32_t kBackgroundView = 1006;
-constexpr int32_t kSliderView = 1009;
-constexpr int32_t kGaugeView = 1059;
 constexpr int32_t kLobby = 9000;
 constexpr int32_t kKeno = 2;
 constexpr int32_t kLobbySong = 101001;
@@ -61,13 +59,12 @@ void SetChecked(kelCheckBox* box, bool on)
 }
 } // namespace
 
-CasinoControlsTab::CasinoControlsTab(CasinoGameDialog* dialog) : kelTab(0, 0, 0, 0), dialog(dialog)
+CasinoControlsTab::CasinoControlsTab(CasinoGameDialog* dialog) : CasinoDialogTab(0), dialog(dialog)
 {
 }
 
 CasinoControlsTab::~CasinoControlsTab()
 {
-    delete std::exchange(background, nullptr);
     delete std::exchange(brightness, nullptr);
     delete std::exchange(attitude, nullptr);
     delete std::exchange(speed, nullptr);
@@ -77,15 +74,11 @@ CasinoControlsTab::~CasinoControlsTab()
         delete std::exchange(text, nullptr);
 }
 
-void CasinoControlsTab::Init()
+void CasinoControlsTab::InitPage()
 {
-    kelTab::Init();
-    if (!background)
+    if (!HasBackground())
     {
-        background = new kelView;
-        background->SetPlane(GetPlane());
-        background->InitAt(kBackgroundView, 11, 54, 2);
-        AddToPage(background);
+        MakeBackground(kBackgroundView);
         MakeTexts();
         MakeBoxes();
         MakeSliders();
@@ -116,21 +109,6 @@ void CasinoControlsTab::MakeBoxes()
         boxes[i]->Hide();
         AddToPage(boxes[i]);
     }
-}
-
-kelSlider* CasinoControlsTab::PlaceSlider(kelSlider* slider, int32_t x, int32_t gaugeX, int32_t y,
-                                          int32_t range)
-{
-    slider->SetPlane(GetPlane());
-    slider->Init();
-    slider->SetView(kSliderView);
-    slider->SetPriority(4);
-    slider->MoveTo(x, y);
-    slider->SetTrack(gaugeX, gaugeX + range);
-    slider->SetGauge(kGaugeView, gaugeX, y, 3);
-    slider->Hide();
-    AddToPage(slider);
-    return slider;
 }
 
 void CasinoControlsTab::MakeSliders()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/kel/kelTab.h"
+#include "casino/CasinoDialogTab.h"
 
 #include <array>
 #include <cstdint>
@@ -14,7 +14,7 @@ class kelView;
 
 // The player's own options: animations, sound, speech, background audio and playing alone, and
 // the speed, attitude and brightness sliders.
-class CasinoControlsTab : public kelTab
+class CasinoControlsTab : public CasinoDialogTab
 {
 public:
     static constexpr int32_t kAnimations = 0;
@@ -27,7 +27,7 @@ public:
     explicit CasinoControlsTab(CasinoGameDialog* dialog);
     ~CasinoControlsTab() override;
 
-    void Init() override;
+    void InitPage() override;
     void LoadControls();
     // Into working record 0; the brightness and, in the lobby and at keno, the background
     // music take effect at once.
@@ -42,11 +42,9 @@ private:
     void MakeTexts();
     void MakeBoxes();
     void MakeSliders();
-    kelSlider* PlaceSlider(kelSlider* slider, int32_t x, int32_t gaugeX, int32_t y, int32_t range);
     void StoreBackgroundAudio(bool on);
 
     CasinoGameDialog* dialog;
-    kelView* background = nullptr;
     GammaSlider* brightness = nullptr;
     kelSlider* attitude = nullptr;
     kelSlider* speed = nullptr;

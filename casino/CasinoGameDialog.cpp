@@ -1,6 +1,7 @@
 #include "casino/CasinoGameDialog.h"
 
 #include "casino/CasinoControlsTab.h"
+#include "casino/CasinoPlayersTab.h"
 #include "casino/CasinoRoom.h"
 #include "casino/CasinoSetupTab.h"
 #include "casino/CasinoStatsTab.h"
@@ -10,7 +11,6 @@
 #include "casino/Game.h"
 #include "casino/GameDialogHelpText.h"
 #include "casino/GameDlgButton.h"
-#include "engine/kel/kelTab.h"
 #include "engine/kel/kelTabGroup.h"
 #include "engine/kel/kelText.h"
 #include "engine/platform/VApplication.h"
@@ -26,7 +26,6 @@ namespace
 {
 constexpr int32_t kTitleHeight = 25;
 constexpr int32_t kTabFont = 37;
-constexpr int32_t kTabView = 1004;
 constexpr int32_t kTabY = 39;
 constexpr int32_t kButtonY = 311;
 constexpr int32_t kButtonX[3] = {247, 315, 383};
@@ -59,9 +58,10 @@ CasinoGameDialog::~CasinoGameDialog()
 {
     if (TheGameDialog == this)
         TheGameDialog = nullptr;
-    for (kelTab*& tab : tabs)
+    for (CasinoDialogTab*& tab : tabs)
         delete std::exchange(tab, nullptr);
     controls = nullptr;
+    players = nullptr;
     stats = nullptr;
     setup = nullptr;
     for (GameDlgButton*& button : buttons)
@@ -113,7 +113,7 @@ void CasinoGameDialog::MakeButtons()
     }
 }
 
-kelTab* CasinoGameDialog::MakeTab(int32_t page)
+CasinoDialogTab* CasinoGameDialog::MakeTab(int32_t page)
 {
     if (page == kControlsPage)
         return controls = new CasinoControlsTab(this);
@@ -121,21 +121,20 @@ kelTab* CasinoGameDialog::MakeTab(int32_t page)
         return stats = new CasinoStatsTab(this);
     if (page == kSetupPage)
         return setup = new CasinoSetupTab(this);
-    return new kelTab(page, 0, 0, 0);
+    return players = new CasinoPlayersTab(this);
 }
 
 void CasinoGameDialog::MakeTabs()
 {
     for (const TabPlace& place : kTabs)
     {
-        kelTab* tab = MakeTab(place.page);
+        CasinoDialogTab* tab = MakeTab(place.page);
         tab->SetPlane(this);
         tab->SetLabel(place.label);
-        tab->SetView(kTabView);
+        tab->SetView(CasinoDialogTab::kView);
         tabGroup->AddTab(tab);
         tab->Init();
-        tab->MoveTo(place.x, kTabY);
-        tab->SetPriority(1);
+        tab->SetPlace(place.x, kTabY);
         tabs[place.page] = tab;
     }
 }
@@ -149,6 +148,9 @@ void CasinoGameDialog::ShowPage(int32_t page)
     for (GameDlgButton* button : buttons)
         button->Show();
     helpLine->Show();
+    setup->CloseLists();
+    players->CloseLists();
+    stats->CloseList();
 }
 
 int32_t CasinoGameDialog::HasPlayerNamed(const char* name) const
@@ -163,6 +165,7 @@ void CasinoGameDialog::Refresh()
 {
     controls->LoadControls();
     setup->Load();
+    players->Refill();
     stats->FillPlayerList();
 }
 

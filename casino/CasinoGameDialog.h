@@ -7,10 +7,11 @@
 #include <cstdint>
 
 class CasinoControlsTab;
+class CasinoDialogTab;
+class CasinoPlayersTab;
 class CasinoSetupTab;
 class CasinoStatsTab;
 class GameDlgButton;
-class kelTab;
 class kelTabGroup;
 class kelText;
 
@@ -32,6 +33,7 @@ public:
     void Build();
     void ShowPage(int32_t page);
     PlayerRecord& GetRecordCopy(int32_t seat) { return records[seat]; }
+    PlayerRecord* GetRecordCopies() { return records.data(); }
     int32_t HasPlayerNamed(const char* name) const;
     void Refresh();
     // OK and Apply: the pages into the copy, the copy to the room.
@@ -39,17 +41,18 @@ public:
     // OK and Cancel: the seats' banks are reloaded and the dialog closes.
     void Finish();
 
-    kelTab* GetTab(int32_t page) const { return tabs[page]; }
+    CasinoDialogTab* GetTab(int32_t page) const { return tabs[page]; }
     CasinoControlsTab* GetControls() const { return controls; }
     CasinoStatsTab* GetStats() const { return stats; }
     CasinoSetupTab* GetSetup() const { return setup; }
+    CasinoPlayersTab* GetPlayers() const { return players; }
     GameDlgButton* GetButton(int32_t index) const { return buttons[index]; }
     kelText* GetHelpLine() const { return helpLine; }
     kelTabGroup* GetTabGroup() const { return tabGroup; }
 
 private:
     void MakeButtons();
-    kelTab* MakeTab(int32_t page);
+    CasinoDialogTab* MakeTab(int32_t page);
     void MakeTabs();
     void ReloadBanks();
 
@@ -59,7 +62,8 @@ private:
     CasinoControlsTab* controls = nullptr;
     CasinoStatsTab* stats = nullptr;
     CasinoSetupTab* setup = nullptr;
-    std::array<kelTab*, kPages> tabs{};
+    CasinoPlayersTab* players = nullptr;
+    std::array<CasinoDialogTab*, kPages> tabs{};
     std::array<PlayerRecord, 8> records{};
 };
 

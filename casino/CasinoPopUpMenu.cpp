@@ -4,6 +4,7 @@
 #include "casino/CasinoMenuTable.h"
 #include "casino/CasinoPopUpButton.h"
 #include "casino/CasinoRoom.h"
+#include "casino/ControlsDialog.h"
 #include "casino/Gambler.h"
 #include "casino/Game.h"
 #include "casino/GameBlock.h"
@@ -218,10 +219,7 @@ void CasinoPopUpMenu::DoOptionsCommand(int32_t id)
 {
     if (id == kPreferencesItem)
     {
-        // The preferences hold the on-line buy-in; off-line they have nothing to show.
-        if (TheORVOCore)
-            ShowNotBuilt("The preferences");
-        return;
+        return ControlsDialog::OpenPreferencesDialog();
     }
     const int32_t page = IndexOf(kPageItems, id);
     CasinoRoom* room = CasinoRoom::Current();

@@ -573,6 +573,23 @@ void CasinoRoom::OpenGameDialog(int32_t page, int32_t tournamentOverride)
     TheGameDialog->ShowPage(page);
 }
 
+// The dialog refuses in a tournament or while the round forbids changes, and the seat is then
+// not kept as the one being changed.
+void CasinoRoom::OnPlaqueClicked(Gambler* gambler, int32_t, int32_t)
+{
+    ClosePopUpPlane();
+    Game* game = TheCasinoGame();
+    PlayerRecord* record = game && gambler && !TheGameDialog
+                               ? game->FindRecordOfCharacter(gambler->GetCharacter())
+                               : nullptr;
+    if (!record)
+        return;
+    SetEditedRecord(record);
+    OpenGameDialog(kPlayersPage, 0);
+    if (!TheGameDialog)
+        SetEditedRecord(nullptr);
+}
+
 int32_t CasinoRoom::GetMinimumBet()
 {
     int32_t minimum = 0;

@@ -106,6 +106,8 @@ public:
     void ShowGamblerStatistics(BoardCharacter* character) override;
     // Page 0 Controls, 1 Setup, 2 Players, 3 Statistics.
     void OpenGameDialog(int32_t page, int32_t tournamentOverride);
+    // A seat's name plaque: that seat's player is changed on the Players page, which marks it.
+    void OnPlaqueClicked(Gambler* gambler, int32_t x, int32_t y) override;
     Money* GetTableMaximumMoney();
     int32_t GetTableMaximum();
     void LinkSharedBanks();
@@ -182,6 +184,8 @@ public:
     int32_t GetTournamentLevel() const { return tournamentLevel; }
     int32_t GetTournamentDecks() const { return tournamentDecks; }
     int32_t IsLineUpFixed() const { return lineUpFixed; }
+    // A tournament's seats stand from the close of its first settings dialog.
+    void FixLineUp() { lineUpFixed = 1; }
     int32_t GetTournamentLeader() const { return tournamentLeader; }
 
 protected:

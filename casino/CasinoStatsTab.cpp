@@ -3,11 +3,14 @@
 #include "casino/CasinoGameDialog.h"
 #include "casino/DialogParts.h"
 #include "casino/Game.h"
+#include "casino/GameBlock.h"
+#include "casino/GamesDropList.h"
 #include "casino/HOFButton.h"
 #include "casino/PlayerFile.h"
 #include "casino/PlayerListBox.h"
 #include "casino/PlayerRecord.h"
 #include "engine/kel/kelListText.h"
+#include "engine/kel/kelPopUpButton.h"
 #include "engine/kel/kelText.h"
 #include "engine/kel/kelView.h"
 
@@ -21,6 +24,7 @@
 namespace
 {
 constexpr int32_t kBackgroundView = 1230;
+constexpr int32_t kGameButtonView = 1048;
 constexpr int32_t kLineX = 207;
 constexpr int32_t kLineY[PlayerStatistics::kLines] = {80,  93,  106, 119, 132, 180,
                                                       193, 206, 219, 232, 245};
@@ -29,31 +33,27 @@ constexpr int32_t kRowFonts[2] = {37, 49};
 constexpr int32_t kRowHeight = 15;
 } // namespace
 
-CasinoStatsTab::CasinoStatsTab(CasinoGameDialog* dialog) : kelTab(3, 0, 0, 0), dialog(dialog) {}
+CasinoStatsTab::CasinoStatsTab(CasinoGameDialog* dialog) : CasinoDialogTab(3), dialog(dialog) {}
 
 CasinoStatsTab::~CasinoStatsTab()
 {
-    delete std::exchange(background, nullptr);
     delete std::exchange(overall, nullptr);
     delete std::exchange(footnote, nullptr);
     for (kelText*& line : lines)
         delete std::exchange(line, nullptr);
     delete std::exchange(players, nullptr);
     delete std::exchange(winners, nullptr);
+    CasinoDropList::Release(gameList);
+    delete std::exchange(gameButton, nullptr);
 }
 
-void CasinoStatsTab::Init()
+void CasinoStatsTab::InitPage()
 {
-    kelTab::Init();
-    if (background)
+    if (HasBackground())
         return;
-    background = new kelView;
-    background->SetPlane(GetPlane());
-    background->InitAt(kBackgroundView, 11, 54, 2);
-    AddToPage(background);
-    Game* casino = TheCasinoGame();
-    game = casino && casino->IsAtGameTable() ? casino->GetCurrentRoomNumber() : 0;
+    MakeBackground(kBackgroundView);
     MakeTexts();
+    MakeGameChooser();
     winners = new HOFButton;
     DialogParts::PlaceButton(winners, GetPlane(), "Winners", 20, 311, 5, 0);
     winners->Hide();
@@ -75,6 +75,41 @@ void CasinoStatsTab::MakeTexts()
             DialogParts::MakeText(GetPlane(), 37, kLineX, kLineY[line], 215, 15, 4, kLeftTop);
         AddToPage(lines[line]);
     }
+}
+
+// At a game table the figures of that game come first, elsewhere blackjack's.
+void CasinoStatsTab::MakeGameChooser()
+{
+    gameButton = new kelPopUpButton(0);
+    gameButton->SetPlane(GetPlane());
+    gameButton->SetView(kGameButtonView);
+    gameButton->SetLabelFonts(37, -1, 48);
+    gameButton->InitButton(0, 0);
+    gameButton->SetPriority(4);
+    gameButton->MoveTo(196, 161);
+    gameButton->SetCaption("Specific Game:", 47);
+    gameButton->GetCaption()->MoveTo(gameButton->GetCaption()->GetX(),
+                                     gameButton->GetCaption()->GetY() - 2);
+    gameButton->Hide();
+    AddToPage(gameButton);
+    gameList = new GamesDropList(this);
+    gameList->SetOnDeleted([this] { gameList = nullptr; });
+    gameList->BuildFor(gameButton, GamesDropList::kMenu);
+    const Game* casino = TheCasinoGame();
+    const int32_t game = casino && casino->IsAtGameTable() ? casino->GetCurrentRoomNumber() : 0;
+    gameList->SetSelection(GamesDropList::kFirstGame + game);
+}
+
+int32_t CasinoStatsTab::GetChosenGame() const
+{
+    const int32_t game = gameList ? gameList->GetSelection() - GamesDropList::kFirstGame : -1;
+    return game >= 0 && game < GameBlock::kGames ? game : PlayerStatistics::kNoGame;
+}
+
+void CasinoStatsTab::CloseList()
+{
+    if (gameList && gameList->IsShown())
+        gameList->CloseAll();
 }
 
 void CasinoStatsTab::MakeList()
@@ -130,7 +165,7 @@ void CasinoStatsTab::ShowSelected()
     PlayerRecord record;
     if (PlayerFile::Find(name, record).empty())
         return;
-    const PlayerStatistics::Lines text = PlayerStatistics::Format(record, game);
+    const PlayerStatistics::Lines text = PlayerStatistics::Format(record, GetChosenGame());
     for (int32_t line = 0; line < PlayerStatistics::kLines; ++line)
         lines[line]->SetText(text[line].c_str());
 }

@@ -5,10 +5,12 @@
 #include "casino/CasinoSetupTab.h"
 #include "casino/GameDlgButton.h"
 #include "casino/GammaSlider.h"
+#include "casino/SetupTabDropButton.h"
 #include "engine/kel/kelCheckBox.h"
 #include "engine/kel/kelEvent.h"
 #include "engine/kel/kelSlider.h"
 #include "engine/kel/kelTabGroup.h"
+#include "engine/kel/kelText.h"
 
 #include <cstring>
 #include <utility>
@@ -33,8 +35,8 @@ constexpr const char* kBrightness =
 constexpr const char* kAttitude = "Adjust this slider to set the attitude of the characters.";
 constexpr const char* kSpeed = "Adust this slider to modify the pace of the game.";
 
-// The Setup page's boxes, by their labels; a label shared by games shares its help unless the
-// game has its own.
+// The Setup page's boxes and lists, by their labels and captions, and its slider; a label shared
+// by games shares its help unless the game has its own.
 struct SetupHelp
 {
     int32_t game;
@@ -42,6 +44,7 @@ struct SetupHelp
     const char* help;
 };
 constexpr int32_t kAnyGame = -1;
+constexpr const char* kShuffle = "Shuffle";
 constexpr SetupHelp kSetupHelp[] = {
     {0, "Double down after split",
      "Check this box to allow doubling down after splitting your hand."},
@@ -93,6 +96,22 @@ constexpr SetupHelp kSetupHelp[] = {
      "enough money to cover the maximum bet for all players at the table.  A player has the "
      "opportunity to be banker once every five turns."},
     {5, "Croupier voice", "Check this box to enable the croupier's voice."},
+    {0, "Rules",
+     "By changing this menu you will change several Blackjack settings at once. If you chose a "
+     "unique combination of settings above, this menu will automatically be set to Custom."},
+    {0, "Number of Decks",
+     "Select the number of decks used. Casinos use multiple decks to discourage card counting."},
+    {0, "Double Down", "Select the hand total required for doubling down."},
+    {0, "Surrender",
+     "Select whether or not you wish to have the option of surrendering half your bet and "
+     "dropping out of the game at the start of your turn."},
+    {0, "Splitting", "Select the number of consecutive splits allowed."},
+    {0, kShuffle,
+     "Adjust this slider to specify the percentage of cards that must be dealt before the "
+     "dealer shuffles again."},
+    {1, "Free Odds",
+     "Select the amount of free odds allowed. 1x allows you to wager an amount equal to your "
+     "Pass Line bet. 5x allows you to wager five times your Pass Line bet."},
 };
 
 const char* SetupHelpOf(int32_t game, const char* label)
@@ -123,11 +142,20 @@ int32_t GameDialogHelpText::HandleEvent(kelEvent& event)
         {controls->GetAttitude(), kAttitude},
     };
     if (CasinoSetupTab* setup = dialog->GetSetup())
+    {
         for (int32_t i = 0; i < setup->GetBoxCount(); ++i)
         {
             kelCheckBox* box = setup->GetBox(i);
             helped.emplace_back(box, SetupHelpOf(setup->GetGame(), box->GetLabelText()));
         }
+        for (int32_t i = 0; i < setup->GetListCount(); ++i)
+        {
+            kelPopUpButton* button = setup->GetListButton(i);
+            helped.emplace_back(button,
+                                SetupHelpOf(setup->GetGame(), button->GetCaption()->GetText()));
+        }
+        helped.emplace_back(setup->GetShuffle(), SetupHelpOf(setup->GetGame(), kShuffle));
+    }
     helped.insert(helped.end(), {
                                     {controls->GetSpeed(), kSpeed},
                                     {controls->GetBox(CasinoControlsTab::kPlayAlone), nullptr},

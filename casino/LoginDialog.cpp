@@ -2,6 +2,8 @@
 
 #include "casino/BankEditBox.h"
 #include "casino/BankRadioButton.h"
+#include "casino/CasinoGameDialog.h"
+#include "casino/CasinoRoom.h"
 #include "casino/CreditCard.h"
 #include "casino/GamblersBank.h"
 #include "casino/Game.h"
@@ -83,6 +85,10 @@ constexpr int32_t kCardFirstGroup = 7777;
 constexpr uint32_t kCardGroupLimit = 10000;
 
 constexpr Money kDefaultBankroll{5000, 0};
+
+// The tables where one person may take more than one seat.
+constexpr int32_t kBlackjackRoom = 0;
+constexpr int32_t kPaiGowRoom = 3;
 
 kelText* MakeText(kelPlane* plane, const char* text, int32_t font, int32_t x, int32_t y,
                   int32_t priority)
@@ -192,13 +198,20 @@ void LoginDialog::Build(PlayerRecord* targetRecord)
         settings->GetString(kLastLoginKey, "", lastLogin, sizeof lastLogin);
     pictureChooser->SetPosition(0);
     if (signInMode && playerList->GetCount() == 0)
-        return PrepareNewPlayer();
+    {
+        PrepareNewPlayer();
+        return LockForTournament();
+    }
     const int32_t row = signInMode ? std::max(0, playerList->IndexOfText(lastLogin, true))
                                    : std::max(0, playerList->IndexOfText(working.name, true));
     if (playerList->GetCount() == 0)
-        return PrepareNewPlayer();
-    playerList->Select(row);
-    SelectPlayer(row);
+        PrepareNewPlayer();
+    else
+    {
+        playerList->Select(row);
+        SelectPlayer(row);
+    }
+    LockForTournament();
 }
 
 void LoginDialog::MakeButtons()
@@ -391,6 +404,8 @@ void LoginDialog::FillPlayerList()
                 DebugPrint("Player file %s is not a whole record: skipped\n", fileName.c_str());
             continue;
         }
+        if (IsPlayerUnavailable(record.name, record.bank.dollars))
+            continue;
         AddRow(record);
     }
     playerList->Sort(CompareRows);
@@ -444,6 +459,7 @@ void LoginDialog::SelectPlayer(int32_t index)
     working.picture = row->picture;
     working.bank = row->bank;
     working.creditLevel = row->creditLevel;
+    LockForTournament();
 }
 
 void LoginDialog::PrepareNewPlayer()
@@ -467,9 +483,66 @@ void LoginDialog::PrepareNewPlayer()
     working.creditLevel = 0;
 }
 
+int32_t LoginDialog::SeatedHumans(const char* name) const
+{
+    Game* game = TheCasinoGame();
+    int32_t count = 0;
+    for (int32_t seat = 0; seat < Game::kSeats; ++seat)
+    {
+        const PlayerRecord& record =
+            TheGameDialog ? TheGameDialog->GetRecordCopy(seat) : *game->GetPlayerRecord(seat);
+        count += record.IsHuman() && record.HasName(name) ? 1 : 0;
+    }
+    return count;
+}
+
 bool LoginDialog::IsSeatedHuman(const char* name) const
 {
-    return TheCasinoGame()->IsNameSeated(name, 1) != 0;
+    return SeatedHumans(name) > 0;
+}
+
+bool LoginDialog::IsPlayerUnavailable(const char* name, int32_t bankDollars) const
+{
+    if (signInMode)
+        return false;
+    Game* game = TheCasinoGame();
+    const bool tournament = game->IsTournamentPlay() != 0;
+    const int32_t seated = SeatedHumans(name);
+    if (seated == 0)
+    {
+        const CasinoRoom* room = CasinoRoom::Current();
+        return tournament && room && bankDollars < room->GetTournamentLevel();
+    }
+    if (tournament)
+        return true;
+    if (working.seatKind == PlayerRecord::kHuman &&
+        strncasecmp(name, working.name, PlayerRecord::kNameSize) == 0)
+        return false;
+    switch (game->GetCurrentRoomNumber())
+    {
+        case kBlackjackRoom:
+            return false;
+        case kPaiGowRoom:
+            return seated == 2;
+        default:
+            return true;
+    }
+}
+
+void LoginDialog::LockForTournament()
+{
+    if (!TheCasinoGame()->IsTournamentPlay())
+        return;
+    for (int32_t button : {kNew, kReset, kDelete})
+        buttons[button]->Disable();
+    nameBox->StopEditing();
+    bankBox->StopEditing();
+    for (BankRadioButton* button : bankrollButtons)
+        button->Disable();
+    if (playerList->GetCount() != 0)
+        return;
+    buttons[kOK]->Disable();
+    pictureChooser->Disable();
 }
 
 bool LoginDialog::IsNameKnown(const char* name) const
@@ -675,8 +748,12 @@ void LoginDialog::End(bool accept)
 void LoginDialog::Finish()
 {
     if (!accepted)
+    {
+        if (TheGameDialog)
+            CopySameSeats();
         return;
-    if (working.seatNumber == 0 && working.name[0])
+    }
+    if ((signInMode || !TheGameDialog) && working.seatNumber == 0 && working.name[0])
         if (VIniFile* settings = Settings())
             settings->WriteString(kLastLoginKey,
                                   FieldText(working.name, sizeof working.name).c_str());
@@ -691,6 +768,23 @@ void LoginDialog::Finish()
     }
     if (target)
         *target = working;
+    if (TheGameDialog)
+        CopySameSeats();
+    else if (CasinoRoom* room = CasinoRoom::Current())
+        room->ApplyEditedRecord();
+}
+
+// The person just chosen may sit at other seats too: they all carry the same record, and the
+// settings dialog's pages show it.
+void LoginDialog::CopySameSeats()
+{
+    Game* game = TheCasinoGame();
+    PlayerRecord* records = TheGameDialog->GetRecordCopies();
+    const int32_t seat = working.seatNumber;
+    for (int32_t other = 0; other < Game::kSeats; ++other)
+        if (other != seat)
+            game->CopySeatIfSame(other, seat, records);
+    TheGameDialog->Refresh();
 }
 
 void LoginDialog::NameTyped(bool wasKnown)

@@ -42,6 +42,10 @@ public:
     void Build(PlayerRecord* target);
     void ShowAll();
     void FillPlayerList();
+    // Change-player mode: whether the person may not take the seat being changed.
+    bool IsPlayerUnavailable(const char* name, int32_t bankDollars) const;
+    // During tournament play the players, their banks and their files stay as they are.
+    void LockForTournament();
     void SelectPlayer(int32_t row);
     void PrepareNewPlayer();
     void OnNew();
@@ -88,6 +92,10 @@ private:
     LoginListText* AddRow(const PlayerRecord& record);
     LoginListText* SelectedRow() const;
     bool IsSeatedHuman(const char* name) const;
+    // Humans seated under exactly that name: the settings dialog's working seats while it is
+    // open, else the game's.
+    int32_t SeatedHumans(const char* name) const;
+    void CopySameSeats();
     void End(bool accept);
     void Finish();
     static void Tell(const char* text, const char* caption);

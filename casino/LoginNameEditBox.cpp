@@ -1,10 +1,14 @@
 #include "casino/LoginNameEditBox.h"
 
+#include "casino/CasinoRoom.h"
 #include "casino/Game.h"
 #include "casino/LoginDialog.h"
 #include "casino/LoginListBox.h"
+#include "casino/TypeNameScript.h"
 #include "engine/kel/kelEvent.h"
+#include "engine/kel/kelSound.h"
 
+#include <cstring>
 #include <string>
 
 int32_t LoginNameEditBox::HandleEvent(kelEvent& event)
@@ -18,7 +22,12 @@ int32_t LoginNameEditBox::HandleEvent(kelEvent& event)
     if (!dialog || TheCasinoGame()->IsTournamentPlay())
         return claimed;
     if (event.type == kelEvent::kCharacter && claimed && before != GetText())
+    {
+        CasinoRoom* room = CasinoRoom::Current();
+        if (room && before.size() != std::strlen(GetText()))
+            room->GetRoomSound()->Play(TypeNameScript::kTypingSound);
         dialog->NameTyped(wasKnown);
+    }
     if (pressed && dialog->GetPlayerList()->GetSelectedIndex() < 0)
         dialog->EditName();
     return claimed;

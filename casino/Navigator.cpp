@@ -1,6 +1,5 @@
 #include "casino/Navigator.h"
 
-#include "casino/CasinoPopUpMenu.h"
 #include "casino/CasinoRoom.h"
 #include "casino/Game.h"
 #include "casino/HotSpot.h"
@@ -178,7 +177,7 @@ void Navigator::EnterHotSpot(int32_t kind, int32_t a, int32_t b, int32_t c, int3
         case HotSpotRecord::kGame:
             return EnterGame(a, b, c, d);
         case HotSpotRecord::kLoanOffice:
-            return CasinoPopUpMenu::ShowNotBuilt("The loans");
+            return room->OpenLoansWindow();
         case HotSpotRecord::kHiddenSpot:
             return ClickHiddenSpot(a, b);
         default:

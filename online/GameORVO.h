@@ -63,6 +63,9 @@ public:
     virtual void HandleServerMessage(int32_t sender, uint8_t kind,
                                      std::span<const uint8_t> data) = 0;
     virtual void Shutdown() = 0;
+    // The preferences changed the bank in play, or the player's picture: the table is told.
+    virtual void SendPartialBank() {}
+    virtual void SendChangeGender() {}
 
 protected:
     ORVO* connection;

@@ -14,7 +14,7 @@
 #include "engine/kel/kelTab.h"
 #include "engine/kel/kelTabGroup.h"
 #include "engine/platform/VPalette.h"
-#include "tests/casino/TableKitFixture.h"
+#include "tests/casino/GameDialogFixture.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -23,42 +23,7 @@ namespace
 {
 using namespace table_kit;
 
-class CasinoGameDialogTest : public TableKitTest
-{
-protected:
-    // Buttons and check boxes with a face to point at.
-    void SetUp() override
-    {
-        TableKitTest::SetUp();
-        for (int32_t view : {1003, 1001})
-        {
-            tex::Picture looks;
-            for (int32_t look = 0; look < 8; ++look)
-                AddCel(looks, 0, SolidCel(40, 14, 4));
-            Write(view, looks);
-        }
-    }
-
-    TableRoom& TableWithAnn(int32_t roomNumber = kBlackjack)
-    {
-        Casino();
-        PlanHuman(0, "Ann", MakeMoney(1'000, 0), 1);
-        return Enter(roomNumber);
-    }
-
-    CasinoGameDialog& Open(TableRoom& table, int32_t page = CasinoGameDialog::kControlsPage)
-    {
-        table.OpenGameDialog(page, 0);
-        return *TheGameDialog;
-    }
-
-    PlayerRecord Saved()
-    {
-        PlayerRecord record;
-        PlayerFile::Find("Ann", record);
-        return record;
-    }
-};
+using CasinoGameDialogTest = GameDialogTest;
 
 TEST_F(CasinoGameDialogTest, CancelDropsTheChangesApplyHandsThemOn)
 {

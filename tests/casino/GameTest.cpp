@@ -96,31 +96,20 @@ TEST_F(GameTest, YesToTheQuitQuestionEndsTheProgramThroughTheClosingRoom)
     // The closing picture stays its five seconds.
     EXPECT_LT(platform.GetFramesRun(), 5u * 60u + 10u);
 }
-TEST_F(GameTest, EveryRoomNumberBuildsARoomNamedForIt)
+// Every game table is built; only a number no room answers to falls back, to the lobby.
+TEST_F(GameTest, EveryRoomNumberBuildsItsRoom)
 {
-    struct Case
-    {
-        int32_t request;
-        int32_t built;
-        const char* label;
-    };
-    const Case cases[] = {
-        {7, 7, "Video Poker is not built yet"},
-    };
     MakeGame();
-    // A number no room answers to is the lobby.
     for (const int32_t unknown : {12345, -7})
     {
         GoToRoom(unknown);
         EXPECT_NE(dynamic_cast<Room0*>(game->GetRoom()), nullptr) << unknown;
     }
-    for (const Case& c : cases)
+    for (int32_t table = 0; table <= 7; ++table)
     {
-        GoToRoom(c.request);
-        EXPECT_EQ(game->GetCurrentRoomNumber(), c.built);
-        auto* room = dynamic_cast<UnbuiltRoom*>(game->GetRoom());
-        ASSERT_NE(room, nullptr) << c.request;
-        EXPECT_STREQ(room->GetLabel()->GetText(), c.label);
+        GoToRoom(table);
+        EXPECT_EQ(game->GetCurrentRoomNumber(), table);
+        EXPECT_EQ(dynamic_cast<UnbuiltRoom*>(game->GetRoom()), nullptr) << table;
     }
     // A game table is left by its Exit menu only.
     for (int32_t frame = 0; frame <= UnbuiltRoom::kReturnTicks; ++frame)

@@ -3,6 +3,8 @@
 #include "casino/BetTag.h"
 #include "casino/GameBlock.h"
 #include "casino/HotSpot.h"
+#include "casino/LoansButton.h"
+#include "casino/LoansDialog.h"
 #include "casino/LobbyArea.h"
 #include "casino/Map.h"
 #include "casino/MapOnmeView.h"
@@ -84,7 +86,6 @@ TEST_F(LobbyTest, EverySpotOfEveryAreaDoesWhatItsTableSays)
             game->SetTableStakes(kSentinel);
             game->SetSlotMachine(kSentinel);
             game->SetVideoPokerMachine(kSentinel);
-            const size_t boxes = platform.GetBoxes().size();
             int32_t x = 0;
             int32_t y = 0;
             CentreOf(navigator->GetHotSpots()[index], x, y);
@@ -96,9 +97,14 @@ TEST_F(LobbyTest, EverySpotOfEveryAreaDoesWhatItsTableSays)
                     EXPECT_EQ(Navigator::CurrentArea, spot.a);
                     break;
                 case HotSpotRecord::kLoanOffice:
-                    ASSERT_GT(platform.GetBoxes().size(), boxes);
-                    EXPECT_NE(platform.GetBoxes().back().text.find("loans"), std::string::npos);
-                    EXPECT_NE(Lobby(), nullptr) << "the loan office stays in the lobby";
+                {
+                    ASSERT_NE(Lobby(), nullptr) << "the loan office stays in the lobby";
+                    LoansDialog* office = Lobby()->GetLoansWindow();
+                    ASSERT_NE(office, nullptr);
+                    office->GetButton(LoansButton::kClose)->DoAction(0);
+                    Frames(1);
+                    EXPECT_EQ(Lobby()->GetLoansWindow(), nullptr);
+                }
                     break;
                 case HotSpotRecord::kHiddenSpot:
                     EXPECT_EQ(navigator->GetHiddenClicks(), 1);

@@ -3,7 +3,7 @@
 // through the closing room. Each step's frame is dumped and looked at.
 #include "casino/PlayerFile.h"
 #include "casino/PlayerRecord.h"
-#include "tests/support/ProgramCopy.h"
+#include "tests/casino/FirstStartWalk.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -32,9 +32,9 @@ constexpr const char* kWalk = "answer ok\n"
                               "9500 down left 190 465\n9550 up left 190 465\n"
                               "answer yes\n";
 
-constexpr const char* kDumps[] = {"signed.png",  "area.png",     "table.png", "back.png",
-                                  "credits.png", "scrolled.png", "lobby.png", "closing.png"};
-constexpr const char* kDumpFrames[] = {"170", "210", "270", "360", "450", "480", "540", "620"};
+constexpr test_support::FrameDump kDumps[] = {
+    {"170", "signed.png"},  {"210", "area.png"},     {"270", "table.png"}, {"360", "back.png"},
+    {"450", "credits.png"}, {"480", "scrolled.png"}, {"540", "lobby.png"}, {"620", "closing.png"}};
 
 bool SamePicture(const test_support::PngImage& a, const test_support::PngImage& b)
 {
@@ -45,17 +45,7 @@ TEST(LobbyWalkProgramTest, FromAFirstStartToATableAndOutThroughTheClosingRoom)
 {
     test_support::ProgramCopy program(true);
     const fs::path folder = program.Folder().Path();
-    fs::remove(folder / "VELMORA.INI");
-    for (int32_t number = 0; number < PlayerFile::kFiles; ++number)
-        fs::remove(folder / PlayerFile::NameOf(number));
-    program.Folder().Write("walk.txt", kWalk);
-    std::vector<std::string> arguments = {"--headless", "--seed", "7", "--input", "walk.txt"};
-    for (size_t dump = 0; dump < std::size(kDumps); ++dump)
-    {
-        arguments.push_back("--dump");
-        arguments.push_back(std::string(kDumpFrames[dump]) + ":" + kDumps[dump]);
-    }
-    const test_support::Outcome outcome = program.Run(arguments);
+    const test_support::Outcome outcome = test_support::RunFirstStartWalk(program, kWalk, kDumps);
     EXPECT_EQ(outcome.exitCode, 0) << outcome.errors;
     EXPECT_NE(outcome.errors.find("[Invalid Name]"), std::string::npos) << outcome.errors;
     EXPECT_NE(outcome.errors.find("Are you sure you want to quit"), std::string::npos);
@@ -68,13 +58,8 @@ TEST(LobbyWalkProgramTest, FromAFirstStartToATableAndOutThroughTheClosingRoom)
     EXPECT_NE(test_support::ReadFile(folder / "VELMORA.INI").find("LastLogin=Zed"),
               std::string::npos);
 
-    std::vector<test_support::PngImage> frames;
-    for (const char* name : kDumps)
-    {
-        std::optional<test_support::PngImage> picture = program.ReadPicture(name);
-        ASSERT_TRUE(picture) << name;
-        frames.push_back(*picture);
-    }
+    const std::vector<test_support::PngImage> frames = test_support::ReadDumps(program, kDumps);
+    ASSERT_EQ(frames.size(), std::size(kDumps));
     EXPECT_FALSE(SamePicture(frames[0], frames[1])) << "the map walked to another area";
     EXPECT_FALSE(SamePicture(frames[1], frames[2])) << "the table's room";
     EXPECT_FALSE(SamePicture(frames[2], frames[3])) << "back in the lobby";

@@ -8,6 +8,8 @@
 #include "casino/LoginListBox.h"
 #include "casino/LoginNameEditBox.h"
 #include "casino/LoginPictureScroll.h"
+#include "casino/TypeNameScript.h"
+#include "engine/kel/kelSound.h"
 #include "engine/kel/kelButtonGroup.h"
 #include "engine/kel/kelText.h"
 #include "engine/kel/kelView.h"
@@ -64,6 +66,7 @@ TEST_F(LoginDialogTest, AFirstStartAsksForANameThenCreatesThePlayerWithATypedBan
 
     Type("Zed%");
     EXPECT_STREQ(dialog->GetNameBox()->GetText(), "Zed%") << "'%' is a typed character";
+    EXPECT_EQ(Lobby()->GetRoomSound()->GetNumber(), TypeNameScript::kTypingSound);
     ClickOn(dialog->GetBankBox());
     EXPECT_EQ(dialog->GetBankrollChoice()->GetSelectedValue(), 1) << "Other is checked";
     Type("250");
@@ -196,7 +199,7 @@ TEST_F(LoginDialogTest, DeletingAsksFirstAndForgetsTheLastLogin)
     TheApplication->GetSettings()->WriteString(LoginDialog::kLastLoginKey, "Ann");
     Start(nullptr);
     auto* changing = new LoginDialog(0);
-    changing->Build(game->GetPlayerRecord(1));
+    changing->Build(game->GetPlayerRecord(0));
     changing->DoButton(LoginDialog::kDelete);
     EXPECT_TRUE(Asked("Cannot Delete")) << "Ann is signed in";
     EXPECT_FALSE(Asked("Delete!"));

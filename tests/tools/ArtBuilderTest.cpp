@@ -152,3 +152,25 @@ TEST(ArtBuilder, WriteLeavesOtherFilesAlone)
     EXPECT_EQ(files, ThePackages().size() + 2);
     std::filesystem::remove_all(folder);
 }
+
+// A background shows another picture's cels where they stand on the screen, over its own face.
+TEST(ArtBuilder, SpotsAreDrawnOntoTheBackgroundWhereTheyStand)
+{
+    const Manifest manifest = Manifest::Parse("package VELMORA.PRF\n"
+                                              "tex 2\n"
+                                              "  cel 40 30 panel colour 10 10 10 at 5 5 spots 3\n"
+                                              "tex 3\n"
+                                              "  cel 6 4 panel colour 200 0 0 at 25 15\n",
+                                              "test");
+    const ReadPackage package =
+        ReadPrf(ArtBuilder(TAVRIN_ART_FONT_DIR).Build(manifest).at("VELMORA.PRF"));
+    const ReadCel background = ReadTex(package.at({"TEX ", 2}).data).loops.at(0).at(0);
+    const ReadCel spot = ReadTex(package.at({"TEX ", 3}).data).loops.at(0).at(0);
+    // The spot's middle (27, 17) on the screen is (22, 12) in the background.
+    EXPECT_EQ(background.rows.at(12).at(22).colour, spot.rows.at(2).at(2).colour);
+    EXPECT_NE(background.rows.at(12).at(10).colour, spot.rows.at(2).at(2).colour);
+
+    const Manifest missing =
+        Manifest::Parse("package VELMORA.PRF\ntex 2\n  cel 40 30 panel spots 9\n", "test");
+    EXPECT_THROW(ArtBuilder(TAVRIN_ART_FONT_DIR).Build(missing), std::runtime_error);
+}

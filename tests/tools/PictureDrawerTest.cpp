@@ -1,6 +1,9 @@
 #include "tools/art/PictureDrawer.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -219,4 +222,34 @@ TEST_F(PictureDrawerTest, CardFacesShowRankAndSuitInTheSuitsColour)
             EXPECT_NE(faces[a], faces[b]) << "suits " << a << " and " << b;
         }
     }
+}
+
+// A label too wide for its cel at its given size takes two lines instead of losing its ends.
+TEST_F(PictureDrawerTest, ALabelTooWideForItsCelWrapsAtItsSpaces)
+{
+    const auto inkedRows = [this](const char* label)
+    {
+        CelItem item = Cel(CelStyle::Panel, 56, 56);
+        item.ink = {255, 0, 0};
+        item.label = label;
+        item.labelSize = 8;
+        const CelImage cel = drawer_.Draw(item);
+        std::vector<bool> rows(56, false);
+        int leftmost = 56;
+        for (int y = 0; y < 56; ++y)
+            for (int x = 0; x < 56; ++x)
+                if (cel.At(x, y).colour.r > 200 && cel.At(x, y).colour.g < 60)
+                {
+                    rows[y] = true;
+                    leftmost = std::min(leftmost, x);
+                }
+        int bands = 0;
+        for (int y = 0; y < 56; ++y)
+            bands += rows[y] && (y == 0 || !rows[y - 1]);
+        return std::pair{bands, leftmost};
+    };
+    EXPECT_EQ(inkedRows("Jacks").first, 1);
+    const auto [bands, leftmost] = inkedRows("Blackjack Table $10");
+    EXPECT_GE(bands, 2);
+    EXPECT_GE(leftmost, 3) << "inside the label's margin, nothing cut off at the left";
 }

@@ -21,8 +21,9 @@ namespace
 class PackageFiller
 {
 public:
-    PackageFiller(PackageWriter& package, PictureDrawer& drawer, const std::string& fontFolder)
-        : package_(package), drawer_(drawer), fontFolder_(fontFolder)
+    PackageFiller(PackageWriter& package, PictureDrawer& drawer, const std::string& fontFolder,
+                  const ArtBuilder::Pictures& pictures)
+        : package_(package), drawer_(drawer), fontFolder_(fontFolder), pictures_(pictures)
     {
     }
 
@@ -49,6 +50,7 @@ public:
             for (const CelItem& cel : loop)
             {
                 loops.back().push_back(drawer_.Draw(cel));
+                StampSpots(loops.back().back(), cel);
             }
         }
         Add(ResourceKind::Picture, picture.number, TexWriter::Write(loops));
@@ -94,6 +96,28 @@ public:
     }
 
 private:
+    void StampSpots(CelImage& image, const CelItem& cel)
+    {
+        if (cel.spots == 0)
+        {
+            return;
+        }
+        const auto found = pictures_.find(cel.spots);
+        if (found == pictures_.end())
+        {
+            throw std::runtime_error("spots of picture " + std::to_string(cel.spots) +
+                                     ", which the manifest does not list");
+        }
+        for (const auto& loop : found->second->loops)
+        {
+            for (const CelItem& spot : loop)
+            {
+                image.Stamp(drawer_.Draw(spot), spot.offsetX - cel.offsetX,
+                            spot.offsetY - cel.offsetY);
+            }
+        }
+    }
+
     void Add(ResourceKind kind, std::int32_t number, std::vector<std::uint8_t> data)
     {
         // The manifest's kinds carry the engine's numbers, so the engine's table names them.
@@ -105,6 +129,7 @@ private:
     PackageWriter& package_;
     PictureDrawer& drawer_;
     const std::string& fontFolder_;
+    const ArtBuilder::Pictures& pictures_;
 };
 
 } // namespace
@@ -116,18 +141,30 @@ ArtBuilder::ArtBuilder(std::string fontFolder)
 
 ArtBuilder::Packages ArtBuilder::Build(const Manifest& manifest)
 {
+    Pictures pictures;
+    for (const PackageItem& package : manifest.Packages())
+    {
+        for (const ResourceItem& resource : package.resources)
+        {
+            if (const auto* picture = std::get_if<PictureItem>(&resource))
+            {
+                pictures.emplace(picture->number, picture);
+            }
+        }
+    }
     Packages packages;
     for (const PackageItem& package : manifest.Packages())
     {
-        packages[package.path] = BuildPackage(package);
+        packages[package.path] = BuildPackage(package, pictures);
     }
     return packages;
 }
 
-std::vector<std::uint8_t> ArtBuilder::BuildPackage(const PackageItem& package)
+std::vector<std::uint8_t> ArtBuilder::BuildPackage(const PackageItem& package,
+                                                   const Pictures& pictures)
 {
     PackageWriter writer(package.names);
-    PackageFiller filler(writer, drawer_, fontFolder_);
+    PackageFiller filler(writer, drawer_, fontFolder_, pictures);
     for (const ResourceItem& resource : package.resources)
     {
         std::visit(filler, resource);

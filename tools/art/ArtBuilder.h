@@ -17,6 +17,9 @@ public:
     using Packages =
         std::map<std::string, std::vector<std::uint8_t>>; // by path in the program folder
 
+    // Every picture of the manifest by its number, for the cels that draw another's spots.
+    using Pictures = std::map<std::int32_t, const PictureItem*>;
+
     explicit ArtBuilder(std::string fontFolder);
 
     Packages Build(const Manifest& manifest);
@@ -27,7 +30,7 @@ public:
     static void Write(const Packages& packages, const std::string& programFolder);
 
 private:
-    std::vector<std::uint8_t> BuildPackage(const PackageItem& package);
+    std::vector<std::uint8_t> BuildPackage(const PackageItem& package, const Pictures& pictures);
 
     std::string fontFolder_;
     PictureDrawer drawer_;

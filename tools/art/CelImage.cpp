@@ -62,3 +62,18 @@ void CelImage::Cover(int x, int y, Rgb colour, int coverage)
              PixelKind::Translucent,
              static_cast<std::uint8_t>(alpha)};
 }
+
+void CelImage::Stamp(const CelImage& other, int x, int y)
+{
+    for (int row = 0; row < other.Height(); ++row)
+    {
+        for (int column = 0; column < other.Width(); ++column)
+        {
+            const ImagePixel& pixel = other.At(column, row);
+            if (pixel.kind != PixelKind::Transparent && Contains(x + column, y + row))
+            {
+                At(x + column, y + row) = pixel;
+            }
+        }
+    }
+}

@@ -44,6 +44,9 @@ public:
     // Lays colour over the pixel with a coverage of 0 to 255, mixing with what is already there;
     // over a transparent pixel the result is a translucent one.
     void Cover(int x, int y, Rgb colour, int coverage);
+    // Lays the other cel's drawn pixels over this one, its top left at (x, y); what falls
+    // outside is dropped.
+    void Stamp(const CelImage& other, int x, int y);
 
 private:
     std::size_t Index(int x, int y) const

@@ -330,6 +330,10 @@ CelItem ParseCel(Statement& s)
         {
             ParseBlend(s, cel);
         }
+        else if (s.Accept("spots"))
+        {
+            cel.spots = s.Int(1, 2147483647, "picture");
+        }
         else
         {
             s.Fail("unknown cel option \"" + s.Word("option") + "\"");

@@ -3,6 +3,9 @@
 #include "tools/art/Painter.h"
 
 #include <algorithm>
+#include <sstream>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -123,6 +126,32 @@ void ApplyShapeAndBlend(CelImage& cel, const CelItem& item)
     }
 }
 
+// A label of a given size too wide for its cel breaks at its spaces, as many words a line as
+// fit; a word wider than the cel keeps a line of its own.
+std::vector<std::string> WrappedLines(const GlyphRasterizer& face, const std::string& text,
+                                      int width)
+{
+    std::vector<std::string> lines;
+    std::istringstream words(text);
+    std::string word;
+    while (words >> word)
+    {
+        if (!lines.empty() && face.TextWidth(lines.back() + " " + word) <= width)
+        {
+            lines.back() += " " + word;
+        }
+        else
+        {
+            lines.push_back(word);
+        }
+    }
+    if (lines.empty() || face.TextWidth(text) <= width)
+    {
+        return {text};
+    }
+    return lines;
+}
+
 } // namespace
 
 CelImage PictureDrawer::Draw(const CelItem& item)
@@ -231,8 +260,16 @@ void PictureDrawer::DrawLabel(CelImage& cel, const CelItem& item)
     const int size =
         item.labelSize != 0 ? item.labelSize : FittedLabelSize(item.label, width, height);
     const int shift = PressShift(item);
-    Painter(cel).Text(LabelFace(size), item.label, kLabelMargin + shift, top + shift, width, height,
-                      InkOf(item));
+    const GlyphRasterizer& face = LabelFace(size);
+    const std::vector<std::string> lines = WrappedLines(face, item.label, width);
+    const int lineHeight = face.LineHeight();
+    int lineTop = top + (height - lineHeight * static_cast<int>(lines.size())) / 2;
+    for (const std::string& line : lines)
+    {
+        Painter(cel).Text(face, line, kLabelMargin + shift, lineTop + shift, width, lineHeight,
+                          InkOf(item));
+        lineTop += lineHeight;
+    }
 }
 
 const GlyphRasterizer& PictureDrawer::LabelFace(int pixelSize)

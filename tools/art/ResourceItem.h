@@ -111,6 +111,9 @@ struct CelItem
     ClickShape shape;
     Blend blend = Blend::Opaque;
     int alpha = 255; // of a translucent blend
+    // A picture whose cels are drawn onto this one where they stand on the screen (a room's
+    // background showing the spots its shape view lays over it); 0 for none.
+    std::int32_t spots = 0;
 
     // Whether the style fills its shape; marks draw strokes only.
     bool Fills() const { return style != CelStyle::Pointer && style != CelStyle::Tick; }

@@ -23,7 +23,7 @@ public:
     static constexpr std::array<int32_t, kChips> kChipValues = {1,   5,    25,   100,
                                                                 500, 1000, 5000, 25000};
 
-    explicit BetDialog(bool modal) : ViewGroup(modal) {}
+    explicit BetDialog(bool modal = false) : ViewGroup(modal) {}
     ~BetDialog() override;
 
     void Build();

@@ -4,9 +4,13 @@
 #include "casino/GamblersBank.h"
 #include "casino/Game.h"
 #include "engine/kel/kelText.h"
+#include "games/poker/room/BaseballMatchDialog.h"
+#include "games/poker/room/BetDialog.h"
 #include "games/poker/room/DealDialog.h"
 #include "games/poker/room/EndOfGameDialog.h"
 #include "games/poker/room/EndOfTournamentDialog.h"
+#include "games/poker/room/HighScoresDialog.h"
+#include "games/poker/room/PokerDealersChoiceDialog.h"
 #include "games/poker/room/PokerTutorial.h"
 #include "games/poker/room/RoomPokerScript.h"
 #include "games/poker/table/PokerGame.h"
@@ -23,6 +27,17 @@ namespace
 {
 constexpr int32_t kSeats = PokerGame::kSeats;
 constexpr int32_t kPlayersPage = 2;
+
+// A dialog of the table made hidden, placed and built once.
+template <class Dialog> Dialog* MakeDialog(int32_t x, int32_t y)
+{
+    auto* dialog = new Dialog;
+    dialog->Hide();
+    dialog->PlaceAt(x, y);
+    dialog->Build();
+    dialog->Hide();
+    return dialog;
+}
 } // namespace
 
 RoomPoker::RoomPoker()
@@ -44,6 +59,10 @@ RoomPoker::~RoomPoker()
     delete std::exchange(dealDialog, nullptr);
     delete std::exchange(endOfTournament, nullptr);
     delete std::exchange(endOfGame, nullptr);
+    delete std::exchange(betDialog, nullptr);
+    delete std::exchange(highScores, nullptr);
+    delete std::exchange(dealersChoice, nullptr);
+    delete std::exchange(baseballMatch, nullptr);
     if (ThePokerRoom == this)
         ThePokerRoom = nullptr;
 }
@@ -79,6 +98,13 @@ void RoomPoker::CreateTable()
     dealDialog->Build();
     endOfTournament->Build();
     endOfTournament->Hide();
+    betDialog = MakeDialog<BetDialog>(340, 150);
+    betDialog->ResetLook();
+    highScores = MakeDialog<HighScoresDialog>(155, 150);
+    dealersChoice = MakeDialog<PokerDealersChoiceDialog>(245, 70);
+    baseballMatch = MakeDialog<BaseballMatchDialog>(340, 205);
+    // The human dealer of a Dealer's Choice hand picks its game; OK deals it.
+    table->SetHumanChooser([this] { dealersChoice->Show(); });
 }
 
 void RoomPoker::Update()

@@ -4,9 +4,13 @@
 
 #include <cstdint>
 
+class BaseballMatchDialog;
+class BetDialog;
 class DealDialog;
 class EndOfGameDialog;
 class EndOfTournamentDialog;
+class HighScoresDialog;
+class PokerDealersChoiceDialog;
 class PokerGame;
 class PokerPlayer;
 
@@ -49,6 +53,10 @@ public:
     DealDialog* GetDealDialog() const { return dealDialog; }
     EndOfTournamentDialog* GetEndOfTournamentDialog() const { return endOfTournament; }
     EndOfGameDialog* GetEndOfGameDialog() const { return endOfGame; }
+    BetDialog* GetBetDialog() const { return betDialog; }
+    HighScoresDialog* GetHighScoresDialog() const { return highScores; }
+    PokerDealersChoiceDialog* GetDealersChoiceDialog() const { return dealersChoice; }
+    BaseballMatchDialog* GetBaseballMatchDialog() const { return baseballMatch; }
     int32_t IsHandStarted() const { return handStarted; }
     int32_t GetTournamentHandCounter() const { return tournamentHandCounter; }
     int16_t GetTableStyle() const { return tableStyle; }
@@ -64,6 +72,10 @@ private:
     DealDialog* dealDialog = nullptr;
     EndOfTournamentDialog* endOfTournament = nullptr;
     EndOfGameDialog* endOfGame = nullptr;
+    BetDialog* betDialog = nullptr;
+    HighScoresDialog* highScores = nullptr;
+    PokerDealersChoiceDialog* dealersChoice = nullptr;
+    BaseballMatchDialog* baseballMatch = nullptr;
     int32_t handStarted = 0;
     int32_t tournamentHandCounter = -1;
     int16_t tableStyle = 0;

@@ -14,6 +14,8 @@
 #include "engine/kel/kelSound.h"
 #include "engine/kel/kelText.h"
 #include "engine/kel/kelView.h"
+#include "games/poker/drawstud/Deal5CardDrawScript.h"
+#include "games/poker/drawstud/DealDrawScript.h"
 #include "games/poker/table/Card.h"
 #include "games/poker/table/CardMotion.h"
 #include "games/poker/table/CardView.h"
@@ -268,8 +270,12 @@ PokerPlayer* PokerGame::GetSeat(int32_t chair) const
 
 int32_t PokerGame::FindSeatIndex(int32_t seatNumber) const
 {
+    // The pot's seat numbers are the hand's; a seat out of the hand holds -1, which no pot answer
+    // may reach.
+    if (seatNumber < 0)
+        return -1;
     for (int32_t i = 0; i < kSeats; ++i)
-        if (seats[i] && seats[i]->GetSeat() == seatNumber)
+        if (seats[i] && seats[i]->GetHandIndex() == seatNumber)
             return i;
     return -1;
 }
@@ -448,8 +454,15 @@ void PokerGame::GatherCards(int32_t hideCaptions)
 void PokerGame::StartDeal()
 {
     mayDeal = 0;
-    // Until each family's own deal is built, every family plays the least hand.
-    if (roomScript)
+    if (!roomScript)
+        return;
+    // Until each family's own deal is built, the family plays the least hand. The casino draw
+    // form takes no antes, so it keeps the least hand until its blind opens move money.
+    if (family == kFamilyDraw && IsHomeGame())
+        roomScript->SetScript(new DealDrawScript);
+    else if (family == kFamilySimpleDraw)
+        roomScript->SetScript(new Deal5CardDrawScript);
+    else
         roomScript->SetScript(new PokerLeastHandScript(PokerLeastHandScript::kDeal));
 }
 

@@ -102,6 +102,7 @@ public:
     void SetCurrentSeat(int32_t seat) { currentSeat = seat; }
     int32_t GetCurrentSeat() const { return currentSeat; }
     int32_t NextSeat() const { return currentSeat + 1 < kSeats ? currentSeat + 1 : 0; }
+    // The chair of the pot's seat number (the seat's hand index); -1 when none.
     int32_t FindSeatIndex(int32_t seatNumber) const;
     void SetDealer(int32_t seat);
     int32_t GetDealer() const { return dealer; }
@@ -211,6 +212,12 @@ public:
     // A computer chooser's pick 1 to 3 for its character.
     static int32_t DealersChoicePick(int32_t character, int32_t pick);
     int32_t GetChooser() const { return casinoDealerSeat; }
+    // The deals' dealer memories: the last home deal's dealer and the last casino (or stud)
+    // deal's, -1 until there is one; the first chooser is where both start from.
+    int32_t GetHomeDealerSeat() const { return homeDealerSeat; }
+    void SetHomeDealerSeat(int32_t seat) { homeDealerSeat = seat; }
+    int32_t GetCasinoDealerSeat() const { return casinoDealerSeat; }
+    void SetCasinoDealerSeat(int32_t seat) { casinoDealerSeat = seat; }
     int32_t GetFirstChooser() const { return startDealerSeat; }
 
     // What the deal dialog shows.

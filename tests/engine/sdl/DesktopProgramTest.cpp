@@ -19,9 +19,10 @@ using test_support::ProgramCopy;
 using test_support::VirtualDisplay;
 
 // Windowed at the picture's own size, so that the window shows the picture and nothing else; in
-// a room that stands still (the lobby's ambient props move), so that the two pictures compare.
-constexpr const char* kWindowedSettings =
-    "[Settings]\nUseDirectDraw=0\nMaximizeWindow=0\nRoom=4\n";
+// the character room, which stands still and opens no dialog (the lobby's ambient props move, the
+// tables' characters deal and fidget, a machine entered directly finds its player broke), so that
+// the two pictures compare and closing the window asks at once.
+constexpr const char* kWindowedSettings = "[Settings]\nUseDirectDraw=0\nMaximizeWindow=0\nRoom=8\n";
 
 // The program on that X display and on no other display of any kind.
 std::vector<ProgramCopy::Variable> OnDisplay(std::optional<std::string> name)

@@ -79,3 +79,26 @@ TEST_F(PokerRoomTest, TheBaseballDialogMatchesOrFolds)
     EXPECT_EQ(dialog.GetFoldButton()->GetRect().top, 53);
 }
 } // namespace
+
+namespace
+{
+// The room's own dialog: the human dealer of a Dealer's Choice hand picks the game at the deal,
+// and OK deals that variant through a whole hand.
+TEST_F(PokerRoomTest, TheHumanDealerPicksTheGameOfADealersChoiceHand)
+{
+    PokerDealersChoiceDialog::ForgetLastChoice();
+    EnterRoom(kDealersChoice);
+    PokerDealersChoiceDialog& dialog = *room->GetDealersChoiceDialog();
+    EXPECT_EQ(dialog.GetLeft(), 245);
+    EXPECT_EQ(dialog.GetTop(), 70);
+    // The chooser is the next seat in the hand after the last one: the human's chair 5.
+    Table().SetCasinoDealerSeat(4);
+    Type('D');
+    ASSERT_TRUE(dialog.IsShown());
+    dialog.GetChoice(kMurderButton)->Act(false);
+    Type(13);
+    EXPECT_EQ(Table().GetVariant(), 18);
+    EXPECT_EQ(Table().GetGameId(), kDealersChoice);
+    EXPECT_TRUE(RunUntil([this] { return DealShown(); })) << "the hand is played to its end";
+}
+} // namespace

@@ -8,6 +8,7 @@
 #include "engine/platform/Random.h"
 #include "engine/platform/Window.h"
 #include "games/poker/room/DealDialog.h"
+#include "games/poker/room/PokerDealersChoiceDialog.h"
 #include "games/poker/room/RoomPoker.h"
 #include "games/poker/table/PokerGame.h"
 #include "games/poker/table/PokerPlayer.h"
@@ -74,6 +75,9 @@ protected:
         if (!DealShown())
             return false;
         Type(key);
+        // A Dealer's Choice hand the human deals waits for its game: the last pick again.
+        if (room->GetDealersChoiceDialog()->IsShown())
+            Type(13);
         return !DealShown() && RunUntil([this] { return DealShown(); });
     }
 

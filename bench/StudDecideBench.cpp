@@ -1,0 +1,103 @@
+// One decision of each stud decider on its heaviest street, the street analysis run afresh:
+// seventh street for seven-card stud (plain and Baseball) and the split games (hi-lo and High
+// Chicago), three hidden cards for every rival; five-card stud's first round, three cards to come.
+// Full table and heads-up. Figures: time per decision.
+
+#include "bench/BenchCasino.h"
+#include "games/poker/drawstud/computer/DecideFiveCardStudBet.h"
+#include "games/poker/drawstud/computer/DecideStudBet.h"
+#include "games/poker/drawstud/computer/DecideStudSplitBet.h"
+#include "games/poker/drawstud/computer/StudSeatTables.h"
+#include "games/poker/room/DealDialog.h"
+#include "games/poker/room/RoomPoker.h"
+#include "games/poker/table/Deck.h"
+#include "games/poker/table/PokerGame.h"
+#include "games/poker/table/PokerPlayer.h"
+
+#include <benchmark/benchmark.h>
+
+namespace
+{
+constexpr int32_t kFrameLimit = 20000;
+enum Decider : int32_t
+{
+    kSevenCardStud,
+    kBaseball,
+    kHiLo,
+    kHighChicago,
+    kFiveCardStud,
+};
+// The game id and the cards held at each decider's heaviest street.
+constexpr int32_t kGameIds[] = {3, 16, 4, 17, 15};
+constexpr int32_t kCardsHeld[] = {7, 7, 7, 7, 2};
+
+// `cards` cards to each of the first `seats` seats from a shuffled deck, the pot opened.
+void DealStreet(PokerGame& table, int32_t gameId, int32_t seats, int32_t cards)
+{
+    table.SetGame(gameId);
+    table.GatherCards(1);
+    table.GetDeck()->Shuffle();
+    int32_t next = 0;
+    for (int32_t chair = 0; chair < PokerGame::kSeats; ++chair)
+    {
+        PokerPlayer* seat = table.GetSeat(chair);
+        const bool in = chair < seats;
+        seat->SetStatus(in ? PokerPlayer::kIn : PokerPlayer::kOut);
+        seat->SetHandIndex(in ? chair : -1);
+        for (int32_t card = 0; in && card < cards; ++card)
+            seat->AddCard(table.GetDeck()->CardAt(next++));
+    }
+    PokerPot& pot = table.GetPot();
+    pot.StartHand(seats);
+    pot.StartAnteRound(1, 0);
+    for (int32_t i = 0; i < seats; ++i)
+        pot.PayAnte();
+    pot.StartBettingRound(0, 3);
+    table.SetCurrentSeat(0);
+}
+
+void BM_StudDecision(benchmark::State& state)
+{
+    BenchCasino casino("tavrin-stud-decide-bench", false);
+    casino.Enter(RoomPoker::kRoomNumber);
+    for (int32_t frame = 0;
+         frame < kFrameLimit && !(ThePokerRoom && ThePokerRoom->GetDealDialog() &&
+                                  ThePokerRoom->GetDealDialog()->IsShown());
+         ++frame)
+        casino.NextFrame();
+    PokerGame& table = *ThePokerGame;
+    const auto seats = static_cast<int32_t>(state.range(0));
+    const auto decider = static_cast<int32_t>(state.range(1));
+    const int32_t cards = kCardsHeld[decider];
+    DealStreet(table, kGameIds[decider], seats, cards);
+    for (auto _ : state)
+    {
+        StudSeatTables::studAnalysedStreet[0] = -1;
+        int32_t action;
+        if (decider == kFiveCardStud)
+            action = DecideFiveCardStudBet(cards, seats, seats);
+        else if (decider == kHiLo || decider == kHighChicago)
+            action = DecideStudSplitBet(cards, seats, seats);
+        else
+            action = DecideStudBet(cards, seats, seats, 1);
+        benchmark::DoNotOptimize(action);
+    }
+    state.SetLabel(
+#ifdef NDEBUG
+        "release build"
+#else
+        "debug build"
+#endif
+    );
+}
+void DeciderArgs(benchmark::internal::Benchmark* bench)
+{
+    for (int32_t decider = kSevenCardStud; decider <= kFiveCardStud; ++decider)
+        for (int32_t seats : {7, 2})
+            bench->Args({seats, decider});
+}
+BENCHMARK(BM_StudDecision)
+    ->ArgNames({"seats", "decider"})
+    ->Apply(DeciderArgs)
+    ->Unit(benchmark::kMillisecond);
+} // namespace

@@ -1,0 +1,8 @@
+#include "casino/CancelButton.h"
+
+#include "casino/ControlsDialog.h"
+
+void CancelButton::DoAction(int32_t)
+{
+    dialog->End();
+}

@@ -1,0 +1,8 @@
+#include "casino/ClearPlayerButton.h"
+
+#include "casino/CasinoPlayerBox.h"
+
+void ClearPlayerButton::DoAction(int32_t)
+{
+    box->Clear();
+}

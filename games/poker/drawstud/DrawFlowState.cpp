@@ -1,0 +1,3 @@
+#include "games/poker/drawstud/DrawFlowState.h"
+
+DrawFlowState drawFlow;

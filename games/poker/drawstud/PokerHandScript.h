@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/kel/kelScript.h"
+
+class PokerGame;
+
+// A deal script or hand flow under the poker room's script: it ends by waking the room's script
+// and having itself deleted.
+class PokerHandScript : public kelScript
+{
+protected:
+    // Deletes this script: nothing of it may run afterwards.
+    void HandBack();
+    // The deck's card values for the variant, then the shuffle.
+    static void ShuffleDeck(PokerGame& game);
+};

@@ -1,0 +1,3 @@
+#include "games/poker/drawstud/SimpleDrawState.h"
+
+SimpleDrawState simpleDraw;

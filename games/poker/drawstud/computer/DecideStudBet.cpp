@@ -1,0 +1,426 @@
+#include "games/poker/drawstud/computer/DecideStudBet.h"
+
+#include "games/poker/drawstud/computer/EstimateStudWinChance.h"
+#include "games/poker/drawstud/computer/StudBoardStrength.h"
+#include "games/poker/drawstud/computer/StudDecisionKit.h"
+#include "games/poker/drawstud/computer/StudPersonality.h"
+#include "games/poker/drawstud/computer/StudSeatTables.h"
+#include "games/poker/table/CardMask.h"
+#include "games/poker/table/CardSet.h"
+#include "games/poker/table/HandSwitches.h"
+#include "games/poker/table/HandValue.h"
+
+#include <algorithm>
+
+namespace
+{
+using T = StudSeatTables;
+using P = StudPersonality;
+using namespace stud_decision;
+
+enum SureMode : int16_t
+{
+    kUnbeatable = 6,
+    kNearCertain = 10,
+};
+
+constexpr double kNearCertainShare = 0.99;
+constexpr double kBaseballNearCertainShare = 0.995;
+constexpr int32_t kLowestNoise = -19;
+constexpr int32_t kMostCap = 10;
+
+// The deciding seat and what every step asks of the table.
+struct Turn
+{
+    PokerGame& game;
+    PokerPot& pot;
+    PokerPlayer& me;
+    int32_t s;
+    int32_t cardsHeld;
+    int32_t seatsDealt;
+    int32_t seatsLive;
+    int32_t blindOpen;
+    bool baseball;
+};
+
+CardSet SeatCards(const Turn& t, const PokerPlayer& seat)
+{
+    return t.baseball ? seat.GetCardsThreesNinesWild() : seat.GetCards();
+}
+
+CardSet UpCards(const Turn& t, const PokerPlayer& seat)
+{
+    return t.baseball ? seat.GetUpCardsThreesNinesWild() : seat.GetUpCards();
+}
+
+// The deck less what the seat sees: its own cards and everyone else's up cards. In Baseball
+// the threes and nines are wild cards.
+CardMask UnseenCards(const Turn& t, const CardSet& own)
+{
+    CardMask unseen;
+    unseen.Fill();
+    if (t.baseball)
+        for (uint8_t suit :
+             {CardByte::Clubs, CardByte::Diamonds, CardByte::Hearts, CardByte::Spades})
+            for (uint8_t rank : {CardByte::Three, CardByte::Nine})
+            {
+                CardByte card;
+                card.Compose(rank, suit);
+                unseen.RemoveCard(card);
+                unseen.AddCard(CardByte::Wild);
+            }
+    unseen.RemoveCards(own);
+    for (int32_t k = 0; k < PokerGame::kSeats; ++k)
+    {
+        const PokerPlayer* other = t.game.GetSeat(k);
+        if (k != t.s && other && other->GetStatus() != PokerPlayer::kOut)
+            unseen.RemoveCards(UpCards(t, *other));
+    }
+    return unseen;
+}
+
+void DrawBluffBias(const Turn& t)
+{
+    int32_t raises = 0;
+    ForEachRival(t.game, t.s,
+                 [&](int32_t, const PokerPlayer& rival)
+                 { raises += t.pot.GetRaisesThisHand(rival.GetHandIndex()); });
+    const int32_t noise = P::StudNoiseRange(t.me);
+    const int32_t x = Draw(P::StudRaiseCaution(t.me) + 1);
+    const int32_t y = Draw(noise);
+    const int32_t z = Draw(noise);
+    T::studBluffBias[t.s] = static_cast<int16_t>(y - x * raises - z);
+}
+
+void CountOuts(int32_t s, int32_t k, const CardSet& own, const CardMask& unseen,
+               const CardSet& against, int32_t hidden)
+{
+    uint32_t ahead = 0;
+    uint32_t tie = 0;
+    uint32_t behind = 0;
+    own.AnalyzeStudOuts(unseen, against, hidden, ahead, tie, behind);
+    T::studRivalAhead[s][k] = static_cast<int32_t>(ahead);
+    T::studRivalTie[s][k] = static_cast<int32_t>(tie);
+    T::studRivalBehind[s][k] = static_cast<int32_t>(behind);
+}
+
+double BehindShare(int32_t s, int32_t k)
+{
+    const double all = static_cast<double>(T::studRivalAhead[s][k]) + T::studRivalTie[s][k] +
+                       T::studRivalBehind[s][k];
+    return all > 0 ? T::studRivalBehind[s][k] / all : 0.0;
+}
+
+void AnalyseStreet(const Turn& t)
+{
+    DrawBluffBias(t);
+    const CardSet own = SeatCards(t, t.me);
+    const CardSet ownUp = UpCards(t, t.me);
+    const CardMask unseen = UnseenCards(t, own);
+    CardSet::CategoryCounts counts{};
+    own.AnalyzeStudHand(unseen, counts);
+    for (size_t c = 0; c < counts.size(); ++c)
+        T::studCompletionCounts[t.s][c] = static_cast<int16_t>(counts[c]);
+    const int32_t hidden = t.cardsHeld == 7 ? 3 : 2;
+    for (int32_t k = 0; k < PokerGame::kSeats; ++k)
+    {
+        const PokerPlayer* other = t.game.GetSeat(k);
+        if (k == t.s)
+        {
+            // What the rivals cannot see of the seat: its hole cards are back among the unknown.
+            CardMask hiddenFromRivals = unseen;
+            hiddenFromRivals.AddCards(own);
+            hiddenFromRivals.RemoveCards(ownUp);
+            CountOuts(t.s, t.s, own, hiddenFromRivals, ownUp, hidden);
+            T::studHiddenStrength[t.s] =
+                Draw(100) < static_cast<int32_t>(100 * BehindShare(t.s, t.s)) ? 1 : 0;
+            T::studBoardStrength[t.s] =
+                t.baseball ? StudBoardStrength::Baseball(t.cardsHeld, ownUp)
+                           : StudBoardStrength::High(t.cardsHeld, ownUp, T::studBoardStrength[t.s]);
+        }
+        else if (other && other->GetStatus() == PokerPlayer::kIn)
+            CountOuts(t.s, k, own, unseen, UpCards(t, *other), hidden);
+    }
+}
+
+void StartStreet(const Turn& t)
+{
+    AnalyseStreet(t);
+    T::studAnalysedStreet[t.s] = static_cast<int16_t>(t.cardsHeld);
+    T::studEstimateLive[t.s] = static_cast<int16_t>(t.seatsLive);
+    if (t.cardsHeld == 3)
+        DrawHandReadings(t.s, 60, 4, false);
+    T::studWinEstimate[t.s] = EstimateStudWinChance(t.cardsHeld, t.seatsDealt);
+    T::studBetMode[t.s] = kNormal;
+    if (t.cardsHeld >= 5)
+    {
+        const double bound = t.baseball ? kBaseballNearCertainShare : kNearCertainShare;
+        bool certain = true;
+        ForEachRival(t.game, t.s,
+                     [&](int32_t k, const PokerPlayer&)
+                     { certain = certain && BehindShare(t.s, k) >= bound; });
+        if (certain)
+            T::studBetMode[t.s] = kNearCertain;
+    }
+    if (t.cardsHeld == 7)
+    {
+        bool beatable = false;
+        ForEachRival(t.game, t.s,
+                     [&](int32_t k, const PokerPlayer&)
+                     { beatable = beatable || T::studRivalAhead[t.s][k] > 0; });
+        if (!beatable)
+            T::studBetMode[t.s] = kUnbeatable;
+    }
+}
+
+// A hand nobody can beat bets into checkers, now and then checks to trap.
+int32_t PlayStrong(const Turn& t, int32_t trapRange)
+{
+    t.me.SetRaiseLevel(3);
+    if (t.pot.MayCheck())
+        return EveryRivalCheckedOnce(t.game, t.pot, t.s) || Draw(trapRange) != 0 ? kBet : kCheck;
+    if (!t.pot.MayRaise())
+        return kCall;
+    if (T::studBetMode[t.s] == kNearCertain && Chance(P::StudStepDownChance(t.me)) &&
+        Chance(P::StudStepDownChance(t.me)))
+        T::studBetMode[t.s] = kValue3;
+    return kRaise;
+}
+
+int32_t NoiseRange(const Turn& t)
+{
+    const int32_t q = P::StudCallNoise(t.me);
+    switch (t.cardsHeld)
+    {
+        case 3:
+            if (!t.game.IsHomeGame() && t.pot.AmountToCall() == t.blindOpen)
+                return 0;
+            return q / (Draw(5) + 1);
+        case 4:
+            return q / (Draw(2) + 1);
+        default:
+            return static_cast<int16_t>(q * (t.seatsLive - 1));
+    }
+}
+
+int32_t StreetNoise(const Turn& t, int32_t cap)
+{
+    int32_t noise = 0;
+    if (t.baseball)
+    {
+        noise -= Draw((t.cardsHeld == 3 ? 22 : t.cardsHeld == 4 ? 15 : 10) - cap);
+        const int32_t b = 17 - t.cardsHeld - cap;
+        for (int32_t i = 0; i < 3; ++i)
+            noise -= Draw(b);
+        return noise;
+    }
+    switch (t.cardsHeld)
+    {
+        case 3:
+            noise -= Draw(20 - cap);
+            noise -= Draw(17 - cap);
+            return noise - Draw(10 - cap);
+        case 4:
+            noise -= Draw(18 - cap);
+            noise -= Draw(16 - cap);
+            return noise - Draw(10 - cap);
+        case 5:
+            noise -= Draw(10 - cap);
+            noise -= Draw(10 - cap) / 3;
+            return noise - Draw(10 - cap) / 3;
+        case 6:
+            return -(Draw(10 - cap) / 3);
+        default:
+            return 0;
+    }
+}
+
+// The pot odds a call must beat, bent by the personality's noise and the street.
+double CallThreshold(const Turn& t)
+{
+    const int32_t range = NoiseRange(t);
+    int32_t noise = Draw(range);
+    noise -= Draw(range);
+    noise += Draw(range);
+    const int32_t cap = std::min(P::StudCallNoise(t.me), kMostCap);
+    noise += StreetNoise(t, cap);
+    return 1 + 0.05 * std::max(noise, kLowestNoise);
+}
+
+int32_t Raise(const Turn& t)
+{
+    if (t.baseball)
+        return Draw(3) != 0 ? kRaise : kDeclined;
+    switch (t.cardsHeld)
+    {
+        case 7:
+        case 6:
+            return Draw(4) != 0 ? kRaise : kDeclined;
+        case 5:
+            return Draw(3) != 0 ? kRaise : kDeclined;
+        case 4:
+            return Draw(2) != 0 ? kRaise : kDeclined;
+        default:
+            return Draw(5) < 2 ? kRaise : kDeclined;
+    }
+}
+
+void StepDown(const Turn& t, int32_t level)
+{
+    int16_t& mode = T::studBetMode[t.s];
+    const int32_t stepDown = P::StudStepDownChance(t.me);
+    if (Chance(stepDown))
+    {
+        if (level == 1)
+            mode = kCallingAlong;
+        else
+            mode = static_cast<int16_t>(Chance(stepDown / 2) ? level : level + 1);
+        return;
+    }
+    if (Chance(P::StudResetChance(t.me)))
+        mode = kNormal;
+}
+
+int32_t PlayLevel(const Turn& t, int32_t level)
+{
+    const int32_t gate = t.game.IsHomeGame() ? 0 : P::StudOpeningGate(t.me);
+    if (t.cardsHeld == 3 && Draw(gate) != 0)
+        return kDeclined;
+    int32_t p = P::StudBetChance(t.me, level);
+    if (t.cardsHeld == 7 && t.pot.MayCheck())
+        p += (100 - p) / 2;
+    else if (t.baseball && t.cardsHeld < 5 && !t.pot.MayCheck())
+        p /= 2;
+    const int32_t x = Draw(10) * T::studBoardStrength[t.s];
+    if (Draw(100 - x) >= p)
+        return kDeclined;
+    const int32_t bluff = 10 + level;
+    if (!t.pot.MayCheck() && !t.pot.MayRaise() && T::studBetMode[t.s] == bluff)
+        return kFold;
+    t.me.SetRaiseLevel(static_cast<int16_t>(level));
+    StepDown(t, level);
+    if (t.pot.MayCheck())
+        return kBet;
+    if (t.pot.MayRaise() && Raise(t) == kRaise)
+        return kRaise;
+    return level < 3 && T::studBetMode[t.s] == bluff ? kFold : kCall;
+}
+
+int32_t Decline(const Turn& t)
+{
+    return PassiveTurn(t.pot, T::studBetMode[t.s], P::StudResetChance(t.me));
+}
+
+int32_t BettingLevels(const Turn& t)
+{
+    const int32_t level = LevelOfMode(T::studBetMode[t.s]);
+    if (level == 0)
+        return Decline(t);
+    const int32_t action = PlayLevel(t, level);
+    return action == kDeclined ? Decline(t) : action;
+}
+
+int32_t FacingABet(const Turn& t)
+{
+    const double ratio = T::studWinEstimate[t.s] / (static_cast<double>(t.pot.AmountToCall()) /
+                                                    static_cast<double>(t.pot.GetPotTotal()));
+    if (ratio > CallThreshold(t))
+    {
+        if (ChooseStudBetLevel(t.cardsHeld, t.seatsLive))
+            return BettingLevels(t);
+        if (Chance(P::StudKeepCallingChance(t.me)))
+            T::studBetMode[t.s] = kCallingAlong;
+        return kCall;
+    }
+    // Having paid the pot for a three on this street, the seat mostly sees the street out.
+    if (T::studPotMatchStreet[t.s] == t.cardsHeld && Draw(10 - t.cardsHeld) != 0)
+    {
+        T::studBetMode[t.s] = kCallingAlong;
+        return kCall;
+    }
+    return kFold;
+}
+
+int32_t DecideByMode(const Turn& t)
+{
+    switch (T::studBetMode[t.s])
+    {
+        case kUnbeatable:
+            return PlayStrong(t, 8);
+        case kNearCertain:
+            return PlayStrong(t, 5);
+        case kNormal:
+            if (t.pot.MustCall())
+                return FacingABet(t);
+            return ChooseStudBetLevel(t.cardsHeld, t.seatsLive) ? BettingLevels(t) : kCheck;
+        default:
+            return BettingLevels(t);
+    }
+}
+
+bool KeepsModeWhenRivalsFold(int16_t mode)
+{
+    return mode == kCallingAlong || mode == kUnbeatable || mode == kNearCertain;
+}
+
+} // namespace
+
+int32_t ChooseStudBetLevel(int32_t cardsHeld, int32_t seatsLive)
+{
+    PokerGame* game = ThePokerGame;
+    PokerPlayer* me = T::studAiPlayer;
+    const int32_t s = game ? game->GetCurrentSeat() : -1;
+    if (!me || s < 0 || s >= T::kSeats || seatsLive <= 0)
+        return 0;
+    const Turn t{*game, game->GetPot(),          *me, s, cardsHeld, 0, seatsLive,
+                 0,     game->GetWildRule() == 1};
+    int32_t raiser = -1;
+    const int32_t checks = ChecksBeforeRaise(t.game, t.pot, s, raiser);
+    const int32_t r = Draw(P::StudCheckBonus(*me) + 1);
+    const int32_t e1 = Draw(T::studBoardStrength[s]);
+    const int32_t e2 = Draw(5);
+    const int32_t v = T::studBluffBias[s] + e1 * e2 + checks * r;
+    const double estimate = T::studWinEstimate[s];
+    const double inflated = v > 10 ? estimate + (v - 10) * 0.01 : estimate;
+    int32_t margins[3];
+    margins[2] = P::StudBetMargin(*me, 3);
+    margins[1] = P::StudBetMargin(*me, 2);
+    margins[0] = P::StudBetMargin(*me, 1);
+    const int32_t g = P::StudMarginNoise(*me);
+    const int32_t g1 = Draw(g);
+    const int32_t g2 = Draw(g);
+    const double base = (1 + 0.01 * g1 - 0.01 * g2) / seatsLive;
+    // A strong-looking board is bet on lighter; a raiser whose hand outruns its board is feared
+    // more. With no raiser this round the margins stay as they are.
+    if (Draw(10) < T::studBoardStrength[s])
+        for (int32_t& m : margins)
+            m /= 2;
+    else if (raiser >= 0 && T::studHiddenStrength[raiser] == 1)
+        for (int32_t& m : margins)
+            m = cardsHeld == 4 ? m * 2 : cardsHeld == 5 ? static_cast<int16_t>(3 * m) / 2 : m;
+    return ChooseLevelMode(estimate, inflated, base, margins, T::studBetMode[s]);
+}
+
+int32_t DecideStudBet(int32_t cardsHeld, int32_t seatsDealt, int32_t seatsLive, int32_t blindOpen)
+{
+    PokerGame* game = ThePokerGame;
+    const int32_t s = game ? game->GetCurrentSeat() : -1;
+    PokerPlayer* me = game && s >= 0 && s < T::kSeats ? game->GetSeat(s) : nullptr;
+    if (!me)
+        return kFold;
+    T::studAiPlayer = me;
+    const Turn t{*game,     game->GetPot(),          *me, s, cardsHeld, seatsDealt, seatsLive,
+                 blindOpen, game->GetWildRule() == 1};
+    if (T::studAnalysedStreet[s] != cardsHeld)
+        StartStreet(t);
+    else
+    {
+        if (T::studEstimateLive[s] != seatsLive && !KeepsModeWhenRivalsFold(T::studBetMode[s]))
+        {
+            T::studEstimateLive[s] = static_cast<int16_t>(seatsLive);
+            T::studBetMode[s] = kNormal;
+        }
+        T::studWinEstimate[s] = EstimateStudWinChance(cardsHeld, seatsDealt);
+    }
+    return DecideByMode(t);
+}

@@ -1,0 +1,491 @@
+#include "games/poker/drawstud/computer/DecideStudSplitBet.h"
+
+#include "games/poker/drawstud/computer/EstimateStudSplitWinChance.h"
+#include "games/poker/drawstud/computer/StudBoardStrength.h"
+#include "games/poker/drawstud/computer/StudDecisionKit.h"
+#include "games/poker/drawstud/computer/StudLookAhead.h"
+#include "games/poker/drawstud/computer/StudPersonality.h"
+#include "games/poker/drawstud/computer/StudSeatTables.h"
+#include "games/poker/table/CardMask.h"
+#include "games/poker/table/CardSet.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+namespace
+{
+using T = StudSeatTables;
+using P = StudPersonality;
+using namespace stud_decision;
+
+enum SureMode : int16_t
+{
+    kSafeHalf = 6,
+    kCertainSplit = 7,
+    kAceOfSpadesShowing = 8,
+    kSplitCardInHole = 9,
+};
+
+// The nine outcomes, second share first: L lost, T tied, W won.
+enum Outcome : int32_t
+{
+    LL,
+    LT,
+    LW,
+    TL,
+    TT,
+    TW,
+    WL,
+    WT,
+    WW
+};
+
+enum SplitRule : int32_t
+{
+    kHiLo = 0,
+    kQueenInHole = 2,
+    kHighSpade = 3,
+    kHighSpadeInHole = 4,
+};
+
+constexpr int32_t kLowestNoise = -19;
+constexpr int32_t kMostCap = 10;
+
+struct Turn
+{
+    PokerGame& game;
+    PokerPot& pot;
+    PokerPlayer& me;
+    int32_t s;
+    int32_t cardsHeld;
+    int32_t seatsDealt;
+    int32_t seatsLive;
+    int32_t rule;
+    bool queenWild;
+};
+
+int32_t& Count(int32_t s, int32_t k, Outcome o)
+{
+    return T::studSplitCounts[o][s][k];
+}
+
+bool AnyCounted(int32_t s, int32_t k, std::initializer_list<Outcome> outcomes)
+{
+    for (Outcome o : outcomes)
+        if (Count(s, k, o) > 0)
+            return true;
+    return false;
+}
+
+void DrawBluffBias(const Turn& t)
+{
+    T::studRivalShowsAceOfSpades[t.s] = 0;
+    int32_t raises = 0;
+    const CardByte aceOfSpades = CardOf(CardByte::Ace, CardByte::Spades);
+    ForEachRival(t.game, t.s,
+                 [&](int32_t, const PokerPlayer& rival)
+                 {
+                     raises += t.pot.GetRaisesThisHand(rival.GetHandIndex());
+                     if (t.rule == kHighSpade && rival.GetUpCards().Contains(aceOfSpades))
+                         T::studRivalShowsAceOfSpades[t.s] = 1;
+                 });
+    const int32_t h = P::StudSplitNoiseRange(t.me) / 2;
+    const int32_t p = Draw(P::StudSplitRaiseCaution(t.me) + 1) * raises;
+    const int32_t a = Draw(h);
+    const int32_t b = Draw(h);
+    T::studBluffBias[t.s] = static_cast<int16_t>(a - p - b);
+}
+
+CardMask UnseenCards(const Turn& t, const CardSet& own)
+{
+    CardMask unseen;
+    unseen.Fill();
+    if (t.queenWild)
+    {
+        unseen.RemoveCard(CardOf(CardByte::Queen, CardByte::Spades));
+        unseen.AddCard(CardByte::Wild);
+    }
+    unseen.RemoveCards(own);
+    for (int32_t k = 0; k < PokerGame::kSeats; ++k)
+    {
+        const PokerPlayer* other = t.game.GetSeat(k);
+        if (k != t.s && other && other->GetStatus() != PokerPlayer::kOut)
+            unseen.RemoveCards(other->GetUpCards());
+    }
+    return unseen;
+}
+
+void CountSplit(const Turn& t, int32_t k, const CardSet& own, const CardMask& view,
+                const CardSet& against, int32_t hidden)
+{
+    CardSet::SplitCounts outs{};
+    switch (t.rule)
+    {
+        case kHighSpade:
+            own.AnalyzeStudHighSpade(view, against, hidden, outs);
+            break;
+        case kHighSpadeInHole:
+            own.AnalyzeStudHighSpadeInHole(view, t.me.GetHoleCards(), against, hidden, outs);
+            break;
+        case kQueenInHole:
+            if (k != t.s)
+            {
+                own.AnalyzeStudQueenOfSpades(view, against, hidden, outs);
+                break;
+            }
+            [[fallthrough]];
+        default:
+            own.AnalyzeStudHiLo(view, against, hidden, outs);
+    }
+    for (int32_t o = 0; o < T::kSplitOutcomes; ++o)
+        T::studSplitCounts[o][t.s][k] = static_cast<int32_t>(outs[o]);
+}
+
+int16_t BoardStrength(const Turn& t, const CardSet& up)
+{
+    const int16_t previous = T::studBoardStrength[t.s];
+    if (t.rule == kHiLo)
+        return StudBoardStrength::Low(t.cardsHeld, up, previous);
+    int16_t value = StudBoardStrength::High(t.cardsHeld, up, previous);
+    if (t.rule == kHighSpade)
+        value = up.Contains(CardOf(CardByte::Ace, CardByte::Spades)) ? 10 : value / 2;
+    else if (t.rule == kHighSpadeInHole)
+        value /= 2;
+    return value;
+}
+
+void AnalyseOwnView(const Turn& t, const CardSet& own, const CardMask& unseen, int32_t hidden)
+{
+    const CardSet up = t.me.GetUpCards();
+    CardMask view = unseen;
+    view.AddCards(own);
+    view.RemoveCards(up);
+    CountSplit(t, t.s, own, view, up, hidden);
+    const double won = Count(t.s, t.s, WW) + Count(t.s, t.s, TW) + Count(t.s, t.s, LW);
+    double all = 0;
+    for (int32_t o = 0; o < T::kSplitOutcomes; ++o)
+        all += T::studSplitCounts[o][t.s][t.s];
+    T::studHiddenStrength[t.s] =
+        Draw(100) < (all > 0 ? static_cast<int32_t>(100 * won / all) : 0) ? 1 : 0;
+    T::studBoardStrength[t.s] = BoardStrength(t, up);
+}
+
+void AnalyseStreet(const Turn& t)
+{
+    DrawBluffBias(t);
+    const CardSet own = t.queenWild ? t.me.GetCardsQueenOfSpadesWild() : t.me.GetCards();
+    const CardMask unseen = UnseenCards(t, own);
+    CardSet::CategoryCounts counts{};
+    own.AnalyzeStudHand(unseen, counts);
+    for (size_t c = 0; c < counts.size(); ++c)
+        T::studCompletionCounts[t.s][c] = static_cast<int16_t>(counts[c]);
+    if (t.rule == kHiLo)
+    {
+        CardSet::LowCounts low{};
+        own.CountLowOuts(unseen, low);
+        for (size_t c = 0; c < low.size(); ++c)
+            T::studLowCompletionCounts[t.s][c] = static_cast<int16_t>(low[c]);
+    }
+    const int32_t hidden = t.cardsHeld == 7 ? 3 : 2;
+    for (int32_t k = 0; k < PokerGame::kSeats; ++k)
+    {
+        const PokerPlayer* other = t.game.GetSeat(k);
+        if (k == t.s)
+            AnalyseOwnView(t, own, unseen, hidden);
+        else if (other && other->GetStatus() == PokerPlayer::kIn)
+            CountSplit(t, k, own, unseen, other->GetUpCards(), hidden);
+    }
+}
+
+bool HoldsSplitCardInHole(const Turn& t)
+{
+    const CardSet hole = t.me.GetHoleCards();
+    switch (t.rule)
+    {
+        case kHighSpade:
+            return hole.Contains(CardOf(CardByte::Ace, CardByte::Spades));
+        case kQueenInHole:
+            return hole.Contains(CardOf(CardByte::Queen, CardByte::Spades));
+        case kHighSpadeInHole:
+            return hole.Contains(StudLookAhead::studHighestUnseenSpade);
+        default:
+            return false;
+    }
+}
+
+// On seventh street: against every rival no half is lost outright, or one half is won outright.
+bool SafeHalf(const Turn& t)
+{
+    bool losesNone = true;
+    bool winsSecond = true;
+    bool winsHigh = true;
+    ForEachRival(t.game, t.s,
+                 [&](int32_t k, const PokerPlayer&)
+                 {
+                     losesNone = losesNone && !AnyCounted(t.s, k, {LL, TL, WL, LT, LW});
+                     winsSecond = winsSecond && !AnyCounted(t.s, k, {LL, LT, LW, TL, TT, TW});
+                     winsHigh = winsHigh && !AnyCounted(t.s, k, {LL, TL, WL, LT, TT, WT});
+                 });
+    return losesNone || winsSecond || winsHigh;
+}
+
+bool CertainSplit(const Turn& t)
+{
+    int32_t rivals = 0;
+    bool split = true;
+    ForEachRival(t.game, t.s,
+                 [&](int32_t k, const PokerPlayer&)
+                 {
+                     ++rivals;
+                     split = split && !AnyCounted(t.s, k, {WW, TW, WT, TT});
+                 });
+    return rivals == 1 && split;
+}
+
+void StartStreet(const Turn& t)
+{
+    AnalyseStreet(t);
+    T::studAnalysedStreet[t.s] = static_cast<int16_t>(t.cardsHeld);
+    T::studEstimateLive[t.s] = static_cast<int16_t>(t.seatsLive);
+    if (t.cardsHeld == 3)
+        DrawHandReadings(t.s, 70, 3, true);
+    T::studWinEstimate[t.s] = EstimateStudSplitWinChance(t.cardsHeld, t.seatsDealt);
+    int16_t& mode = T::studBetMode[t.s];
+    mode = kNormal;
+    if (HoldsSplitCardInHole(t))
+        mode = kSplitCardInHole;
+    if (t.cardsHeld == 7 && SafeHalf(t))
+        mode = CertainSplit(t) ? kCertainSplit : kSafeHalf;
+    if (t.rule == kHighSpade && t.me.GetUpCards().Contains(CardOf(CardByte::Ace, CardByte::Spades)))
+        mode = kAceOfSpadesShowing;
+}
+
+int32_t PlaySafe(const Turn& t)
+{
+    t.me.SetRaiseLevel(3);
+    if (t.pot.MayCheck())
+        return EveryRivalCheckedOnce(t.game, t.pot, t.s) || Draw(8) != 0 ? kBet : kCheck;
+    if (!t.pot.MayRaise())
+        return kCall;
+    // Heads-up with the pot sure to be split, raising wins nothing back: a few raises at most.
+    if (T::studBetMode[t.s] == kCertainSplit)
+        return t.pot.GetRaisesThisRound(t.me.GetHandIndex()) <= Draw(5) + 3 ? kRaise : kCall;
+    return kRaise;
+}
+
+// A half the seat is likely to take lifts the estimate a little on the later streets.
+double Push(double share, int32_t spread)
+{
+    if (static_cast<int32_t>(100 * share) - 80 > Draw(30) - Draw(10))
+        return (Draw(spread) + Draw(spread)) / 100.0;
+    return 0.0;
+}
+
+int32_t Passive(const Turn& t)
+{
+    return PassiveTurn(t.pot, T::studBetMode[t.s], P::StudSplitResetChance(t.me));
+}
+
+void ModeRolls(const Turn& t, int32_t level)
+{
+    int16_t& mode = T::studBetMode[t.s];
+    const int32_t d = P::StudSplitStepDownChance(t.me);
+    const int32_t r = P::StudSplitResetChance(t.me);
+    // A held split card keeps its mode, though both rolls are drawn all the same.
+    const bool held = mode == kSplitCardInHole;
+    if (Chance(d) && !held)
+    {
+        mode = level == 1 ? static_cast<int16_t>(kCallingAlong)
+                          : static_cast<int16_t>(Chance(d / 2) ? level : level + 1);
+        return;
+    }
+    if (Chance(r) && !held)
+        mode = kNormal;
+}
+
+int32_t AggressiveBlock(const Turn& t, int32_t level)
+{
+    const int32_t gate = t.game.IsHomeGame() ? 0 : P::StudSplitOpeningGate(t.me);
+    if (t.cardsHeld == 3 && Draw(gate) != 0)
+        return kDeclined;
+    const int16_t mode = T::studBetMode[t.s];
+    int32_t c = P::StudSplitBetChance(t.me, level);
+    if (t.cardsHeld == 7 && t.pot.MayCheck())
+        c += (100 - c) / 2;
+    else if (t.cardsHeld <= 4 && t.rule != kHiLo && mode != kSplitCardInHole && !t.pot.MayCheck())
+        c /= 2;
+    const int32_t x = Draw(10);
+    if (Draw(100 - T::studBoardStrength[t.s] * x) >= c)
+        return kDeclined;
+    if (!t.pot.MayCheck() && !t.pot.MayRaise() && mode == 10 + level)
+        return kFold;
+    t.me.SetRaiseLevel(level);
+    ModeRolls(t, level);
+    const bool aceShown = T::studRivalShowsAceOfSpades[t.s] != 0;
+    if (t.pot.MayCheck())
+        return aceShown ? kCheck : kBet;
+    if (t.pot.MayRaise() && Draw(3) != 0 && !aceShown)
+        return kRaise;
+    return kCall;
+}
+
+int32_t AggressiveBlocks(const Turn& t)
+{
+    const int16_t mode = T::studBetMode[t.s];
+    const int32_t level = mode == kSplitCardInHole ? 3 : LevelOfMode(mode);
+    if (level == 0)
+        return Passive(t);
+    const int32_t action = AggressiveBlock(t, level);
+    return action == kDeclined ? Passive(t) : action;
+}
+
+int32_t CallTest(const Turn& t)
+{
+    if (!t.pot.MustCall())
+        return ChooseStudSplitBetLevel(t.cardsHeld, t.seatsLive) ? AggressiveBlocks(t) : kCheck;
+    double e = T::studWinEstimate[t.s];
+    if (t.cardsHeld >= 5)
+    {
+        e += Push(T::studHighShareEstimate[t.s], 20);
+        e += Push(T::studSecondShareEstimate[t.s], 20);
+    }
+    const double ratio = e * static_cast<double>(t.pot.GetPotTotal()) /
+                         static_cast<double>(std::max<int64_t>(t.pot.AmountToCall(), 1));
+    const int32_t q = P::StudSplitCallNoise(t.me);
+    int32_t n = t.cardsHeld == 3   ? q / (Draw(5) + 1)
+                : t.cardsHeld == 4 ? q / (Draw(2) + 1)
+                                   : static_cast<int16_t>(q * (t.seatsLive - 1));
+    if (t.rule != kHiLo)
+        n = 0;
+    int32_t d = Draw(n);
+    d -= Draw(n);
+    d += Draw(n);
+    const int32_t m = std::min(q, kMostCap);
+    if (t.rule == kHighSpade)
+        d -= Draw(22 - m);
+    else if (t.rule == kQueenInHole)
+        d -= Draw(39 - 2 * t.cardsHeld - m);
+    else if (t.rule == kHighSpadeInHole)
+        d -= Draw(15 - m);
+    else if (t.cardsHeld == 3)
+        d -= Draw(10 - m);
+    else if (t.cardsHeld == 4)
+        d -= Draw(10 - m) / 2;
+    d = std::max(d, kLowestNoise);
+    if (ratio <= 1 + 0.05 * d)
+        return kFold;
+    if (ChooseStudSplitBetLevel(t.cardsHeld, t.seatsLive))
+        return AggressiveBlocks(t);
+    if (Chance(P::StudSplitKeepCallingChance(t.me)))
+        T::studBetMode[t.s] = kCallingAlong;
+    return kCall;
+}
+
+int32_t DecideByMode(const Turn& t)
+{
+    switch (T::studBetMode[t.s])
+    {
+        case kAceOfSpadesShowing:
+            t.me.SetRaiseLevel(4);
+            return t.pot.MayCheck() ? kBet : t.pot.MayRaise() ? kRaise : kCall;
+        case kCertainSplit:
+        case kSafeHalf:
+            return PlaySafe(t);
+        case kNormal:
+            return CallTest(t);
+        default:
+            return AggressiveBlocks(t);
+    }
+}
+
+bool KeepsModeWhenRivalsFold(int16_t mode)
+{
+    return mode == kCallingAlong || (mode >= kSafeHalf && mode <= kSplitCardInHole);
+}
+} // namespace
+
+int32_t ChooseStudSplitBetLevel(int32_t cardsHeld, int32_t seatsLive)
+{
+    PokerGame* game = ThePokerGame;
+    PokerPlayer* me = T::studAiPlayer;
+    const int32_t s = game ? game->GetCurrentSeat() : -1;
+    if (!me || s < 0 || s >= T::kSeats || seatsLive <= 0)
+        return 0;
+    const Turn t{*game,
+                 game->GetPot(),
+                 *me,
+                 s,
+                 cardsHeld,
+                 0,
+                 seatsLive,
+                 game->GetSplitRule(),
+                 game->GetWildRule() == 2};
+    int32_t raiser = -1;
+    const int32_t checks = ChecksBeforeRaise(t.game, t.pot, s, raiser);
+    double e = T::studWinEstimate[s];
+    int32_t b = Draw(P::StudSplitCheckBonus(*me) + 1);
+    if (t.rule == kQueenInHole)
+        b *= Draw(9 - cardsHeld) + 1;
+    const int32_t board = Draw(T::studBoardStrength[s]);
+    const int32_t bias = T::studBluffBias[s] + board * Draw(5) + b * checks;
+    double bluff = bias > 10 ? e + (bias - 10) / 100.0 : e;
+    if (cardsHeld >= 5)
+    {
+        const double push = Push(T::studHighShareEstimate[s], 10);
+        e += push;
+        bluff += push;
+    }
+    if (cardsHeld >= 5 || t.rule != kHiLo)
+    {
+        const double push = Push(T::studSecondShareEstimate[s], 10);
+        e += push;
+        bluff += push;
+    }
+    int32_t margins[3];
+    margins[2] = P::StudSplitBetMargin(*me, 3);
+    margins[1] = P::StudSplitBetMargin(*me, 2);
+    margins[0] = P::StudSplitBetMargin(*me, 1);
+    const int32_t k = P::StudSplitMarginNoise(*me);
+    const int32_t k1 = Draw(k);
+    const int32_t k2 = Draw(k);
+    const double fair = (1 + (k1 - k2) / 100.0) / seatsLive;
+    // Step 5 with no raiser this round: the margins stay as they are.
+    if (Draw(10) < T::studBoardStrength[s])
+        for (int32_t& m : margins)
+            m /= 2;
+    else if (t.rule == kHiLo && raiser >= 0 && T::studHiddenStrength[raiser] == 1)
+        for (int32_t& m : margins)
+            m = cardsHeld <= 4 ? m * 2 : cardsHeld == 5 ? static_cast<int16_t>(3 * m) / 2 : m;
+    return ChooseLevelMode(e, bluff, fair, margins, T::studBetMode[s]);
+}
+
+int32_t DecideStudSplitBet(int32_t cardsHeld, int32_t seatsDealt, int32_t seatsLive)
+{
+    PokerGame* game = ThePokerGame;
+    const int32_t s = game ? game->GetCurrentSeat() : -1;
+    PokerPlayer* me = game && s >= 0 && s < T::kSeats ? game->GetSeat(s) : nullptr;
+    if (!me)
+        return kFold;
+    T::studAiPlayer = me;
+    const Turn t{*game,
+                 game->GetPot(),
+                 *me,
+                 s,
+                 cardsHeld,
+                 seatsDealt,
+                 seatsLive,
+                 game->GetSplitRule(),
+                 game->GetWildRule() == 2};
+    if (T::studAnalysedStreet[s] != cardsHeld)
+        StartStreet(t);
+    else
+    {
+        if (T::studEstimateLive[s] != seatsLive && !KeepsModeWhenRivalsFold(T::studBetMode[s]))
+        {
+            T::studEstimateLive[s] = static_cast<int16_t>(seatsLive);
+            T::studBetMode[s] = kNormal;
+        }
+        T::studWinEstimate[s] = EstimateStudSplitWinChance(cardsHeld, seatsDealt);
+    }
+    return DecideByMode(t);
+}

@@ -1,0 +1,3 @@
+#include "games/poker/drawstud/computer/DrawComputerMemory.h"
+
+DrawComputerMemory drawMemory;
