@@ -52,8 +52,8 @@ public:
     // the maximum and the own bank.
     void SendBet(int32_t area, int32_t amount);
     void SendDone();
-    void SendChangeGender();
-    void SendPartialBank();
+    void SendChangeGender() override;
+    void SendPartialBank() override;
     int32_t GetSeatPlaqueFlag(const BoardCharacter* character) const;
 
     const SlotSeatRecord& Seat(int32_t seat) const { return seats[seat & 3]; }

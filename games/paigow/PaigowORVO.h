@@ -57,8 +57,8 @@ public:
     void SendSeatRecord();
     void SendBet(int32_t amount);
     void SendLowHand(int8_t first, int8_t second);
-    void SendChangeGender();
-    void SendPartialBank();
+    void SendChangeGender() override;
+    void SendPartialBank() override;
 
     uint8_t GetState() const { return state; }
     int32_t GetCurrentSeat() const { return currentSeat; }
