@@ -3,6 +3,8 @@
 #include "casino/Game.h"
 #include "engine/platform/VApplication.h"
 #include "games/blackjack/BlackjackORVO.h"
+#include "games/craps/CrapsORVO.h"
+#include "games/roulette/RouletteORVO.h"
 #include "online/ORVO.h"
 #include "online/RoomORVOScript.h"
 
@@ -21,8 +23,8 @@ constexpr CasinoGameName kCasinoGames[] = {
     {"Texas Hold'em", 4, nullptr},
     {"Blackjack", 0, &BlackjackORVO::Make},
     {"Pai Gow", 3, nullptr},
-    {"Craps", 1, nullptr},
-    {"Roulette", 5, nullptr},
+    {"Craps", 1, &CrapsORVO::Make},
+    {"Roulette", 5, &RouletteORVO::Make},
 };
 } // namespace
 

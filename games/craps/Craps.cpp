@@ -25,6 +25,7 @@
 #include "games/craps/CrapsDiceDialog.h"
 #include "games/craps/CrapsDoneDialog.h"
 #include "games/craps/CrapsHand.h"
+#include "games/craps/CrapsORVO.h"
 #include "games/craps/CrapsPlayer.h"
 #include "games/craps/CrapsRollTests.h"
 #include "games/craps/CrapsStickMan.h"
@@ -980,6 +981,12 @@ void Craps::HideDoneDialog()
 
 void Craps::FinishBetting()
 {
+    if (TheCrapsORVO)
+    {
+        TheCrapsORVO->SendDone();
+        bettingOpen = 0;
+        return HideDoneDialog();
+    }
     CrapsPlayer* player = GetCurrentPlayer();
     if (!player || !player->IsHuman() || !bettingOpen)
         return;

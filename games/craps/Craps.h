@@ -84,6 +84,10 @@ public:
         kFlipPlaques,
         kBeforeNextRound,
         kAfterTournament,
+        // On-line, after the server's roll.
+        kOrvoRollDone,
+        kOrvoPlaqueFlipsDone,
+        kOrvoChipsDone,
     };
 
     // What the last roll did for the shooter.

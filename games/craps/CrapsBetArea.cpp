@@ -9,6 +9,7 @@
 #include "engine/platform/SystemMessageBox.h"
 #include "games/craps/Craps.h"
 #include "games/craps/CrapsBet.h"
+#include "games/craps/CrapsORVO.h"
 #include "games/craps/CrapsPlayer.h"
 
 #include <algorithm>
@@ -241,6 +242,9 @@ CrapsBetArea* CrapsBetArea::StripFor(int32_t seat)
 void CrapsBetArea::PlaceBet(int32_t adding, const Money& chipAmount, int32_t betIndex,
                             int32_t checks)
 {
+    // On-line the server decides: the click is only asked of it.
+    if (TheCrapsORVO)
+        return PlaceOnline(adding, chipAmount);
     CrapsPlayer* player = TheCraps ? TheCraps->GetCurrentPlayer() : nullptr;
     if (!player)
         return;
@@ -383,4 +387,13 @@ void CrapsBetArea::SetSeatBet(int32_t row, const Money& amount)
 {
     if (auto* bet = static_cast<CrapsBet*>(GetBet(row, 0)))
         bet->SetSeatAmount(row, amount);
+}
+
+void CrapsBetArea::PlaceOnline(int32_t adding, const Money& chip)
+{
+    const int32_t own = TheCrapsORVO->OwnSeat();
+    const CrapsPlayer* player = TheCraps ? TheCraps->GetSeat(own) : nullptr;
+    const Money& amount = chip.dollars != 0 || chip.cents != 0 || !player ? chip : player->GetBet();
+    if (amount.dollars > 0)
+        TheCrapsORVO->SendBet(index, adding ? amount.dollars : -amount.dollars);
 }

@@ -60,6 +60,7 @@ protected:
     void ForgetPart(kelFeature* part) override;
 
 private:
+    void PlaceOnline(int32_t adding, const Money& chip);
     void MakeHighlight();
     void MakeOddsHint();
     // The area a seat's click on a don't-pass strip means; this one for every other area.

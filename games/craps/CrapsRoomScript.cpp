@@ -5,6 +5,7 @@
 #include "casino/Game.h"
 #include "engine/platform/DebugPrint.h"
 #include "games/craps/Craps.h"
+#include "games/craps/CrapsORVO.h"
 #include "games/craps/CrapsStickMan.h"
 #include "online/ORVO.h"
 
@@ -83,6 +84,12 @@ void CrapsRoomScript::ChangeState(int32_t newState)
         TheCraps->AfterTournament();
     else if (newState > 0 && newState < Craps::kAfterTournament)
         (TheCraps->*kSteps[static_cast<size_t>(newState)])();
+    else if (TheCrapsORVO && newState == Craps::kOrvoRollDone)
+        TheCrapsORVO->ShowWinnings();
+    else if (TheCrapsORVO && newState == Craps::kOrvoPlaqueFlipsDone)
+        TheCrapsORVO->MoveChips();
+    else if (TheCrapsORVO && newState == Craps::kOrvoChipsDone)
+        TheCrapsORVO->FinishChips();
 }
 
 void CrapsRoomScript::SetTicks(int32_t ticks)
@@ -106,6 +113,11 @@ void CrapsRoomScript::SetUp()
         if (CasinoRoom* room = CasinoRoom::Current())
             if (room->GetChipControls())
                 room->GetChipControls()->Enable();
+        if (TheCrapsORVO)
+        {
+            TheCrapsORVO->InitSeatRecords();
+            TheCrapsORVO->SendSeatRecord();
+        }
         TheCraps->SetReadyForMessages(1);
         return;
     }

@@ -30,6 +30,14 @@ void RollingDiceScript::ChangeState(int32_t newState)
     }
     TheCraps->DiceStopped();
     kelScript* round = TheCraps->GetRoundScript();
+    // On-line the server has settled the roll: the round presents its results.
+    if (TheORVOCore && round)
+    {
+        round->SetNextState(Craps::kOrvoRollDone);
+        round->SetTicks(0);
+        round->SetScript(nullptr);
+        return;
+    }
     if (!round)
         return;
     round->SetNextState(Craps::kCallRoll);

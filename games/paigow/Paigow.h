@@ -192,6 +192,10 @@ public:
     void ResetSeatBet(int32_t seat);
     void ClearHands(int32_t flag);
     int32_t GetOption(int32_t option) const { return options[option]; }
+    void SetOption(int32_t option, int32_t value) { options[option] = value; }
+    // On-line: while a result is being shown the session holds the server's next messages.
+    int32_t IsReadyForMessages() const { return readyForMessages; }
+    void SetReadyForMessages(int32_t ready) { readyForMessages = ready; }
     int32_t GetRoundCount() const { return roundCount; }
     void SetRoundCount(int32_t count) { roundCount = count; }
     int32_t GetFirstDealSeat() const { return firstDealSeat; }
@@ -282,6 +286,7 @@ private:
     int32_t practiceHint = 0;
     int32_t currentSeat = -1;
     int32_t phase = kBankerOffer;
+    int32_t readyForMessages = 1;
     static bool instantWaits;
 };
 

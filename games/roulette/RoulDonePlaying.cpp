@@ -3,6 +3,7 @@
 #include "engine/kel/kelScript.h"
 #include "games/roulette/RoulDoneDialog.h"
 #include "games/roulette/Roulette.h"
+#include "games/roulette/RouletteORVO.h"
 #include "games/roulette/RoulettePlayer.h"
 #include "games/roulette/RouletteRoomScript.h"
 #include "online/ORVO.h"
@@ -28,7 +29,7 @@ void RoulDonePlaying::DoAction(int32_t)
 }
 
 // The server runs the turn: only the bets to repeat are kept here; the done message is the
-// on-line adapter's to send.
+// adapter's to send.
 void RoulDonePlaying::DoneOnline(RoulettePlayer* player)
 {
     TheRoulette->SetHumanMayBet(0);
@@ -37,4 +38,6 @@ void RoulDonePlaying::DoneOnline(RoulettePlayer* player)
         dialog->Hide();
     if (player)
         player->RememberBets();
+    if (TheRouletteORVO)
+        TheRouletteORVO->SendDone();
 }

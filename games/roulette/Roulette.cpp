@@ -753,6 +753,15 @@ void Roulette::PlaceWinMarker()
     winMarker->SetMotion(motion);
 }
 
+void Roulette::SetHistory(const std::array<int32_t, kHistorySize>& numbers)
+{
+    history = numbers;
+    for (int32_t i = 0; i < kHistorySize; ++i)
+        if (historyViews[i] && history[i] < 0)
+            historyViews[i]->Hide();
+    UpdateHistory(false);
+}
+
 void Roulette::UpdateHistory(bool push)
 {
     if (push)

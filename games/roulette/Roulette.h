@@ -61,6 +61,8 @@ public:
     void EndSweepWinningBets();
     void NewGame();
     void UpdateHistory(bool push);
+    // The numbers, newest first (-1 empty), as another table's history gives them.
+    void SetHistory(const std::array<int32_t, kHistorySize>& numbers);
     void StartTournamentRound();
     void AfterTournament();
 

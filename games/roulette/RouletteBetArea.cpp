@@ -10,6 +10,7 @@
 #include "engine/kel/kelView.h"
 #include "games/roulette/Roulette.h"
 #include "games/roulette/RouletteBet.h"
+#include "games/roulette/RouletteORVO.h"
 #include "games/roulette/RoulettePlayer.h"
 #include "games/roulette/RouletteRoomScript.h"
 #include "games/roulette/RouletteRules.h"
@@ -68,6 +69,15 @@ int32_t RouletteBetArea::IsOpen(int32_t)
 
 void RouletteBetArea::PlaceBet(int32_t adding, const Money& chip, int32_t betIndex, int32_t)
 {
+    // On-line the server decides: the click is only asked of it.
+    if (TheRouletteORVO)
+    {
+        const RoulettePlayer* player = TheRoulette ? TheRoulette->GetCurrentPlayer() : nullptr;
+        const Money& amount = chip.dollars != 0 || !player ? chip : player->GetBet();
+        if (amount.dollars > 0)
+            TheRouletteORVO->SendBet(GetSpot(), adding ? amount.dollars : -amount.dollars);
+        return;
+    }
     if (TheRoulette)
         TheRoulette->HideWinMarker();
     BetArea::PlaceBet(adding, chip, betIndex, 1);

@@ -7,6 +7,7 @@
 #include "engine/kel/kelSound.h"
 #include "engine/platform/DebugPrint.h"
 #include "games/roulette/Roulette.h"
+#include "games/roulette/RouletteORVO.h"
 
 #include <array>
 
@@ -63,6 +64,13 @@ void RouletteRoomScript::ChangeState(int32_t newState)
     {
         case kSetup:
             table->SetupTable();
+            // On-line the round moves on the server's messages alone.
+            if (TheRouletteORVO)
+            {
+                TheRouletteORVO->InitSeatRecords();
+                TheRouletteORVO->SendSeatRecord();
+                return table->SetReadyForMessages(1);
+            }
             // The entry dialog starts the tournament, and the players page closed after it
             // wakes the round (`UpdateTournamentLeader`).
             if (const Game* game = TheCasinoGame(); game && game->IsTournamentPlay())
@@ -99,6 +107,18 @@ void RouletteRoomScript::ChangeState(int32_t newState)
                 room->GetRoomSound()->Play(kLightSound);
             SetNextState(kLightFreezeDone);
             return SetTicks(kLightTicks);
+        case kLightFreezeDone:
+            if (TheRouletteORVO)
+                TheRouletteORVO->ShowWinnings();
+            return;
+        case kPlaqueFlipsDone:
+            if (TheRouletteORVO)
+                TheRouletteORVO->MoveChips();
+            return;
+        case kChipsDone:
+            if (TheRouletteORVO)
+                TheRouletteORVO->EndChips();
+            return;
         case kAfterTournament:
             return table->AfterTournament();
         default:

@@ -96,6 +96,39 @@ TEST(WaitingRoomProgramTest, ANewerPeerAtBlackjackClosesTheGameOnceAndTheProgram
               1);
 }
 
+TEST(WaitingRoomProgramTest, SeatedAtCrapsOrRouletteThePlayerBetsAndKeepsTheServersBank)
+{
+    struct Case
+    {
+        const char* scenario;
+        const char* seatRecord;
+        const char* bet;
+        const char* result;
+        const char* table;
+    };
+    const Case cases[] = {
+        {"seated-at-craps.txt", "record 64 61 ", "4900", "5100", "CRAPS"},
+        {"seated-at-roulette.txt", "record 64 72 ", "4500", "8500", "ROULETTE"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.scenario);
+        ProgramCopy copy(true);
+        const OnlineRun run = StartOnline(copy, c.scenario);
+        EXPECT_EQ(run.outcome.exitCode, 0);
+        EXPECT_EQ(CountOf(run.outcome.errors, "can't be played on-line yet"), 0);
+        // The seat record goes out with the table's code.
+        EXPECT_EQ(CountOf(run.outbox, c.seatRecord), 1) << run.outbox;
+        EXPECT_EQ(CountOf(run.outbox, std::string("bank ") + c.bet), 1) << "the confirmed bet";
+        EXPECT_EQ(CountOf(run.outbox, std::string("bank ") + c.result), 1) << "the result";
+        EXPECT_EQ(CountOf(run.outcome.errors, "Illegal Bank"), 0);
+        // Once the result is shown the table takes the server's messages again.
+        EXPECT_EQ(CountOf(run.outcome.errors, std::string(c.table) + ": NOT ready for messages"),
+                  1 + (c.table[0] == 'R'));
+        EXPECT_EQ(CountOf(run.outcome.errors, std::string(c.table) + ": ready for messages"), 2);
+    }
+}
+
 TEST(WaitingRoomProgramTest, ANewAccountIsOfferedAndDecliningItKeepsThePlayerWaiting)
 {
     // Declined, the waiting room seats the player again and asks again; the next box takes OK.

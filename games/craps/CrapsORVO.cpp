@@ -1,0 +1,244 @@
+#include "games/craps/CrapsORVO.h"
+
+#include "casino/BetAmountControls.h"
+#include "casino/BoardCharacter.h"
+#include "casino/CasinoBet.h"
+#include "casino/CasinoRoom.h"
+#include "casino/GamblersBank.h"
+#include "casino/Plaque.h"
+#include "engine/kel/kelGame.h"
+#include "engine/kel/kelScript.h"
+#include "engine/kel/kelSound.h"
+#include "games/craps/Craps.h"
+#include "games/craps/CrapsBet.h"
+#include "games/craps/CrapsBetArea.h"
+#include "games/craps/CrapsDoneDialog.h"
+#include "games/craps/CrapsPlayer.h"
+#include "games/craps/CrapsRoomScript.h"
+#include "games/craps/RollingDiceScript.h"
+#include "online/ORVO.h"
+
+#include <algorithm>
+
+CrapsORVO* TheCrapsORVO = nullptr;
+
+namespace
+{
+constexpr SlotTableORVO::Table kTable = {
+    CrapsORVO::kBaseCode,
+    CrapsORVO::kHeaderSize,
+    {CrapsORVO::kSeatSize, 156, 181, CrapsRules::kAreaCount - 1, CrapsORVO::kReturned},
+    "Your copy of Dravo Internet Craps has an out-of-date version number.  Please update or "
+    "reinstall.",
+};
+
+bool IsPointNumber(int32_t number)
+{
+    return number >= 4 && number <= 10 && number != 7;
+}
+
+CrapsPlayer* SeatPlayer(int32_t seat)
+{
+    return TheCraps ? TheCraps->GetSeat(seat) : nullptr;
+}
+} // namespace
+
+CrapsORVO::CrapsORVO(ORVO* connection) : SlotTableORVO(connection, kTable)
+{
+    TheCrapsORVO = this;
+}
+
+CrapsORVO::~CrapsORVO()
+{
+    if (TheCrapsORVO == this)
+        TheCrapsORVO = nullptr;
+}
+
+std::unique_ptr<GameORVO> CrapsORVO::Make(ORVO* connection)
+{
+    return std::make_unique<CrapsORVO>(connection);
+}
+
+int32_t CrapsORVO::HasGame()
+{
+    return TheCraps ? 1 : 0;
+}
+
+int32_t CrapsORVO::IsReadyForMessages()
+{
+    return TheCraps ? TheCraps->IsReadyForMessages() : 0;
+}
+
+void CrapsORVO::Shutdown()
+{
+    if (TheCrapsORVO == this)
+        TheCrapsORVO = nullptr;
+}
+
+Gambler* CrapsORVO::SeatGambler(int32_t seat) const
+{
+    return SeatPlayer(seat);
+}
+
+bool CrapsORVO::IsWinningSlot(const SlotSeatRecord& seat, int32_t slot) const
+{
+    return seat.results[slot] == kWon;
+}
+
+bool CrapsORVO::IsLosingSlot(const SlotSeatRecord& seat, int32_t slot) const
+{
+    return seat.results[slot] == kLost;
+}
+
+void CrapsORVO::ShowSeatCleared(int32_t seat)
+{
+    SlotTableORVO::ShowSeatCleared(seat);
+    if (TheCraps)
+        TheCraps->ClearSeatBets(seat);
+}
+
+void CrapsORVO::ShowBet(int32_t seat, int32_t area, int32_t dollars)
+{
+    CrapsBetArea* target = TheCraps ? TheCraps->GetArea(area) : nullptr;
+    CasinoBet* bet = target ? target->GetBet(seat, 0) : nullptr;
+    if (!bet)
+        return;
+    if (dollars <= 0)
+        return bet->Reset();
+    static_cast<CrapsBet*>(bet)->SetSeatAmount(seat, MakeMoney(dollars, 0));
+    bet->BuildChipStack();
+}
+
+void CrapsORVO::ReadHeader(std::span<const uint8_t> header)
+{
+    // Dice and point index pictures and areas: anything else the server sent shows as nothing.
+    die1 = header[6] >= 1 && header[6] <= 6 ? header[6] : 1;
+    die2 = header[7] >= 1 && header[7] <= 6 ? header[7] : 1;
+    point = IsPointNumber(header[8]) ? header[8] : kNoPoint;
+}
+
+int32_t CrapsORVO::Commission(int32_t area, int32_t change) const
+{
+    const auto& layout = CrapsRules::GetAreaLayout(area);
+    return CrapsRules::IsBuyOrLay(layout.kind)
+               ? static_cast<int32_t>(CrapsRules::Commission(change))
+               : 0;
+}
+
+void CrapsORVO::NewRound(const TablePlay& play)
+{
+    if (!TheCraps)
+        return;
+    for (int32_t index = 0; index < CrapsRules::kAreaCount; ++index)
+    {
+        CrapsBetArea* area = TheCraps->GetArea(index);
+        if (!area)
+            continue;
+        const int32_t kind = area->GetAreaKind();
+        const bool hidden = (kind == CrapsRules::PassLine && play.value != 0) ||
+                            (kind == CrapsRules::PassOdds && play.value == 0) ||
+                            (kind == CrapsRules::DontPass && play.second != 0) ||
+                            (kind == CrapsRules::DontPassOdds && play.second == 0);
+        hidden ? area->Hide() : area->Show();
+    }
+}
+
+void CrapsORVO::OpenBetting(int32_t seconds)
+{
+    if (!TheCraps)
+        return;
+    TheCraps->SetBettingOpen(1);
+    if (CasinoRoom* room = CasinoRoom::Current(); room && room->GetChipControls())
+        room->GetChipControls()->Enable();
+    if (CrapsDoneDialog* dialog = TheCraps->GetDoneDialog())
+    {
+        dialog->StartRollTimer(std::max(seconds, 0));
+        dialog->ShowForRollTimer();
+    }
+}
+
+void CrapsORVO::ShowResult()
+{
+    const int32_t own = OwnSeat();
+    if (own >= 0 && seats[own].IsOccupied() && seats[own].bank >= 0 && connection)
+        connection->SaveBank(seats[own].bank, -1);
+    if (!TheCraps)
+        return;
+    TheCraps->SetReadyForMessages(0);
+    TheCraps->SetDice(die1, die2);
+    if (TheGame)
+        TheGame->GetEffectsSound()->Play(Craps::kDiceSound);
+    kelScript* round = TheCraps->GetRoundScript();
+    if (!round)
+        return ShowWinnings();
+    round->SetNextState(Craps::kOrvoRollDone);
+    if (TheCraps->GetDie(0) && TheCraps->GetDie(1))
+        round->SetScript(new RollingDiceScript);
+    else
+        round->SetTicks(0);
+}
+
+void CrapsORVO::ShowWinnings()
+{
+    if (!TheCraps)
+        return;
+    TheCraps->SetPoint(GetPoint());
+    TheCraps->UpdatePuck(GetPoint());
+    FlipWinningPlaques();
+    if (kelScript* round = TheCraps->GetRoundScript())
+    {
+        round->SetNextState(Craps::kOrvoPlaqueFlipsDone);
+        round->SetTicks(kPlaqueTicks);
+    }
+}
+
+// The chips go where the server's results send them; the areas take them at the end.
+void CrapsORVO::MoveChips()
+{
+    PlayLossSound();
+    if (kelScript* round = TheCraps ? TheCraps->GetRoundScript() : nullptr)
+    {
+        round->SetNextState(Craps::kOrvoChipsDone);
+        round->SetTicks(0);
+    }
+    else
+        FinishChips();
+}
+
+void CrapsORVO::FinishChips()
+{
+    if (!TheCraps)
+        return;
+    const int32_t total = die1 + die2;
+    for (int32_t index = 0; index < CrapsRules::kAreaCount; ++index)
+    {
+        CrapsBetArea* area = TheCraps->GetArea(index);
+        if (!area)
+            continue;
+        for (const SlotSeatRecord& seat : seats)
+        {
+            CasinoBet* bet = area->GetBet(seat.seat, 0);
+            if (!bet || bet->GetAmount().dollars <= 0)
+                continue;
+            const int32_t slot = seat.FindSlot(index);
+            if (slot < 0)
+                continue;
+            const uint8_t result = seat.results[slot];
+            const int32_t kind = area->GetAreaKind();
+            const int32_t moved = kind == CrapsRules::Come ? Craps::ComePointAreaFor(total)
+                                  : kind == CrapsRules::DontCome
+                                      ? Craps::DontComePointAreaFor(total)
+                                      : -1;
+            if (result == kWon || result == kLost || result == kReturned)
+                bet->Reset();
+            // A move to a total that has no point area is no move.
+            else if (result == kMoved && moved >= 0)
+            {
+                bet->Reset();
+                ShowBet(seat.seat, moved, std::max(seat.amounts[slot], 0));
+            }
+        }
+    }
+    ShowSettledBanks();
+    TheCraps->SetReadyForMessages(1);
+}

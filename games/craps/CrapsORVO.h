@@ -1,0 +1,64 @@
+#pragma once
+
+#include "online/SlotTableORVO.h"
+
+#include <cstdint>
+#include <memory>
+
+class ORVO;
+
+// The craps table's adapter to the on-line session: the server takes the bets, rolls and
+// settles; this side mirrors its table into the craps table and presents each roll.
+class CrapsORVO : public SlotTableORVO
+{
+public:
+    static constexpr int32_t kBaseCode = 60;
+    static constexpr std::size_t kHeaderSize = 12;
+    static constexpr std::size_t kSeatSize = 184;
+    static constexpr std::size_t kStateSize = kHeaderSize + 4 * kSeatSize;
+    static constexpr uint8_t kNoPoint = 255;
+    static constexpr uint8_t kWon = 1;
+    static constexpr uint8_t kLost = 2;
+    static constexpr uint8_t kMoved = 3;
+    static constexpr uint8_t kReturned = 4;
+    static constexpr int32_t kPlaqueTicks = 60;
+
+    explicit CrapsORVO(ORVO* connection);
+    ~CrapsORVO() override;
+
+    static std::unique_ptr<GameORVO> Make(ORVO* connection);
+
+    int32_t HasGame() override;
+    int32_t IsReadyForMessages() override;
+    int32_t IsIdleCheckWanted() override { return HasGame(); }
+    void Shutdown() override;
+
+    // The round script's on-line states, after a roll.
+    void ShowWinnings();
+    void MoveChips();
+    void FinishChips();
+
+    int32_t GetDie1() const { return die1; }
+    int32_t GetDie2() const { return die2; }
+    // 0 while no point is on.
+    int32_t GetPoint() const { return point == kNoPoint ? 0 : point; }
+
+protected:
+    Gambler* SeatGambler(int32_t seat) const override;
+    bool IsWinningSlot(const SlotSeatRecord& seat, int32_t slot) const override;
+    bool IsLosingSlot(const SlotSeatRecord& seat, int32_t slot) const override;
+    void ShowSeatCleared(int32_t seat) override;
+    void ShowBet(int32_t seat, int32_t area, int32_t dollars) override;
+    void ReadHeader(std::span<const uint8_t> header) override;
+    void NewRound(const TablePlay& play) override;
+    void OpenBetting(int32_t seconds) override;
+    void ShowResult() override;
+    int32_t Commission(int32_t area, int32_t change) const override;
+
+private:
+    uint8_t die1 = 1;
+    uint8_t die2 = 1;
+    uint8_t point = kNoPoint;
+};
+
+extern CrapsORVO* TheCrapsORVO;

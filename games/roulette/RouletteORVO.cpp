@@ -1,0 +1,233 @@
+#include "games/roulette/RouletteORVO.h"
+
+#include "casino/BetAmountControls.h"
+#include "casino/CasinoBet.h"
+#include "casino/CasinoRoom.h"
+#include "engine/kel/kelGame.h"
+#include "engine/kel/kelScript.h"
+#include "engine/kel/kelSound.h"
+#include "games/roulette/RoulDoneDialog.h"
+#include "games/roulette/Roulette.h"
+#include "games/roulette/RouletteBetArea.h"
+#include "games/roulette/RoulettePlayer.h"
+#include "games/roulette/RouletteRoomScript.h"
+#include "games/roulette/RouletteRules.h"
+#include "online/ORVO.h"
+
+#include <algorithm>
+#include <climits>
+
+RouletteORVO* TheRouletteORVO = nullptr;
+
+namespace
+{
+constexpr SlotTableORVO::Table kTable = {
+    RouletteORVO::kBaseCode,
+    RouletteORVO::kHeaderSize,
+    {RouletteORVO::kSeatSize, 0, 156, RouletteRules::kSpotCount - 1, 0},
+    "Your copy of Dravo Internet Roulette has an out-of-date version number.  Please update or "
+    "reinstall.",
+};
+constexpr std::size_t kHistoryAt = 6;
+} // namespace
+
+RouletteORVO::RouletteORVO(ORVO* connection) : SlotTableORVO(connection, kTable)
+{
+    history.fill(kEmpty);
+    TheRouletteORVO = this;
+}
+
+RouletteORVO::~RouletteORVO()
+{
+    if (TheRouletteORVO == this)
+        TheRouletteORVO = nullptr;
+}
+
+std::unique_ptr<GameORVO> RouletteORVO::Make(ORVO* connection)
+{
+    return std::make_unique<RouletteORVO>(connection);
+}
+
+int32_t RouletteORVO::HasGame()
+{
+    return TheRoulette ? 1 : 0;
+}
+
+int32_t RouletteORVO::IsReadyForMessages()
+{
+    return TheRoulette ? TheRoulette->IsReadyForMessages() : 0;
+}
+
+void RouletteORVO::Shutdown()
+{
+    if (TheRouletteORVO == this)
+        TheRouletteORVO = nullptr;
+}
+
+bool RouletteORVO::CanSendBet() const
+{
+    const int32_t own = OwnSeat();
+    return IsBettingOpen() && own >= 0 && !seats[own].done;
+}
+
+Gambler* RouletteORVO::SeatGambler(int32_t seat) const
+{
+    return TheRoulette ? TheRoulette->GetSeat(seat) : nullptr;
+}
+
+// A result carries what each spot paid: nothing for a lost bet.
+bool RouletteORVO::IsWinningSlot(const SlotSeatRecord& seat, int32_t slot) const
+{
+    return seat.amounts[slot] > 0;
+}
+
+bool RouletteORVO::IsLosingSlot(const SlotSeatRecord& seat, int32_t slot) const
+{
+    return seat.amounts[slot] == 0;
+}
+
+void RouletteORVO::ShowSeatCleared(int32_t seat)
+{
+    SlotTableORVO::ShowSeatCleared(seat);
+    if (TheRoulette)
+        TheRoulette->ClearSeatBets(seat);
+}
+
+void RouletteORVO::ShowBet(int32_t seat, int32_t spot, int32_t dollars)
+{
+    RouletteBetArea* area = TheRoulette ? TheRoulette->GetSpot(spot) : nullptr;
+    CasinoBet* bet = area ? area->GetBet(seat, 0) : nullptr;
+    if (!bet)
+        return;
+    // The bet takes its bettor from the seat whose turn it is.
+    const int32_t current = TheRoulette->GetCurrentSeat();
+    TheRoulette->SetCurrentSeat(seat);
+    bet->SetAmount(MakeMoney(std::max(dollars, 0), 0));
+    TheRoulette->SetCurrentSeat(current);
+}
+
+void RouletteORVO::ReadHeader(std::span<const uint8_t> header)
+{
+    // A number past the wheel ends the history as an empty byte does.
+    bool ended = false;
+    for (int32_t i = 0; i < kHistorySize; ++i)
+    {
+        const uint8_t number = header[kHistoryAt + i];
+        ended |= number >= RouletteRules::kNumberCount;
+        history[i] = ended ? kEmpty : number;
+    }
+}
+
+std::array<int32_t, RouletteORVO::kHistorySize>
+RouletteORVO::NewestFirst(const std::array<uint8_t, kHistorySize>& oldestFirst)
+{
+    std::array<int32_t, kHistorySize> numbers{};
+    numbers.fill(-1);
+    const auto end = std::find(oldestFirst.begin(), oldestFirst.end(), kEmpty);
+    std::reverse_copy(oldestFirst.begin(), end, numbers.begin());
+    return numbers;
+}
+
+void RouletteORVO::ShowHeader()
+{
+    if (TheRoulette)
+        TheRoulette->SetHistory(NewestFirst(history));
+}
+
+int32_t RouletteORVO::GetWinningNumber() const
+{
+    int32_t winning = 0;
+    for (uint8_t number : history)
+    {
+        if (number == kEmpty)
+            break;
+        winning = number;
+    }
+    return winning;
+}
+
+void RouletteORVO::NewRound(const TablePlay&)
+{
+    for (SlotSeatRecord& seat : seats)
+    {
+        seat.areas.fill(SlotSeatRecord::kFree);
+        seat.amounts.fill(-1);
+    }
+    if (!TheRoulette)
+        return;
+    // The base reset: a win highlight protects nothing on-line.
+    for (int32_t spot = 0; spot < RouletteRules::kSpotCount; ++spot)
+        if (RouletteBetArea* area = TheRoulette->GetSpot(spot))
+            area->BetArea::ResetBets();
+}
+
+void RouletteORVO::OpenBetting(int32_t seconds)
+{
+    if (!TheRoulette)
+        return;
+    TheRoulette->SetHumanMayBet(1);
+    if (CasinoRoom* room = CasinoRoom::Current(); room && room->GetChipControls())
+        room->GetChipControls()->Enable();
+    if (RoulDoneDialog* dialog = TheRoulette->GetDoneDialog())
+    {
+        dialog->StartSpinTimer(std::max(seconds, 0));
+        dialog->Open();
+    }
+}
+
+void RouletteORVO::ShowResult()
+{
+    const int32_t own = OwnSeat();
+    if (own >= 0 && seats[own].IsOccupied() && seats[own].bank >= 0 && connection)
+        connection->SaveBank(seats[own].bank, -1);
+    if (!TheRoulette)
+        return;
+    TheRoulette->SetReadyForMessages(0);
+    TheRoulette->SetWinningNumber(GetWinningNumber());
+    if (TheGame)
+        TheGame->GetEffectsSound()->Play(kMarkerSound);
+    kelScript* round = TheRoulette->GetRoomScript();
+    if (!round)
+        return ShowWinnings();
+    round->SetNextState(RouletteRoomScript::kLightDone);
+    if (TheRoulette->GetWinMarker())
+        TheRoulette->PlaceWinMarker();
+    else
+        round->SetTicks(0);
+}
+
+void RouletteORVO::ShowWinnings()
+{
+    if (!TheRoulette)
+        return;
+    TheRoulette->UpdateHistory(true);
+    FlipWinningPlaques();
+    if (kelScript* round = TheRoulette->GetRoomScript())
+    {
+        round->SetNextState(RouletteRoomScript::kPlaqueFlipsDone);
+        round->SetTicks(kPlaqueTicks);
+    }
+}
+
+// Paid spots go to their seats' plaques and lost ones to the house; the table takes them at the
+// end.
+void RouletteORVO::MoveChips()
+{
+    PlayLossSound();
+    if (kelScript* round = TheRoulette ? TheRoulette->GetRoomScript() : nullptr)
+    {
+        round->SetNextState(RouletteRoomScript::kChipsDone);
+        round->SetTicks(0);
+    }
+    else
+        EndChips();
+}
+
+void RouletteORVO::EndChips()
+{
+    if (!TheRoulette)
+        return;
+    ShowSettledBanks();
+    TheRoulette->HideWinMarker();
+    TheRoulette->SetReadyForMessages(1);
+}
