@@ -12,6 +12,13 @@ namespace
 // loop steps through them without a division.
 constexpr size_t kHands = 4096;
 
+// The evaluator's figures differ many times over between builds: the report names its build.
+const bool kBuildNamed = []
+{
+    benchmark::AddCustomContext("build", TAVRIN_BUILD_TYPE);
+    return true;
+}();
+
 // Hands of distinct cards dealt from shuffled decks.
 std::vector<CardSet> DealHands(int size, bool withWildCards)
 {

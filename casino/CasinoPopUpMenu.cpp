@@ -13,6 +13,7 @@
 #include "engine/platform/VApplication.h"
 #include "engine/platform/Window.h"
 #include "games/blackjack/Bj.h"
+#include "games/keno/KenoTicketEditor.h"
 #include "online/ORVO.h"
 
 #include <string>
@@ -432,7 +433,7 @@ void CasinoPopUpMenu::DoExitCommand(int32_t id)
 
 void CasinoPopUpMenu::ShowKenoTickets()
 {
-    ShowNotBuilt("The keno tickets");
+    KenoTicketEditor::Open();
 }
 
 void CasinoPopUpMenu::ShowNotBuilt(const char* what)

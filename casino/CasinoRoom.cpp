@@ -29,6 +29,7 @@
 #include "engine/kel/kelSound.h"
 #include "engine/kel/kelText.h"
 #include "engine/platform/SystemMessageBox.h"
+#include "games/keno/KenoTicketEditor.h"
 #include "online/ORVO.h"
 
 #include <string>
@@ -101,6 +102,8 @@ CasinoRoom::~CasinoRoom()
     delete std::exchange(chipControls, nullptr);
     delete std::exchange(betAmountText, nullptr);
     delete std::exchange(betLabel, nullptr);
+    // The ticket editor is casino-wide, but its planes belong to the room.
+    delete TheKenoTicketEditor;
     Game* game = TheCasinoGame();
     if (!game || !game->WasAtGameTable())
         return;

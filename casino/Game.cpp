@@ -29,17 +29,21 @@
 #include "games/blackjack/Bj.h"
 #include "games/blackjack/BjRoom.h"
 #include "games/craps/CrapsRoom.h"
+#include "games/keno/KenoRoom.h"
+#include "games/keno/KenoTicketEditor.h"
 #include "games/machines/SlotsRoom.h"
 #include "games/paigow/PaigowRoom.h"
 #include "games/poker/room/RoomPoker.h"
 #include "games/roulette/RouletteRoom.h"
 #include "online/ORVO.h"
+#include "online/RoomORVO.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstring>
 #include <limits>
+#include <utility>
 
 namespace
 {
@@ -150,27 +154,6 @@ void AddKenoWinnings(PlayerRecord& record, int32_t winnings)
         static_cast<int32_t>(std::clamp<int64_t>(sum, 0, Game::kMostKenoWinnings));
 }
 
-// In 64 bits, since a damaged file may hold any first game.
-int64_t LastGameOf(const KenoTicket& ticket)
-{
-    return int64_t{ticket.firstGame} + ticket.games - 1;
-}
-
-// A ticket's games are counted past 1000 into the next cycle.
-bool TicketCovers(const KenoTicket& ticket, int32_t game)
-{
-    const int64_t last = LastGameOf(ticket);
-    const auto inPlay = [&](int64_t counted)
-    { return ticket.firstGame <= counted && counted <= last; };
-    return inPlay(game) || inPlay(game + KenoHistory::kGames);
-}
-
-bool IsLastGameOf(const KenoTicket& ticket, int32_t game)
-{
-    const int64_t last = LastGameOf(ticket);
-    return last == game || last == game + KenoHistory::kGames;
-}
-
 void StoreTicketIn(PlayerRecord& record, const KenoTicket& ticket, int32_t slot, int32_t winnings)
 {
     record.tickets[slot] = ticket;
@@ -257,10 +240,11 @@ kelRoom* Game::BuildRoom(int32_t roomNumber)
             return new SlotsRoom;
         case kOnlineWaitingRoom:
             // The waiting room is handed the room to go back to after on-line play; it is used up.
-            AutoReturnRoom = 0;
-            return new UnbuiltRoom(roomNumber);
+            return new RoomORVO(std::exchange(AutoReturnRoom, 0));
         case RouletteRoom::kRoomNumber:
             return new RouletteRoom;
+        case KenoRoom::kRoomNumber:
+            return new KenoRoom;
         case RoomPoker::kRoomNumber:
             // The on-line poker table is a room of its own, not built yet.
             if (TheORVOCore)
@@ -668,6 +652,8 @@ bool Game::AdvanceKenoGame()
         const PlayerRecord* seated = FindRecordByName(record.name, 1);
         saved = SettleKenoTickets(record.name, seated ? seated->tickets : record.tickets) && saved;
     }
+    if (TheKenoTicketEditor)
+        TheKenoTicketEditor->RefreshTickets();
     return saved;
 }
 
@@ -695,13 +681,13 @@ bool Game::SettleTicketsInto(
         KenoTicket ticket = tickets[slot];
         if (ticket.firstGame == 0)
             break;
-        if (ticket.done || !TicketCovers(ticket, game))
+        if (ticket.done || !ticket.Covers(game))
             continue;
         const int32_t payout = CountKenoCatches(ticket);
         ticket.net = static_cast<int32_t>(std::clamp<int64_t>(int64_t{ticket.net} + payout,
                                                               std::numeric_limits<int32_t>::min(),
                                                               std::numeric_limits<int32_t>::max()));
-        if (IsLastGameOf(ticket, game))
+        if (ticket.EndsWith(game))
             ticket.done = 1;
         StoreTicketIn(record, ticket, slot, payout);
         settled = true;
@@ -712,17 +698,14 @@ bool Game::SettleTicketsInto(
 int32_t Game::CountKenoCatches(const KenoTicket& ticket) const
 {
     const KenoHistory::Draw& draw = kenoHistory.GetDraw(kenoHistory.GetPreviousGame());
-    int32_t picks = 0;
-    while (picks < static_cast<int32_t>(KenoTicket::kPicks) && ticket.picks[picks] != 0)
-        ++picks;
+    int32_t picks = ticket.CountPicks();
     int32_t catches = 0;
     for (const uint8_t drawn : draw)
     {
         switch (ticket.kind)
         {
             case KenoTicket::kBorder:
-                catches += (drawn >= 2 && drawn <= 9) || (drawn >= 72 && drawn <= 79) ||
-                           drawn % 10 == 1 || drawn % 10 == 0;
+                catches += KenoTicket::IsEdgeNumber(drawn);
                 break;
             case KenoTicket::kTopOrBottom:
                 catches += drawn >= 1 && drawn <= 40;
@@ -777,6 +760,8 @@ void Game::CreditKenoWinnings(int32_t seat)
         lounge->ShowRepayLoanDialog(name);
     if (ExtendCreditIfEarned(seat) && lounge)
         lounge->ShowCreditCardDialog(name);
+    if (TheKenoTicketEditor)
+        TheKenoTicketEditor->ShowTicket();
 }
 
 bool Game::GetKenoTicketsOf(const char* name, KenoTicket* tickets, int32_t slot) const

@@ -136,6 +136,7 @@ public:
     bool AdvanceKenoGame();
     int32_t GetPreviousKenoGame() const { return kenoHistory.GetPreviousGame(); }
     KenoHistory& GetKenoHistory() { return kenoHistory; }
+    const KenoHistory& GetKenoHistory() const { return kenoHistory; }
     // Into the seat of that name, or else its file, written once; false when that failed.
     bool SettleKenoTickets(const char* name,
                            const std::array<KenoTicket, PlayerRecord::kTicketSlots>& tickets);

@@ -81,6 +81,18 @@ bool KenoHistory::IsDraw(const Draw& draw)
     return true;
 }
 
+KenoHistory::Draw KenoHistory::DrawNumbers()
+{
+    // The first 20 places of a partly shuffled board.
+    std::array<uint8_t, kHighestNumber> board;
+    std::iota(board.begin(), board.end(), uint8_t{1});
+    for (std::size_t i = 0; i < kDrawSize; ++i)
+        std::swap(board[i], board[i + RandomBelow(kHighestNumber - i)]);
+    Draw draw;
+    std::copy_n(board.begin(), kDrawSize, draw.begin());
+    return draw;
+}
+
 int32_t KenoHistory::DrawMissingGames()
 {
     int32_t made = 0;
@@ -88,12 +100,7 @@ int32_t KenoHistory::DrawMissingGames()
     {
         if (IsDraw(draws[game]))
             continue;
-        // The first 20 places of a partly shuffled board.
-        std::array<uint8_t, kHighestNumber> board;
-        std::iota(board.begin(), board.end(), uint8_t{1});
-        for (std::size_t i = 0; i < kDrawSize; ++i)
-            std::swap(board[i], board[i + RandomBelow(kHighestNumber - i)]);
-        std::copy_n(board.begin(), kDrawSize, draws[game].begin());
+        draws[game] = DrawNumbers();
         ++made;
     }
     return made;

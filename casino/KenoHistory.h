@@ -42,6 +42,8 @@ public:
     // The draw of game 1 to 1000; any other game has an empty draw.
     const Draw& GetDraw(int32_t game) const;
     void SetDraw(int32_t game, const Draw& draw);
+    // 20 different numbers from 1 to 80 from the application's generator.
+    static Draw DrawNumbers();
     // 20 different numbers from 1 to 80.
     static bool IsDraw(const Draw& draw);
     // Gives every game whose stored draw is no draw (an empty history, a damaged file) a new

@@ -1,6 +1,7 @@
 #include "casino/KenoTicket.h"
 
 #include "casino/ByteWriter.h"
+#include "casino/KenoHistory.h"
 #include "engine/platform/ByteReader.h"
 
 namespace
@@ -33,4 +34,38 @@ void KenoTicket::Write(ByteWriter& writer) const
     writer.Zero(kUnusedAfterPicks);
     writer.Write32(static_cast<uint32_t>(firstGame));
     writer.Write32(static_cast<uint32_t>(net));
+}
+
+int64_t KenoTicket::ShownLastGame() const
+{
+    const int64_t last = LastGame();
+    return last > KenoHistory::kGames ? last - KenoHistory::kGames : last;
+}
+
+bool KenoTicket::Covers(int32_t game) const
+{
+    const int64_t last = LastGame();
+    const auto inPlay = [&](int64_t counted) { return firstGame <= counted && counted <= last; };
+    return inPlay(game) || inPlay(int64_t{game} + KenoHistory::kGames);
+}
+
+bool KenoTicket::EndsWith(int32_t game) const
+{
+    const int64_t last = LastGame();
+    return last == game || last == int64_t{game} + KenoHistory::kGames;
+}
+
+int32_t KenoTicket::CountPicks() const
+{
+    int32_t count = 0;
+    while (count < static_cast<int32_t>(kPicks) && picks[count] != 0)
+        ++count;
+    return count;
+}
+
+bool KenoTicket::IsEdgeNumber(int32_t number)
+{
+    if (number < 1 || number > KenoHistory::kHighestNumber)
+        return false;
+    return number <= 10 || number >= 71 || number % 10 == 1 || number % 10 == 0;
 }

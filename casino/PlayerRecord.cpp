@@ -119,7 +119,11 @@ bool PlayerRecord::Read(const uint8_t* bytes, std::size_t size)
     ReadBytes(reader, read.tutorial.data(), read.tutorial.size());
     ReadBytes(reader, read.practice.data(), read.practice.size());
     read.computersJoin = reader.Read8();
+    // An interval under a minute would draw every frame and rewrite every player file each
+    // time; it reads as the reset value.
     read.kenoMinutes = ReadSigned8(reader);
+    if (read.kenoMinutes < 1)
+        read.kenoMinutes = kResetKenoMinutes;
     reader.Skip(kAfterKenoMinutes);
     for (KenoTicket& ticket : read.tickets)
         ticket.Read(reader);

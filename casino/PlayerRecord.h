@@ -48,7 +48,8 @@ struct PlayerRecord
     std::array<uint8_t, GameBlock::kGames> tutorial{1, 1, 1, 1, 1, 1, 1, 1};
     std::array<uint8_t, GameBlock::kGames> practice{};
     uint8_t computersJoin = 1;
-    int8_t kenoMinutes = 2;
+    static constexpr int8_t kResetKenoMinutes = 2;
+    int8_t kenoMinutes = kResetKenoMinutes;
     std::array<KenoTicket, kTicketSlots> tickets{};
     std::array<GameBlock, GameBlock::kGames> games{};
 

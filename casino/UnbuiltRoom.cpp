@@ -17,7 +17,6 @@ struct ScreenName
 };
 constexpr ScreenName kScreenNames[] = {
     {Game::kLobby, "The lobby"},
-    {Game::kOnlineWaitingRoom, "The on-line waiting room"},
     {Game::kCharacterRoom, "The character room"},
     {Game::kOpeningRoom, "The opening"},
     {Game::kCreditsRoom, "The credits"},
@@ -54,11 +53,8 @@ const char* UnbuiltRoom::ScreenNameOf(int32_t number)
     return Game::GameNameOf(number);
 }
 
-// Off-line the waiting room has no session to wait in.
 bool UnbuiltRoom::ReturnsByItself() const
 {
-    if (roomNumber == Game::kOnlineWaitingRoom)
-        return TheORVOCore == nullptr;
     return roomNumber != Game::kLobby && (roomNumber < 0 || roomNumber >= Game::kCharacterRoom);
 }
 

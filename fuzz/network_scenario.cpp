@@ -1,5 +1,6 @@
 // Arbitrary bytes as a scenario file: the reader keeps only fields within their limits, and the
 // scripted service built on what it kept answers within the buffers the game hands it.
+#include "fuzz/FuzzRequire.h"
 #include "outside/network/Scenario.h"
 #include "outside/network/ScriptedService.h"
 
@@ -10,12 +11,6 @@
 
 namespace
 {
-void Require(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
-
 void CheckFields(const Scenario& scenario)
 {
     Require(scenario.ownSeat >= 0 && scenario.ownSeat < Scenario::kSeats);

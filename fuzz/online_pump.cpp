@@ -1,9 +1,12 @@
 // Random records from random slots, the server's too, at random lengths and with lying peeks,
-// through the on-line core's pump and dispatch to an adapter whose answers the input chooses:
-// nothing may crash, hang or read past a record.
+// through the on-line core's pump and dispatch to an adapter whose answers the input chooses,
+// with the chat window and the balloons open or not: nothing may crash, hang or read past a
+// record.
 #include "engine/kel/kelGame.h"
 #include "engine/platform/SystemMessageBox.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
+#include "online/ChatBalloon.h"
+#include "online/ChatLog.h"
 #include "online/ClientORVO.h"
 #include "online/Message.h"
 #include "online/ORVO.h"
@@ -99,15 +102,32 @@ struct Loop
         MakeScratchProgramFolder("tavrin-pump");
         SetPlatform(&platform);
         application = new SceneApplication;
-        game = new kelGame;
+        game = new SceneGame;
         TheGame = game;
+        game->Enter(new kelRoom);
         SetMessageBoxHandler([](const char*, const char*, uint32_t) { return int32_t{IDOK}; });
     }
 
     HeadlessPlatform platform;
     SceneApplication* application = nullptr;
-    kelGame* game = nullptr;
+    SceneGame* game = nullptr;
 };
+
+// The chat of a table room: its window and every seat's balloon.
+void OpenChat(ORVO& core)
+{
+    core.OpenChat(100, 200, 5);
+    for (int32_t seat = 0; seat < ORVO::kPlayers; ++seat)
+        core.MakeChatBalloon(seat, 60 * seat, 40, seat);
+}
+
+// The room outlives the session here, as a table room would not.
+void CloseChat(ORVO& core)
+{
+    delete core.GetChatLog();
+    for (int32_t seat = 0; seat < ORVO::kPlayers; ++seat)
+        delete core.GetChatBalloon(seat);
+}
 
 constexpr int32_t kMaxRecords = 48;
 constexpr int32_t kFrames = 24;
@@ -145,18 +165,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     FakeLinker linker(service);
     SetNetworkLinker(&linker);
     const uint8_t flags = input.Next();
-    const uint8_t stateSize = input.Next() % 16;
+    const uint8_t stateByte = input.Next();
+    const uint8_t stateSize = stateByte % 16;
     FillService(service, input);
     {
         ORVO core("DravoCasino", " -startNetGame");
         core.SetGameInterface(std::make_unique<FuzzAdapter>(&core, flags, stateSize));
         core.ReadPlayers();
+        if (stateByte & 0x80)
+            OpenChat(core);
         for (int32_t frame = 0; frame < kFrames; ++frame)
         {
             loop.platform.Advance(120);
             loop.game->RequestRoom(kelGame::kNoRoom);
             loop.game->RunFrame();
         }
+        CloseChat(core);
     }
     SetNetworkLinker(nullptr);
     return 0;

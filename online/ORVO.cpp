@@ -236,7 +236,7 @@ std::string ORVO::GetGameOption(const char* name)
     return text;
 }
 
-void ORVO::TellMeGameAttempted(int32_t on, const char* filter, int32_t unused1, int32_t unused2)
+void ORVO::TellMeGameAttempted(int32_t on, GameNameFilter filter, int32_t unused1, int32_t unused2)
 {
     if (Network().TellMeGameAttempted)
         Network().TellMeGameAttempted(on, filter, unused1, unused2);

@@ -5,9 +5,11 @@
 #include "online/GameORVO.h"
 #include "online/Message.h"
 #include "online/ParameterText.h"
+#include "outside/network/NetworkLibraryApi.h"
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <list>
 #include <memory>
 #include <span>
@@ -42,7 +44,7 @@ public:
     void CloseGame();
     // The named option of the current game, at most 255 characters.
     std::string GetGameOption(const char* name);
-    void TellMeGameAttempted(int32_t on, const char* filter, int32_t unused1, int32_t unused2);
+    void TellMeGameAttempted(int32_t on, GameNameFilter filter, int32_t unused1, int32_t unused2);
 
     // Players joining and leaving.
     virtual void ReadPlayers();
@@ -85,7 +87,16 @@ public:
     void EjectOrPingPlayer(const char* name, bool ping);
     // A command of the bar's Chat menu: balloons and log, balloon speed, the chat line. The
     // commands act on the chat window, which the table's room opens; without one they do nothing.
-    virtual void DoChatMenuCommand(int32_t command) {}
+    virtual void DoChatMenuCommand(int32_t command);
+    // The chat window of a table's room, where it asks for it; its stored place wins.
+    void OpenChat(int32_t x, int32_t y, int32_t lines);
+    // A seat's speech balloon; style 0 to 6 is which way its tail points.
+    void MakeChatBalloon(int32_t player, int32_t x, int32_t y, int32_t style);
+    // Alt with the digit: the emote is played, sent and shown as the player's own chat line.
+    void SendEmote(int32_t digit);
+    // The chat window and the balloons live in the room's plane, which deletes them.
+    void ForgetChatLog(const ChatLog* window);
+    void ForgetChatBalloon(const ChatBalloon* balloon);
     // Nonzero when the game's adapter flags the seat of `character`: its plaque's second line
     // then takes the other font.
     // No game adapter reports seat flags yet.
@@ -128,6 +139,8 @@ private:
     bool QueueHoldsStateMessage() const;
     bool IsCaptain(int32_t seat) const;
     void ShowChatLine(int32_t sender, const std::string& line);
+    void CheckChatMarks(std::initializer_list<int32_t> cleared, int32_t checked);
+    void ShowChatChoices();
     int32_t ReadPlayerNumber(const Message& message);
 
     int32_t playerCount = 0;
@@ -162,6 +175,11 @@ private:
 };
 
 extern ORVO* TheORVOCore;
+
+// The service's chat callbacks: a line of chat for the window, and its gathering place asking for
+// the player's attention.
+void ChatMessReceivedCallback(char* text, int32_t player);
+void SpecialChatReceivedCallback();
 
 // Set while the outside validation library runs; quitting is refused meanwhile.
 extern int32_t ValidationInProgress;

@@ -5,6 +5,7 @@
 #include "engine/platform/PlatformBackend.h"
 #include "engine/platform/SystemMessageBox.h"
 #include "engine/platform/VApplication.h"
+#include "online/ChatLog.h"
 #include "online/NetworkLibrary.h"
 #include "online/ORVO.h"
 
@@ -78,9 +79,11 @@ bool ORVO::IsCaptain(int32_t seat) const
     return seat == 0;
 }
 
+// The game server's lines stand without a name.
 void ORVO::ShowChatLine(int32_t sender, const std::string& line)
 {
-    // The chat window shows the line once the table's room has opened it.
+    if (chatLog)
+        chatLog->AddLine(IsSeat(sender) ? sender : -1, line.c_str());
     DebugPrint("%s\n", line.c_str());
 }
 
@@ -119,7 +122,11 @@ void ORVO::HandleSystemMessage(Message& message)
                        ParameterText::Find(data, "STRING").value_or("").c_str());
             break;
         case 134:
-            // Emotes show in the chat window once the table's room has opened it.
+            if (sender != ownPlayer && IsSeat(sender) && chatLog)
+            {
+                const auto code = ParameterText::FindInt(data, "SOUND", 0, INT_MAX);
+                chatLog->PlayChatSound(sender, code.value_or(0));
+            }
             break;
         case 135:
         {

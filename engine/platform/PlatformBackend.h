@@ -30,6 +30,8 @@ enum class CursorShape : uint8_t
 {
     Arrow,
     Busy,
+    // Over an edge that is dragged up or down.
+    UpDown,
 };
 
 // What the engine asks of the machine it runs on: the clock, the desktop, the one window, its

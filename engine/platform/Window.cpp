@@ -14,6 +14,7 @@
 #include "engine/platform/SystemMessageBox.h"
 #include "engine/platform/VApplication.h"
 #include "engine/platform/VIniFile.h"
+#include "online/ORVO.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -356,6 +357,9 @@ void Window::HandleSystemKey(uint32_t code)
         ChooseFullScreen(!fullScreen);
         return;
     }
+    // At an on-line table Alt with a digit sends that emote to the other players.
+    if (code >= '0' && code <= '9' && TheORVOCore)
+        return TheORVOCore->SendEmote(static_cast<int32_t>(code - '0'));
     // The desktop's own handling of the other Alt keys closes the window on Alt+F4; an open
     // modal dialog swallows them all.
     if (code == kF4Key && !ModalPlaneOpen())

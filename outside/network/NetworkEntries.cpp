@@ -193,7 +193,7 @@ int32_t GetUserGameData(char* buffer, int32_t size, const char*, int32_t)
     return service->UserData(buffer, size);
 }
 
-int32_t TellMeGameAttempted(int32_t, const char*, int32_t, int32_t)
+int32_t TellMeGameAttempted(int32_t, GameNameFilter, int32_t, int32_t)
 {
     return 0;
 }

@@ -11,6 +11,8 @@ extern "C"
     // that the gathering place wants the player's attention.
     using ChatTextCallback = void (*)(char* text, int32_t player);
     using SpecialChatCallback = void (*)();
+    // The game's test of a table's game name: 1 when it can play that game.
+    using GameNameFilter = int32_t (*)(const char* gameName);
 }
 
 // The validation library's one entry: -2 asks the game to quit, -1 to play off-line.
@@ -50,7 +52,7 @@ extern "C"
       (const char* text, int32_t length, const char* key, int32_t scope))                          \
     X(GetUserGameData, int32_t, (char* buffer, int32_t size, const char* key, int32_t scope))      \
     X(TellMeGameAttempted, int32_t,                                                                \
-      (int32_t on, const char* filter, int32_t unused1, int32_t unused2))
+      (int32_t on, GameNameFilter filter, int32_t unused1, int32_t unused2))
 
 // Sizes the game passes and the library fills.
 inline constexpr int32_t kPlayerNameSize = 64;

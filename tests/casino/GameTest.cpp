@@ -65,6 +65,11 @@ TEST_F(GameTest, OnLineWaitingRoomUsesUpTheAutoReturnRoom)
     RunOneFrame(*game);
     EXPECT_EQ(game->GetCurrentRoomNumber(), Game::kOnlineWaitingRoom);
     EXPECT_EQ(AutoReturnRoom, 0);
+    // Without the service's libraries the session ends in the lobby.
+    for (int32_t frame = 0; frame < 10; ++frame)
+        RunOneFrame(*game);
+    EXPECT_EQ(TheORVOCore, nullptr);
+    EXPECT_EQ(game->GetCurrentRoomNumber(), Game::kLobby);
 }
 
 TEST_F(GameTest, BusyCursorStaysUpUntilTheNewRoomsFirstScreenUpdate)
@@ -100,8 +105,7 @@ TEST_F(GameTest, EveryRoomNumberBuildsARoomNamedForIt)
         const char* label;
     };
     const Case cases[] = {
-        {Game::kOnlineWaitingRoom, Game::kOnlineWaitingRoom,
-         "The on-line waiting room is not built yet"},
+        {7, 7, "Video Poker is not built yet"},
     };
     MakeGame();
     // A number no room answers to is the lobby.
@@ -118,10 +122,10 @@ TEST_F(GameTest, EveryRoomNumberBuildsARoomNamedForIt)
         ASSERT_NE(room, nullptr) << c.request;
         EXPECT_STREQ(room->GetLabel()->GetText(), c.label);
     }
-    // A screen without a table goes back to the lobby by itself.
+    // A game table is left by its Exit menu only.
     for (int32_t frame = 0; frame <= UnbuiltRoom::kReturnTicks; ++frame)
         RunOneFrame(*game);
-    EXPECT_EQ(game->GetCurrentRoomNumber(), Game::kLobby);
+    EXPECT_EQ(game->GetCurrentRoomNumber(), 7);
 }
 
 TEST_F(GameTest, RoomFourIsThePokerTableOffLineOnly)

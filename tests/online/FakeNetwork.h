@@ -26,7 +26,10 @@ struct FakeRecord
 struct FakeService
 {
     int32_t validation = 0;
+    int32_t validations = 0;
     std::string pathAndTail;
+    // GetGameOption's answer.
+    std::string game;
     int32_t initialize = 1;
     bool validationPresent = true;
     LibraryLoad networkLoad = LibraryLoad::Loaded;
@@ -63,6 +66,7 @@ inline int32_t Validate(const char*, int32_t*, int32_t*, int32_t*, const char*,
                         const char* pathAndTail, void*)
 {
     S().pathAndTail = pathAndTail;
+    ++S().validations;
     return S().validation;
 }
 inline int32_t Initialize(int32_t*, int32_t, int32_t)
@@ -144,7 +148,10 @@ inline int32_t GameClose()
 }
 inline int32_t Option(const char*, char* text)
 {
+    // Without a game named, a library that fills the whole buffer, with no terminator.
     std::memset(text, 'o', kGameOptionSize);
+    if (!S().game.empty())
+        std::memcpy(text, S().game.c_str(), std::min<size_t>(S().game.size() + 1, kGameOptionSize));
     return 0;
 }
 inline int32_t PlayerStatus(int32_t player)
@@ -207,7 +214,7 @@ inline int32_t GetData(char* buffer, int32_t size, const char*, int32_t)
                     std::min<size_t>(S().bankText.size(), static_cast<size_t>(size)));
     return answer;
 }
-inline int32_t Attempted(int32_t, const char*, int32_t, int32_t)
+inline int32_t Attempted(int32_t, GameNameFilter, int32_t, int32_t)
 {
     return 0;
 }

@@ -115,8 +115,10 @@ public:
         return spawned == 0;
     }
 
-    // Waits for the program to end; one that is still running after `limit` is killed.
-    Outcome Wait(std::chrono::steady_clock::duration limit = std::chrono::minutes(1))
+    // Waits for the program to end; one that is still running after `limit` is killed. Long
+    // seeded runs take over a minute under the sanitizers on a busy machine: the limit only
+    // catches a program that hangs.
+    Outcome Wait(std::chrono::steady_clock::duration limit = std::chrono::minutes(5))
     {
         Outcome outcome;
         if (child <= 0)

@@ -82,6 +82,8 @@ bool SdlPlatform::Start(std::string& error)
         SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
     cursors[static_cast<size_t>(CursorShape::Busy)] =
         SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_WAIT);
+    cursors[static_cast<size_t>(CursorShape::UpDown)] =
+        SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_SIZENS);
     FitPicture();
     return true;
 }

@@ -76,7 +76,7 @@ private:
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* texture = nullptr;
-    std::array<SDL_Cursor*, 2> cursors{}; // by CursorShape
+    std::array<SDL_Cursor*, 3> cursors{}; // by CursorShape
     PictureLayout layout;
     // The keyboard's modifiers as the events taken so far left them.
     uint16_t modifiers = KMOD_NONE;

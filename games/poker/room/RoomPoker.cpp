@@ -75,6 +75,7 @@ void RoomPoker::CreateTable()
     table->SetHandCounter(tournamentHandCounter);
     table->Init();
     table->ClearQuietFlag();
+    table->ShowSeatedPlayers();
     dealDialog->Build();
     endOfTournament->Build();
     endOfTournament->Hide();
@@ -145,17 +146,8 @@ void RoomPoker::GetSeatBetTotal(Money& total, int32_t seat)
 
 void RoomPoker::OnPlayersChanged()
 {
-    for (int32_t seat = 0; seat < kSeats; ++seat)
-    {
-        PokerPlayer* player = SeatAt(seat);
-        if (!player)
-            continue;
-        const bool seated = player->IsSeated();
-        player->SetKind(!seated             ? PokerPlayer::kEmpty
-                        : player->IsHuman() ? PokerPlayer::kHumanSeat
-                                            : PokerPlayer::kComputer);
-        player->SetStatus(seated ? PokerPlayer::kIn : PokerPlayer::kOut);
-    }
+    if (table)
+        table->RefreshSeatKinds();
 }
 
 // The tournament's stakes: half the table minimum antes and opens blind, the minimum and twice

@@ -3,6 +3,7 @@
 #include "casino/BoardCharacter.h"
 #include "casino/CasinoMenu.h"
 #include "casino/CasinoRoom.h"
+#include "casino/CharacterTables.h"
 #include "casino/Game.h"
 #include "casino/GameBlock.h"
 #include "casino/Plaque.h"
@@ -45,6 +46,7 @@ constexpr int32_t kLeftSideButtonShift = 80;
 constexpr int32_t kButtonDrop = 65;
 constexpr int32_t kCardStep = 13;
 constexpr int32_t kFaceUpPriority = 200;
+constexpr int32_t kCaptionPriority = 200;
 constexpr int32_t kFastStepDelay = 3;
 
 // Targets of a dealt card from the seat's place: left-side chairs (2-5) and the others.
@@ -94,7 +96,7 @@ kelText* NewCaption(int32_t y, int32_t font, const char* text)
     caption->SetWidth(kCaptionWidth);
     caption->SetAlignment(kelText::kAlignCentre);
     caption->SetText(text);
-    caption->InitAt(kCaptionX, y, kFaceUpPriority);
+    caption->InitAt(kCaptionX, y, kCaptionPriority);
     caption->Hide();
     return caption;
 }
@@ -153,10 +155,11 @@ void PokerGame::Init()
     SetStakes(1);
     ThePokerGame = this;
     seatCount = kSeats;
-    deck = new Deck;
-    discardPile = new kelList;
     SetGame(lastGame);
     gameShown = 1;
+    // After the game: the lowball variants' aces rank low from the first deal.
+    deck = new Deck;
+    discardPile = new kelList;
     potCaption = NewCaption(kPotCaptionY, kCaptionFont, "");
     variantTitle = NewCaption(kPotCaptionY + kTitleBelowCaption, kCaptionFont, "");
     for (int32_t line = 0; line < 2; ++line)
@@ -183,7 +186,7 @@ PokerPlayer* PokerGame::MakeComputerSeat(int32_t chair, int32_t character)
     return seat;
 }
 
-void PokerGame::DrawComputerCharacters(std::array<int32_t, kSeats - 1>& drawn)
+void PokerGame::DrawComputerCharacters(std::array<int32_t, kSeats - 1>& drawn, int32_t taken)
 {
     for (size_t i = 0; i < drawn.size(); ++i)
     {
@@ -191,7 +194,7 @@ void PokerGame::DrawComputerCharacters(std::array<int32_t, kSeats - 1>& drawn)
         while (repeated)
         {
             drawn[i] = static_cast<int32_t>(RandomBelow(kComputerCharacters));
-            repeated = false;
+            repeated = drawn[i] == taken;
             for (size_t j = 0; j < i; ++j)
                 repeated = repeated || drawn[j] == drawn[i];
         }
@@ -208,12 +211,13 @@ void PokerGame::CreateSeats()
     auto* human = new PokerPlayer(kHumanSeat);
     human->SetPosition(kHumanSeat);
     human->SetCharacter(new BoardCharacter(human->GetSeatX(), human->GetSeatY()));
-    human->SetKind(human->IsHuman()    ? PokerPlayer::kHumanSeat
-                   : human->IsSeated() ? PokerPlayer::kComputer
-                                       : PokerPlayer::kEmpty);
     seats[kHumanSeat] = human;
+    RefreshSeatKinds();
+    // Without a signed-in player the human's chair holds a computer character of its own.
+    const int32_t taken =
+        human->GetKind() == PokerPlayer::kComputer ? human->Gambler::GetKind() : -1;
     std::array<int32_t, kSeats - 1> drawn{};
-    DrawComputerCharacters(drawn);
+    DrawComputerCharacters(drawn, taken);
     size_t next = 0;
     // Characters 0 to 9: a computer seat never gets a character without a portrait.
     for (int32_t chair = 0; chair < kSeats; ++chair)
@@ -233,6 +237,28 @@ void PokerGame::ShowSeatedPlayers()
     for (PokerPlayer* seat : seats)
         if (seat && seat->IsSeated())
             seat->ShowSeat();
+}
+
+std::string PokerGame::GetTutorialCharacterName() const
+{
+    const int32_t character =
+        humanPersonality >= 0 && humanPersonality < kComputerCharacters ? humanPersonality : 0;
+    char name[BoardCharacter::kNameSize] = {};
+    GetCharacterDefaultName(character, name);
+    return name;
+}
+
+void PokerGame::RefreshSeatKinds()
+{
+    for (PokerPlayer* seat : seats)
+    {
+        if (!seat)
+            continue;
+        seat->SetKind(seat->IsHuman()    ? PokerPlayer::kHumanSeat
+                      : seat->IsSeated() ? PokerPlayer::kComputer
+                                         : PokerPlayer::kEmpty);
+        seat->SetStatus(seat->IsSeated() ? PokerPlayer::kIn : PokerPlayer::kOut);
+    }
 }
 
 PokerPlayer* PokerGame::GetSeat(int32_t chair) const
@@ -323,7 +349,7 @@ void PokerGame::SeatComputerPlayers(int32_t openSeats)
             character->SetCharacter(Gambler::kOpenSeat, 0);
     }
     std::array<int32_t, kSeats - 1> drawn{};
-    DrawComputerCharacters(drawn);
+    DrawComputerCharacters(drawn, -1);
     size_t next = 0;
     int32_t leftOpen = 0;
     for (int32_t chair = kSeats - 1; chair >= 0; --chair)
@@ -355,6 +381,27 @@ void PokerGame::ClearObservationsOf(int32_t seat)
         if (seats[other])
             seats[other]->GetObservations().ResetChair(seat);
     }
+}
+
+int32_t PokerGame::DealSeatsIn()
+{
+    int32_t dealtIn = 0;
+    for (PokerPlayer* seat : seats)
+    {
+        if (!seat)
+            continue;
+        if (seat->GetKind() != PokerPlayer::kEmpty && seat->GetMoney() >= betUnit)
+        {
+            seat->SetStatus(PokerPlayer::kIn);
+            seat->SetHandIndex(dealtIn++);
+            seat->UpdatePlayLevel();
+            seat->CountHandDealt();
+            continue;
+        }
+        seat->SetStatus(PokerPlayer::kOut);
+        seat->SetHandIndex(-1);
+    }
+    return dealtIn;
 }
 
 void PokerGame::ResetSeatObservations(int32_t seat)

@@ -88,6 +88,11 @@ public:
 
     void Init();
     void CreateSeats();
+    // Each occupied seat's character and plaque at its place.
+    void ShowSeatedPlayers();
+    // After the room's players change: each chair's kind from its character (the human 2, a
+    // computer 1, an open seat 0) and in the next hand when someone sits there.
+    void RefreshSeatKinds();
 
     // Seats and dealer.
     PokerPlayer* GetSeat(int32_t chair) const;
@@ -105,10 +110,16 @@ public:
     // Place 1 for the richest; gap: the richest other occupied seat's money less this seat's.
     int32_t GetMoneyRank(int32_t seat, int32_t& gap) const;
     void SeatComputerPlayers(int32_t openSeats);
+    // The deal's walk of chairs 0 to 7: a seat that can pay a unit is in the hand with the next
+    // hand index, its play level updated and the hand counted; the others are out. The count.
+    int32_t DealSeatsIn();
     void ResetSeatObservations(int32_t seat);
     void SetSeatHighlight(int32_t flag) { seatHighlight = flag; }
     int32_t GetSeatHighlight() const { return seatHighlight; }
+    // The tutorial character, the human seat's personality: 0 to 9 as a rule, kept as read.
     int32_t GetHumanPersonality() const { return humanPersonality; }
+    // Its default name; a character outside 0 to 9 reads as character 0.
+    std::string GetTutorialCharacterName() const;
 
     // Cards.
     Deck* GetDeck() const { return deck; }
@@ -185,7 +196,9 @@ public:
     int32_t GetFamily() const { return family; }
     int32_t GetHiLoMode() const { return hiLoMode; }
     int32_t GetDeclareMode() const { return declareMode; }
-    int32_t IsHomeGame() const { return homeGame; }
+    // 1 for the home games only (simple draw's field is -1).
+    int32_t IsHomeGame() const { return homeGame == 1 ? 1 : 0; }
+    int32_t GetHomeGame() const { return homeGame; }
     int32_t GetWildRule() const { return wildRule; }
     int32_t GetShowingCardRule() const { return showingCardRule; }
     int32_t GetSplitRule() const { return splitRule; }
@@ -236,8 +249,8 @@ public:
 
 private:
     PokerPlayer* MakeComputerSeat(int32_t chair, int32_t character);
-    void DrawComputerCharacters(std::array<int32_t, kSeats - 1>& drawn);
-    void ShowSeatedPlayers();
+    // Seven distinct computer characters, none of them `taken`.
+    static void DrawComputerCharacters(std::array<int32_t, kSeats - 1>& drawn, int32_t taken);
     void PlaceCard(Card* card, PokerPlayer* seat);
     Card* NextCard();
     void AdvanceDealIndex();

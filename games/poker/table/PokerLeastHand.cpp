@@ -39,35 +39,11 @@ PokerPlayer* PokerLeastHand::SeatOfHand(const PokerGame& game, int32_t handIndex
     return nullptr;
 }
 
-void PokerLeastHand::DealSeatsIn(PokerGame& game, int32_t& dealtIn)
-{
-    dealtIn = 0;
-    for (int32_t chair = 0; chair < PokerGame::kSeats; ++chair)
-    {
-        PokerPlayer* seat = game.GetSeat(chair);
-        if (!seat)
-            continue;
-        if (seat->GetKind() != PokerPlayer::kEmpty && seat->GetMoney() >= game.GetBetUnit())
-        {
-            seat->SetStatus(PokerPlayer::kIn);
-            seat->SetHandIndex(dealtIn++);
-            seat->UpdatePlayLevel();
-            seat->CountHandDealt();
-        }
-        else
-        {
-            seat->SetStatus(PokerPlayer::kOut);
-            seat->SetHandIndex(-1);
-        }
-    }
-}
-
 int32_t PokerLeastHand::Deal(PokerGame& game)
 {
     game.GatherCards(1);
     game.ShowVariantTitle();
-    int32_t dealtIn = 0;
-    DealSeatsIn(game, dealtIn);
+    const int32_t dealtIn = game.DealSeatsIn();
     if (dealtIn < 2)
         return 0;
     game.AdvanceDealer();
@@ -165,6 +141,8 @@ void PokerLeastHand::Showdown(PokerGame& game)
             const CardSet cards = seat->GetCards().Concat(board);
             const HandValue value = cards.Evaluate(HandSwitches::HighHand);
             seat->ArrangeCards();
+            // The hand's name takes the action plaque's place.
+            seat->HideActionPlaque();
             seat->ShowHandName(value.GetCategory());
             pot.ShowHand(handIndex, value);
         }

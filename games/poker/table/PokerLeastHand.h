@@ -22,7 +22,6 @@ public:
     static void Play(PokerGame& game);
 
 private:
-    static void DealSeatsIn(PokerGame& game, int32_t& dealtIn);
     static void TakeAntes(PokerGame& game, int32_t dealtIn);
     static void BettingRound(PokerGame& game);
     static void Showdown(PokerGame& game);

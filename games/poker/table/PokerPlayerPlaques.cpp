@@ -337,6 +337,7 @@ void PokerPlayer::HideAllPlaques()
     HideHandName();
     HideLowHandName();
     HideActionPlaque();
+    ShowPokerFeature(actionPlaque, false);
     HideWinnerMarker();
     HidePotWonMarker();
     HideHiLoWinnerMarker();

@@ -54,11 +54,6 @@ bool IsQueenOfSpades(const Card* card)
     return card->GetRank() == kQueenRank && card->GetSuitBlock() == 0;
 }
 
-int32_t Variant()
-{
-    return ThePokerGame ? ThePokerGame->GetVariant() : 0;
-}
-
 int32_t WildRule()
 {
     return ThePokerGame ? ThePokerGame->GetWildRule() : 0;
@@ -82,8 +77,11 @@ void PokerPlayer::UseDraw(DrawFunction draw)
     activeDraw = draw;
 }
 
+// As the generator does, a draw below 0 is 0 and draws nothing.
 uint32_t PokerPlayer::Drawn(uint32_t n)
 {
+    if (n == 0)
+        return 0;
     return activeDraw ? activeDraw(n) : RandomBelow(n);
 }
 

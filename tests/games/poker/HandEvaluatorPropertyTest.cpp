@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <gtest/gtest.h>
 #include <random>
 #include <vector>
@@ -77,6 +78,75 @@ TEST(HandEvaluatorProperty, SevenCardHighHandsEqualTheAlgorithmAndTheBestFive)
         ASSERT_EQ(value, HandEvaluator::EvaluateDirect(deck.data(), 7, high)) << n;
         ASSERT_EQ(value, HandEvaluator::BestOfFives(deck.data(), 7, high)) << n;
     }
+}
+
+// Seven cards or fewer are looked up by their faces alone unless they hold a flush: every
+// multiset of five to seven faces, its cards spread over the suits from each starting suit.
+TEST(HandEvaluatorProperty, EveryFaceMultisetOfFiveToSevenCardsEqualsTheAlgorithm)
+{
+    const HandSwitches& high = HandSwitches::HighHand;
+    std::array<int, 13> faces{};
+    int multisets = 0;
+    int mismatches = 0;
+    auto check = [&](int cards)
+    {
+        ++multisets;
+        for (int firstSuit = 0; firstSuit < 4; ++firstSuit)
+        {
+            std::array<CardByte, 7> hand;
+            int dealt = 0;
+            for (int face = 0; face < 13; ++face)
+                for (int copy = 0; copy < faces[face]; ++copy, ++dealt)
+                    hand[dealt] =
+                        CardByte::FromCardNumber(13 * ((firstSuit + dealt) % 4) + (face + 1) % 13);
+            mismatches += HandEvaluator::Evaluate(hand.data(), cards, high) !=
+                          HandEvaluator::EvaluateDirect(hand.data(), cards, high);
+        }
+    };
+    auto walk = [&](auto& self, int face, int cards) -> void
+    {
+        if (face == 13)
+        {
+            if (cards >= 5)
+                check(cards);
+            return;
+        }
+        for (int copies = 0; copies <= 4 && cards + copies <= 7; ++copies)
+        {
+            faces[face] = copies;
+            self(self, face + 1, cards + copies);
+        }
+        faces[face] = 0;
+    };
+    walk(walk, 0, 0);
+    EXPECT_EQ(multisets, 6175 + 18395 + 49205);
+    EXPECT_EQ(mismatches, 0);
+}
+
+// Every flush of five to seven cards in every suit, the other cards of its highest face: the
+// flush outranks the pair or three of a kind they make.
+TEST(HandEvaluatorProperty, EveryFlushOfFiveToSevenCardsEqualsTheAlgorithm)
+{
+    const HandSwitches& high = HandSwitches::HighHand;
+    int mismatches = 0;
+    for (int suit = 0; suit < 4; ++suit)
+        for (int mask = 0; mask < 8192; ++mask)
+        {
+            const int suited = std::popcount(static_cast<unsigned>(mask));
+            if (suited < 5 || suited > 7)
+                continue;
+            std::array<CardByte, 7> hand;
+            int size = 0;
+            for (int rank = 0; rank < 13; ++rank)
+                if (mask >> rank & 1)
+                    hand[size++] = CardByte::FromCardNumber(13 * suit + rank);
+            const int topRank = std::bit_width(static_cast<unsigned>(mask)) - 1;
+            for (int other = 1; size < 7; ++other)
+                hand[size++] = CardByte::FromCardNumber(13 * ((suit + other) % 4) + topRank);
+            mismatches += HandEvaluator::Evaluate(hand.data(), 7, high) !=
+                          HandEvaluator::EvaluateDirect(hand.data(), 7, high);
+        }
+    EXPECT_EQ(mismatches, 0);
 }
 
 // Hands of every size from empty to nine cards, high and low.

@@ -60,7 +60,13 @@ TEST_F(PokerLeastHandTest, EveryGameIdPlaysHandAfterHandConservingMoney)
     Sit();
     ASSERT_EQ(Seat(PokerGame::kHumanSeat).GetKind(), PokerPlayer::kHumanSeat);
     table->ApplyTableLimits();
-    int32_t liveAfterWarmUp = -1;
+    // Every chip of the pot and every card's sprite made once: from here on nothing grows.
+    table->GetPot().StartHand(2);
+    table->AddChipsToPot(PokerGame::kMostChips);
+    table->SetGame(3);
+    PokerLeastHand::Deal(*table);
+    PokerLeastHand::Play(*table);
+    int32_t live = -1;
     for (int32_t id = PokerGame::kSimpleDraw; id <= PokerGame::kDealersChoice; ++id)
     {
         table->SetGame(id);
@@ -69,15 +75,21 @@ TEST_F(PokerLeastHandTest, EveryGameIdPlaysHandAfterHandConservingMoney)
         {
             TopUp();
             if (id == PokerGame::kDealersChoice)
+            {
                 ASSERT_EQ(table->ChooseDealersChoiceGame(), 1);
+            }
             const int64_t before = TableMoney();
             const int32_t dealtIn = PokerLeastHand::Deal(*table);
             ASSERT_GE(dealtIn, 2) << id;
             EXPECT_EQ(TableMoney(), before) << id << " " << hand;
             const int32_t holeCards = PokerLeastHand::HoleCards(*table, dealtIn);
             for (int32_t chair = 0; chair < PokerGame::kSeats; ++chair)
+            {
                 if (Seat(chair).GetStatus() != PokerPlayer::kOut)
+                {
                     EXPECT_EQ(Seat(chair).CountCards(), holeCards);
+                }
+            }
             EXPECT_EQ(table->GetBoardSeat()->CountCards(), PokerLeastHand::BoardCards(*table));
             ExpectEveryCardOnce();
             PokerLeastHand::Play(*table);
@@ -85,16 +97,11 @@ TEST_F(PokerLeastHandTest, EveryGameIdPlaysHandAfterHandConservingMoney)
             EXPECT_EQ(TableMoney(), before) << id << " " << hand;
             EXPECT_LE(table->GetChipCount(), PokerGame::kMostChips);
             EXPECT_EQ(table->MayDeal(), 1);
-            if (id == 0 && hand == kHandsPerGame / 2)
-                liveAfterWarmUp = Object::LiveObjects();
+            if (live < 0)
+                live = Object::LiveObjects();
+            EXPECT_EQ(Object::LiveObjects(), live) << id << " " << hand;
         }
     }
-    table->GatherCards(1);
-    table->SetGame(0);
-    PokerLeastHand::Deal(*table);
-    PokerLeastHand::Play(*table);
-    // Cards, sprites, plaques and chips are made once and reused.
-    EXPECT_LE(Object::LiveObjects(), liveAfterWarmUp + 60);
 }
 
 TEST_F(PokerLeastHandTest, ChipsInThePotStopAtTwoHundred)

@@ -61,7 +61,8 @@ TEST_F(PokerTableTest, EveryGameIdSetsItsRuleFieldsTitleAndDealDialogTexts)
         EXPECT_EQ(table->GetKind(), c.kind);
         EXPECT_EQ(table->GetFamily(), c.family);
         EXPECT_EQ(table->GetHiLoMode(), c.hiLo);
-        EXPECT_EQ(table->IsHomeGame(), c.home);
+        EXPECT_EQ(table->GetHomeGame(), c.home);
+        EXPECT_EQ(table->IsHomeGame(), c.home == 1 ? 1 : 0);
         EXPECT_EQ(table->GetWildRule(), c.wild);
         EXPECT_EQ(table->GetSplitRule(), c.split);
         EXPECT_EQ(table->GetJacksToOpen(), c.jacks);

@@ -1,0 +1,12 @@
+#include "online/ChatScript.h"
+
+#include "online/ChatLog.h"
+
+void ChatScript::ChangeState(int32_t newState)
+{
+    kelScript::ChangeState(newState);
+    if (newState == 1)
+        SetNextState(1);
+    auto* window = dynamic_cast<ChatLog*>(GetClient());
+    SetSeconds(window ? window->GetSettings().logTimerSeconds : 0);
+}

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct sqlite3;
+
+// The game server's books: each player's bank as an account in cents, the stakes of the rounds in
+// play held in escrow, and the house's takings, in one SQLite database. Every change is one
+// transaction, written through to the disk before it is reported, so a crash loses no settled
+// round and applies none twice; stakes of a round that was never settled go back to their
+// players when the books are opened again. Names and amounts reach the database only as bound
+// values.
+class Accounts
+{
+public:
+    // The bank a player's first write opens an account with, in whole dollars.
+    static constexpr int64_t kGrantDollars = 5000;
+
+    enum class WriteResult
+    {
+        Granted,  // a missing or empty account opened with the grant
+        Accepted, // the client's figure is the server's
+        Refused,  // any other figure: the server's stands
+        Failed,   // the database could not be read or written
+    };
+
+    struct Payout
+    {
+        std::string name;
+        int64_t cents = 0; // what the round gives back: stake and winnings, 0 for a loss
+    };
+
+    struct Audit
+    {
+        bool balanced = false;
+        int64_t accounts = 0;
+        int64_t escrow = 0;
+        int64_t house = 0;
+        int64_t grants = 0;
+    };
+
+    Accounts() = default;
+    Accounts(const Accounts&) = delete;
+    Accounts& operator=(const Accounts&) = delete;
+    ~Accounts();
+
+    // Opens folder/accounts.db, creating it when missing, and refunds the stakes of unsettled
+    // rounds. False, with the reason in error, for a file that is damaged or not such a database.
+    bool Open(const std::string& folder, std::string& error);
+    void Close();
+    bool IsOpen() const { return db != nullptr; }
+
+    // The balance in cents; -1 when the player has no account or it cannot be read.
+    int64_t Balance(const std::string& name) const;
+    // The balance as the client is told it: whole dollars, -1 when there is no account.
+    int64_t BalanceDollars(const std::string& name) const;
+
+    // A client's write of its own bank, in whole dollars.
+    WriteResult ClientWrite(const std::string& name, int64_t dollars);
+    int RefusedWrites() const { return refusedWrites; }
+
+    // A new round's key; 0 when it cannot be written.
+    int64_t BeginRound();
+    // Moves a stake from the player's account into the round's escrow; false when the account is
+    // missing or short, the round is unknown or settled, or the amount is not positive.
+    bool Escrow(int64_t round, const std::string& name, int64_t cents);
+    // Clears the round's escrow: each payout to its player, the rest to the house (which pays
+    // when the payouts exceed the stakes). Applied once: false for a round already settled, an
+    // unknown one, a negative payout or a player without an account, changing nothing.
+    bool Settle(int64_t round, const std::vector<Payout>& payouts);
+
+    // Whether accounts, escrow and house together hold exactly what was granted.
+    Audit Check() const;
+
+private:
+    bool IsIntact() const;
+    bool Execute(const char* sql) const;
+    bool Begin() const;
+    bool Commit() const;
+    void Rollback() const;
+    bool CreateSchema();
+    bool RefundUnsettled();
+    int64_t Sum(const char* sql) const;
+    bool Credit(const std::string& name, int64_t cents) const;
+
+    sqlite3* db = nullptr;
+    int refusedWrites = 0;
+};

@@ -1,0 +1,112 @@
+#include "tests/support/ProgramCopy.h"
+#include "tests/support/SignedInPlayer.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <string>
+
+namespace
+{
+using test_support::CountOf;
+using test_support::ProgramCopy;
+
+std::string Scenario(const std::string& name)
+{
+    std::ifstream file(std::filesystem::path(TAVRIN_SOURCE_DIR) / "tests/online/scenarios" / name);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+struct OnlineRun
+{
+    test_support::Outcome outcome;
+    std::string outbox;
+};
+
+// The program started on-line, with a signed-in player on file and the service playing a
+// scenario; it runs 600 frames and dumps the waiting room at frame 2.
+OnlineRun StartOnline(ProgramCopy& copy, const char* scenario, const std::string& answers = "")
+{
+    copy.Folder().Write("user0.log", test_support::SignedInPlayerFile());
+    copy.Folder().Write("VELMORA.INI", "[Network]\nScenario=scenario.txt\nOutbox=outbox.txt\n");
+    if (scenario)
+        copy.Folder().Write("scenario.txt", Scenario(scenario));
+    copy.Folder().Write("input.txt", answers);
+    OnlineRun run;
+    run.outcome = copy.Run({"--headless", "-startNetGame", "--input", "input.txt", "--frames",
+                            "600", "--dump", "2:waiting.png"},
+                           {{"TAVRIN_TRACE", "1"}});
+    std::ifstream outbox(copy.Folder().Path() / "outbox.txt");
+    std::stringstream text;
+    text << outbox.rdbuf();
+    run.outbox = text.str();
+    return run;
+}
+
+TEST(WaitingRoomProgramTest, WithoutTheLibrariesThePlayerIsToldAndReachesTheLobby)
+{
+    ProgramCopy copy(true);
+    std::filesystem::remove(copy.Folder().Path() / "VNWValid.so");
+    const OnlineRun run = StartOnline(copy, "seated-at-blackjack.txt");
+    EXPECT_EQ(run.outcome.exitCode, 0);
+    EXPECT_EQ(CountOf(run.outcome.errors,
+                      "Message box [Velmora Casino] Internet features can't be found.  Re-run "
+                      "Setup."),
+              1);
+    EXPECT_EQ(CountOf(run.outcome.errors, "Network Game"), 0);
+    EXPECT_TRUE(copy.ReadPicture("waiting.png"));
+}
+
+TEST(WaitingRoomProgramTest, SeatedAtATableWhoseGameCannotBePlayedYetThePlayerIsToldOnce)
+{
+    ProgramCopy copy(true);
+    const OnlineRun run = StartOnline(copy, "seated-at-blackjack.txt");
+    EXPECT_EQ(run.outcome.exitCode, 0);
+    EXPECT_EQ(CountOf(run.outcome.errors,
+                      "Message box [Network Game] Blackjack can't be played on-line yet."),
+              1);
+    EXPECT_EQ(CountOf(run.outcome.errors, "Internet features"), 0);
+    EXPECT_EQ(CountOf(run.outcome.errors, "bank account could not be read"), 0)
+        << "the bank was read after two answers of not yet";
+    EXPECT_EQ(CountOf(run.outbox, "5000"), 0) << "an existing account is never overwritten";
+    const auto picture = copy.ReadPicture("waiting.png");
+    ASSERT_TRUE(picture);
+}
+
+TEST(WaitingRoomProgramTest, ANewAccountIsOfferedAndDecliningItKeepsThePlayerWaiting)
+{
+    // Declined, the waiting room seats the player again and asks again; the next box takes OK.
+    for (const auto& [answers, questions] :
+         {std::pair{"answer ok\n", 1}, std::pair{"answer cancel\n", 2}})
+    {
+        ProgramCopy copy(true);
+        const OnlineRun run = StartOnline(copy, "seated-without-account.txt", answers);
+        EXPECT_EQ(CountOf(run.outcome.errors, "Message box [Create Bank Account?]"), questions)
+            << answers;
+        EXPECT_EQ(CountOf(run.outbox, "5000"), 1) << answers;
+        EXPECT_EQ(CountOf(run.outcome.errors,
+                          "Message box [Network Game] Texas Hold'em can't be played on-line yet."),
+                  1)
+            << answers;
+    }
+}
+
+TEST(WaitingRoomProgramTest, AnUnknownGameOrALostConnectionLeavesTheNetwork)
+{
+    for (const char* scenario : {"unknown-game.txt", "connection-lost.txt"})
+    {
+        ProgramCopy copy(true);
+        const OnlineRun run = StartOnline(copy, scenario);
+        EXPECT_EQ(run.outcome.exitCode, 0) << scenario;
+        EXPECT_EQ(
+            CountOf(
+                run.outcome.errors,
+                "Message box [Network Game] This casino has no game of the kind this table plays."),
+            std::string(scenario) == "unknown-game.txt" ? 1 : 0)
+            << scenario;
+    }
+}
+} // namespace
