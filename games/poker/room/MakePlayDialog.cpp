@@ -116,8 +116,9 @@ void MakePlayDialog::Show(int32_t raiseAmount, int32_t keepRaiseLabel, int32_t o
     PokerPot& pot = ThePokerGame->GetPot();
     const int64_t owedDollars = pot.AmountToCall() * ThePokerGame->GetBetUnit();
     const int32_t owed = static_cast<int32_t>(std::min<int64_t>(owedDollars, seat->GetMoney()));
-    const char* title = ThePokerGame->GetVariantTitle()
-                            ? ThePokerGame->GetVariantTitle()->GetText()
+    kelText* shown = ThePokerGame->GetVariantTitle();
+    const char* title = shown && *shown->GetText()
+                            ? shown->GetText()
                             : PokerGame::VariantName(ThePokerGame->GetVariant());
     SetMessage((std::string("Betting (") + title + ")").c_str(), kTitleFont);
     PokerLessonTexts::LoadLesson(PokerLessonTexts::kBettingLesson);

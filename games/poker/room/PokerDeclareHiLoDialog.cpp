@@ -1,5 +1,7 @@
 #include "games/poker/room/PokerDeclareHiLoDialog.h"
 
+#include "engine/kel/kelText.h"
+
 #include <utility>
 
 namespace
@@ -22,6 +24,11 @@ constexpr LineRow kLines[] = {
     {PokerDeclareHiLoDialog::kFirstLineView, 25, 101},
     {PokerDeclareHiLoDialog::kSecondLineView, 81, 128},
 };
+constexpr const char* kCaptions[] = {"High", "Low", "Both"};
+constexpr int32_t kCaptionFont = 47;
+constexpr int32_t kCaptionGap = 18;
+constexpr int32_t kCaptionWidth = 60;
+constexpr int32_t kCaptionHeight = 16;
 constexpr int32_t kLineOn = 1;
 constexpr int32_t kLineOff = 0;
 } // namespace
@@ -32,6 +39,18 @@ PokerDeclareHiLoDialog::~PokerDeclareHiLoDialog()
         delete std::exchange(button, nullptr);
     for (Button*& button : lineButtons)
         delete std::exchange(button, nullptr);
+    for (kelText*& caption : captions)
+        delete std::exchange(caption, nullptr);
+}
+
+kelText* PokerDeclareHiLoDialog::AddCaption(ViewGroup& dialog, const kelButton& mark,
+                                            const char* name)
+{
+    kelText* caption =
+        dialog.AddText(kCaptionFont, mark.GetRect().left + kCaptionGap, mark.GetRect().top,
+                       kCaptionWidth, kCaptionHeight, kelText::kAlignLeft | kelText::kAlignMiddle);
+    caption->SetText(name);
+    return caption;
 }
 
 void PokerDeclareHiLoDialog::Build()
@@ -39,6 +58,7 @@ void PokerDeclareHiLoDialog::Build()
     SetPic(kPicture, 0);
     AddButtons(kOKHelp);
     SetHelpTopic(kHelpTopic);
+    SetMessage("Declare", kTitleFont);
     for (int32_t i = 0; i < static_cast<int32_t>(buttons.size()); ++i)
     {
         auto* button = new Button(this, static_cast<int16_t>(i + 1));
@@ -51,6 +71,8 @@ void PokerDeclareHiLoDialog::Build()
         button->MoveTo(kRows[i].x, kRows[i].y);
         button->SetHitWidth(kRows[i].hitWidth);
         buttons[i] = button;
+        if (i < static_cast<int32_t>(captions.size()))
+            captions[i] = AddCaption(*this, *button, kCaptions[i]);
     }
     for (int32_t i = 0; i < static_cast<int32_t>(lineButtons.size()); ++i)
     {

@@ -6,6 +6,8 @@
 #include <array>
 #include <cstdint>
 
+class kelText;
+
 // The Criss Cross declaration: High, Low or Both, and for Both the board line the hand plays.
 // The choice carries over from hand to hand until a button changes it.
 class PokerDeclareHiLoDialog : public ViewGroup
@@ -29,6 +31,8 @@ public:
     static constexpr int32_t kSecondLineOnly = 2;
     static constexpr int32_t kEitherLine = 3;
 
+    static constexpr int32_t kTitleFont = 32;
+
     PokerDeclareHiLoDialog() : ViewGroup(false) {}
     ~PokerDeclareHiLoDialog() override;
 
@@ -43,12 +47,16 @@ public:
     Button* GetButton(int32_t value) const { return buttons[value - 1]; }
     Button* GetLineButton(int32_t lineNumber) const { return lineButtons[lineNumber - 1]; }
 
+    // A choice's name beside its mark, where the mark answers clicks.
+    static kelText* AddCaption(ViewGroup& dialog, const kelButton& mark, const char* name);
+
 private:
     void SelectOnly(int32_t first, int32_t second);
     void EnableLine(int32_t lineNumber, bool enabled);
 
     std::array<Button*, 5> buttons{};
     std::array<Button*, 2> lineButtons{};
+    std::array<kelText*, 3> captions{};
     // A first OK without a press declares High: a declaration of none would be asked again and
     // again at the showdown.
     int16_t selection = kHigh;

@@ -6,6 +6,8 @@
 #include <array>
 #include <cstdint>
 
+class kelText;
+
 // Pass the Trash's declaration: High or Low, High each time it opens.
 class PokerSimpleDeclareHiLoDialog : public ViewGroup
 {
@@ -29,5 +31,6 @@ public:
 
 private:
     std::array<Button*, 2> buttons{};
+    std::array<kelText*, 2> captions{};
     int16_t selection = kHigh;
 };

@@ -6,6 +6,7 @@ namespace
 {
 constexpr int32_t kStepButtonY = 151;
 constexpr int32_t kNoOrder = -1;
+constexpr int32_t kTitleFont = 32;
 
 struct StepButton
 {
@@ -28,7 +29,7 @@ TrashDiscardDialog::~TrashDiscardDialog()
 
 void TrashDiscardDialog::Build()
 {
-    SetPic(kDiscardPicture, 0);
+    ShowStep(kDiscarding);
     AddButtons(kNoButtons);
     row.Build(this);
     Button** slots[] = {&clearButton, &nextButton, &backButton};
@@ -51,13 +52,12 @@ void TrashDiscardDialog::Build()
 
 void TrashDiscardDialog::Show()
 {
-    SetPic(kDiscardPicture, 0);
+    ShowStep(kDiscarding);
     SetResult(kNoResult);
     discardFlags.fill(0);
     showOrder.fill(kNoOrder);
     discardCount = 0;
     orderCount = 0;
-    step = kDiscarding;
     row.ShowCards();
     if (nextButton)
     {
@@ -66,6 +66,14 @@ void TrashDiscardDialog::Show()
         backButton->Disable();
     }
     kelPlane::Show();
+}
+
+void TrashDiscardDialog::ShowStep(int32_t newStep)
+{
+    step = newStep;
+    const bool discarding = step == kDiscarding;
+    SetPic(discarding ? kDiscardPicture : kOrderPicture, 0);
+    SetMessage(discarding ? "Discard 2 Cards" : "Order the Cards to Show", kTitleFont);
 }
 
 void TrashDiscardDialog::Press(int32_t value)
@@ -145,8 +153,7 @@ void TrashDiscardDialog::Next()
     if (discardCount != kToDiscard)
         return;
     ClearNumbers();
-    SetPic(kOrderPicture, 0);
-    step = kOrdering;
+    ShowStep(kOrdering);
     backButton->Enable();
     nextButton->SetView(kDoneView);
     EnableNext(false);
@@ -157,8 +164,7 @@ void TrashDiscardDialog::Back()
     if (step != kOrdering)
         return;
     ClearNumbers();
-    step = kDiscarding;
-    SetPic(kDiscardPicture, 0);
+    ShowStep(kDiscarding);
     nextButton->SetView(kNextView);
     EnableNext(true);
     backButton->Disable();

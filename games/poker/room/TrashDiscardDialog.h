@@ -51,6 +51,8 @@ public:
     Button* GetBackButton() const { return backButton; }
 
 private:
+    // The step's picture and title.
+    void ShowStep(int32_t newStep);
     void PressCard(int32_t button);
     void Clear();
     void Next();

@@ -8,6 +8,7 @@ void TrashPassDialog::Build()
     SetPic(kPicture, 0);
     AddButtons(kOKHelp);
     SetHelpTopic(kHelpTopic);
+    SetMessage("Pass 3 Cards", kTitleFont);
     row.Build(this);
 }
 

@@ -16,6 +16,7 @@ public:
     static constexpr int32_t kPicture = 3809;
     static constexpr int32_t kHelpTopic = 91;
     static constexpr int32_t kToPass = 3;
+    static constexpr int32_t kTitleFont = 32;
 
     TrashPassDialog() : ViewGroup(false) {}
 
