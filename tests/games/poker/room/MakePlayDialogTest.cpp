@@ -136,6 +136,14 @@ TEST_F(MakePlayDialogTest, LabelsAmountsAndTheRaiseButtonFollowTheQuestion)
     EXPECT_EQ(TutorialDialog::Current()->GetLesson().number, 4);
     EXPECT_NE(Topic(10).find(Table().GetTutorialCharacterName() + " would do"), std::string::npos);
     EXPECT_EQ(play.GetButton(MakePlayDialog::kFold)->GetRect().top, 104);
+
+    // Centred 20 px low; at a board-card table also 50 px right, clear of the board.
+    EXPECT_EQ(play.GetLeft(), (640 - play.GetWidth()) / 2);
+    EXPECT_EQ(play.GetTop(), (440 - play.GetHeight()) / 2 + 20);
+    Table().SetVariant(0);
+    MakePlayDialog board;
+    board.Build();
+    EXPECT_EQ(board.GetLeft(), play.GetLeft() + 50);
 }
 
 TEST_F(MakePlayDialogTest, TheSuggestionIsMarkedAndTheHintArrowPointsAtIt)
