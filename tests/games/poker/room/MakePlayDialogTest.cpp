@@ -1,6 +1,8 @@
 #include "games/poker/room/MakePlayDialog.h"
 
+#include "casino/CasinoMenu.h"
 #include "casino/TutorialDialog.h"
+#include "engine/kel/kelPopUpMenuItem.h"
 #include "engine/kel/kelText.h"
 #include "engine/kel/kelView.h"
 #include "games/poker/room/BettingHints.h"
@@ -182,7 +184,9 @@ TEST_F(MakePlayDialogTest, KeysAndClicksAnswerOnlyWhileShown)
     {
         play.Show(10, 0, 0, 0);
         EXPECT_EQ(play.GetResult(), ViewGroup::kNoResult);
+        EXPECT_TRUE(room->GetMenuBar()->FindItem(503)->IsEnabled());
         Type(answer.key);
+        EXPECT_FALSE(room->GetMenuBar()->FindItem(501)->IsEnabled());
         EXPECT_EQ(play.GetResult(), answer.result) << answer.key;
         EXPECT_TRUE(play.IsHidden());
         EXPECT_EQ(TutorialDialog::Current()->GetLesson().number, 0);
