@@ -7,12 +7,19 @@
 #include "games/poker/room/BaseballMatchDialog.h"
 #include "games/poker/room/BetDialog.h"
 #include "games/poker/room/DealDialog.h"
+#include "games/poker/room/DiscardDialog.h"
 #include "games/poker/room/EndOfGameDialog.h"
 #include "games/poker/room/EndOfTournamentDialog.h"
 #include "games/poker/room/HighScoresDialog.h"
+#include "games/poker/room/MakePlayDialog.h"
 #include "games/poker/room/PokerDealersChoiceDialog.h"
+#include "games/poker/room/PokerDeclareHiLoDialog.h"
+#include "games/poker/room/PokerLessonTexts.h"
+#include "games/poker/room/PokerSimpleDeclareHiLoDialog.h"
 #include "games/poker/room/PokerTutorial.h"
 #include "games/poker/room/RoomPokerScript.h"
+#include "games/poker/room/TrashDiscardDialog.h"
+#include "games/poker/room/TrashPassDialog.h"
 #include "games/poker/table/PokerGame.h"
 #include "games/poker/table/PokerPlayer.h"
 
@@ -63,6 +70,12 @@ RoomPoker::~RoomPoker()
     delete std::exchange(highScores, nullptr);
     delete std::exchange(dealersChoice, nullptr);
     delete std::exchange(baseballMatch, nullptr);
+    delete std::exchange(makePlay, nullptr);
+    delete std::exchange(discard, nullptr);
+    delete std::exchange(declare, nullptr);
+    delete std::exchange(simpleDeclare, nullptr);
+    delete std::exchange(trashPass, nullptr);
+    delete std::exchange(trashDiscard, nullptr);
     if (ThePokerRoom == this)
         ThePokerRoom = nullptr;
 }
@@ -103,6 +116,20 @@ void RoomPoker::CreateTable()
     highScores = MakeDialog<HighScoresDialog>(155, 150);
     dealersChoice = MakeDialog<PokerDealersChoiceDialog>(245, 70);
     baseballMatch = MakeDialog<BaseballMatchDialog>(340, 205);
+    declare = MakeDialog<PokerDeclareHiLoDialog>(295, 130);
+    simpleDeclare = MakeDialog<PokerSimpleDeclareHiLoDialog>(250, 210);
+    trashPass = MakeDialog<TrashPassDialog>(100, 160);
+    trashDiscard = MakeDialog<TrashDiscardDialog>(100, 160);
+    // These two place themselves on the screen by their pictures.
+    makePlay = new MakePlayDialog;
+    makePlay->Hide();
+    makePlay->Build();
+    makePlay->Hide();
+    discard = new DiscardDialog;
+    discard->Hide();
+    discard->Build();
+    discard->Center(0, 20);
+    discard->Hide();
     // The human dealer of a Dealer's Choice hand picks its game; OK deals it.
     table->SetHumanChooser([this] { dealersChoice->Show(); });
 }
@@ -217,6 +244,22 @@ void RoomPoker::UpdateTournamentLeader()
         script->SetNextState(RoomPokerScript::kBetweenHands);
         script->SetTicks(0);
     }
+}
+
+void RoomPoker::ShowHint(int32_t flag)
+{
+    if (PokerLessonTexts::CurrentLesson() == 4 && makePlay)
+        makePlay->ShowHintArrow();
+    else if (PokerLessonTexts::CurrentLesson() == 5 && discard)
+        discard->ApplyHints();
+}
+
+void RoomPoker::DoTableAction(int32_t item)
+{
+    constexpr int32_t kCheckCall = 501;
+    constexpr int32_t kFold = 503;
+    if (item >= kCheckCall && item <= kFold && makePlay && makePlay->IsShown())
+        makePlay->GetButton(item - kCheckCall + 1)->Act(false);
 }
 
 int32_t RoomPoker::GetPokerFamily()

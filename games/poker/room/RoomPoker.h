@@ -7,10 +7,16 @@
 class BaseballMatchDialog;
 class BetDialog;
 class DealDialog;
+class DiscardDialog;
 class EndOfGameDialog;
 class EndOfTournamentDialog;
 class HighScoresDialog;
+class MakePlayDialog;
 class PokerDealersChoiceDialog;
+class PokerDeclareHiLoDialog;
+class PokerSimpleDeclareHiLoDialog;
+class TrashDiscardDialog;
+class TrashPassDialog;
 class PokerGame;
 class PokerPlayer;
 
@@ -41,6 +47,10 @@ public:
     void BeginTournament() override;
     void UpdateTournamentLeader() override;
     int32_t GetPokerFamily() override;
+    // Lesson 4 points at the suggested play, lesson 5 marks the suggested discards.
+    void ShowHint(int32_t flag) override;
+    // The Play menu's Check/Call, Open/Raise and Fold answer the make-play question.
+    void DoTableAction(int32_t item) override;
 
     // Room script state 1: the table and the dialogs.
     void CreateTable();
@@ -57,6 +67,12 @@ public:
     HighScoresDialog* GetHighScoresDialog() const { return highScores; }
     PokerDealersChoiceDialog* GetDealersChoiceDialog() const { return dealersChoice; }
     BaseballMatchDialog* GetBaseballMatchDialog() const { return baseballMatch; }
+    MakePlayDialog* GetMakePlayDialog() const { return makePlay; }
+    DiscardDialog* GetDiscardDialog() const { return discard; }
+    PokerDeclareHiLoDialog* GetDeclareDialog() const { return declare; }
+    PokerSimpleDeclareHiLoDialog* GetSimpleDeclareDialog() const { return simpleDeclare; }
+    TrashPassDialog* GetTrashPassDialog() const { return trashPass; }
+    TrashDiscardDialog* GetTrashDiscardDialog() const { return trashDiscard; }
     int32_t IsHandStarted() const { return handStarted; }
     int32_t GetTournamentHandCounter() const { return tournamentHandCounter; }
     int16_t GetTableStyle() const { return tableStyle; }
@@ -76,6 +92,12 @@ private:
     HighScoresDialog* highScores = nullptr;
     PokerDealersChoiceDialog* dealersChoice = nullptr;
     BaseballMatchDialog* baseballMatch = nullptr;
+    MakePlayDialog* makePlay = nullptr;
+    DiscardDialog* discard = nullptr;
+    PokerDeclareHiLoDialog* declare = nullptr;
+    PokerSimpleDeclareHiLoDialog* simpleDeclare = nullptr;
+    TrashPassDialog* trashPass = nullptr;
+    TrashDiscardDialog* trashDiscard = nullptr;
     int32_t handStarted = 0;
     int32_t tournamentHandCounter = -1;
     int16_t tableStyle = 0;

@@ -1,8 +1,15 @@
 #include "games/poker/room/BaseballMatchButton.h"
 #include "games/poker/room/BaseballMatchDialog.h"
+#include "games/poker/room/BetDialog.h"
 #include "games/poker/room/GroupViewOKButton.h"
+#include "games/poker/room/HighScoresDialog.h"
+#include "games/poker/room/MakePlayDialog.h"
 #include "games/poker/room/PokerDealersChoiceButton.h"
 #include "games/poker/room/PokerDealersChoiceDialog.h"
+#include "games/poker/room/PokerDeclareHiLoDialog.h"
+#include "games/poker/room/PokerSimpleDeclareHiLoDialog.h"
+#include "games/poker/room/TrashDiscardDialog.h"
+#include "games/poker/room/TrashPassDialog.h"
 #include "tests/games/poker/room/PokerRoomFixture.h"
 
 namespace
@@ -100,5 +107,43 @@ TEST_F(PokerRoomTest, TheHumanDealerPicksTheGameOfADealersChoiceHand)
     EXPECT_EQ(Table().GetVariant(), 18);
     EXPECT_EQ(Table().GetGameId(), kDealersChoice);
     EXPECT_TRUE(RunUntil([this] { return DealShown(); })) << "the hand is played to its end";
+}
+} // namespace
+
+namespace
+{
+// The room builds every poker dialog hidden at its place; the Play menu's three items answer the
+// make-play question only while it is asked.
+TEST_F(PokerRoomTest, TheRoomBuildsTheDialogsAndThePlayMenuAnswersTheQuestion)
+{
+    EnterRoom();
+    const struct
+    {
+        kelPlane* dialog;
+        int32_t x, y;
+    } places[] = {
+        {room->GetBetDialog(), 340, 150},           {room->GetHighScoresDialog(), 155, 150},
+        {room->GetDeclareDialog(), 295, 130},       {room->GetSimpleDeclareDialog(), 250, 210},
+        {room->GetTrashPassDialog(), 100, 160},     {room->GetTrashDiscardDialog(), 100, 160},
+        {room->GetBaseballMatchDialog(), 340, 205},
+    };
+    for (const auto& place : places)
+    {
+        ASSERT_NE(place.dialog, nullptr);
+        EXPECT_EQ(place.dialog->GetLeft(), place.x);
+        EXPECT_EQ(place.dialog->GetTop(), place.y);
+        EXPECT_TRUE(place.dialog->IsHidden());
+    }
+    MakePlayDialog& makePlay = *room->GetMakePlayDialog();
+    room->DoTableAction(503);
+    EXPECT_EQ(makePlay.GetResult(), ViewGroup::kNoResult) << "not asked";
+    for (const int32_t item : {501, 502, 503})
+    {
+        makePlay.Show(50, 0, 0, MakePlayDialog::kCallCheck);
+        room->DoTableAction(item);
+        EXPECT_EQ(makePlay.GetResult(), item - 500) << item;
+        EXPECT_TRUE(makePlay.IsHidden()) << item;
+        makePlay.SetResult(ViewGroup::kNoResult);
+    }
 }
 } // namespace
