@@ -158,7 +158,7 @@ TEST_F(TexasDeciderTest, RaiseLevelsStandAboveTheFairShareByEachMargin)
         {threshold(m2) + 1e-9, 0, 4},  {threshold(m2), 0, 3},
         {threshold(m1) + 1e-9, 0, 3},  {threshold(m1), 0, 99},
         {threshold(m1), 11, 10},       {threshold(m1), 10, 99},
-        {threshold(m1), 10 + 100, 12}, {0, 10 + static_cast<int16_t>(m2 + 51), 11},
+        {threshold(m1), 10 + 100, 12}, {0, static_cast<int16_t>(10 + m2 + 51), 11},
     };
     for (const Case& c : kCases)
     {
