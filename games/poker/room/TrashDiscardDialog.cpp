@@ -35,17 +35,17 @@ void TrashDiscardDialog::Build()
     Button** slots[] = {&clearButton, &nextButton, &backButton};
     for (int32_t i = 0; i < 3; ++i)
     {
-        const StepButton& spec = kStepButtons[i];
-        auto* button = new Button(this, static_cast<int16_t>(spec.value));
+        const StepButton& step = kStepButtons[i];
+        auto* button = new Button(this, static_cast<int16_t>(step.value));
         button->SetPlane(this);
-        button->SetView(spec.view);
-        button->SetHotKey(spec.key);
-        if (spec.key2)
-            button->SetHotKey2(spec.key2);
+        button->SetView(step.view);
+        button->SetHotKey(step.key);
+        if (step.key2)
+            button->SetHotKey2(step.key2);
         button->SetLookCels(0, 1, 1, 0);
         button->Enable();
         AddButton(button, true);
-        button->MoveTo(spec.x, kStepButtonY);
+        button->MoveTo(step.x, kStepButtonY);
         *slots[i] = button;
     }
 }
