@@ -15,13 +15,8 @@ constexpr int32_t kFoldY = 53;
 BaseballMatchButton* Place(ViewGroup& dialog, BaseballMatchButton* button, int32_t view, int32_t y,
                            uint8_t key)
 {
-    button->SetPlane(&dialog);
-    button->SetView(view);
-    button->SetLookCels(0, 1, 1, 0);
     button->SetHotKey(key);
-    button->Enable();
-    dialog.AddButton(button, true);
-    button->MoveTo(kButtonX, y);
+    dialog.AddPictureButton(button, view, kButtonX, y);
     return button;
 }
 } // namespace

@@ -58,16 +58,11 @@ std::string Grouped(int32_t dollars)
 
 void Place(ViewGroup& dialog, kelButton* button, const ButtonPlace& place)
 {
-    button->SetView(place.view);
-    button->SetLookCels(0, 1, 1, 0);
-    button->Hide();
-    button->Enable();
     if (place.hotKey)
         button->SetHotKey(place.hotKey);
     if (place.altHotKey)
         button->SetAltHotKey(place.altHotKey);
-    dialog.AddButton(button, true);
-    button->MoveTo(place.x, place.y);
+    dialog.AddPictureButton(button, place.view, place.x, place.y);
 }
 } // namespace
 

@@ -37,15 +37,10 @@ void TrashDiscardDialog::Build()
     {
         const StepButton& step = kStepButtons[i];
         auto* button = new Button(this, static_cast<int16_t>(step.value));
-        button->SetPlane(this);
-        button->SetView(step.view);
         button->SetHotKey(step.key);
         if (step.key2)
             button->SetHotKey2(step.key2);
-        button->SetLookCels(0, 1, 1, 0);
-        button->Enable();
-        AddButton(button, true);
-        button->MoveTo(step.x, kStepButtonY);
+        AddPictureButton(button, step.view, step.x, kStepButtonY);
         *slots[i] = button;
     }
 }

@@ -153,6 +153,16 @@ kelText* ViewGroup::AddText(int32_t font, int32_t x, int32_t y, int32_t width, i
     return text;
 }
 
+void ViewGroup::AddPictureButton(kelButton* button, int32_t view, int32_t x, int32_t y)
+{
+    button->SetPlane(this);
+    button->SetView(view);
+    button->SetLookCels(0, 1, 1, 0);
+    button->Enable();
+    AddButton(button, true);
+    button->MoveTo(x, y);
+}
+
 void ViewGroup::AddAnswerButton(kelButton* button, int32_t view, int32_t x, int32_t y)
 {
     button->SetPlane(this);

@@ -44,6 +44,9 @@ public:
     void AddButton(kelButton* button, bool shown);
     // A single answer button of the dialog's own picture: looks 0, 2, 2, 0, Enter and space.
     void AddAnswerButton(kelButton* button, int32_t view, int32_t x, int32_t y);
+    // A button whose picture shows its words: looks 0, 1, 1, 0, enabled, added shown at (x, y).
+    // Its keys are the caller's.
+    void AddPictureButton(kelButton* button, int32_t view, int32_t x, int32_t y);
     // A text of the dialog's own, added shown and empty.
     kelText* AddText(int32_t font, int32_t x, int32_t y, int32_t width, int32_t height,
                      int32_t alignment);
