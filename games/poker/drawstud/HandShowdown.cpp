@@ -2,7 +2,7 @@
 
 #include "casino/Game.h"
 #include "engine/kel/kelScript.h"
-#include "engine/platform/Random.h"
+#include "games/poker/drawstud/computer/StudDraws.h"
 #include "games/poker/room/PokerRemarks.h"
 #include "games/poker/table/HandSwitches.h"
 #include "games/poker/table/PokerGame.h"
@@ -10,8 +10,6 @@
 
 namespace
 {
-HandShowdown::DrawFunction showdownDraw = nullptr;
-
 constexpr int32_t kOneTick = 1;
 constexpr int32_t kTicksPerSecond = 60;
 constexpr int32_t kBigPotBase = 5;
@@ -61,30 +59,17 @@ void Pay(PokerGame& game, PokerPlayer& seat, int64_t units)
 }
 } // namespace
 
-void HandShowdown::UseDraw(DrawFunction draw)
-{
-    showdownDraw = draw;
-}
-
-int32_t HandShowdown::Below(int32_t n)
-{
-    if (n <= 0)
-        return 0;
-    const auto bound = static_cast<uint32_t>(n);
-    return static_cast<int32_t>(showdownDraw ? showdownDraw(bound) : RandomBelow(bound));
-}
-
 int64_t HandShowdown::BigPot(const PokerGame& game, int32_t playersDealt)
 {
-    const int32_t first = Below(2 * playersDealt);
-    const int32_t second = Below(2 * playersDealt);
+    const int32_t first = StudDraws::Below(2 * playersDealt);
+    const int32_t second = StudDraws::Below(2 * playersDealt);
     return static_cast<int64_t>(first + second + kBigPotBase) * game.GetMaxLateBet();
 }
 
 int64_t HandShowdown::SmallPot(const PokerGame& game, int32_t playersDealt)
 {
-    const int32_t first = Below(playersDealt / 4);
-    const int32_t second = Below(playersDealt / 4);
+    const int32_t first = StudDraws::Below(playersDealt / 4);
+    const int32_t second = StudDraws::Below(playersDealt / 4);
     return static_cast<int64_t>(first + second + kSmallPotBase) * game.GetSmallBet();
 }
 
@@ -229,7 +214,7 @@ void HandShowdown::NoteSharedWinner(const PokerGame& game, int32_t chair, bool& 
             fields.remarkSituation = rules.situations.none;
         return;
     }
-    if (!computerMet || Below(2) == 0)
+    if (!computerMet || StudDraws::Below(2) == 0)
         fields.remarkSeat = chair;
     if (!computerMet)
         fields.remarkSituation = rules.situations.shared;
@@ -319,7 +304,8 @@ void HandShowdown::TournamentAndRemark(PokerGame& game, kelScript& flow)
         int32_t gap = 0;
         if (IsComputer(game, fields.remarkSeat) && fields.remarkSituation != is.none &&
             fields.remarkSituation != is.lead &&
-            game.GetMoneyRank(fields.remarkSeat, gap) == kRichest && gap < 0 && Below(2) == 0)
+            game.GetMoneyRank(fields.remarkSeat, gap) == kRichest && gap < 0 &&
+            StudDraws::Below(2) == 0)
             fields.remarkSituation = is.lead;
     }
     flow.SetNextState(rules.states.pause);
@@ -340,7 +326,7 @@ void HandShowdown::Remark(PokerGame& game, kelScript& flow)
         // Only the won pots have a line for a strong hand.
         const bool judged =
             situation == is.won || situation == is.bigPot || situation == is.smallPot;
-        const bool strong = judged && StraightOrBetter(*speaker) && Below(2) == 0;
+        const bool strong = judged && StraightOrBetter(*speaker) && StudDraws::Below(2) == 0;
         Say say = nullptr;
         if (strong)
             say = &PokerRemarks::SayRemark211Or315;
@@ -357,8 +343,9 @@ void HandShowdown::Remark(PokerGame& game, kelScript& flow)
         return SayOrGoOn(speaker, say, flow);
     }
     // The human won: an opponent still in the hand answers, else any opponent at the table.
-    const int32_t live = ComputerSeat(game, Below(ComputerSeat(game, -1, true)), true);
-    const int32_t anyone = ComputerSeat(game, Below(ComputerSeat(game, -1, false)), false);
+    const int32_t live = ComputerSeat(game, StudDraws::Below(ComputerSeat(game, -1, true)), true);
+    const int32_t anyone =
+        ComputerSeat(game, StudDraws::Below(ComputerSeat(game, -1, false)), false);
     if (anyone < 0 || !speaker)
         return flow.SetTicks(kOneTick);
     const bool humanStrong = StraightOrBetter(*speaker);
@@ -375,11 +362,11 @@ void HandShowdown::Remark(PokerGame& game, kelScript& flow)
         return SayOrGoOn(game.GetSeat(anyone), own, flow);
     PokerPlayer* commenter = game.GetSeat(live);
     Say reply = own;
-    if (StraightOrBetter(*commenter) && Below(2) == 0)
+    if (StraightOrBetter(*commenter) && StudDraws::Below(2) == 0)
         reply = &PokerRemarks::SayRemark220Or317;
-    else if (HighValue(*commenter).GetCategory() == HandValue::HighCard && Below(2) == 0)
+    else if (HighValue(*commenter).GetCategory() == HandValue::HighCard && StudDraws::Below(2) == 0)
         reply = &PokerRemarks::SayRemark221Or317;
-    else if (Below(3) == 0)
+    else if (StudDraws::Below(3) == 0)
         reply = &PokerRemarks::SayRemark317Or340;
     SayOrGoOn(commenter, reply, flow);
 }
@@ -391,6 +378,7 @@ void HandShowdown::TournamentWon(PokerGame& game, kelScript& flow)
     if (IsComputer(game, winner))
         return SayOrGoOn(game.GetSeat(winner), &PokerRemarks::SayRemark325, flow);
     // Only the seats that can speak are drawn, so a table without computers goes on quietly.
-    const int32_t speaker = ComputerSeat(game, Below(ComputerSeat(game, -1, false)), false);
+    const int32_t speaker =
+        ComputerSeat(game, StudDraws::Below(ComputerSeat(game, -1, false)), false);
     SayOrGoOn(speaker >= 0 ? game.GetSeat(speaker) : nullptr, &PokerRemarks::SayRemark326, flow);
 }

@@ -84,10 +84,6 @@ public:
     // Seconds of the pause before the next hand: one more than the speed delay while it is 0 to
     // 2, else the longest.
     static int32_t PauseSeconds(int32_t longest);
-    // The draws of the showdown: the application's generator, or a test's script.
-    using DrawFunction = uint32_t (*)(uint32_t n);
-    static void UseDraw(DrawFunction draw);
-    static int32_t Below(int32_t n);
     // The n-th (0 first) computer seat in chair order, all of them or those still in the hand;
     // the count when n is -1.
     static int32_t ComputerSeat(const PokerGame& game, int32_t n, bool inHandOnly);

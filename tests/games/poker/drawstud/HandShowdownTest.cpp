@@ -4,6 +4,7 @@
 #include "engine/kel/kelScriptLink.h"
 #include "engine/kel/kelText.h"
 #include "games/poker/drawstud/DrawFlowState.h"
+#include "games/poker/drawstud/computer/StudDraws.h"
 #include "games/poker/table/CardView.h"
 #include "tests/games/poker/drawstud/computer/DrawDeciderFixture.h"
 
@@ -47,7 +48,7 @@ protected:
         PokerTableTest::SetUp();
         drawFlow.Reset();
         Sit();
-        HandShowdown::UseDraw(&RecordedDraws::Next);
+        StudDraws::UseDraw(&RecordedDraws::Next);
         RecordedDraws::answers.clear();
         RecordedDraws::asked.clear();
         for (int32_t chair = 0; chair < PokerGame::kSeats; ++chair)
@@ -59,7 +60,7 @@ protected:
     }
     void TearDown() override
     {
-        HandShowdown::UseDraw(nullptr);
+        StudDraws::UseDraw(nullptr);
         PokerTableTest::TearDown();
     }
 
