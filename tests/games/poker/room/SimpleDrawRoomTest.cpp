@@ -103,6 +103,41 @@ TEST_F(SimpleDrawRoomTest, RandomPlayerHandsKeepTheMoneyAndEnd)
     PlayHands(150);
 }
 
+// With only the human at the table, no ante is taken and no round is bet: the human still draws
+// through the dialog, sees the new hand named, and keeps the money.
+TEST_F(SimpleDrawRoomTest, ALoneSeatDrawsAndKeepsItsMoney)
+{
+    EnterRoom(PokerGame::kSimpleDraw);
+    PokerPlayer* human = nullptr;
+    for (int32_t chair = 0; chair < PokerGame::kSeats; ++chair)
+    {
+        PokerPlayer* seat = Table().GetSeat(chair);
+        if (seat->GetKind() == PokerPlayer::kHumanSeat)
+            human = seat;
+        else
+            seat->SetKind(PokerPlayer::kEmpty);
+    }
+    ASSERT_NE(human, nullptr);
+    int32_t discardShown = 0;
+    answerHuman = [&]
+    {
+        ASSERT_FALSE(room->GetMakePlayDialog()->IsShown());
+        if (room->GetDiscardDialog()->IsShown())
+        {
+            ++discardShown;
+            Type('1');
+            Type('2');
+            Type(13);
+        }
+    };
+    const int32_t money = human->GetMoney();
+    ASSERT_TRUE(PlayHand());
+    EXPECT_EQ(discardShown, 1);
+    EXPECT_EQ(human->GetMoney(), money);
+    EXPECT_EQ(human->CountCards(), 5);
+    EXPECT_TRUE(human->GetHandPlaque()->IsVisible());
+}
+
 // The long form, run by hand: --gtest_also_run_disabled_tests.
 TEST_F(SimpleDrawRoomTest, DISABLED_TenThousandHands)
 {
