@@ -68,6 +68,8 @@ public:
                                       true};
 
     HandShowdown(const Rules& rules, const Fields& fields) : rules(rules), fields(fields) {}
+    // The draw flow's figures, kept in its hand state.
+    static Fields DrawFlowFields();
     // The end of the hand: the next deal is allowed and the room's script deletes the flow.
     static void HandOver(kelScript& flow);
     virtual ~HandShowdown() = default;
