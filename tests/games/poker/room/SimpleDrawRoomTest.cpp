@@ -16,13 +16,19 @@ class SimpleDrawRoomTest : public PokerRoomTest
 {
 protected:
     // The restless player: calls, raises by a few chips or cancels, folds, and marks any cards
-    // for the draw, all at random.
+    // for the draw, all at random, by clicks and keys.
     void AnswerAtRandom()
     {
-        if (room->GetMakePlayDialog()->IsShown())
+        if (MakePlayDialog* play = room->GetMakePlayDialog(); play->IsShown())
         {
-            constexpr uint8_t kPlays[] = {'C', 'C', 'R', 'F'};
-            Type(kPlays[policy.Next(4)]);
+            constexpr int32_t kPlays[] = {MakePlayDialog::kCallCheck, MakePlayDialog::kCallCheck,
+                                          MakePlayDialog::kRaiseOpen, MakePlayDialog::kFold};
+            constexpr uint8_t kKeys[] = {0, 'C', 'R', 'F'};
+            const int32_t answer = kPlays[policy.Next(4)];
+            if (policy.Next(2) == 0)
+                Click(play, play->GetButton(answer)->GetRect());
+            else
+                Type(kKeys[answer]);
         }
         else if (room->GetBetDialog()->IsShown())
         {
@@ -32,10 +38,22 @@ protected:
         }
         else if (room->GetDiscardDialog()->IsShown())
         {
+            DiscardDialog* discard = room->GetDiscardDialog();
             for (uint32_t mark = policy.Next(7); mark > 0; --mark)
-                Type(static_cast<uint8_t>('1' + policy.Next(5)));
+            {
+                const auto button = static_cast<int32_t>(1 + policy.Next(5));
+                if (policy.Next(2) == 0)
+                    Click(discard, discard->GetCardButton(button)->GetRect());
+                else
+                    Type(static_cast<uint8_t>('0' + button));
+            }
             Type(13);
         }
+    }
+
+    void Click(kelPlane* dialog, const Rect& rect)
+    {
+        ClickAt(dialog, rect.left + 5, rect.top + 5);
     }
 
     int64_t TableMoney()
