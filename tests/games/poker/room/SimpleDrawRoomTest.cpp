@@ -51,10 +51,7 @@ protected:
         }
     }
 
-    void Click(kelPlane* dialog, const Rect& rect)
-    {
-        ClickAt(dialog, rect.left + 5, rect.top + 5);
-    }
+    void Click(kelPlane* dialog, const Rect& rect) { ClickAt(dialog, rect.left + 5, rect.top + 5); }
 
     int64_t TableMoney()
     {
@@ -154,6 +151,18 @@ TEST_F(SimpleDrawRoomTest, ALoneSeatDrawsAndKeepsItsMoney)
     EXPECT_EQ(human->GetMoney(), money);
     EXPECT_EQ(human->CountCards(), 5);
     EXPECT_TRUE(human->GetHandPlaque()->IsVisible());
+}
+
+class SimpleDrawRoomWithoutArtTest : public SimpleDrawRoomTest
+{
+protected:
+    bool WithArt() const override { return false; }
+};
+
+TEST_F(SimpleDrawRoomWithoutArtTest, HandsStillEnd)
+{
+    policy.Seed(78);
+    PlayHands(30);
 }
 
 // The long form, run by hand: --gtest_also_run_disabled_tests.
