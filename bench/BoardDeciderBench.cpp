@@ -1,11 +1,12 @@
 // One board-card decision at a full table on the flop, where the decider analyses the board
 // afresh: every opposing holding against the seat's hand and, in Omaha and Omaha Hi-Lo, the
-// board's completions. Cincinnati and Criss Cross decide with three of their cards turned.
+// board's completions. Cincinnati and Criss Cross decide with some of their cards turned.
 // Figures: microseconds a decision.
 
 #include "bench/BenchCasino.h"
 #include "games/poker/board/BoardSeatMemory.h"
 #include "games/poker/board/CincinnatiDecider.h"
+#include "games/poker/board/CrissCrossDecider.h"
 #include "games/poker/board/OmahaDecider.h"
 #include "games/poker/board/OmahaHiLoDecider.h"
 #include "games/poker/board/TexasDecider.h"
@@ -59,7 +60,7 @@ PokerGame& FullTableOnTheFlop(BenchCasino& casino, int32_t gameId, int32_t holeC
 
 template <typename Decide>
 void RunDecisions(benchmark::State& state, int32_t gameId, int32_t holeCards, Decide decide,
-                  int32_t boardCards = kFlop)
+                  int32_t boardCards = kFlop, int32_t boardUp = kFlop)
 {
     BenchCasino casino("tavrin-board-decider-bench", false);
     FullTableOnTheFlop(casino, gameId, holeCards, boardCards);
@@ -67,7 +68,7 @@ void RunDecisions(benchmark::State& state, int32_t gameId, int32_t holeCards, De
     {
         // A new board for the seat each time: the full analysis.
         BoardSeatMemory::Get().decidedBoard[0] = BoardSeatMemory::kUndecided;
-        benchmark::DoNotOptimize(decide(kFlop, PokerGame::kSeats, PokerGame::kSeats));
+        benchmark::DoNotOptimize(decide(boardUp, PokerGame::kSeats, PokerGame::kSeats));
     }
     state.SetItemsProcessed(state.iterations());
 }
@@ -95,4 +96,17 @@ void BM_CincinnatiDecisionThreeTurned(benchmark::State& state)
     RunDecisions(state, 20, 4, CincinnatiDecider::DecideCincinnatiAction, 4);
 }
 BENCHMARK(BM_CincinnatiDecisionThreeTurned)->Unit(benchmark::kMicrosecond);
+
+// One card of the cross turned: the row's low draws still have three cards to come.
+void BM_CrissCrossDecisionOneTurned(benchmark::State& state)
+{
+    RunDecisions(state, 21, 4, CrissCrossDecider::DecideCrissCrossAction, 5, 1);
+}
+BENCHMARK(BM_CrissCrossDecisionOneTurned)->Unit(benchmark::kMicrosecond);
+
+void BM_CrissCrossDecisionThreeTurned(benchmark::State& state)
+{
+    RunDecisions(state, 21, 4, CrissCrossDecider::DecideCrissCrossAction, 5);
+}
+BENCHMARK(BM_CrissCrossDecisionThreeTurned)->Unit(benchmark::kMicrosecond);
 } // namespace

@@ -46,21 +46,6 @@ BoardSeatMemory& Memory()
     return BoardSeatMemory::Get();
 }
 
-int32_t RankAt(HandValue v, int32_t place)
-{
-    switch (place)
-    {
-        case 0:
-            return v.GetTopRank();
-        case 1:
-            return v.GetSecondRank();
-        case 2:
-            return v.GetThirdRank();
-        default:
-            return v.GetFourthRank();
-    }
-}
-
 // The flush's standing by the seat's own cards in it against the board's: the first place at
 // which its card is above the board's picks the ladder.
 double FlushStanding(HandValue hand, HandValue used, HandValue boardUsed, HandValue boardRest,
@@ -73,8 +58,9 @@ double FlushStanding(HandValue hand, HandValue used, HandValue boardUsed, HandVa
         suitedOnBoard == 2 && (boardClass == 14 || boardClass == 20 || boardClass == 24);
     int32_t k = places + 1;
     for (int32_t place = 0; place < places; ++place)
-        if (RankAt(used, place) > RankAt(boardUsed, place) &&
-            (!againstRest || RankAt(used, place) > RankAt(boardRest, place)))
+        if (BoardHandStanding::RankAt(used, place) > BoardHandStanding::RankAt(boardUsed, place) &&
+            (!againstRest ||
+             BoardHandStanding::RankAt(used, place) > BoardHandStanding::RankAt(boardRest, place)))
         {
             k = place + 1;
             break;
