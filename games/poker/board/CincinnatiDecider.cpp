@@ -26,7 +26,6 @@ constexpr double kSure = 0.9999;
 constexpr double kNearSure = 0.99;
 // Each suit and each half count one eighth before the split card is up.
 constexpr double kHalves = 8;
-constexpr int32_t kCheckDivisor = 35;
 constexpr std::array<uint8_t, 4> kSuitOrder = {CardByte::Spades, CardByte::Hearts,
                                                CardByte::Diamonds, CardByte::Clubs};
 // The straights the board allows thin out as it shows more cards.
@@ -148,11 +147,10 @@ double CincinnatiDecider::CincinnatiWinEstimate(int32_t boardUp, int32_t dealtCo
     const BoardPersonality& n = Steps::Numbers();
     const bool up = SplitCardUp(boardUp);
     const bool tournament = Steps::Table().InTournament() != 0;
-    PokerPot& pot = Steps::Pot();
     double chance = 1;
     const double scale = n.WinChanceScale() / dealtCount;
     Steps::ForOtherLiveSeats(
-        [&](int32_t other, const PokerPlayer& them)
+        [&](int32_t other, const PokerPlayer&)
         {
             const double w = memory.opponentFactor[chair][other] *
                              n.OpponentActionRate(other, dealtCount, tournament);
@@ -160,12 +158,7 @@ double CincinnatiDecider::CincinnatiWinEstimate(int32_t boardUp, int32_t dealtCo
             double split = memory.splitChance[chair];
             if (w <= scale)
             {
-                const int32_t at = them.GetHandIndex();
-                const bool quiet =
-                    !up && pot.GetRaisesThisRound(at) == 0 && pot.GetCallsThisRound(at) == 0;
-                const int32_t checks = quiet ? pot.GetChecksThisRound(at) : 0;
-                const double f =
-                    Steps::ActionFactor(other) - n.Looseness() * checks / kCheckDivisor;
+                const double f = TurnedBoardDecider::OpponentWeight(other, !up);
                 high = Positive(1 - (1 - high) * f);
                 split = Positive(1 - (1 - split) * f);
             }

@@ -21,7 +21,6 @@ constexpr int32_t kFlushIndex = 5;
 constexpr int32_t kStraightFlushIndex = 8;
 constexpr double kSure = 0.9999;
 constexpr double kNearSure = 0.99;
-constexpr int32_t kCheckDivisor = 35;
 constexpr double kHalf = 0.5;
 constexpr uint8_t kMadeLowTop = 9;
 // The share of a low draw that a low topped by a six to a nine keeps, for a line with no card
@@ -164,7 +163,6 @@ double CrissCrossDecider::CrissCrossWinEstimate(int32_t, int32_t dealtCount)
     const int32_t chair = Steps::Chair();
     const BoardPersonality& numbers = Steps::Numbers();
     const bool tournament = Steps::Table().InTournament() != 0;
-    PokerPot& pot = Steps::Pot();
     const double scale = numbers.WinChanceScale() / dealtCount;
     const double lowColumn = memory.lowChanceColumn[chair];
     const double lowRow = memory.lowChanceRow[chair];
@@ -175,20 +173,14 @@ double CrissCrossDecider::CrissCrossWinEstimate(int32_t, int32_t dealtCount)
     double oneWay = 1, either = 1, both = 1;
     int32_t n = 0;
     Steps::ForOtherLiveSeats(
-        [&](int32_t other, const PokerPlayer& them)
+        [&](int32_t other, const PokerPlayer&)
         {
             ++n;
             const double w = memory.opponentFactor[chair][other] *
                              numbers.OpponentActionRate(other, dealtCount, tournament);
             double f = 1;
             if (w <= scale)
-            {
-                const int32_t at = them.GetHandIndex();
-                const bool quiet =
-                    pot.GetRaisesThisRound(at) == 0 && pot.GetCallsThisRound(at) == 0;
-                const int32_t checks = quiet ? pot.GetChecksThisRound(at) : 0;
-                f = Steps::ActionFactor(other) - numbers.Looseness() * checks / kCheckDivisor;
-            }
+                f = TurnedBoardDecider::OpponentWeight(other, true);
             const double h = Positive(1 - (1 - memory.highChance[chair]) * f);
             const double lo = Positive(1 - (1 - memory.splitChance[chair]) * f);
             const double x = Positive(1 - (1 - lowWithHigh) * f);

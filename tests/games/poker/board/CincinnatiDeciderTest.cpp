@@ -31,22 +31,6 @@ protected:
         table->SetBoardPosition(position);
     }
 
-    // The seat has already judged this round: its next decision only renews the estimate,
-    // which the memory set here fixes.
-    void Judged(int32_t boardUp, int16_t intent, double high, double split)
-    {
-        BoardSeatMemory& memory = BoardSeatMemory::Get();
-        memory.decidedBoard[kChair] = static_cast<int16_t>(boardUp);
-        memory.liveAtEstimate[kChair] = 2;
-        memory.intent[kChair] = intent;
-        memory.highChance[kChair] = high;
-        memory.splitChance[kChair] = split;
-        memory.drawBonus[kChair] = 0;
-        memory.estimateFactor[kChair] = 1;
-        // The opponent plays every hand, so its bets tell nothing.
-        memory.opponentFactor[kChair].fill(1e9);
-    }
-
     int32_t Decide(int32_t boardUp, const std::vector<uint32_t>& answers)
     {
         RecordedDraws::Answer(answers);

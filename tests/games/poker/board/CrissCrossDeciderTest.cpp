@@ -27,22 +27,15 @@ protected:
 
     BoardSeatMemory& Memory() { return BoardSeatMemory::Get(); }
 
-    // The seat's memory as a last estimate left it; its bets tell the opponent nothing.
+    // As the fixture's, with the whole low chance on the column, which holds the high hand.
     void Judged(int32_t boardUp, double high, double split)
     {
+        BoardDeciderTest::Judged(boardUp, 1, high, split);
         BoardSeatMemory& memory = Memory();
-        memory.decidedBoard[kChair] = static_cast<int16_t>(boardUp);
-        memory.liveAtEstimate[kChair] = 2;
-        memory.intent[kChair] = 1;
-        memory.highChance[kChair] = high;
-        memory.splitChance[kChair] = split;
         memory.lowChanceColumn[kChair] = split;
         memory.lowChanceRow[kChair] = 0;
         memory.highOnColumn[kChair] = 1;
         memory.highOnRow[kChair] = 0;
-        memory.drawBonus[kChair] = 0;
-        memory.estimateFactor[kChair] = 1;
-        memory.opponentFactor[kChair].fill(1e9);
     }
 };
 
