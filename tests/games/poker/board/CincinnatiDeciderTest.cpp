@@ -3,6 +3,7 @@
 #include "games/poker/board/BoardDecisionSteps.h"
 #include "tests/games/poker/board/BoardDeciderFixture.h"
 
+#include <cmath>
 #include <vector>
 
 namespace poker_table
@@ -253,6 +254,42 @@ TEST_F(CincinnatiDeciderTest, TheRaiseChanceLiftsOnTheLastRoundAndHalvesEarlyWhe
         }
 }
 
+TEST_F(CincinnatiDeciderTest, ALevelThreeRaiseCallsOnACoinUnlessItIsANearSureHand)
+{
+    const int32_t drop = Seat(kChair).CincinnatiLevelDropChance();
+    const int32_t late = Seat(kChair).CincinnatiLateNumber();
+    ASSERT_GT(drop, 0);
+    ASSERT_LT(drop, 99);
+    ASSERT_LT(late, 99);
+    struct Case
+    {
+        const char* name;
+        int16_t intent;
+        std::vector<uint32_t> answers; // raise test, level drop, (late number,) coin
+        int32_t action;
+        int16_t intentAfter;
+    };
+    const Case kCases[] = {
+        {"near sure, heads", 9, {0, 99, 99, 0}, 4, 9},
+        {"near sure, stepped down", 9, {0, 0, 0}, 3, 4},
+        {"level 3, heads", 5, {0, 99, 99, 0}, 3, 5},
+        {"level 3, tails", 5, {0, 99, 99, 1}, 4, 5},
+        // Sure of the split half: no draw against the late number.
+        {"sure of the split", 7, {0, 99, 1}, 4, 7},
+        {"a level 1 bluff, tails", 10, {0, 99, 99, 0}, 0, 10},
+        {"level 1, tails", 3, {0, 99, 99, 0}, 3, 3},
+    };
+    for (const Case& c : kCases)
+    {
+        Give(Seat(kChair), {kSpades + 4, kHearts + 9, kDiamonds + 2, kClubs + 6});
+        Board({kSpades + 1, kHearts + 2, kDiamonds + 3, kClubs + 10}, 1);
+        OtherActsFirst(1);
+        Judged(3, c.intent, 0.5, 0.5);
+        EXPECT_EQ(Decide(3, c.answers), c.action) << c.name;
+        EXPECT_EQ(Intent(), c.intentAfter) << c.name;
+    }
+}
+
 TEST_F(CincinnatiDeciderTest, TheWinEstimateReadsTheSplitHalfByWhetherItsCardIsUp)
 {
     CincinnatiDecider::ConsultCurrentSeat();
@@ -270,6 +307,7 @@ TEST_F(CincinnatiDeciderTest, TheWinEstimateReadsTheSplitHalfByWhetherItsCardIsU
         {"before the split card", 2, true, 0.6, 0.7, 0, 1.25 * (0.6 + 2 * 0.2)},
         {"once it is up", 3, true, 0.6, 0.7, 0, 1.25 * (0.6 + 4 * 0.7) * 0.2},
         {"a product below 0", 2, true, 0.1, 0.1, 0.2, 1.25 * weight * 0.2},
+        {"a product not a number", 2, true, std::nan(""), 0.1, 0.2, 1.25 * weight * 0.2},
     };
     for (const Case& c : kCases)
     {
