@@ -21,6 +21,8 @@ protected:
     {
         PokerTableTest::SetUp();
         SitTwo(kCincinnati);
+        // The first personality's numbers, whatever character the chair drew.
+        Seat(kChair).SetCincinnatiPersonality(1);
         // Cards the other seat and the board do not need.
         Give(Seat(kOther), {kClubs + 1, kClubs + 2, kClubs + 3, kClubs + 4});
     }

@@ -18,6 +18,8 @@ protected:
     {
         PokerTableTest::SetUp();
         SitTwo(kCrissCross);
+        // The first personality's numbers, whatever character the chair drew.
+        Seat(kChair).SetCrissCrossPersonality(1);
         Give(Seat(kOther), {kClubs + 1, kClubs + 2, kClubs + 3, kClubs + 4});
     }
 
