@@ -99,6 +99,24 @@ TEST_F(CincinnatiDeciderTest, TheSplitSuitsDecidingCardSetsTheSplitChanceAndTheS
          kingOnly,
          kAny,
          kAny},
+        // At the third card every hand below a straight draws a fixed bonus by the board's
+        // class; no card here stands alone at the top or bottom of its suit.
+        {"the third card, no suit shared",
+         {kSpades + 1, kHearts + 1, kDiamonds + 6, kClubs + 6},
+         {kSpades + 12, kHearts + 8, kDiamonds + 3, kClubs + 10},
+         4,
+         3,
+         kAny,
+         0.2,
+         kAny},
+        {"the third card, two of a suit",
+         {kSpades + 1, kHearts + 1, kDiamonds + 6, kClubs + 6},
+         {kSpades + 12, kSpades + 8, kDiamonds + 3, kClubs + 10},
+         4,
+         3,
+         kAny,
+         0.14,
+         kAny},
     };
     for (const Case& c : kCases)
     {
@@ -109,7 +127,10 @@ TEST_F(CincinnatiDeciderTest, TheSplitSuitsDecidingCardSetsTheSplitChanceAndTheS
         // Every draw high: no raise, no return to reconsidering.
         Decide(c.boardUp, std::vector<uint32_t>(200, 99));
         const BoardSeatMemory& memory = BoardSeatMemory::Get();
-        EXPECT_NEAR(memory.splitChance[kChair], c.split, 1e-12) << c.name;
+        if (c.split != kAny)
+        {
+            EXPECT_NEAR(memory.splitChance[kChair], c.split, 1e-12) << c.name;
+        }
         if (c.drawBonus != kAny)
         {
             EXPECT_NEAR(memory.drawBonus[kChair], c.drawBonus, 1e-12) << c.name;

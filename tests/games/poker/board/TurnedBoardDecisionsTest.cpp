@@ -89,7 +89,13 @@ TEST_F(TurnedBoardDecisionsTest, CrissCrossPlaysEveryRoundAndDeclaresSoundly)
         const int32_t lastRound = hand % 2 == 0 ? 5 : 4;
         PlayRounds(random, lastRound, CrissCrossDecider::DecideCrissCrossAction, "Criss Cross");
         int32_t declaration = 0, line = -1;
+        RecordedDraws::asked.clear();
         CrissCrossDecider::DecideCrissCrossDeclare(declaration, line);
+        // A seat that did not decide on the last round judges it now, with two draws for its
+        // confidence; one that did draws nothing.
+        const std::vector<uint32_t> confidence =
+            lastRound == 5 ? std::vector<uint32_t>{} : std::vector<uint32_t>{20, 20};
+        EXPECT_EQ(RecordedDraws::asked, confidence);
         EXPECT_TRUE(declaration >= 1 && declaration <= 3) << declaration;
         if (declaration == 3)
         {
