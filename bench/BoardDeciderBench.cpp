@@ -91,22 +91,18 @@ void BM_OmahaHiLoDecisionOnTheFlop(benchmark::State& state)
 }
 BENCHMARK(BM_OmahaHiLoDecisionOnTheFlop)->Unit(benchmark::kMicrosecond);
 
-void BM_CincinnatiDecisionThreeTurned(benchmark::State& state)
+// The whole board dealt face down and state.range(0) of its cards turned.
+void BM_CincinnatiDecisionByCardsTurned(benchmark::State& state)
 {
-    RunDecisions(state, 20, 4, CincinnatiDecider::DecideCincinnatiAction, 4);
+    RunDecisions(state, 20, 4, CincinnatiDecider::DecideCincinnatiAction, 4,
+                 static_cast<int32_t>(state.range(0)));
 }
-BENCHMARK(BM_CincinnatiDecisionThreeTurned)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CincinnatiDecisionByCardsTurned)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
 
-// One card of the cross turned: the row's low draws still have three cards to come.
-void BM_CrissCrossDecisionOneTurned(benchmark::State& state)
+void BM_CrissCrossDecisionByCardsTurned(benchmark::State& state)
 {
-    RunDecisions(state, 21, 4, CrissCrossDecider::DecideCrissCrossAction, 5, 1);
+    RunDecisions(state, 21, 4, CrissCrossDecider::DecideCrissCrossAction, 5,
+                 static_cast<int32_t>(state.range(0)));
 }
-BENCHMARK(BM_CrissCrossDecisionOneTurned)->Unit(benchmark::kMicrosecond);
-
-void BM_CrissCrossDecisionThreeTurned(benchmark::State& state)
-{
-    RunDecisions(state, 21, 4, CrissCrossDecider::DecideCrissCrossAction, 5);
-}
-BENCHMARK(BM_CrissCrossDecisionThreeTurned)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CrissCrossDecisionByCardsTurned)->DenseRange(0, 5)->Unit(benchmark::kMicrosecond);
 } // namespace
