@@ -92,9 +92,14 @@ void LoopbackLink::Hello()
 
 void LoopbackLink::Send(std::span<const uint8_t> record)
 {
+    SendFrame(kRecord, record);
+}
+
+void LoopbackLink::SendFrame(uint8_t type, std::span<const uint8_t> payload)
+{
     if (link != Link::Seated)
         return;
-    const std::vector<uint8_t> frame = FrameReader::Encode(kRecord, record);
+    const std::vector<uint8_t> frame = FrameReader::Encode(type, payload);
     unsent.insert(unsent.end(), frame.begin(), frame.end());
 }
 
