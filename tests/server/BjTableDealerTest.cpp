@@ -265,12 +265,14 @@ TEST_F(BjTableDealerTest, SilentAndDepartedSeatsNeverStallTheTable)
     Send(bob, Play(BjPlayRecord::kBet, 200));
     ASSERT_NE(dealer->State().phase, BjTableState::kBetting);
     // Whatever the deal, the clock alone ends the round.
+    bool left = false;
     for (int32_t i = 0; i < 20 && dealer->RoundsPlayed() == 0; ++i)
     {
-        if (dealer->IsWaitingFor(1) && dealer->State().phase == BjTableState::kActions)
-            hall.Disconnect(bob);
+        if (!left && dealer->IsWaitingFor(1) && dealer->State().phase == BjTableState::kActions)
+            hall.Disconnect(bob), left = true;
         Tick(kTurnMs);
     }
+    EXPECT_TRUE(left) << "Bob left in his turn";
     EXPECT_GE(dealer->RoundsPlayed(), 1);
     EXPECT_EQ(books.Check().escrow, 0);
     ExpectBalanced();
@@ -284,6 +286,35 @@ TEST_F(BjTableDealerTest, SilentAndDepartedSeatsNeverStallTheTable)
     EXPECT_GT(dealer->RoundsPlayed(), rounds);
     EXPECT_EQ(books.Balance("Ann"), bank);
     EXPECT_FALSE(Plays(Hear(ann), BjPlayRecord::kResetRound).empty());
+}
+
+// Against the dealer's ace a seat may insure for half its bet, which goes to escrow at once.
+TEST_F(BjTableDealerTest, InsuranceAgainstAnAceCostsHalfTheBet)
+{
+    const Id ann = Join("Ann");
+    bool insured = false;
+    for (int32_t turn = 0; turn < 5000 && !insured; ++turn)
+    {
+        Tick(kTurnMs);
+        if (!dealer->IsWaitingFor(0))
+            continue;
+        if (dealer->State().phase == BjTableState::kBetting)
+            Send(ann, Play(BjPlayRecord::kBet, 100));
+        if (dealer->State().phase != BjTableState::kInsurance)
+            continue;
+        Hear(ann);
+        const int64_t escrow = books.Check().escrow;
+        Send(ann, Play(BjPlayRecord::kInsurance, 1));
+        EXPECT_EQ(books.Check().escrow - escrow, 5000);
+        const std::vector<BjPlayRecord> echoes = Plays(Hear(ann), BjPlayRecord::kInsurance);
+        ASSERT_FALSE(echoes.empty());
+        EXPECT_EQ(echoes[0].value, 1);
+        insured = true;
+    }
+    EXPECT_TRUE(insured) << "no ace showed";
+    for (int32_t turn = 0; turn < 10; ++turn)
+        Tick(kTurnMs);
+    ExpectBalanced();
 }
 
 // The shoe holds six decks, is the same for the same seed, and is shuffled again once half of it
