@@ -264,8 +264,19 @@ void BjTableDealer::OnAction(int32_t seat, int32_t action)
     if (step != Step::Actions || state.currentSeat != seat)
         return;
     if (!IsActionAllowed(seat, action))
-        return RequestAction(seat);
+        return AskAgain(seat);
     ApplyAction(seat, action);
+}
+
+// A refused action is asked for again of that seat alone, and its time runs on, so that no
+// stream of refused answers holds the table.
+void BjTableDealer::AskAgain(int32_t seat)
+{
+    BjPlayRecord play;
+    play.subKind = BjPlayRecord::kRequestAction;
+    play.named = Only(seat);
+    state.seats[seat].didIt = 0;
+    Send(kPlayMessage, play.Bytes(), seat);
 }
 
 void BjTableDealer::OnPicture(int32_t seat, int32_t picture)
@@ -477,7 +488,7 @@ void BjTableDealer::ApplyAction(int32_t seat, int32_t action)
 {
     if ((action == kDouble || action == kSplit) &&
         !Stake(seat, BjPayout::StakeCents(state.seats[seat], 0)))
-        return RequestAction(seat);
+        return AskAgain(seat);
     Act(seat, action);
     if (state.seats[seat].currentHand == BjSeatRecord::kNoHand)
         return NextActor(seat + 1);

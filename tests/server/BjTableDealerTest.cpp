@@ -229,6 +229,40 @@ TEST_F(BjTableDealerTest, OnlyAnAskedBetWithinTheLimitsAndTheBankGoesToEscrow)
     ExpectBalanced();
 }
 
+// An action the rules do not allow takes no card and no money, and a stream of them does not
+// hold the seat's turn past its time.
+TEST_F(BjTableDealerTest, RefusedActionsMoveNothingAndHoldNoTurn)
+{
+    const Id ann = Join("Ann");
+    const Id bob = Join("Bob");
+    bool found = false;
+    for (int32_t turn = 0; turn < 200 && !found; ++turn)
+    {
+        Tick(kTurnMs);
+        if (dealer->State().phase == BjTableState::kBetting && dealer->IsWaitingFor(0))
+            Send(ann, Play(BjPlayRecord::kBet, 100));
+        const auto& hand = dealer->State().seats[0].hands[0];
+        if (dealer->State().phase == BjTableState::kActions && dealer->IsWaitingFor(0) &&
+            !dealer->State().seats[0].IsNatural() &&
+            BjWireBytes::CardValue(hand[0]) != BjWireBytes::CardValue(hand[1]))
+            found = true;
+    }
+    ASSERT_TRUE(found) << "Ann never had a plain hand to play";
+    const uint8_t shoeIndex = dealer->State().shoeIndex;
+    const int64_t bank = books.Balance("Ann");
+    Hear(bob);
+    Tick(kTurnMs / 2);
+    for (const int32_t action :
+         {9, -2, int32_t{BjTableState::kAnnounce}, int32_t{BjTableState::kSplit}})
+        Send(ann, Play(BjPlayRecord::kAction, action));
+    EXPECT_EQ(dealer->State().shoeIndex, shoeIndex);
+    EXPECT_EQ(books.Balance("Ann"), bank);
+    EXPECT_TRUE(Plays(Hear(bob), BjPlayRecord::kAction).empty()) << "nothing refused is echoed";
+    Tick(kTurnMs / 2 + 1);
+    EXPECT_FALSE(dealer->IsWaitingFor(0) && dealer->State().phase == BjTableState::kActions)
+        << "the turn ended on time";
+}
+
 // Limits at $100: 100 to 5,000, and never more than the bank.
 TEST_F(BjTableDealerTest, BetsOutsideTheLimitsOrTheBankAreRefused)
 {
