@@ -8,6 +8,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <netinet/in.h>
 #include <sys/prctl.h>
 #include <sys/socket.h>
@@ -192,12 +193,14 @@ int NetbotRun::Audit() const
 
 int NetbotRun::Run()
 {
+    bool scratch = false;
     if (options.data.empty())
     {
         char folder[] = "/tmp/tavrin-netbot-XXXXXX";
         if (!mkdtemp(folder))
             return 2;
         options.data = folder;
+        scratch = true;
     }
     port = FreePort();
     if (port == 0 || !StartServer())
@@ -246,6 +249,11 @@ int NetbotRun::Run()
                 RoundsSeen(), options.tables, options.seats, options.hostile, killed, seconds,
                 mismatches);
     std::fflush(stdout);
-    const int audit = Audit();
-    return audit == 0 && mismatches == 0 ? 0 : 1;
+    const bool passed = Audit() == 0 && mismatches == 0;
+    // A failed run's books stay for a look.
+    if (scratch && passed)
+        std::filesystem::remove_all(options.data);
+    else
+        std::printf("netbot: the books are in %s\n", options.data.c_str());
+    return passed ? 0 : 1;
 }
