@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -65,6 +66,9 @@ void LoopbackLink::Connect(uint64_t nowMs)
         (connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 &&
          errno != EINPROGRESS))
         return Lose(nowMs);
+    // Each record waits for the server's answer: none is held back to be sent with the next.
+    const int noDelay = 1;
+    setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &noDelay, sizeof noDelay);
     link = Link::Connecting;
     reader = FrameReader();
     unsent.clear();
@@ -92,9 +96,14 @@ void LoopbackLink::Hello()
 
 void LoopbackLink::Send(std::span<const uint8_t> record)
 {
+    SendFrame(kRecord, record);
+}
+
+void LoopbackLink::SendFrame(uint8_t type, std::span<const uint8_t> payload)
+{
     if (link != Link::Seated)
         return;
-    const std::vector<uint8_t> frame = FrameReader::Encode(kRecord, record);
+    const std::vector<uint8_t> frame = FrameReader::Encode(type, payload);
     unsent.insert(unsent.end(), frame.begin(), frame.end());
 }
 

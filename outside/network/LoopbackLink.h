@@ -30,6 +30,8 @@ public:
     void Poll(uint64_t nowMs);
     // One wire record for the server.
     void Send(std::span<const uint8_t> record);
+    // One frame of another type for the server (outside/server/ServerHall's frame types).
+    void SendFrame(uint8_t type, std::span<const uint8_t> payload);
     // 1 seated, 0 not yet; -1 once when the server is lost, and for good once the retries end.
     int32_t ConnectStatus();
     int32_t OwnSlot() const { return ownSlot; }
