@@ -208,7 +208,7 @@ void ScriptedService::SaveUserData(const char* text, int32_t length, const char*
     Log("userdata " + std::string(key ? key : "") + " " + value.substr(0, value.find('\n')));
 }
 
-int32_t ScriptedService::UserData(char* buffer, int32_t size)
+int32_t ScriptedService::UserData(char* buffer, int32_t size, const char*)
 {
     const std::vector<Scenario::UserData>& answers = scenario.userData;
     if (!connected || answers.empty())
