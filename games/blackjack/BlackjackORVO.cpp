@@ -17,6 +17,7 @@
 #include "games/blackjack/BjCard.h"
 #include "games/blackjack/BjDeck.h"
 #include "games/blackjack/BjHand.h"
+#include "games/blackjack/BjNetBot.h"
 #include "games/blackjack/BjPlayer.h"
 #include "games/blackjack/DealBJScriptORVO.h"
 #include "online/ORVO.h"
@@ -55,7 +56,8 @@ void Debug(const char* text)
 
 } // namespace
 
-BlackjackORVO::BlackjackORVO(ORVO* connection) : ClientORVO(connection)
+BlackjackORVO::BlackjackORVO(ORVO* connection)
+    : ClientORVO(connection), playsItself(BjNetBot::IsOn())
 {
     current = this;
 }
@@ -85,19 +87,7 @@ int32_t BlackjackORVO::HasGame()
 // again for a table built anew.
 int32_t BlackjackORVO::IsReadyForMessages()
 {
-    if (!TheBj || !TheBj->IsReadyForMessages())
-        return 0;
-    SetUpTableOnce();
-    return 1;
-}
-
-void BlackjackORVO::SetUpTableOnce()
-{
-    if (setUpTable == TheBj)
-        return;
-    setUpTable = TheBj;
-    ResetTableState();
-    SendSeatRecord();
+    return TheBj && TheBj->IsReadyForMessages() ? 1 : 0;
 }
 
 int32_t BlackjackORVO::PlayerRemoved(int32_t player)
@@ -474,15 +464,24 @@ void BlackjackORVO::EnableAppropriateAction()
         if (CasinoRoom* room = CasinoRoom::Current())
             if (room->GetChipControls())
                 room->GetChipControls()->Enable();
+        if (playsItself)
+            BjNetBot::Bet(own);
     }
     else if (state.phase == BjTableState::kActions)
-    {
-        BjPlayer* player = Seat(own);
-        if (player && player->GetHand().IsBlackjack())
-            SendAction(kNoAction);
-        else if (TheBj)
-            TheBj->ShowActionDialog();
-    }
+        AskForAction(own);
+}
+
+// A natural has nothing to decide; any other hand waits for the player's choice.
+void BlackjackORVO::AskForAction(int32_t own)
+{
+    BjPlayer* player = Seat(own);
+    if (player && player->GetHand().IsBlackjack())
+        return SendAction(kNoAction);
+    if (!TheBj)
+        return;
+    TheBj->ShowActionDialog();
+    if (playsItself)
+        BjNetBot::Act();
 }
 
 // Play messages.
@@ -638,9 +637,9 @@ void BlackjackORVO::DoRequestInsurance(const BjPlayRecord& play)
     if (own < 0 || !state.seats[own].doIt)
         return;
     BjSeatRecord& record = state.seats[own];
-    const bool take =
-        CanAffordInsurance(record) && ShowMessageBox(nullptr, "Do you want to take Insurance?",
-                                                     "Insurance?", kYesNoFlags) == IDYES;
+    const bool take = !playsItself && CanAffordInsurance(record) &&
+                      ShowMessageBox(nullptr, "Do you want to take Insurance?", "Insurance?",
+                                     kYesNoFlags) == IDYES;
     record.didIt = 1;
     record.insurance = take ? 1 : 0;
     SendPlay(BjPlayRecord::kInsurance, take ? 1 : 0);
@@ -702,8 +701,8 @@ void BlackjackORVO::DoRequestAction(const BjPlayRecord& play)
         return;
     if (state.seats[seat].IsNatural())
         SendAction(kNoAction);
-    else if (TheBj)
-        TheBj->ShowActionDialog();
+    else
+        AskForAction(seat);
 }
 
 void BlackjackORVO::MoveToLowerOpenHand(int32_t seat)
@@ -898,6 +897,12 @@ void BlackjackORVO::SendPlay(uint32_t subKind, int32_t value)
     play.subKind = subKind;
     play.value = value;
     connection->SendToServer(kPlay, play.Bytes());
+}
+
+bool BlackjackORVO::IsWaitingFor(int32_t phase) const
+{
+    const int32_t own = OwnSeat();
+    return own >= 0 && state.phase == phase && state.seats[own].doIt && !state.seats[own].didIt;
 }
 
 void BlackjackORVO::SendBet(int32_t dollars)
