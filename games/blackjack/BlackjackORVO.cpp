@@ -56,8 +56,7 @@ void Debug(const char* text)
 
 } // namespace
 
-BlackjackORVO::BlackjackORVO(ORVO* connection)
-    : ClientORVO(connection), playsItself(BjNetBot::IsOn())
+BlackjackORVO::BlackjackORVO(ORVO* connection) : ClientORVO(connection)
 {
     current = this;
 }
@@ -131,6 +130,7 @@ void BlackjackORVO::SetStakes()
 void BlackjackORVO::ResetTableState()
 {
     tableCode = BjTableState::kUnknownTable;
+    playsItself = BjNetBot::IsOn();
     state = BjTableState();
     state.tableCode = static_cast<uint8_t>(GetTableCode());
     if (Game* game = TheCasinoGame())
