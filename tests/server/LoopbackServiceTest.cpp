@@ -7,6 +7,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 #include <thread>
 
 // The network library's loopback mode against a server of the test's own on its own thread.
@@ -159,5 +160,31 @@ TEST_F(LoopbackServiceTest, RecordsAreHandedOutBySlotWithTheirLengths)
     EXPECT_EQ(buffer[4], 81);
     EXPECT_EQ(ann->Peek(&dataLength, 8), -1);
     EXPECT_EQ(ann->AnyWaiting(), -1);
+}
+} // namespace
+
+namespace
+{
+TEST(NetworkSettingsTest, TheServerSettingNamesHostAndPortEachWithItsDefault)
+{
+    struct Case
+    {
+        const char* server;
+        const char* host;
+        std::optional<uint16_t> port;
+    };
+    const Case kCases[] = {
+        {"127.0.0.1:9000", "127.0.0.1", 9000}, {":9000", "127.0.0.1", 9000},
+        {"127.0.0.2", "127.0.0.2", 24700},     {"127.0.0.1:", "127.0.0.1", std::nullopt},
+        {":0", "127.0.0.1", std::nullopt},     {":65536", "127.0.0.1", std::nullopt},
+        {":12ab", "127.0.0.1", std::nullopt},
+    };
+    for (const Case& c : kCases)
+    {
+        NetworkSettings settings;
+        settings.server = c.server;
+        EXPECT_EQ(settings.ServerHost(), c.host) << c.server;
+        EXPECT_EQ(settings.ServerPort(), c.port) << c.server;
+    }
 }
 } // namespace
