@@ -16,11 +16,13 @@ constexpr uint8_t kHello = 1;
 constexpr uint8_t kSeated = 2;
 constexpr uint8_t kRecord = 3;
 constexpr uint8_t kRefused = 4;
-// Client: the key, NUL-ended. Server: 1 when the data exists (0 when not), the key NUL-ended,
-// then the data without a terminator.
-constexpr uint8_t kUserData = 5;
-// Client: the key NUL-ended, then the data; the server answers nothing.
-constexpr uint8_t kSaveUserData = 6;
+// Client: the key, NUL-ended.
+constexpr uint8_t kGetData = 5;
+// Server: a 32-bit status (the data's length; negative: none to be had), then the data.
+constexpr uint8_t kData = 6;
+// Client: the key NUL-ended, then the data. The server's answer (kSaved) changes nothing here.
+constexpr uint8_t kSetData = 7;
+constexpr size_t kStatusSize = 4;
 constexpr size_t kRecordHeader = 5;
 constexpr size_t kMostRecord = kRecordHeader + 1024;
 constexpr size_t kReadChunk = 4096;
@@ -121,7 +123,7 @@ void LoopbackLink::AskUserData(const std::string& key)
 {
     std::vector<uint8_t> payload(key.begin(), key.end());
     payload.push_back(0);
-    Queue(kUserData, payload);
+    Queue(kGetData, payload);
 }
 
 std::optional<LoopbackLink::UserData> LoopbackLink::TakeUserData()
@@ -134,7 +136,7 @@ void LoopbackLink::SaveUserData(const std::string& key, std::string_view text)
     std::vector<uint8_t> payload(key.begin(), key.end());
     payload.push_back(0);
     payload.insert(payload.end(), text.begin(), text.end());
-    Queue(kSaveUserData, payload);
+    Queue(kSetData, payload);
 }
 
 int32_t LoopbackLink::TakeJoined()
@@ -208,12 +210,23 @@ void LoopbackLink::Handle(const FrameReader::Frame& frame)
         case kSeated:
             Seat(payload);
             break;
-        case kUserData:
-            if (const auto end = std::find(payload.begin(), payload.end(), 0);
-                payload.size() > 1 && end != payload.end())
-                userData = UserData{payload[0] == 1, std::string(end + 1, payload.end())};
+        case kData:
+            ReadUserData(payload);
             break;
     }
+}
+
+// The status must agree with the data that follows it.
+void LoopbackLink::ReadUserData(std::span<const uint8_t> payload)
+{
+    if (payload.size() < kStatusSize)
+        return;
+    const int32_t status = static_cast<int32_t>(payload[0] | payload[1] << 8 | payload[2] << 16 |
+                                                static_cast<uint32_t>(payload[3]) << 24);
+    const size_t length = payload.size() - kStatusSize;
+    if (status >= 0 && static_cast<size_t>(status) != length)
+        return;
+    userData = UserData{status, std::string(payload.begin() + kStatusSize, payload.end())};
 }
 
 void LoopbackLink::Seat(std::span<const uint8_t> payload)

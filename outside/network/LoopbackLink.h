@@ -49,7 +49,8 @@ public:
     // The player's data kept by the server under a key; the answer comes later, one per question.
     struct UserData
     {
-        bool found = false;
+        // The data's length; negative when there is none: -1 no account, -2 no such data.
+        int32_t status = -2;
         std::string text;
     };
     void AskUserData(const std::string& key);
@@ -79,6 +80,7 @@ private:
     bool Read();
     void Handle(const FrameReader::Frame& frame);
     void Seat(std::span<const uint8_t> payload);
+    void ReadUserData(std::span<const uint8_t> payload);
     void Queue(uint8_t type, std::span<const uint8_t> payload);
     void Lose(uint64_t nowMs);
 

@@ -176,13 +176,14 @@ int32_t LoopbackService::UserData(char* buffer, int32_t size, const char* key)
         Poll();
         if (std::optional<LoopbackLink::UserData> answer = link->TakeUserData())
         {
-            if (!answer->found)
-                return -1;
+            // An empty account has no text to read: the game opens it as it opens a missing one.
+            if (answer->status <= 0)
+                return answer->status < 0 ? answer->status : -1;
             if (!buffer || size <= 0)
                 return -2;
             const size_t length = std::min(answer->text.size(), static_cast<size_t>(size));
             std::memcpy(buffer, answer->text.data(), length);
-            return length == 0 ? -1 : static_cast<int32_t>(length);
+            return static_cast<int32_t>(length);
         }
         if (clock() >= until)
             return 0;

@@ -100,6 +100,7 @@ TEST_F(LoopbackServiceTest, APlayerWhoSitsLaterIsAnnouncedOnceBySeat)
 TEST_F(LoopbackServiceTest, UserDataIsWaitedForAndWritesReachTheServer)
 {
     server.SetData("dravocasinobank", "1234");
+    server.SetData("emptied", "");
     auto ann = Service("Ann");
     char buffer[30];
     EXPECT_EQ(ann->UserData(buffer, sizeof buffer, "dravocasinobank"), -2) << "no table yet";
@@ -117,6 +118,7 @@ TEST_F(LoopbackServiceTest, UserDataIsWaitedForAndWritesReachTheServer)
         {"dravocasinobank", 30, 4, "1234"},
         {"dravocasinobank", 2, 2, "12"},
         {"nosuchkey", 30, -1, ""},
+        {"emptied", 30, -1, ""},
     };
     for (const Case& c : kCases)
     {

@@ -23,7 +23,8 @@ namespace test_support
 class TinyGameServer
 {
 public:
-    static constexpr uint8_t kHello = 1, kSeated = 2, kRecord = 3, kUserData = 5, kSave = 6;
+    static constexpr uint8_t kHello = 1, kSeated = 2, kRecord = 3, kGetData = 5, kData = 6,
+                             kSetData = 7;
 
     TinyGameServer()
     {
@@ -138,18 +139,19 @@ private:
         }
         else if (frame.type == kRecord)
             records.push_back(payload);
-        else if (frame.type == kSave)
+        else if (frame.type == kSetData)
             data[text.substr(0, text.find('\0'))] = text.substr(text.find('\0') + 1);
-        else if (frame.type == kUserData && !silent)
+        else if (frame.type == kGetData && !silent)
         {
-            const std::string key = text.substr(0, text.find('\0'));
-            const auto found = data.find(key);
-            std::vector<uint8_t> answer{uint8_t{found != data.end()}};
-            answer.insert(answer.end(), key.begin(), key.end());
-            answer.push_back(0);
+            const auto found = data.find(text.substr(0, text.find('\0')));
+            const int32_t status =
+                found != data.end() ? static_cast<int32_t>(found->second.size()) : -1;
+            std::vector<uint8_t> answer(4);
+            for (size_t i = 0; i < 4; ++i)
+                answer[i] = static_cast<uint8_t>(static_cast<uint32_t>(status) >> (8 * i));
             if (found != data.end())
                 answer.insert(answer.end(), found->second.begin(), found->second.end());
-            Queue(client, kUserData, answer);
+            Queue(client, kData, answer);
         }
     }
 
