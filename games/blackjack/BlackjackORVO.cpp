@@ -11,7 +11,9 @@
 #include "engine/kel/ShowMessageBox.h"
 #include "engine/kel/kelScript.h"
 #include "engine/platform/DebugPrint.h"
+#include "engine/platform/ResourceManager.h"
 #include "engine/platform/SystemMessageBox.h"
+#include "engine/platform/VApplication.h"
 #include "games/blackjack/Bj.h"
 #include "games/blackjack/BjBetArea.h"
 #include "games/blackjack/BjCard.h"
@@ -56,9 +58,13 @@ void Debug(const char* text)
 
 } // namespace
 
+// The cards' view is loaded before the first deal, so that no card waits for it.
 BlackjackORVO::BlackjackORVO(ORVO* connection) : ClientORVO(connection)
 {
     current = this;
+    if (ResourceManager* resources =
+            TheApplication ? TheApplication->GetResourceManager() : nullptr)
+        resources->Preload(kResourceTex, BjCard::kFlatView);
 }
 
 std::unique_ptr<GameORVO> BlackjackORVO::Make(ORVO* connection)
