@@ -51,7 +51,8 @@ protected:
         return Until([&] { return service.ConnectStatus() == 1; });
     }
 
-    TinyGameServer server;
+    std::unique_ptr<TinyGameServer> owned = std::make_unique<TinyGameServer>();
+    TinyGameServer& server = *owned;
     uint64_t now = 0;
 };
 
@@ -137,6 +138,27 @@ TEST_F(LoopbackServiceTest, UserDataIsWaitedForAndWritesReachTheServer)
     server.silent = false;
     EXPECT_EQ(ann->UserData(buffer, sizeof buffer, "dravocasinobank"), 3)
         << "and it is asked again once it speaks";
+}
+
+TEST_F(LoopbackServiceTest, AfterALostServerTheClosedGameSitsAgainWhenTheServerIsBack)
+{
+    auto ann = Service("Ann");
+    ann->GameAttempted(AcceptsBlackjack);
+    ASSERT_TRUE(Seated(*ann));
+    const uint16_t port = server.Port();
+    owned.reset();
+    ASSERT_TRUE(Until([&] { return ann->ConnectStatus() == -1; })) << "reported";
+    // The game leaves the table for the waiting room, which asks for a table again.
+    ann->CloseGame();
+    ann->GameAttempted(AcceptsBlackjack);
+    EXPECT_EQ(ann->ConnectStatus(), 0) << "once only, then waiting";
+    char buffer[30];
+    EXPECT_EQ(ann->UserData(buffer, sizeof buffer, "dravocasinobank"), 0) << "not yet";
+
+    TinyGameServer back(port);
+    back.SetData("dravocasinobank", "77");
+    EXPECT_TRUE(Until([&] { return ann->ConnectStatus() == 1; }));
+    EXPECT_EQ(ann->UserData(buffer, sizeof buffer, "dravocasinobank"), 2);
 }
 
 TEST_F(LoopbackServiceTest, RecordsAreHandedOutBySlotWithTheirLengths)

@@ -26,11 +26,15 @@ public:
     static constexpr uint8_t kHello = 1, kSeated = 2, kRecord = 3, kGetData = 5, kData = 6,
                              kSetData = 7;
 
-    TinyGameServer()
+    // Port 0 takes a free one.
+    explicit TinyGameServer(uint16_t wanted = 0)
     {
         listening = socket(AF_INET, SOCK_STREAM, 0);
+        const int reuse = 1;
+        setsockopt(listening, SOL_SOCKET, SO_REUSEADDR, &reuse, sizeof reuse);
         sockaddr_in address{};
         address.sin_family = AF_INET;
+        address.sin_port = htons(wanted);
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         socklen_t size = sizeof address;
         bind(listening, reinterpret_cast<sockaddr*>(&address), sizeof address);
