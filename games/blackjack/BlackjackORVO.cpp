@@ -711,39 +711,21 @@ void BlackjackORVO::DoRequestAction(const BjPlayRecord& play)
         AskForAction(seat);
 }
 
-void BlackjackORVO::MoveToLowerOpenHand(int32_t seat)
-{
-    BjSeatRecord& record = state.seats[seat];
-    int32_t hand = record.currentHand == BjSeatRecord::kNoHand ? -1 : record.currentHand;
-    while (hand >= 0 && record.result[hand] != BjSeatRecord::kNone)
-        --hand;
-    record.currentHand = hand < 0 ? BjSeatRecord::kNoHand : static_cast<uint8_t>(hand);
-}
-
 void BlackjackORVO::BustOrFinish(int32_t seat, bool doubled)
 {
-    BjSeatRecord& record = state.seats[seat];
-    const int32_t hand = record.currentHand;
+    const int32_t hand = state.seats[seat].currentHand;
+    const uint8_t result = state.EndHandIfOver(seat, doubled);
     BjPlayer* player = Seat(seat);
-    if (BjWireBytes::Total(record.hands[hand]) > 21)
+    if (result == BjSeatRecord::kBust && player)
     {
-        record.result[hand] = BjSeatRecord::kBust;
-        if (player)
-        {
-            player->GetHand().RevealCurrentHand(TheBj->GetRules().showTotals != 0);
-            player->GetHand().ShowMarker(BjHand::kBustMarker);
-            player->ClearSessionNet();
-            if (BjBetArea* circle = player->GetCircle())
-                circle->Bet(hand).Settle(0, 1);
-        }
+        player->GetHand().RevealCurrentHand(TheBj->GetRules().showTotals != 0);
+        player->GetHand().ShowMarker(BjHand::kBustMarker);
+        player->ClearSessionNet();
+        if (BjBetArea* circle = player->GetCircle())
+            circle->Bet(hand).Settle(0, 1);
     }
-    else if (doubled)
-        record.result[hand] = BjSeatRecord::kFinished;
-    else
-        return;
-    if (player)
+    if (result != BjSeatRecord::kNone && player)
         player->GetHand().FinishHand();
-    MoveToLowerOpenHand(seat);
 }
 
 void BlackjackORVO::DoAction(const BjPlayRecord& play)
@@ -771,7 +753,7 @@ void BlackjackORVO::DoAction(const BjPlayRecord& play)
             return;
         case kStandAction:
             record.result[before] = BjSeatRecord::kFinished;
-            MoveToLowerOpenHand(seat);
+            record.MoveToLowerOpenHand();
             if (player)
                 player->GetHand().FinishHand();
             finished = true;

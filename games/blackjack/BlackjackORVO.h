@@ -104,7 +104,6 @@ private:
     // Seats the play names get the request: in the round, asked to act, not yet acted.
     void MarkRequested(const BjPlayRecord& play);
     void BustOrFinish(int32_t seat, bool doubled);
-    void MoveToLowerOpenHand(int32_t seat);
     bool CanAffordInsurance(const BjSeatRecord& record) const;
     void PayFromRecord(BjSeatRecord& record, int64_t cents);
     void ShowSeatBank(int32_t seat);

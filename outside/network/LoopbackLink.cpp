@@ -106,12 +106,12 @@ void LoopbackLink::Hello()
 
 void LoopbackLink::Send(std::span<const uint8_t> record)
 {
-    Queue(kRecord, record);
+    SendFrame(kRecord, record);
 }
 
 // Only a seated session speaks: what is said before that, or while the server is away, would
 // reach a table it no longer sits at.
-void LoopbackLink::Queue(uint8_t type, std::span<const uint8_t> payload)
+void LoopbackLink::SendFrame(uint8_t type, std::span<const uint8_t> payload)
 {
     if (link != Link::Seated)
         return;
@@ -123,7 +123,7 @@ void LoopbackLink::AskUserData(const std::string& key)
 {
     std::vector<uint8_t> payload(key.begin(), key.end());
     payload.push_back(0);
-    Queue(kGetData, payload);
+    SendFrame(kGetData, payload);
 }
 
 std::optional<LoopbackLink::UserData> LoopbackLink::TakeUserData()
@@ -136,7 +136,7 @@ void LoopbackLink::SaveUserData(const std::string& key, std::string_view text)
     std::vector<uint8_t> payload(key.begin(), key.end());
     payload.push_back(0);
     payload.insert(payload.end(), text.begin(), text.end());
-    Queue(kSetData, payload);
+    SendFrame(kSetData, payload);
 }
 
 int32_t LoopbackLink::TakeJoined()

@@ -32,6 +32,8 @@ public:
     void Poll(uint64_t nowMs);
     // One wire record for the server.
     void Send(std::span<const uint8_t> record);
+    // One frame of another type for the server (outside/server/ServerHall's frame types).
+    void SendFrame(uint8_t type, std::span<const uint8_t> payload);
     // 1 seated, 0 not yet; -1 once when the server is lost, and for good once the retries end.
     int32_t ConnectStatus();
     int32_t OwnSlot() const { return ownSlot; }
@@ -81,7 +83,6 @@ private:
     void Handle(const FrameReader::Frame& frame);
     void Seat(std::span<const uint8_t> payload);
     void ReadUserData(std::span<const uint8_t> payload);
-    void Queue(uint8_t type, std::span<const uint8_t> payload);
     void Lose(uint64_t nowMs);
 
     std::string host;
