@@ -8,8 +8,15 @@
 #include "games/blackjack/BjBetArea.h"
 #include "games/blackjack/BjPlayer.h"
 
+#include <cstdlib>
+#include <cstring>
+
+// As the network library's own settings, the environment's variable wins, so that two copies
+// sharing one program folder can play differently.
 bool BjNetBot::IsOn()
 {
+    if (const char* overridden = std::getenv("TAVRIN_NET_BOT"))
+        return std::strcmp(overridden, "1") == 0;
     if (!TheApplication || !TheApplication->GetSettings())
         return false;
     IniFile network(TheApplication->GetSettings()->GetPath().c_str(), "Network");

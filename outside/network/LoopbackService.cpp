@@ -31,10 +31,11 @@ void CopyText(const std::string& text, char* buffer, size_t size)
 } // namespace
 
 LoopbackService::LoopbackService(std::string host, uint16_t port, std::string user,
-                                 std::string table, Clock clock, Sleep sleep)
+                                 std::string table, const std::string& outboxPath, Clock clock,
+                                 Sleep sleep)
     : host(std::move(host)), port(port), user(std::move(user)), table(std::move(table)),
       clock(clock ? std::move(clock) : Clock(SystemMs)),
-      sleep(sleep ? std::move(sleep) : Sleep(SystemSleep))
+      sleep(sleep ? std::move(sleep) : Sleep(SystemSleep)), outbox(outboxPath)
 {
 }
 
@@ -63,7 +64,10 @@ void LoopbackService::CloseGame()
 void LoopbackService::Send(const uint8_t* record, int32_t length)
 {
     if (link && record && length >= kRecordHeader)
+    {
+        outbox.Record(record, length);
         link->Send({record, static_cast<size_t>(length)});
+    }
     Poll();
 }
 
@@ -155,7 +159,9 @@ void LoopbackService::SaveUserData(const char* text, int32_t length, const char*
 {
     if (!link || !text || !key || length < 0)
         return;
-    link->SaveUserData(key, std::string_view(text, strnlen(text, static_cast<size_t>(length))));
+    const std::string value(text, strnlen(text, static_cast<size_t>(length)));
+    outbox.UserData(key, value);
+    link->SaveUserData(key, value);
     Poll();
 }
 

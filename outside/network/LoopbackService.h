@@ -3,6 +3,7 @@
 #include "outside/network/LoopbackLink.h"
 #include "outside/network/NetworkService.h"
 #include "outside/network/NetworkSettings.h"
+#include "outside/network/Outbox.h"
 
 #include <cstdint>
 #include <functional>
@@ -25,7 +26,7 @@ public:
 
     // The clock and the sleep are the system's unless a test passes its own.
     LoopbackService(std::string host, uint16_t port, std::string user, std::string table,
-                    Clock clock = {}, Sleep sleep = {});
+                    const std::string& outboxPath = {}, Clock clock = {}, Sleep sleep = {});
 
     void Send(const uint8_t* record, int32_t length) override;
     int32_t AnyWaiting() override;
@@ -55,4 +56,5 @@ private:
     Clock clock;
     Sleep sleep;
     std::unique_ptr<LoopbackLink> link;
+    Outbox outbox;
 };

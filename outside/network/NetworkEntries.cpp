@@ -44,7 +44,7 @@ std::unique_ptr<NetworkService> StartLoopback(const NetworkSettings& settings)
         return std::make_unique<ScriptedService>();
     }
     return std::make_unique<LoopbackService>(settings.ServerHost(), *port, settings.user,
-                                             settings.table);
+                                             settings.table, settings.outbox);
 }
 
 std::unique_ptr<NetworkService> StartService()

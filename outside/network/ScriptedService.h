@@ -2,6 +2,7 @@
 
 #include "outside/network/NetworkLibraryApi.h"
 #include "outside/network/NetworkService.h"
+#include "outside/network/Outbox.h"
 #include "outside/network/Scenario.h"
 
 #include <cstdio>
@@ -16,7 +17,7 @@ class ScriptedService : public NetworkService
 {
 public:
     ScriptedService() = default;
-    ScriptedService(Scenario scenario, std::string outboxPath);
+    ScriptedService(Scenario scenario, const std::string& outboxPath);
     ~ScriptedService() override;
     ScriptedService(const ScriptedService&) = delete;
     ScriptedService& operator=(const ScriptedService&) = delete;
@@ -40,7 +41,6 @@ private:
     void Deliver(const Scenario::Delivery& delivery);
     void ReleaseAfter(int32_t kind, const uint8_t* data, size_t length);
     void RunChatCallbacks();
-    void Log(const std::string& line);
 
     Scenario scenario;
     bool connected = false;
@@ -51,5 +51,5 @@ private:
     int32_t notYetGiven = 0;
     size_t connectAnswer = 0;
     ChatTextCallback chatCallback = nullptr;
-    std::FILE* outbox = nullptr;
+    Outbox outbox;
 };
