@@ -339,6 +339,9 @@ void BlackjackORVO::ShowCard(int32_t seat, uint8_t cardByte, bool faceDown, bool
     card->SetSideways(sideways);
     if (!hand.AddCard(card))
         return;
+    // Copies at one table can be compared card by card from their traces.
+    DebugPrint("BLACKJACK: card %d %02x\n", static_cast<int>(seat),
+               static_cast<unsigned>(cardByte));
     if (faceDown)
         card->ShowBack(BjTableState::kDealerSeat);
     else
