@@ -20,8 +20,10 @@ constexpr uint8_t kRefused = 4;
 constexpr uint8_t kGetData = 5;
 // Server: a 32-bit status (the data's length; negative: none to be had), then the data.
 constexpr uint8_t kData = 6;
-// Client: the key NUL-ended, then the data. The server's answer (kSaved) changes nothing here.
+// Client: the key NUL-ended, then the data.
 constexpr uint8_t kSetData = 7;
+// Server: 1 when the write stands, 0 when it was refused.
+constexpr uint8_t kSaved = 8;
 constexpr size_t kStatusSize = 4;
 constexpr size_t kRecordHeader = 5;
 constexpr size_t kMostRecord = kRecordHeader + 1024;
@@ -212,6 +214,9 @@ void LoopbackLink::Handle(const FrameReader::Frame& frame)
             break;
         case kData:
             ReadUserData(payload);
+            break;
+        case kSaved:
+            refusedWrites += payload.size() == 1 && payload[0] == 0;
             break;
     }
 }

@@ -58,6 +58,8 @@ public:
     void AskUserData(const std::string& key);
     std::optional<UserData> TakeUserData();
     void SaveUserData(const std::string& key, std::string_view text);
+    // Writes of the player's data the server would not take.
+    int32_t RefusedWrites() const { return refusedWrites; }
 
     // Seats taken by others after this session sat, oldest first; -1 when none waits.
     int32_t PeekJoined() const { return joined.empty() ? -1 : joined.front(); }
@@ -102,6 +104,7 @@ private:
     std::array<std::deque<std::vector<uint8_t>>, kSlots> waiting;
     std::string refusal;
     std::optional<UserData> userData;
+    int32_t refusedWrites = 0;
     std::deque<int32_t> joined;
     bool seatedHere = false;
     bool joinedRunning = false;

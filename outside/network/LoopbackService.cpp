@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <thread>
 
@@ -39,10 +40,16 @@ LoopbackService::LoopbackService(std::string host, uint16_t port, std::string us
 {
 }
 
+// A refused write means the game's bank and the account differ: said once each, so that it is
+// seen in the program's output.
 void LoopbackService::Poll()
 {
-    if (link)
-        link->Poll(clock());
+    if (!link)
+        return;
+    link->Poll(clock());
+    for (; refusalsTold < link->RefusedWrites(); ++refusalsTold)
+        std::fprintf(stderr, "network library: the game server refused a write of %s's data\n",
+                     user.c_str());
 }
 
 void LoopbackService::GameAttempted(GameNameFilter filter)
@@ -58,7 +65,10 @@ void LoopbackService::GameAttempted(GameNameFilter filter)
 void LoopbackService::CloseGame()
 {
     if (link && link->IsSeated())
+    {
         link.reset();
+        refusalsTold = 0;
+    }
 }
 
 void LoopbackService::Send(const uint8_t* record, int32_t length)

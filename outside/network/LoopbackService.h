@@ -56,5 +56,6 @@ private:
     Clock clock;
     Sleep sleep;
     std::unique_ptr<LoopbackLink> link;
+    int32_t refusalsTold = 0;
     Outbox outbox;
 };

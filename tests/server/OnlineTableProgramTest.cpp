@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <sstream>
@@ -22,18 +23,22 @@ using test_support::GameServerProcess;
 using test_support::ProgramCopy;
 
 // Counted frames run as fast as the machine goes, so that rounds take only the time the server
-// needs to answer; at least fifty rounds fit in this many.
+// needs to answer; at least fifty rounds fit in this many. A copy that must wait for a server to
+// come back would burn any such count in the waiting room: it gets a count it never reaches, and
+// the test ends it.
 constexpr const char* kFrames = "4000000";
+constexpr const char* kEndlessFrames = "2000000000";
 constexpr int64_t kTableMinimum = 100;
 
-std::unique_ptr<ProgramCopy> Seat(const GameServerProcess& server, const std::string& user)
+std::unique_ptr<ProgramCopy> Seat(const GameServerProcess& server, const std::string& user,
+                                  const char* frames = kFrames)
 {
     auto copy = std::make_unique<ProgramCopy>(true);
     copy->Folder().Write("user0.log", test_support::SignedInPlayerFile());
     copy->Folder().Write(
         "VELMORA.INI", "[Network]\nServer=127.0.0.1:" + std::to_string(server.Port()) +
                            "\nUser=" + user + "\nTable=Blackjack $100\nOutbox=outbox.txt\nBot=1\n");
-    copy->Start({"--headless", "-startNetGame", "--seed", "1", "--frames", kFrames},
+    copy->Start({"--headless", "-startNetGame", "--seed", "1", "--frames", frames},
                 {{"TAVRIN_TRACE", "1"}});
     return copy;
 }
@@ -71,11 +76,13 @@ int64_t LastSavedBank(const ProgramCopy& copy)
     return at == std::string::npos ? -1 : std::stoll(outbox.substr(at + key.size()));
 }
 
+// The account as a server started again would hold it: the stakes of a round it never settled
+// gone back to their players.
 int64_t AccountDollars(const GameServerProcess& server, const std::string& user)
 {
     Accounts books;
     std::string error;
-    EXPECT_TRUE(books.OpenToAudit(server.Data(), error)) << error;
+    EXPECT_TRUE(books.Open(server.Data(), error)) << error;
     return books.BalanceDollars(user);
 }
 
@@ -88,17 +95,19 @@ void ExpectBalancedBooks(const GameServerProcess& server)
     EXPECT_EQ(audit.accounts + audit.escrow + audit.house, audit.grants);
 }
 
-// The copy's account holds what it last saved, and, when it left with a round unsettled, what
-// the server paid that round's standing hands after it: never less, and never more than a
-// doubled blackjack pays.
+// The copy's account holds what it last saved, give or take the one round it left unsettled:
+// the stakes its doubles and splits added after that save, which the round may have lost, and
+// what the server paid that round's standing hands after it or gave back at its start. The bot
+// bets the minimum, so neither side passes four hands of doubled stakes, paid at most two to one.
 void ExpectBankOnTheBooks(const GameServerProcess& server, const ProgramCopy& copy,
                           const std::string& user)
 {
+    constexpr int64_t kMostStakes = 4 * 2 * kTableMinimum;
     const int64_t saved = LastSavedBank(copy);
     const int64_t account = AccountDollars(server, user);
     ASSERT_GE(saved, 0) << user;
-    EXPECT_GE(account - saved, 0) << user;
-    EXPECT_LE(account - saved, 5 * kTableMinimum) << user;
+    EXPECT_GE(account - saved, -kMostStakes) << user;
+    EXPECT_LE(account - saved, 2 * kMostStakes) << user;
     EXPECT_EQ((account - saved) % 50, 0) << user;
 }
 
@@ -106,8 +115,42 @@ void ExpectNoBankTrouble(const test_support::Outcome& outcome)
 {
     EXPECT_EQ(outcome.exitCode, 0);
     EXPECT_EQ(CountOf(outcome.errors, "Inconsistent bank value"), 0);
+    EXPECT_EQ(CountOf(outcome.errors, "refused a write"), 0);
     EXPECT_EQ(CountOf(outcome.errors, "Create Bank Account?] Welcome"), 2)
         << "asked once, and the question traced once";
+}
+
+constexpr const char* kSeatRecord = "record 64 51 ";
+constexpr const char* kBet = "record 66 51 02000000";
+
+std::string Outbox(const ProgramCopy& copy)
+{
+    return ReadText(copy.Folder().Path() / "outbox.txt");
+}
+
+// What the text holds after the last time `marker` stands in it.
+std::string After(const std::string& text, const std::string& marker)
+{
+    const size_t at = text.rfind(marker);
+    return at == std::string::npos ? std::string() : text.substr(at);
+}
+
+// Bets sent since the copy last sat down.
+int32_t BetsSinceSitting(const ProgramCopy& copy)
+{
+    return CountOf(After(Outbox(copy), kSeatRecord), kBet);
+}
+
+// Waits, at most two minutes, until `done`.
+bool Until(const std::function<bool()>& done)
+{
+    for (int32_t pass = 0; pass < 12000; ++pass)
+    {
+        if (done())
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
 }
 
 TEST(OnlineTableProgramTest, TwoCopiesPlayFiftyRoundsWithTheSameCardsAndKeepTheirBanks)
@@ -130,8 +173,52 @@ TEST(OnlineTableProgramTest, TwoCopiesPlayFiftyRoundsWithTheSameCardsAndKeepThei
     EXPECT_GE(together, 50) << annRounds.size() << " and " << bobRounds.size() << " rounds";
 
     server.Kill();
+    ExpectBalancedBooks(server);
     ExpectBankOnTheBooks(server, *ann, "A");
     ExpectBankOnTheBooks(server, *bob, "B");
+}
+
+TEST(OnlineTableProgramTest, ACopyKilledMidRoundLeavesItsSeatAndTheOtherPlaysOn)
+{
+    GameServerProcess server;
+    auto ann = Seat(server, "A");
+    auto bob = Seat(server, "B");
+    ASSERT_TRUE(Until([&] { return CountOf(Outbox(*bob), kBet) >= 3; }));
+    bob->Kill();
+    const test_support::Outcome annRun = ann->Wait();
+    ExpectNoBankTrouble(annRun);
+    const std::string afterLeaving = After(annRun.errors, "ORVO: removing player: ");
+    ASSERT_FALSE(afterLeaving.empty()) << "the seat was cleared";
+    EXPECT_GE(CountOf(afterLeaving, "BJ_RESETROUND"), 5) << "rounds alone";
+    server.Kill();
     ExpectBalancedBooks(server);
+    ExpectBankOnTheBooks(server, *ann, "A");
+}
+
+TEST(OnlineTableProgramTest, AfterTheServerIsKilledAndStartedAgainBothSitAgainAndPlayOn)
+{
+    GameServerProcess server;
+    auto ann = Seat(server, "A", kEndlessFrames);
+    auto bob = Seat(server, "B", kEndlessFrames);
+    ASSERT_TRUE(Until([&] { return BetsSinceSitting(*ann) >= 3 && BetsSinceSitting(*bob) >= 1; }));
+    server.Kill();
+    ASSERT_TRUE(server.Start());
+    // Back in the waiting room each copy sits down again and bets on.
+    const auto playsOn = [&](const ProgramCopy& copy)
+    { return CountOf(Outbox(copy), kSeatRecord) == 2 && BetsSinceSitting(copy) >= 5; };
+    EXPECT_TRUE(Until([&] { return playsOn(*ann) && playsOn(*bob); }))
+        << Outbox(*ann) << Outbox(*bob);
+    ann->Kill();
+    bob->Kill();
+    for (const ProgramCopy* copy : {ann.get(), bob.get()})
+    {
+        const std::string trace = ReadText(copy->Folder().Path() / "stderr.txt");
+        EXPECT_EQ(CountOf(trace, "Inconsistent bank value"), 0);
+        EXPECT_EQ(CountOf(trace, "refused a write"), 0);
+    }
+    server.Kill();
+    ExpectBalancedBooks(server);
+    ExpectBankOnTheBooks(server, *ann, "A");
+    ExpectBankOnTheBooks(server, *bob, "B");
 }
 } // namespace
