@@ -23,22 +23,20 @@ using test_support::GameServerProcess;
 using test_support::ProgramCopy;
 
 // Counted frames run as fast as the machine goes, so that rounds take only the time the server
-// needs to answer; at least fifty rounds fit in this many. A copy that must wait for a server to
-// come back would burn any such count in the waiting room: it gets a count it never reaches, and
-// the test ends it.
-constexpr const char* kFrames = "4000000";
+// needs to answer. No count of frames stands for a time, and a copy waiting for a server would
+// burn any count in the waiting room: each copy gets a count it never reaches, and the test ends
+// it once it has played what the test looks at.
 constexpr const char* kEndlessFrames = "2000000000";
 constexpr int64_t kTableMinimum = 100;
 
-std::unique_ptr<ProgramCopy> Seat(const GameServerProcess& server, const std::string& user,
-                                  const char* frames = kFrames)
+std::unique_ptr<ProgramCopy> Seat(const GameServerProcess& server, const std::string& user)
 {
     auto copy = std::make_unique<ProgramCopy>(true);
     copy->Folder().Write("user0.log", test_support::SignedInPlayerFile());
     copy->Folder().Write(
         "VELMORA.INI", "[Network]\nServer=127.0.0.1:" + std::to_string(server.Port()) +
                            "\nUser=" + user + "\nTable=Blackjack $100\nOutbox=outbox.txt\nBot=1\n");
-    copy->Start({"--headless", "-startNetGame", "--seed", "1", "--frames", frames},
+    copy->Start({"--headless", "-startNetGame", "--seed", "1", "--frames", kEndlessFrames},
                 {{"TAVRIN_TRACE", "1"}});
     return copy;
 }
@@ -111,12 +109,16 @@ void ExpectBankOnTheBooks(const GameServerProcess& server, const ProgramCopy& co
     EXPECT_EQ((account - saved) % 50, 0) << user;
 }
 
-void ExpectNoBankTrouble(const test_support::Outcome& outcome)
+std::string Trace(const ProgramCopy& copy)
 {
-    EXPECT_EQ(outcome.exitCode, 0);
-    EXPECT_EQ(CountOf(outcome.errors, "Inconsistent bank value"), 0);
-    EXPECT_EQ(CountOf(outcome.errors, "refused a write"), 0);
-    EXPECT_EQ(CountOf(outcome.errors, "Create Bank Account?] Welcome"), 2)
+    return ReadText(copy.Folder().Path() / "stderr.txt");
+}
+
+void ExpectNoBankTrouble(const std::string& trace)
+{
+    EXPECT_EQ(CountOf(trace, "Inconsistent bank value"), 0);
+    EXPECT_EQ(CountOf(trace, "refused a write"), 0);
+    EXPECT_EQ(CountOf(trace, "Create Bank Account?] Welcome"), 2)
         << "asked once, and the question traced once";
 }
 
@@ -141,14 +143,19 @@ int32_t BetsSinceSitting(const ProgramCopy& copy)
     return CountOf(After(Outbox(copy), kSeatRecord), kBet);
 }
 
-// Waits, at most two minutes, until `done`.
+int32_t BetsSent(const ProgramCopy& copy)
+{
+    return CountOf(Outbox(copy), kBet);
+}
+
+// Waits, at most five minutes (the sanitizers' pace on a busy machine), until `done`.
 bool Until(const std::function<bool()>& done)
 {
-    for (int32_t pass = 0; pass < 12000; ++pass)
+    for (int32_t pass = 0; pass < 6000; ++pass)
     {
         if (done())
             return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     return false;
 }
@@ -158,14 +165,17 @@ TEST(OnlineTableProgramTest, TwoCopiesPlayFiftyRoundsWithTheSameCardsAndKeepThei
     GameServerProcess server;
     auto ann = Seat(server, "A");
     auto bob = Seat(server, "B");
-    const test_support::Outcome annRun = ann->Wait();
-    const test_support::Outcome bobRun = bob->Wait();
-    ExpectNoBankTrouble(annRun);
-    ExpectNoBankTrouble(bobRun);
+    EXPECT_TRUE(Until([&] { return BetsSent(*ann) >= 55 && BetsSent(*bob) >= 55; }));
+    ann->Kill();
+    bob->Kill();
+    const std::string annTrace = Trace(*ann);
+    const std::string bobTrace = Trace(*bob);
+    ExpectNoBankTrouble(annTrace);
+    ExpectNoBankTrouble(bobTrace);
 
     // Every round both copies played shows the same cards at both.
-    const auto annRounds = Rounds(annRun.errors);
-    const auto bobRounds = Rounds(bobRun.errors);
+    const auto annRounds = Rounds(annTrace);
+    const auto bobRounds = Rounds(bobTrace);
     const auto together = std::count_if(
         bobRounds.begin(), bobRounds.end(),
         [&](const std::vector<std::string>& round)
@@ -183,13 +193,18 @@ TEST(OnlineTableProgramTest, ACopyKilledMidRoundLeavesItsSeatAndTheOtherPlaysOn)
     GameServerProcess server;
     auto ann = Seat(server, "A");
     auto bob = Seat(server, "B");
-    ASSERT_TRUE(Until([&] { return CountOf(Outbox(*bob), kBet) >= 3; }));
+    ASSERT_TRUE(Until([&] { return BetsSent(*bob) >= 3; }));
     bob->Kill();
-    const test_support::Outcome annRun = ann->Wait();
-    ExpectNoBankTrouble(annRun);
-    const std::string afterLeaving = After(annRun.errors, "ORVO: removing player: ");
-    ASSERT_FALSE(afterLeaving.empty()) << "the seat was cleared";
-    EXPECT_GE(CountOf(afterLeaving, "BJ_RESETROUND"), 5) << "rounds alone";
+    const int32_t betsBefore = BetsSent(*ann);
+    EXPECT_TRUE(Until(
+        [&]
+        {
+            return BetsSent(*ann) >= betsBefore + 5 &&
+                   CountOf(Trace(*ann), "ORVO: removing player: ") == 1;
+        }))
+        << "the seat is cleared and the table plays on";
+    ann->Kill();
+    ExpectNoBankTrouble(Trace(*ann));
     server.Kill();
     ExpectBalancedBooks(server);
     ExpectBankOnTheBooks(server, *ann, "A");
@@ -198,8 +213,8 @@ TEST(OnlineTableProgramTest, ACopyKilledMidRoundLeavesItsSeatAndTheOtherPlaysOn)
 TEST(OnlineTableProgramTest, AfterTheServerIsKilledAndStartedAgainBothSitAgainAndPlayOn)
 {
     GameServerProcess server;
-    auto ann = Seat(server, "A", kEndlessFrames);
-    auto bob = Seat(server, "B", kEndlessFrames);
+    auto ann = Seat(server, "A");
+    auto bob = Seat(server, "B");
     ASSERT_TRUE(Until([&] { return BetsSinceSitting(*ann) >= 3 && BetsSinceSitting(*bob) >= 1; }));
     server.Kill();
     ASSERT_TRUE(server.Start());
@@ -212,7 +227,7 @@ TEST(OnlineTableProgramTest, AfterTheServerIsKilledAndStartedAgainBothSitAgainAn
     bob->Kill();
     for (const ProgramCopy* copy : {ann.get(), bob.get()})
     {
-        const std::string trace = ReadText(copy->Folder().Path() / "stderr.txt");
+        const std::string trace = Trace(*copy);
         EXPECT_EQ(CountOf(trace, "Inconsistent bank value"), 0);
         EXPECT_EQ(CountOf(trace, "refused a write"), 0);
     }

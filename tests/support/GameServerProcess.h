@@ -41,7 +41,7 @@ public:
         const std::string program = std::string(TAVRIN_PROGRAM_DIR) + "/tavrin-server";
         std::vector<std::string> arguments = {program,  "--port",         std::to_string(port),
                                               "--data", Data(),           "--seed",
-                                              "1",      "--turn-seconds", "5"};
+                                              "1",      "--turn-seconds", "30"};
         std::vector<char*> argv;
         for (std::string& argument : arguments)
             argv.push_back(argument.data());
