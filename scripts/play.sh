@@ -2,11 +2,11 @@
 # Installs what is missing, builds the game and starts it. Arguments go to the program, but for
 #   --art-dir DIR   use the resources of DIR (it holds VELMORA.PRF) in place of the placeholder
 #                   art; --art-dir "" goes back to the placeholders
-#   --local-server  play on-line at our game server on 127.0.0.1 (port TAVRIN_SERVER_PORT, 24700
-#                   by default), starting one in the background when none answers there; its
-#                   pid, log and books are in build/server/
-#   --work-dir DIR  run in DIR (made when missing), with its own settings and player files, so
-#                   that a second copy can play beside the first
+#   --local-server  start the game on-line, at a game server on 127.0.0.1 (port TAVRIN_SERVER_PORT,
+#                   24700 by default); one is started in the background (pid and log in
+#                   build/server/) when none answers there
+#   --work-dir DIR  run in DIR (made when missing), with its own player files and lock, so that
+#                   a second copy can play beside the first
 # Paths given to --input, --audio and --dump are taken from the folder the command was typed in.
 source "$(dirname "$0")/common.sh"
 
@@ -20,7 +20,7 @@ absolute() {
 }
 
 arguments=()
-local_server=0
+local_server=
 work_dir="$TAVRIN_ROOT/build/game"
 while [ $# -gt 0 ]; do
   case "$1" in
@@ -56,37 +56,13 @@ while [ $# -gt 0 ]; do
 done
 
 port="${TAVRIN_SERVER_PORT:-24700}"
-server_dir="$TAVRIN_ROOT/build/server"
-
-# True when something takes connections on the port.
-server_answers() {
-  (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null
-}
-
-# Starts the game server in the background unless one answers already, and waits for it.
-start_local_server() {
-  server_answers && return 0
-  local server
-  server="$(find "$TAVRIN_ROOT/build" -maxdepth 3 -type f -name tavrin-server -perm -u+x | head -1)"
-  [ -n "$server" ] || { echo "this build has no tavrin-server" >&2; exit 1; }
-  mkdir -p "$server_dir/data"
-  setsid "$server" --port "$port" --data "$server_dir/data" </dev/null \
-    >"$server_dir/server.log" 2>&1 &
-  echo $! >"$server_dir/server.pid"
-  for _ in $(seq 50); do
-    server_answers && { echo "game server started (pid $(cat "$server_dir/server.pid"))" >&2; return 0; }
-    sleep 0.1
-  done
-  echo "the game server did not start; see $server_dir/server.log" >&2
-  exit 1
-}
 
 ensure_packages "${TAVRIN_PLAY_PACKAGES[@]}"
 # The game, its outside libraries, its help pages and its art; the tests are the test command's.
-if [ "$local_server" = 1 ]; then
+if [ -n "$local_server" ]; then
   build_tree "$TAVRIN_ROOT/build" -- tavrin tavrin-server
-  start_local_server
-  export TAVRIN_NET_SERVER="127.0.0.1:$port"
+  start_local_server "$TAVRIN_ROOT/build" "$port"
+  export TAVRIN_NET_SERVER="${TAVRIN_NET_SERVER:-127.0.0.1:$port}"
   arguments+=(-startNetGame)
 else
   build_tree "$TAVRIN_ROOT/build" -- tavrin

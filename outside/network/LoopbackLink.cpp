@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/socket.h>
 #include <unistd.h>
 #include <utility>
@@ -78,6 +79,9 @@ void LoopbackLink::Connect(uint64_t nowMs)
         (connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 &&
          errno != EINPROGRESS))
         return Lose(nowMs);
+    // Each record waits for the server's answer: none is held back to be sent with the next.
+    const int noDelay = 1;
+    setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &noDelay, sizeof noDelay);
     link = Link::Connecting;
     reader = FrameReader();
     unsent.clear();
