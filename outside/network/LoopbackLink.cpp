@@ -86,6 +86,7 @@ void LoopbackLink::Connect(uint64_t nowMs)
     reader = FrameReader();
     unsent.clear();
     userData.reset();
+    unanswered.clear();
     joined.clear();
     seatedHere = false;
     Hello();
@@ -142,6 +143,8 @@ void LoopbackLink::SaveUserData(const std::string& key, std::string_view text)
     std::vector<uint8_t> payload(key.begin(), key.end());
     payload.push_back(0);
     payload.insert(payload.end(), text.begin(), text.end());
+    if (link == Link::Seated)
+        unanswered.emplace_back(text);
     SendFrame(kSetData, payload);
 }
 
@@ -220,7 +223,13 @@ void LoopbackLink::Handle(const FrameReader::Frame& frame)
             ReadUserData(payload);
             break;
         case kSaved:
-            refusedWrites += payload.size() == 1 && payload[0] == 0;
+            // Answers come in the order of the writes.
+            if (payload.size() == 1 && !unanswered.empty())
+            {
+                if (payload[0] == 0)
+                    refused.push_back(unanswered.front());
+                unanswered.pop_front();
+            }
             break;
     }
 }

@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // The network library's way to the game server: one socket, read and written without ever
@@ -58,8 +59,8 @@ public:
     void AskUserData(const std::string& key);
     std::optional<UserData> TakeUserData();
     void SaveUserData(const std::string& key, std::string_view text);
-    // Writes of the player's data the server would not take.
-    int32_t RefusedWrites() const { return refusedWrites; }
+    // The data of writes the server would not take, oldest first, and taken.
+    std::deque<std::string> TakeRefused() { return std::exchange(refused, {}); }
 
     // Seats taken by others after this session sat, oldest first; -1 when none waits.
     int32_t PeekJoined() const { return joined.empty() ? -1 : joined.front(); }
@@ -104,7 +105,8 @@ private:
     std::array<std::deque<std::vector<uint8_t>>, kSlots> waiting;
     std::string refusal;
     std::optional<UserData> userData;
-    int32_t refusedWrites = 0;
+    std::deque<std::string> unanswered;
+    std::deque<std::string> refused;
     std::deque<int32_t> joined;
     bool seatedHere = false;
     bool joinedRunning = false;

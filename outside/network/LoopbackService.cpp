@@ -47,9 +47,9 @@ void LoopbackService::Poll()
     if (!link)
         return;
     link->Poll(clock());
-    for (; refusalsTold < link->RefusedWrites(); ++refusalsTold)
-        std::fprintf(stderr, "network library: the game server refused a write of %s's data\n",
-                     user.c_str());
+    for (const std::string& text : link->TakeRefused())
+        std::fprintf(stderr, "network library: the game server refused %s's write of %s\n",
+                     user.c_str(), text.c_str());
 }
 
 void LoopbackService::GameAttempted(GameNameFilter filter)
@@ -65,10 +65,7 @@ void LoopbackService::GameAttempted(GameNameFilter filter)
 void LoopbackService::CloseGame()
 {
     if (link && link->IsSeated())
-    {
         link.reset();
-        refusalsTold = 0;
-    }
 }
 
 void LoopbackService::Send(const uint8_t* record, int32_t length)

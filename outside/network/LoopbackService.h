@@ -56,6 +56,5 @@ private:
     Clock clock;
     Sleep sleep;
     std::unique_ptr<LoopbackLink> link;
-    int32_t refusalsTold = 0;
     Outbox outbox;
 };

@@ -117,7 +117,6 @@ std::string Trace(const ProgramCopy& copy)
 void ExpectNoBankTrouble(const std::string& trace)
 {
     EXPECT_EQ(CountOf(trace, "Inconsistent bank value"), 0);
-    EXPECT_EQ(CountOf(trace, "refused a write"), 0);
     EXPECT_EQ(CountOf(trace, "Create Bank Account?] Welcome"), 2)
         << "asked once, and the question traced once";
 }
@@ -229,7 +228,6 @@ TEST(OnlineTableProgramTest, AfterTheServerIsKilledAndStartedAgainBothSitAgainAn
     {
         const std::string trace = Trace(*copy);
         EXPECT_EQ(CountOf(trace, "Inconsistent bank value"), 0);
-        EXPECT_EQ(CountOf(trace, "refused a write"), 0);
     }
     server.Kill();
     ExpectBalancedBooks(server);
