@@ -7,7 +7,10 @@
 #include "casino/GamblersBank.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/Window.h"
+#include "games/poker/room/BetDialog.h"
 #include "games/poker/room/DealDialog.h"
+#include "games/poker/room/DiscardDialog.h"
+#include "games/poker/room/MakePlayDialog.h"
 #include "games/poker/room/PokerDealersChoiceDialog.h"
 #include "games/poker/room/RoomPoker.h"
 #include "games/poker/table/PokerGame.h"
@@ -56,12 +59,14 @@ protected:
         return *room;
     }
 
+    // The human answers every question of the hand on the way (AnswerHuman).
     template <class Done> bool RunUntil(Done done, int32_t limit = kFrameLimit)
     {
         for (int32_t frame = 0; frame < limit; ++frame)
         {
             if (done())
                 return true;
+            AnswerHuman();
             RunOneFrame(*game);
         }
         return done();
@@ -79,6 +84,18 @@ protected:
         if (room->GetDealersChoiceDialog()->IsShown())
             Type(13);
         return !DealShown() && RunUntil([this] { return DealShown(); });
+    }
+
+    // Answers the hand's questions to the human by the dialogs' keys: Check, or Fold to a bet,
+    // so that a long run never leaves the human broke; standing pat; the bet dialog's OK.
+    void AnswerHuman()
+    {
+        if (room->GetMakePlayDialog() && room->GetMakePlayDialog()->IsShown())
+            Type(Table().GetPot().MayCheck() ? 'C' : 'F');
+        else if (room->GetDiscardDialog() && room->GetDiscardDialog()->IsShown())
+            Type(13);
+        else if (room->GetBetDialog() && room->GetBetDialog()->IsShown())
+            Type(13);
     }
 
     PokerGame& Table() { return *room->GetTable(); }
