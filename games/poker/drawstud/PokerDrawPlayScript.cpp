@@ -1,10 +1,10 @@
 #include "games/poker/drawstud/PokerDrawPlayScript.h"
 
-#include "casino/Game.h"
 #include "engine/kel/kelList.h"
 #include "engine/platform/Random.h"
 #include "games/poker/drawstud/DrawFlowState.h"
 #include "games/poker/drawstud/DrawSeatActions.h"
+#include "games/poker/drawstud/HandShowdown.h"
 #include "games/poker/drawstud/computer/DrawBetting.h"
 #include "games/poker/drawstud/computer/DrawComputerMemory.h"
 #include "games/poker/drawstud/computer/DrawDiscards.h"
@@ -27,10 +27,6 @@ namespace
 constexpr int32_t kJack = 9;
 constexpr int32_t kTen = 9; // ranks counted ace-low: "above nine" is ten or higher
 constexpr int32_t kRaisesHeadsUp = 3;
-constexpr int32_t kEndPauseTicks = 45;
-constexpr int32_t kShowTicks = 30;
-constexpr int32_t kAwardTicks = 10;
-constexpr int32_t kLongestPauseSeconds = 3;
 
 // Captions of the first round: the second line by variant.
 constexpr const char* kMaximumDraw = "Maximum Draw of 3 Cards";
@@ -57,12 +53,6 @@ bool HasStatus(const PokerPlayer* seat, uint32_t statuses)
 int32_t NextChair(int32_t chair)
 {
     return chair + 1 < PokerGame::kSeats ? chair + 1 : 0;
-}
-
-int32_t Speed()
-{
-    const Game* casino = TheCasinoGame();
-    return casino ? casino->GetSpeedDelayFor(0) : 0;
 }
 
 DiscardDialog* TheDiscardDialog()
@@ -649,109 +639,17 @@ void PokerDrawPlayScript::RedealCard(PokerGame& game)
     game.DealCard(seat, 1, 0, this, 0, 0, 0);
 }
 
-// The showdown and the end of the hand.
-
-void PokerDrawPlayScript::ContestPot(PokerGame& game)
-{
-    for (int32_t chair = 0; chair < PokerGame::kSeats; ++chair)
-        if (PokerPlayer* seat = game.GetSeat(chair))
-            seat->HideActionPlaque();
-    SetNextState(game.GetPot().BeginShowdown() == 0 ? kEndOfHandRemark : kShowNextHand);
-    SetTicks(0);
-}
-
-void PokerDrawPlayScript::ShowNextHand(PokerGame& game)
-{
-    PokerPot& pot = game.GetPot();
-    const int32_t shown = pot.NextSeatToShow();
-    PokerPlayer* seat = shown >= 0 ? game.GetSeat(game.FindSeatIndex(shown)) : nullptr;
-    if (!seat)
-    {
-        SetNextState(kAwardContestedPot);
-        SetTicks(kAwardTicks);
-        return;
-    }
-    seat->SortAndArrangeCards();
-    const CardSet cards = seat->GetCards();
-    if (IsLowball(game))
-    {
-        const HandValue low = cards.Evaluate(HandSwitches::AceToFiveLow);
-        seat->ShowLowHandName(low);
-        pot.ShowHand(shown, low);
-    }
-    else
-    {
-        const HandValue high = cards.Evaluate(HandSwitches::HighHand);
-        seat->ShowHandName(high.GetCategory());
-        pot.ShowHand(shown, high);
-    }
-    SetNextState(kShowNextHand);
-    SetTicks(kShowTicks);
-}
-
-void PokerDrawPlayScript::AwardContestedPot(PokerGame& game)
-{
-    PokerPot& pot = game.GetPot();
-    pot.AwardPot(!IsLowball(game));
-    drawFlow.reachedShowdown = 0;
-    SetNextState(kContestPot);
-    SetTicks(kShowTicks);
-}
-
-void PokerDrawPlayScript::AwardUncontested(PokerGame& game)
-{
-    PokerPot& pot = game.GetPot();
-    if (PokerPlayer* winner = game.GetSeat(game.FindSeatIndex(pot.FirstLiveSeat())))
-    {
-        if (game.GetJacksToOpen() == 1 && winner->GetOpenedPot())
-        {
-            winner->SortCards();
-            winner->ArrangeCards();
-        }
-        winner->ShowWinnerMarker();
-        winner->AddMoney(static_cast<int32_t>(pot.GetPotTotal() * Unit(game)));
-        drawFlow.remarkSeat = game.FindSeatIndex(pot.FirstLiveSeat());
-    }
-    pot.StartHand(0);
-    SetNextState(kEndOfHandRemark);
-    SetTicks(kEndPauseTicks);
-}
-
-void PokerDrawPlayScript::PauseBeforeNextHand()
-{
-    const int32_t speed = Speed();
-    SetNextState(kGoToFinish);
-    SetSeconds(speed <= 2 ? speed + 1 : kLongestPauseSeconds);
-}
-
-void PokerDrawPlayScript::FinishHand(PokerGame& game)
-{
-    // Every pot settled at the showdown is paid here, once, by what each seat won in all.
-    PokerPot& pot = game.GetPot();
-    for (int32_t chair = 0; chair < PokerGame::kSeats; ++chair)
-    {
-        PokerPlayer* seat = game.GetSeat(chair);
-        if (!HasStatus(seat, kStatusDealt))
-            continue;
-        if (const int64_t won = pot.GetWinnings(seat->GetHandIndex()); won > 0)
-        {
-            seat->AddMoney(static_cast<int32_t>(won * Unit(game)));
-            seat->ShowWinnerMarker();
-        }
-    }
-    pot.StartHand(0);
-    game.SetTurnInProgress(0);
-    game.AllowDeal();
-    HandBack();
-}
-
 void PokerDrawPlayScript::ChangeState(int32_t newState)
 {
     kelScript::ChangeState(newState);
     PokerGame* game = ThePokerGame;
     if (!game)
         return HandBack();
-    if (RunTurnState(*game, newState))
+    HandShowdown showdown(HandShowdown::kDrawRules,
+                          {drawFlow.playersDealt, drawFlow.reachedShowdown,
+                           drawFlow.remarkSituation, drawFlow.remarkSeat,
+                           drawFlow.tournamentWinner});
+    if (RunTurnState(*game, newState) || showdown.Run(*this, newState))
         return;
     switch (newState)
     {
@@ -807,23 +705,7 @@ void PokerDrawPlayScript::ChangeState(int32_t newState)
         case kRestartHand:
             SetNextState(kCheckPlayers);
             return SetTicks(0);
-        case kContestPot:
-            return ContestPot(*game);
-        case kShowNextHand:
-            return ShowNextHand(*game);
-        case kAwardContestedPot:
-            return AwardContestedPot(*game);
-        case kAwardUncontested:
-            return AwardUncontested(*game);
-        case kEndOfHandRemark:
-            SetNextState(kPauseBeforeNextHand);
-            return SetTicks(1);
-        case kPauseBeforeNextHand:
-            return PauseBeforeNextHand();
-        case kGoToFinish:
-            SetNextState(kFinishHand);
-            return SetTicks(0);
         default:
-            return FinishHand(*game);
+            break;
     }
 }

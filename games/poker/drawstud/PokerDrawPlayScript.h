@@ -39,13 +39,9 @@ public:
         kNextReAnteSeat = 30,
         kRedealCard = 31,
         kRestartHand = 32,
+        // The end of the hand, states 33 to 42, is the draw rules' HandShowdown.
         kContestPot = 33,
-        kShowNextHand = 34,
-        kAwardContestedPot = 35,
         kAwardUncontested = 36,
-        kEndOfHandRemark = 37,
-        kPauseBeforeNextHand = 39,
-        kGoToFinish = 40,
         kFinishHand = 42,
     };
     static constexpr int32_t kMostDiscards = 3;
@@ -109,13 +105,6 @@ private:
     void ReAnteRemark(PokerGame& game);
     void NextReAnteSeat(PokerGame& game);
     void RedealCard(PokerGame& game);
-
-    void ContestPot(PokerGame& game);
-    void ShowNextHand(PokerGame& game);
-    void AwardContestedPot(PokerGame& game);
-    void AwardUncontested(PokerGame& game);
-    void PauseBeforeNextHand();
-    void FinishHand(PokerGame& game);
 
     // Seats whose statuses match, counted, or the n-th of them (-1 when none).
     static int32_t CountComputerSeats(const PokerGame& game, uint32_t statuses);

@@ -18,6 +18,7 @@
 #include "tests/games/poker/room/PokerDialogFixture.h"
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 
 namespace poker_room
@@ -59,14 +60,14 @@ protected:
         return *room;
     }
 
-    // The human answers every question of the hand on the way (AnswerHuman).
+    // The human answers every question of the hand on the way, by `answerHuman`.
     template <class Done> bool RunUntil(Done done, int32_t limit = kFrameLimit)
     {
         for (int32_t frame = 0; frame < limit; ++frame)
         {
             if (done())
                 return true;
-            AnswerHuman();
+            answerHuman();
             RunOneFrame(*game);
         }
         return done();
@@ -74,7 +75,8 @@ protected:
 
     bool DealShown() const { return room->GetDealDialog() && room->GetDealDialog()->IsShown(); }
 
-    // Deals by the dialog's hot key and plays the hand to the next deal dialog.
+    // Deals by the dialog's hot key and plays the hand to the next deal dialog, the human
+    // answering each question the hand asks by `answerHuman`.
     bool PlayHand(uint8_t key = 'D')
     {
         if (!DealShown())
@@ -86,17 +88,24 @@ protected:
         return !DealShown() && RunUntil([this] { return DealShown(); });
     }
 
-    // Answers the hand's questions to the human by the dialogs' keys: Check, or Fold to a bet,
-    // so that a long run never leaves the human broke; standing pat; the bet dialog's OK.
-    void AnswerHuman()
+    // The plain player: checks, or calls a bet that is small beside its money (so that a long
+    // run never leaves it broke) and otherwise folds; stands pat; takes a bet as the dialog
+    // offers it.
+    void AnswerPlainly()
     {
-        if (room->GetMakePlayDialog() && room->GetMakePlayDialog()->IsShown())
-            Type(Table().GetPot().MayCheck() ? 'C' : 'F');
-        else if (room->GetDiscardDialog() && room->GetDiscardDialog()->IsShown())
-            Type(13);
-        else if (room->GetBetDialog() && room->GetBetDialog()->IsShown())
+        if (!room || !room->GetTable())
+            return;
+        if (room->GetMakePlayDialog()->IsShown())
+        {
+            const PokerPlayer* seat = Table().GetSeat(Table().GetCurrentSeat());
+            const int64_t call = Table().GetPot().AmountToCall() * Table().GetBetUnit();
+            Type(call * kSmallCall <= seat->GetMoney() ? 'C' : 'F');
+        }
+        else if (room->GetDiscardDialog()->IsShown() || room->GetBetDialog()->IsShown())
             Type(13);
     }
+    static constexpr int64_t kSmallCall = 10;
+    std::function<void()> answerHuman = [this] { AnswerPlainly(); };
 
     PokerGame& Table() { return *room->GetTable(); }
 
