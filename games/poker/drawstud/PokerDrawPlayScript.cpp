@@ -273,17 +273,6 @@ void PokerDrawPlayScript::BeforeAction(PokerPlayer& seat)
         drawFlow.nobodyOpened = 0;
 }
 
-void PokerDrawPlayScript::DiscardCard(PokerGame& game, PokerPlayer& seat, int32_t position)
-{
-    Card* card = seat.CardAt(position);
-    if (!card)
-        return;
-    if (CardView* sprite = card->GetSprite())
-        sprite->Hide();
-    game.Discard(card);
-    seat.GetCardList()->Remove(card);
-}
-
 void PokerDrawPlayScript::FoldCards(PokerGame& game, PokerPlayer& seat)
 {
     // The folded cards leave the hand as they reach the discard list, so that no card is held
