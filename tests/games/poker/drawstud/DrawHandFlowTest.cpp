@@ -69,6 +69,24 @@ protected:
         ASSERT_EQ(std::set<int32_t>(numbers.begin(), numbers.end()).size(), numbers.size());
     }
 
+    // Where a hand that never ended stands.
+    std::string Stalled()
+    {
+        const kelScript* flow = room->GetScript()->GetScript();
+        std::string text = ": flow waits in state " + std::to_string(flow ? flow->GetState() : -1);
+        text += ", seat " + std::to_string(Table().GetCurrentSeat()) + ", pot answer " +
+                std::to_string(drawFlow.potResult);
+        for (int32_t chair = 0; chair < PokerGame::kSeats; ++chair)
+        {
+            const PokerPlayer* seat = Table().GetSeat(chair);
+            text += "; chair " + std::to_string(chair) + " status " +
+                    std::to_string(seat->GetStatus()) + " cards " +
+                    std::to_string(seat->CountCards()) + " money " +
+                    std::to_string(seat->GetMoney());
+        }
+        return text;
+    }
+
     int64_t TableMoney()
     {
         int64_t sum = 0;
@@ -98,7 +116,7 @@ protected:
                     seat->SetMoney(5000);
             const int64_t before = TableMoney();
             const int32_t dealer = Table().GetDealer();
-            ASSERT_TRUE(PlayHand()) << "game " << gameId << " hand " << hand;
+            ASSERT_TRUE(PlayHand()) << "game " << gameId << " hand " << hand << Stalled();
             ASSERT_EQ(TableMoney(), before) << "game " << gameId << " hand " << hand;
             dealerMoves += Table().GetDealer() != dealer;
             EXPECT_EQ(room->GetScript()->GetState(), RoomPokerScript::kPlayHand - 1);
@@ -124,6 +142,7 @@ TEST_F(DrawHandFlowTest, DISABLED_TenThousandHandsAGame)
 {
     careless.Seed(2027);
     for (const int32_t id : kDrawGames)
-        PlayHands(id, 10000);
+        if (!HasFatalFailure())
+            PlayHands(id, 10000);
 }
 } // namespace
