@@ -7,6 +7,7 @@
 #include "tests/games/poker/room/PokerRoomFixture.h"
 
 #include <set>
+#include <typeinfo>
 
 namespace
 {
@@ -74,6 +75,8 @@ protected:
     {
         const kelScript* flow = room->GetScript()->GetScript();
         std::string text = ": flow waits in state " + std::to_string(flow ? flow->GetState() : -1);
+        if (const kelPlane* modal = game->GetRoom()->GetModalPlane())
+            text += std::string(" under ") + typeid(*modal).name();
         text += ", seat " + std::to_string(Table().GetCurrentSeat()) + ", pot answer " +
                 std::to_string(drawFlow.potResult);
         for (int32_t chair = 0; chair < PokerGame::kSeats; ++chair)
