@@ -75,6 +75,9 @@ protected:
     {
         const kelScript* flow = room->GetScript()->GetScript();
         std::string text = ": flow waits in state " + std::to_string(flow ? flow->GetState() : -1);
+        if (flow)
+            text +=
+                std::string(" ") + typeid(*flow).name() + (flow->GetScript() ? " with sub" : "");
         if (const kelPlane* modal = game->GetRoom()->GetModalPlane())
             text += std::string(" under ") + typeid(*modal).name();
         text += ", seat " + std::to_string(Table().GetCurrentSeat()) + ", pot answer " +
@@ -99,7 +102,10 @@ protected:
     }
 
     // Hands of one game through the room, the human answering carelessly; a bank that ran low
-    // is topped up between hands so that every seat keeps playing.
+    // is topped up between hands so that every seat keeps playing, and one that grew large is
+    // set back, since two seats heads-up may raise each other without a cap until one is all-in
+    // and the frame bound is meant for ordinary banks.
+    static constexpr int32_t kMostBank = 10000;
     void PlayHands(int32_t gameId, int32_t hands)
     {
         EnterRoom(gameId);
@@ -115,7 +121,8 @@ protected:
         for (int32_t hand = 0; hand < hands && !HasFatalFailure(); ++hand)
         {
             for (int32_t chair = 0; chair < PokerGame::kSeats; ++chair)
-                if (PokerPlayer* seat = Table().GetSeat(chair); seat->GetMoney() < 500)
+                if (PokerPlayer* seat = Table().GetSeat(chair);
+                    seat->GetMoney() < 500 || seat->GetMoney() > kMostBank)
                     seat->SetMoney(5000);
             const int64_t before = TableMoney();
             const int32_t dealer = Table().GetDealer();
