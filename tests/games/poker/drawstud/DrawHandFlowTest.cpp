@@ -19,6 +19,13 @@ constexpr int32_t kDrawGames[] = {5, 6, 12, 13, 14};
 class DrawHandFlowTest : public PokerRoomTest
 {
 protected:
+    // The draw state lasts for the run; each test starts from a fresh one.
+    void SetUp() override
+    {
+        PokerRoomTest::SetUp();
+        drawFlow.Reset();
+    }
+
     // A careless player: any of the three plays, a few chips or a change of mind in the bet
     // dialog, and up to five cards clicked for the draw, so the fourth mark is tried too.
     void PlayCarelessly()

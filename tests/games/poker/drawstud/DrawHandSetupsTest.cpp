@@ -18,6 +18,13 @@ using namespace poker_room;
 class DrawHandSetupsTest : public PokerRoomTest
 {
 protected:
+    // The draw state lasts for the run; each test starts from a fresh one.
+    void SetUp() override
+    {
+        PokerRoomTest::SetUp();
+        drawFlow.Reset();
+    }
+
     // "Js" is the card number of the jack of spades: suit blocks spades, clubs, diamonds,
     // hearts, ranks from the ace.
     static int32_t Number(const std::string& card)
