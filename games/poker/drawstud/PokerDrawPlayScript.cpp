@@ -636,10 +636,7 @@ void PokerDrawPlayScript::ChangeState(int32_t newState)
     PokerGame* game = ThePokerGame;
     if (!game)
         return HandBack();
-    HandShowdown showdown(HandShowdown::kDrawRules,
-                          {drawFlow.playersDealt, drawFlow.reachedShowdown,
-                           drawFlow.remarkSituation, drawFlow.remarkSeat,
-                           drawFlow.tournamentWinner});
+    HandShowdown showdown(HandShowdown::kDrawRules, HandShowdown::DrawFlowFields());
     if (RunTurnState(*game, newState) || showdown.Run(*this, newState))
         return;
     switch (newState)
