@@ -65,12 +65,14 @@ protected:
         return *room;
     }
 
+    // The human answers every question of the hand on the way, by `answerHuman`.
     template <class Done> bool RunUntil(Done done, int32_t limit = kFrameLimit)
     {
         for (int32_t frame = 0; frame < limit; ++frame)
         {
             if (done())
                 return true;
+            answerHuman();
             RunOneFrame(*game);
         }
         return done();
@@ -88,22 +90,26 @@ protected:
         // A Dealer's Choice hand the human deals waits for its game: the last pick again.
         if (room->GetDealersChoiceDialog()->IsShown())
             Type(13);
-        return !DealShown() && RunUntil(
-                                   [this]
-                                   {
-                                       answerHuman();
-                                       return DealShown();
-                                   });
+        return !DealShown() && RunUntil([this] { return DealShown(); });
     }
 
-    // The plain player: checks or calls, stands pat, and takes a bet as the dialog offers it.
+    // The plain player: checks, or calls a bet that is small beside its money (so that a long
+    // run never leaves it broke) and otherwise folds; stands pat; takes a bet as the dialog
+    // offers it.
     void AnswerPlainly()
     {
+        if (!room || !room->GetTable())
+            return;
         if (room->GetMakePlayDialog()->IsShown())
-            Type('C');
+        {
+            const PokerPlayer* seat = Table().GetSeat(Table().GetCurrentSeat());
+            const int64_t call = Table().GetPot().AmountToCall() * Table().GetBetUnit();
+            Type(call * kSmallCall <= seat->GetMoney() ? 'C' : 'F');
+        }
         else if (room->GetDiscardDialog()->IsShown() || room->GetBetDialog()->IsShown())
             Type(13);
     }
+    static constexpr int64_t kSmallCall = 10;
     std::function<void()> answerHuman = [this] { AnswerPlainly(); };
 
     PokerGame& Table() { return *room->GetTable(); }
