@@ -47,9 +47,17 @@ constexpr WEXPokerGame::Chip kChips[] = {{1000000, 42}, {500000, 39}, {100000, 3
                                          {10, 6},       {5, 3},       {1, 0}};
 } // namespace
 
+WEXPokerGame* WEXPokerGame::current = nullptr;
+
 WEXPokerGame::WEXPokerGame()
 {
     SetVariant(variant);
+}
+
+WEXPokerGame::~WEXPokerGame()
+{
+    if (current == this)
+        current = nullptr;
 }
 
 void WEXPokerGame::SetVariant(int32_t number)

@@ -40,6 +40,10 @@ public:
 
     // The variant field becomes the home game of five-card draw, as a new table has it.
     WEXPokerGame();
+    ~WEXPokerGame() override;
+
+    // The table the room plays, once it is set up; the seats, dialogs and scripts read it.
+    static WEXPokerGame* Current() { return current; }
 
     void SetVariant(int32_t number);
     void SetLimits(int32_t stakes);
@@ -86,6 +90,8 @@ public:
     int32_t GetMaxBetAfterDraw() const { return maxBetAfterDraw; }
 
 private:
+    static WEXPokerGame* current;
+
     int32_t variant = 12;
     int32_t variantSet = 0;
     int32_t kind = 0;

@@ -333,7 +333,12 @@ int PokerSeatMind::PersonalityOfCharacter(int32_t id)
 
 void PokerSeatMind::ChoosePersonality(int32_t humanSeatCharacter)
 {
-    personality = PersonalityOfCharacter(human ? humanSeatCharacter : character);
+    LoadPersonality(PersonalityOfCharacter(human ? humanSeatCharacter : character));
+}
+
+void PokerSeatMind::LoadPersonality(int number)
+{
+    personality = number;
     SetBetSizeTable(personality);
     SetTexasPersonality(personality);
     SetOmahaPersonality(personality);

@@ -80,6 +80,8 @@ public:
 
     static int PersonalityOfCharacter(int32_t character);
     void ChoosePersonality(int32_t humanSeatCharacter);
+    // One personality, 1 to 10, for the bet sizes and every game group.
+    void LoadPersonality(int number);
     int GetPersonality() const { return personality; }
 
     void SetBetSizeTable(int personality);
