@@ -50,6 +50,7 @@ public:
     void SetReadyForMessages(bool value) { ready = value; }
 
     const PokerTableMirror& Mirror() const { return mirror; }
+    ORVO* GetConnection() const { return connection; }
     // What the last record did, for the table and its dialogs to follow.
     const PokerMirrorOutcome& LastOutcome() const { return outcome; }
 
