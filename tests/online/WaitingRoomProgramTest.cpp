@@ -129,6 +129,16 @@ TEST(WaitingRoomProgramTest, SeatedAtCrapsOrRouletteThePlayerBetsAndKeepsTheServ
     }
 }
 
+TEST(WaitingRoomProgramTest, SeatedAtPokerTheOnLineTableOpensAndSendsItsSeatRecord)
+{
+    ProgramCopy copy(true);
+    const OnlineRun run = StartOnline(copy, "seated-at-poker.txt");
+    EXPECT_EQ(run.outcome.exitCode, 0);
+    EXPECT_EQ(CountOf(run.outcome.errors, "can't be played on-line yet"), 0);
+    EXPECT_EQ(CountOf(run.outbox, "record 64 "), 1) << run.outbox;
+    EXPECT_EQ(CountOf(run.outcome.errors, "POKER: ready for messages"), 1);
+}
+
 TEST(WaitingRoomProgramTest, ANewAccountIsOfferedAndDecliningItKeepsThePlayerWaiting)
 {
     // Declined, the waiting room seats the player again and asks again; the next box takes OK.
@@ -141,7 +151,7 @@ TEST(WaitingRoomProgramTest, ANewAccountIsOfferedAndDecliningItKeepsThePlayerWai
             << answers;
         EXPECT_EQ(CountOf(run.outbox, "5000"), 1) << answers;
         EXPECT_EQ(CountOf(run.outcome.errors,
-                          "Message box [Network Game] Texas Hold'em can't be played on-line yet."),
+                          "Message box [Network Game] Pai Gow can't be played on-line yet."),
                   1)
             << answers;
     }

@@ -6,7 +6,17 @@
 #include "engine/platform/DebugPrint.h"
 #include "engine/platform/SystemMessageBox.h"
 #include "games/poker/online/PokerTableCode.h"
+#include "games/poker/online/WEXAnteDialog.h"
+#include "games/poker/online/WEXBetDialog.h"
+#include "games/poker/online/WEXDiscardDialog.h"
+#include "games/poker/online/WEXMakePlayDialog.h"
+#include "games/poker/online/WEXPokerGame.h"
+#include "games/poker/online/WEXPokerPlayer.h"
+#include "games/poker/online/WEXRoomPoker.h"
 #include "online/ORVO.h"
+
+#include <algorithm>
+#include <string>
 
 namespace
 {
@@ -26,6 +36,11 @@ PokerORVO::PokerORVO(ORVO* connection)
     : GameORVO(connection), mirror(connection ? connection->GetOwnPlayerNumber() : 0)
 {
     current = this;
+}
+
+std::unique_ptr<GameORVO> PokerORVO::Make(ORVO* connection)
+{
+    return std::make_unique<PokerORVO>(connection);
 }
 
 PokerORVO::~PokerORVO()
@@ -171,6 +186,92 @@ void PokerORVO::Follow()
         connection->SendToServer(kSeatMissing, {});
     if (outcome.savedBank && connection)
         connection->SaveBank(*outcome.savedBank, outcome.expectedBank);
+    if (!outcome.dropped)
+    {
+        RefreshCaptions();
+        ShowAppropriateDialog();
+    }
+}
+
+void PokerORVO::RefreshCaptions()
+{
+    WEXPokerGame* table = WEXPokerGame::Current();
+    if (!table)
+        return;
+    // At a board-card table only the hole cards are the seat's to hide; the board stays.
+    const int32_t hidden = mirror.Family() == PokerTableCode::kHoldem ? 2 : 7;
+    for (int32_t n = 0; n < WEXPokerGame::kSeats; ++n)
+    {
+        WEXPokerPlayer* seat = table->GetSeat(n);
+        if (!seat)
+            continue;
+        const PokerSeatRecord& record = mirror.Seat(n);
+        const bool occupied = record.status != PokerSeatRecord::kEmpty;
+        if (occupied != (seat->GetKind() != WEXPokerPlayer::kEmpty))
+        {
+            seat->SetKind(occupied ? WEXPokerPlayer::kPlayer : WEXPokerPlayer::kEmpty);
+            if (occupied)
+                seat->ShowSeat();
+            else
+                seat->HideSeat(hidden);
+        }
+        seat->SetMoney(record.bank);
+        seat->UpdateMoneyCaption(1);
+        const PokerSeatCaption caption = mirror.Caption(n);
+        switch (caption.kind)
+        {
+            case PokerSeatCaption::Kind::Clear:
+                seat->HideHandName();
+                seat->ClearAction();
+                break;
+            case PokerSeatCaption::Kind::Action:
+                seat->ShowAction(caption.action, caption.amount);
+                break;
+            case PokerSeatCaption::Kind::HandText:
+                seat->ShowHandText(std::string(record.prompt.data(), record.prompt.size()).c_str());
+                break;
+            case PokerSeatCaption::Kind::Keep:
+                break;
+        }
+    }
+}
+
+void PokerORVO::ShowAppropriateDialog()
+{
+    WEXRoomPoker* room = WEXRoomPoker::Current();
+    if (!room || !WEXPokerGame::Current())
+        return;
+    using Dialog = PokerDialogRequest::Dialog;
+    const PokerDialogRequest request = mirror.DialogWanted();
+    const auto shown = [](const kelPlane* dialog) { return dialog && !dialog->IsHidden(); };
+    switch (request.dialog)
+    {
+        case Dialog::Hide:
+            room->HideDialogs();
+            break;
+        case Dialog::Ante:
+            if (!shown(room->GetAnteDialog()))
+                room->PrepareDialog(WEXRoomPoker::kAnte);
+            break;
+        case Dialog::MakePlay:
+            if (shown(room->GetMakePlayDialog()) || shown(room->GetBetDialog()))
+                break;
+            room->PrepareDialog(WEXRoomPoker::kMakePlay);
+            room->GetMakePlayDialog()->ShowTurn(request);
+            break;
+        case Dialog::Discard:
+            if (shown(room->GetDiscardDialog()))
+                break;
+            room->PrepareDialog(WEXRoomPoker::kDiscard);
+            {
+                std::array<uint8_t, DiscardMarks::kCards> cards{};
+                std::copy_n(mirror.Own().cards.begin(), cards.size(), cards.begin());
+                room->GetDiscardDialog()->Show(cards, PokerTableMirror::kMaxDiscards);
+            }
+            break;
+        case Dialog::None:
+            break;
+    }
 }
 
 // Closing the game ends this adapter, so it comes last: nothing of the table is touched after.

@@ -4,6 +4,7 @@
 #include "engine/kel/kelSound.h"
 #include "games/poker/online/PokerORVO.h"
 #include "games/poker/online/WEXAnteButton.h"
+#include "games/poker/online/WEXRoomPoker.h"
 
 #include <utility>
 
@@ -72,4 +73,6 @@ void WEXAnteDialog::Answer(int32_t answer)
     SetResult(answer);
     if (PokerORVO* adapter = PokerORVO::Current())
         adapter->SendAnte(answer == kAnswerAnte);
+    if (WEXRoomPoker* room = WEXRoomPoker::Current())
+        room->Answer(WEXRoomPoker::kAnte, answer);
 }

@@ -8,6 +8,7 @@
 #include "games/poker/online/WEXDiscardButton.h"
 #include "games/poker/online/WEXPokerCardActor.h"
 #include "games/poker/online/WEXPokerOKButton.h"
+#include "games/poker/online/WEXRoomPoker.h"
 
 #include <utility>
 
@@ -124,4 +125,11 @@ void WEXDiscardDialog::Confirm()
     SetResult(kAnswerOK);
     if (PokerORVO* adapter = PokerORVO::Current())
         adapter->SendDiscards(marks.ByCard());
+    if (WEXRoomPoker* room = WEXRoomPoker::Current())
+    {
+        const std::array<bool, DiscardMarks::kCards> marked = marks.ByCard();
+        for (int32_t i = 0; i < DiscardMarks::kCards; ++i)
+            room->SetDiscardFlag(i, marked[static_cast<size_t>(i)] ? 1 : 0);
+        room->Answer(WEXRoomPoker::kDiscard, kAnswerOK);
+    }
 }

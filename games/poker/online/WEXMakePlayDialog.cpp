@@ -7,6 +7,7 @@
 #include "games/poker/online/PokerORVO.h"
 #include "games/poker/online/WEXBetDialog.h"
 #include "games/poker/online/WEXMakePlayButton.h"
+#include "games/poker/online/WEXRoomPoker.h"
 
 #include <utility>
 
@@ -141,6 +142,8 @@ void WEXMakePlayDialog::Answer(int32_t answer)
     Hide();
     SetResult(answer);
     PokerORVO* adapter = PokerORVO::Current();
+    if (WEXRoomPoker* room = WEXRoomPoker::Current())
+        room->Answer(WEXRoomPoker::kMakePlay, answer);
     if (!adapter)
         return;
     if (answer == kAnswerRaise)

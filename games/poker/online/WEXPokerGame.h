@@ -79,7 +79,9 @@ public:
     // than count - 1 have; the rest stay open.
     void SetUpSeats(int32_t count);
     void ShowSeats();
-    void ClearTable(bool keepTitles, bool chipsOnly);
+    void ClearTable(bool keepTitles, bool chipsOnly, bool keepDialogs = false);
+    // After the player agrees when a game is under way: the hand is dropped and a game begins.
+    void NewGame();
 
     void SetReadyForMessages(bool flag);
     bool IsReadyForMessages() const { return readyForMessages; }

@@ -22,6 +22,8 @@
 #include "games/poker/online/WEXPokerGame.h"
 #include "games/poker/online/WEXPokerPlayer.h"
 #include "games/poker/online/WEXPokerStandingsDialog.h"
+#include "games/poker/online/WEXRoomPoker.h"
+#include "games/poker/online/WEXRoomPokerScript.h"
 #include "games/poker/table/ExchangeShuffle.h"
 #include "games/poker/table/PokerViews.h"
 #include "online/ORVO.h"
@@ -200,7 +202,7 @@ void WEXPokerGame::StartTable()
         // A settings record that names no opponents still seats one, so the game can be played.
         count = std::clamp(count, 2, kSeats);
     }
-    ClearTable(false, false);
+    ClearTable(false, false, false);
     handsAnswered = 0;
     SetUpSeats(count);
     if (Online())
@@ -211,6 +213,34 @@ void WEXPokerGame::StartTable()
             seat->SetMoney(WEXPokerPlayer::kLocalStartingMoney);
             seat->ShowSeat();
         }
+    // The first hand waits on the ante dialog, whose answer wakes the room script.
+    if (WEXRoomPoker* room = WEXRoomPoker::Current())
+    {
+        room->PrepareDialog(WEXRoomPoker::kAnte);
+        if (kelScript* script = room->GetScript())
+        {
+            script->SetNextState(WEXRoomPokerScript::kPlayHand);
+            script->ClearTimer();
+        }
+    }
+}
+
+void WEXPokerGame::NewGame()
+{
+    WEXRoomPoker* room = WEXRoomPoker::Current();
+    if (room && !room->CanChangePlayers() &&
+        ShowMessageBox(nullptr, "Are you sure you want to start\na new game?", "Poker",
+                       MB_YESNO | MB_ICONQUESTION | MB_TASKMODAL) != IDYES)
+        return;
+    if (kelScript* script = room ? room->GetScript() : nullptr)
+        script->SetScript(nullptr);
+    for (WEXPokerPlayer* seat : seats)
+        if (seat && seat->GetKind() != WEXPokerPlayer::kEmpty && seat->GetCharacter())
+            seat->GetCharacter()->StopTalking();
+    for (int32_t i = 0; deck && i < deck->Count(); ++i)
+        if (WEXPokerCardActor* sprite = deck->CardAt(i)->GetSprite())
+            sprite->SetMotion(nullptr);
+    StartTable();
 }
 
 void WEXPokerGame::SetUpSeats(int32_t count)
@@ -251,7 +281,7 @@ void WEXPokerGame::ShowSeats()
             seat->ShowSeat();
 }
 
-void WEXPokerGame::ClearTable(bool keepTitles, bool chipsOnly)
+void WEXPokerGame::ClearTable(bool keepTitles, bool chipsOnly, bool keepDialogs)
 {
     const auto hideChips = [this]
     {
@@ -294,6 +324,8 @@ void WEXPokerGame::ClearTable(bool keepTitles, bool chipsOnly)
     discardIndex = 0;
     discardCount = 0;
     ShowPokerFeature(views[0], false);
+    if (WEXRoomPoker* room = WEXRoomPoker::Current(); room && !keepDialogs)
+        room->HideDialogs();
 }
 
 void WEXPokerGame::SetReadyForMessages(bool flag)

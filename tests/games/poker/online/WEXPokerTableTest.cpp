@@ -96,7 +96,7 @@ TEST_F(WEXPokerTableTest, ThePotsChipsAreTheLargestThatFitEachTime)
     for (int32_t i = 0; i < 10; ++i)
         table->AddChipsToPot(999999);
     EXPECT_EQ(table->GetChipCount(), WEXPokerGame::kChipSprites);
-    table->ClearTable(false, true);
+    table->ClearTable(false, true, false);
     EXPECT_EQ(table->GetChipCount(), 0);
 }
 
