@@ -1,5 +1,6 @@
 #include "games/poker/online/PokerORVO.h"
 
+#include "casino/BoardCharacter.h"
 #include "casino/Game.h"
 #include "engine/kel/ShowMessageBox.h"
 #include "engine/kel/kelGame.h"
@@ -206,14 +207,26 @@ void PokerORVO::RefreshCaptions()
         if (!seat)
             continue;
         const PokerSeatRecord& record = mirror.Seat(n);
-        const bool occupied = record.status != PokerSeatRecord::kEmpty;
-        if (occupied != (seat->GetKind() != WEXPokerPlayer::kEmpty))
+        if (record.status != PokerSeatRecord::kEmpty)
         {
-            seat->SetKind(occupied ? WEXPokerPlayer::kPlayer : WEXPokerPlayer::kEmpty);
-            if (occupied)
+            seat->SetKind(WEXPokerPlayer::kPlayer);
+            if (BoardCharacter* character = seat->GetCharacter())
+            {
+                // A chair the server has just filled still shows the open seat.
+                if (character->GetKind() == Gambler::kOpenSeat)
+                    character->SetCharacter(Gambler::kHuman, 1);
+                const std::string name(record.name.data(), record.name.size());
+                character->SetName(name.c_str());
+                if (character->GetPicture() != record.picture)
+                    character->SetPicture(record.picture);
+            }
+            if (!seat->IsShown())
                 seat->ShowSeat();
-            else
-                seat->HideSeat(hidden);
+        }
+        else if (seat->GetKind() != WEXPokerPlayer::kEmpty)
+        {
+            seat->SetKind(WEXPokerPlayer::kEmpty);
+            seat->HideSeat(hidden);
         }
         seat->SetMoney(record.bank);
         seat->UpdateMoneyCaption(1);

@@ -159,7 +159,8 @@ void WEXPokerGame::CreateCaptions()
 void WEXPokerGame::CreateSeats()
 {
     PokerORVO* adapter = PokerORVO::Current();
-    const int32_t own = adapter ? adapter->Mirror().OwnSeat() : kLocalSeat;
+    ORVO* session = adapter ? adapter->GetConnection() : nullptr;
+    const int32_t own = session ? session->GetOwnPlayerNumber() : kLocalSeat;
     const auto make = [this](int32_t n, int32_t character, int32_t seatKind, int32_t status)
     {
         delete seats[n];
@@ -181,7 +182,7 @@ void WEXPokerGame::CreateSeats()
             continue;
         seat->HideSeat(kHiddenCards);
         const WEXPokerPlayer::Point anchor = seat->GetCardAnchor();
-        if (ORVO* session = adapter->GetConnection())
+        if (session)
             session->MakeChatBalloon(n, anchor.x - 62, anchor.y - 37, 6);
     }
 }

@@ -243,6 +243,12 @@ bool WEXPokerPlayer::CanPlay() const
     return money >= (game ? game->GetBetUnit() : 1);
 }
 
+bool WEXPokerPlayer::IsShown() const
+{
+    const BoardCharacter* character = GetCharacter();
+    return character && character->GetBodyProp() && character->GetBodyProp()->IsVisible();
+}
+
 CardSet WEXPokerPlayer::GetCards() const
 {
     CardSet set;
@@ -283,9 +289,7 @@ void WEXPokerPlayer::UpdateMoneyCaption(int32_t allInCheck)
 {
     if (!moneyCaption)
         return;
-    const BoardCharacter* character = GetCharacter();
-    if (kind == kEmpty || !character || !character->GetBodyProp() ||
-        !character->GetBodyProp()->IsVisible())
+    if (kind == kEmpty || !IsShown())
     {
         moneyCaption->SetText("");
         return;

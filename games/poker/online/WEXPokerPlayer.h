@@ -58,6 +58,8 @@ public:
     int32_t GetTableSeat() const { return tableSeat; }
     bool FacesLeft() const { return (flags & kFacesLeft) != 0; }
     bool CanPlay() const;
+    // The character's portrait is up.
+    bool IsShown() const;
     CardSet GetCards() const override;
     int32_t GetChair() const override { return Gambler::GetSeat(); }
     WEXPokerCharacter* GetPokerCharacter() const;

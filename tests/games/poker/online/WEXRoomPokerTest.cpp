@@ -2,6 +2,8 @@
 
 #include "casino/GameBlock.h"
 #include "engine/kel/kelText.h"
+#include "engine/platform/SystemMessageBox.h"
+#include "games/poker/online/PokerORVO.h"
 #include "games/poker/online/WEXAnteButton.h"
 #include "games/poker/online/WEXAnteDialog.h"
 #include "games/poker/online/WEXMakePlayDialog.h"
@@ -9,9 +11,13 @@
 #include "games/poker/online/WEXPokerPlayer.h"
 #include "games/poker/online/WEXPokerStandingsDialog.h"
 #include "games/poker/online/WEXPokerStandingsOKButton.h"
+#include "online/ORVO.h"
 #include "tests/games/poker/PokerTableFixture.h"
+#include "tests/games/poker/online/PokerWireBytes.h"
+#include "tests/online/FakeNetwork.h"
 
 #include <gtest/gtest.h>
+#include <memory>
 #include <string>
 
 namespace
@@ -110,5 +116,85 @@ TEST_F(WEXRoomPokerTest, TheHandLimitEndsTheGameWithTheStandingsAndOKStartsAnoth
     EXPECT_EQ(table->GetStandingsDialog(), nullptr);
     EXPECT_EQ(table->GetHandsAnswered(), 0);
     EXPECT_FALSE(room.GetAnteDialog()->IsHidden());
+}
+
+// The room entered in a session seated at seat 1 of "5-Card Draw $100": the server plays.
+class WEXRoomPokerOnlineTest : public WEXRoomPokerTest
+{
+protected:
+    void SetUp() override
+    {
+        WEXRoomPokerTest::SetUp();
+        SetNetworkLinker(&linker);
+        service.names = {"Ann", "Bob"};
+        service.ownPlayer = 1;
+        service.game = "5-Card Draw $100";
+        service.bankAnswers = {4};
+        service.bankText = "4000";
+        core = std::make_unique<ORVO>("DravoCasino", " -startNetGame");
+        auto made = std::make_unique<PokerORVO>(core.get());
+        adapter = made.get();
+        core->SetGameInterface(std::move(made));
+        core->ReadPlayers();
+        core->LoadBank();
+        TheORVOCore = core.get();
+        service.sent.clear();
+    }
+
+    void TearDown() override
+    {
+        TheORVOCore = nullptr;
+        game->next = nullptr;
+        core.reset();
+        SetNetworkLinker(nullptr);
+        WEXRoomPokerTest::TearDown();
+    }
+
+    void Deliver(int32_t kind, std::vector<uint8_t> data)
+    {
+        service.waiting[8].push_back(test_support::FakeRecord{kind, std::move(data)});
+        Frames(8);
+    }
+
+    test_support::FakeService service;
+    test_support::FakeLinker linker{service};
+    std::unique_ptr<ORVO> core;
+    PokerORVO* adapter = nullptr;
+};
+
+TEST_F(WEXRoomPokerOnlineTest, TheServersTableSendsTheSeatRecordAndOpensTheDialogItAsksFor)
+{
+    WEXRoomPoker& room = EnterRoom(4, 0);
+    WEXPokerGame* table = room.GetTable();
+    ASSERT_NE(table, nullptr);
+    EXPECT_TRUE(table->IsReadyForMessages());
+    EXPECT_EQ(room.CanChangePlayers(), 0);
+    // The own seat record goes out once; no ante is asked before the server asks.
+    ASSERT_EQ(service.sent.size(), 1u);
+    EXPECT_EQ(service.sent[0].at(4), PokerORVO::kOwnSeat);
+    EXPECT_EQ(room.GetAnteDialog(), nullptr);
+    EXPECT_EQ(table->GetSeat(1)->GetMoney(), WEXPokerPlayer::kUnknownMoney);
+
+    PokerSeatRecord own;
+    own.status = PokerSeatRecord::kInHand;
+    own.seat = 1;
+    own.version = 20;
+    own.bank = 4000;
+    Deliver(PokerORVO::kPlayer, poker_online_test::Bytes(own));
+    EXPECT_EQ(table->GetSeat(1)->GetMoney(), 4000);
+    EXPECT_EQ(std::string(table->GetSeat(1)->GetMoneyCaption()->GetText()), "$4,000");
+
+    PokerPlayMessage request{.code = PokerPlayMessage::RequestAnte, .first = 20};
+    request.seats[1] = 1;
+    Deliver(PokerORVO::kPlayMessage, poker_online_test::Bytes(request));
+    ASSERT_NE(room.GetAnteDialog(), nullptr);
+    EXPECT_FALSE(room.GetAnteDialog()->IsHidden());
+    service.sent.clear();
+    Ante(room);
+    ASSERT_EQ(service.sent.size(), 1u);
+    EXPECT_EQ(room.GetAnswer(WEXRoomPoker::kAnte), WEXAnteDialog::kAnswerAnte);
+    // Answered, the dialog stays closed until the server asks again.
+    Frames(4);
+    EXPECT_TRUE(room.GetAnteDialog()->IsHidden());
 }
 } // namespace
