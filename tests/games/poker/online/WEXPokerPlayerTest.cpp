@@ -17,6 +17,13 @@ namespace
 class WEXPokerPlayerTest : public poker_table::PokerTableTest
 {
 protected:
+    // The sprites go before the pictures they show.
+    void TearDown() override
+    {
+        cards.clear();
+        PokerTableTest::TearDown();
+    }
+
     std::unique_ptr<WEXPokerPlayer> MakeSeat(int32_t tableSeat)
     {
         auto seat = std::make_unique<WEXPokerPlayer>(tableSeat);
