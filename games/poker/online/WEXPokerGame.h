@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/kel/kelObject.h"
+#include "games/poker/online/DrawHandState.h"
 #include "games/poker/online/PokerRemarkRules.h"
 #include "games/poker/table/PokerPot.h"
 
@@ -11,6 +12,7 @@
 #include <string>
 
 class BoardCharacter;
+class WEXPokerCard;
 class WEXPokerDeck;
 class WEXPokerStandingsDialog;
 class kelScript;
@@ -91,6 +93,16 @@ public:
     void AddChipsToPot(int32_t amount);
     void PlayChipSound();
     void SetDealer(int32_t seat);
+    // The turn marker goes beside the dealer.
+    void MoveDealerButton();
+    // The next card, from the deck and then from the reshuffled discards, face up or down into
+    // the seat's hand; the caller is woken once it lies there. An empty chair wakes it at once.
+    void DealCard(WEXPokerPlayer* seat, bool faceUp, kelScript* caller);
+    // -1: every seat.
+    void ArrangeSeatCards(int32_t seat, bool sort, bool aceLow);
+    DrawHandState& GetHand() { return hand; }
+    // The cards go to the end of the discard pile.
+    void Discard(WEXPokerCard* card);
     void AdvanceDealer();
     void AdvanceCurrentSeat();
     static int32_t SeatAfter(int32_t seat) { return seat >= kSeats - 1 ? 0 : seat + 1; }
@@ -220,6 +232,7 @@ private:
     int32_t discardCount = 0;
     std::array<kelView*, kChipSprites> chips{};
     int16_t chipCount = 0;
+    DrawHandState hand;
 
     int32_t variant = 12;
     int32_t variantSet = 0;

@@ -47,6 +47,8 @@ constexpr int32_t kDiscardView = 31015;
 constexpr int32_t kCardSound = 4002;
 constexpr int32_t kShuffleSound = 4019;
 constexpr int32_t kChipSound = 4022;
+// A dealt card lands at once; the deal waits this long before the next.
+constexpr int32_t kCardTicks = 6;
 constexpr uint32_t kLimitsBoxFlags = 0x10002000;
 constexpr WEXPokerGame::Point kNoDealerOrigin{60, -40};
 constexpr const char* kHintText = "..Holdem Tutorial Hint Text goes here..";
@@ -426,6 +428,76 @@ void WEXPokerGame::SetDealer(int32_t seat)
         character ? Point{character->GetPlaqueX(), character->GetPlaqueY()} : kNoDealerOrigin;
 }
 
+void WEXPokerGame::MoveDealerButton()
+{
+    const WEXPokerPlayer* seat = GetSeat(dealer);
+    if (auto* room = dynamic_cast<BoardRoom*>(CasinoRoom::Current()))
+        room->MoveTurnMarker(seat ? seat->GetCharacter() : nullptr);
+}
+
+void WEXPokerGame::DealCard(WEXPokerPlayer* seat, bool faceUp, kelScript* caller)
+{
+    const auto wake = [caller](int32_t ticks)
+    {
+        if (caller)
+            caller->SetTicks(ticks);
+    };
+    if (!seat || seat->GetKind() == WEXPokerPlayer::kEmpty || !deck || !discardPile)
+    {
+        wake(0);
+        return;
+    }
+    WEXPokerCard* card = nullptr;
+    if (deckIndex < deck->Count())
+        card = deck->CardAt(deckIndex++);
+    else if (discardIndex < discardPile->Count())
+        card = static_cast<WEXPokerCard*>(discardPile->At(discardIndex++));
+    // A deck and pile both spent deal nothing; the hand goes on with what it holds.
+    if (!card)
+    {
+        wake(0);
+        return;
+    }
+    if (deckIndex == deck->Count() && discardIndex == 0)
+        ShuffleDiscards();
+    PlaySound(kCardSound);
+    seat->GetCardList()->AddToFront(card);
+    if (WEXPokerCardActor* sprite = card->GetSprite())
+    {
+        const WEXPokerPlayer::Point anchor = seat->GetCardAnchor();
+        sprite->MoveTo(anchor.x + 13 * (seat->CountCards() - 1), anchor.y);
+        if (faceUp)
+            sprite->ShowFace();
+        else
+            sprite->ShowBack(0);
+        sprite->Show();
+    }
+    wake(kCardTicks);
+}
+
+void WEXPokerGame::ArrangeSeatCards(int32_t seat, bool sort, bool aceLow)
+{
+    for (int32_t n = 0; n < kSeats; ++n)
+    {
+        WEXPokerPlayer* player = seats[n];
+        if ((seat >= 0 && n != seat) || !player || !player->GetCardList())
+            continue;
+        if (sort)
+            player->SortCards(aceLow);
+        player->ArrangeCards(false);
+        for (int32_t i = 0; i < player->CountCards(); ++i)
+            if (WEXPokerCardActor* sprite = player->CardAt(i)->GetSprite())
+                sprite->SetPriority(50 + i);
+    }
+}
+
+void WEXPokerGame::Discard(WEXPokerCard* card)
+{
+    if (WEXPokerCardActor* sprite = card->GetSprite())
+        sprite->Hide();
+    discardPile->AddToEnd(card);
+}
+
 void WEXPokerGame::AdvanceDealer()
 {
     const int32_t start = dealer;
@@ -593,9 +665,7 @@ void WEXPokerGame::DiscardCards(const ActionRecord& record)
                 thrown.push_back(card);
     for (WEXPokerCard* card : thrown)
     {
-        if (WEXPokerCardActor* sprite = card->GetSprite())
-            sprite->Hide();
-        discardPile->AddToEnd(card);
+        Discard(card);
         seat->GetCardList()->Remove(card);
         seat->SetCardsDrawn(seat->GetCardsDrawn() + 1);
     }

@@ -5,6 +5,7 @@
 #include "games/poker/online/PokerORVO.h"
 #include "games/poker/online/WEXAnteDialog.h"
 #include "games/poker/online/WEXBetDialog.h"
+#include "games/poker/online/WEXDealDrawScript.h"
 #include "games/poker/online/WEXDiscardDialog.h"
 #include "games/poker/online/WEXMakePlayDialog.h"
 #include "games/poker/online/WEXPokerGame.h"
@@ -180,7 +181,12 @@ void WEXRoomPoker::AnswerAnte(int32_t answer)
     if (WEXPokerPlayer* own = table->GetLocalSeat())
         own->SetStatus(answer == WEXAnteDialog::kAnswerAnte ? 1 : 0);
     table->AdjustLimitsToSeats();
-    if (kelScript* script = GetScript())
+    kelScript* script = GetScript();
+    if (!script)
+        return;
+    if (table->GetFamily() == 0)
+        script->SetScript(new WEXDealDrawScript);
+    else
         script->SetTicks(0);
 }
 

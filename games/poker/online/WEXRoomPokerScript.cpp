@@ -2,6 +2,7 @@
 
 #include "engine/platform/DebugPrint.h"
 #include "games/poker/online/PokerORVO.h"
+#include "games/poker/online/WEXPokerDrawPlayScript.h"
 #include "games/poker/online/WEXPokerGame.h"
 #include "games/poker/online/WEXPokerPlayer.h"
 #include "games/poker/online/WEXPokerStandingsDialog.h"
@@ -25,11 +26,7 @@ void WEXRoomPokerScript::ChangeState(int32_t newState)
             Start();
             break;
         case kPlayHand:
-            if (WEXRoomPoker* room = WEXRoomPoker::Current(); room && room->GetTable())
-                room->GetTable()->ShowSeats();
-            // The draw hand itself is not played yet: the table goes straight to its check.
-            SetNextState(kHandOver);
-            SetTicks(0);
+            PlayHand();
             break;
         case kHandOver:
             HandOver();
@@ -67,6 +64,21 @@ void WEXRoomPokerScript::Start()
             seat->SetMoney(WEXPokerPlayer::kUnknownMoney);
     adapter->SendSeatRecord();
     ClearTimer();
+}
+
+void WEXRoomPokerScript::PlayHand()
+{
+    WEXRoomPoker* room = WEXRoomPoker::Current();
+    WEXPokerGame* table = room ? room->GetTable() : nullptr;
+    SetNextState(kHandOver);
+    if (!table)
+        return;
+    table->ShowSeats();
+    // The flow's end wakes this script into the end-of-hand check.
+    if (table->GetFamily() == 0)
+        SetScript(new WEXPokerDrawPlayScript);
+    else
+        SetTicks(0);
 }
 
 void WEXRoomPokerScript::HandOver()

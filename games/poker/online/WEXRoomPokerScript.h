@@ -20,6 +20,7 @@ public:
 
 private:
     void Start();
+    void PlayHand();
     void HandOver();
     void ShowStandings();
 };

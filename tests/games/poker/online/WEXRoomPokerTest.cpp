@@ -1,16 +1,25 @@
 #include "games/poker/online/WEXRoomPoker.h"
 
 #include "casino/GameBlock.h"
+#include "engine/kel/kelScript.h"
 #include "engine/kel/kelText.h"
 #include "engine/platform/SystemMessageBox.h"
 #include "games/poker/online/PokerORVO.h"
 #include "games/poker/online/WEXAnteButton.h"
 #include "games/poker/online/WEXAnteDialog.h"
+#include "games/poker/online/WEXBetDialog.h"
+#include "games/poker/online/WEXDiscardButton.h"
+#include "games/poker/online/WEXDiscardDialog.h"
+#include "games/poker/online/WEXMakePlayButton.h"
 #include "games/poker/online/WEXMakePlayDialog.h"
 #include "games/poker/online/WEXPokerGame.h"
+#include "games/poker/online/WEXPokerOKButton.h"
 #include "games/poker/online/WEXPokerPlayer.h"
 #include "games/poker/online/WEXPokerStandingsDialog.h"
 #include "games/poker/online/WEXPokerStandingsOKButton.h"
+#include "games/poker/room/BetCancelButton.h"
+#include "games/poker/room/BetDollarButton.h"
+#include "games/poker/room/BetOKButton.h"
 #include "online/ORVO.h"
 #include "tests/games/poker/PokerTableFixture.h"
 #include "tests/games/poker/online/PokerWireBytes.h"
@@ -48,6 +57,64 @@ protected:
     }
 
     static void Ante(WEXRoomPoker& room) { room.GetAnteDialog()->GetAnteButton()->DoAction(0); }
+
+    static bool Shown(const kelPlane* dialog) { return dialog && !dialog->IsHidden(); }
+
+    // Runs the hand, answering the player's dialogs through their buttons by a seeded policy
+    // (call or check mostly, now and then raise or fold, a card or none to draw), until the
+    // ante is asked again or the game is over. False when the hand stalls.
+    bool PlayHand(WEXRoomPoker& room, uint32_t& seed)
+    {
+        const auto next = [&seed](uint32_t n)
+        {
+            seed = seed * 1103515245u + 12345u;
+            return (seed >> 16) % n;
+        };
+        for (int32_t frame = 0; frame < 20000; ++frame)
+        {
+            RunOneFrame(*game);
+            WEXPokerGame* table = room.GetTable();
+            if (Shown(room.GetAnteDialog()) || (table && table->GetStandingsDialog()))
+                return true;
+            if (WEXMakePlayDialog* play = room.GetMakePlayDialog(); Shown(play))
+            {
+                const uint32_t r = next(10);
+                if (r == 0)
+                    play->GetFoldButton()->DoAction(0);
+                else if (r <= 2 && play->GetRaiseButton()->IsEnabled())
+                    play->GetRaiseButton()->DoAction(0);
+                else
+                    play->GetCallButton()->DoAction(0);
+            }
+            else if (WEXBetDialog* bet = room.GetBetDialog(); Shown(bet))
+            {
+                // Chips of $25 up to the table's minimum, then OK; a bet it cannot make is
+                // cancelled and the question comes back.
+                for (int32_t click = 0; click < 40 && bet->GetAmount() < bet->GetMinimum(); ++click)
+                    bet->GetChip(2)->DoAction(0);
+                if (bet->GetAmount() > 0 && bet->GetAmount() >= bet->GetMinimum())
+                    bet->GetBetOKButton()->DoAction(0);
+                else
+                    bet->GetBetCancelButton()->DoAction(0);
+            }
+            else if (WEXDiscardDialog* discard = room.GetDiscardDialog(); Shown(discard))
+            {
+                if (next(2) == 0)
+                    discard->GetCardButton(static_cast<int32_t>(next(5)))->DoAction(0);
+                discard->GetOKButtonOfDraw()->DoAction(0);
+            }
+        }
+        return false;
+    }
+
+    static int64_t MoneyAtTable(const WEXPokerGame& table)
+    {
+        int64_t total = 0;
+        for (int32_t n = 0; n < WEXPokerGame::kSeats; ++n)
+            if (table.GetSeat(n)->GetKind() != WEXPokerPlayer::kEmpty)
+                total += table.GetSeat(n)->GetMoney();
+        return total;
+    }
 };
 
 TEST_F(WEXRoomPokerTest, ALocalTableAsksForTheAnteAndCountsEachAnswer)
@@ -66,12 +133,29 @@ TEST_F(WEXRoomPokerTest, ALocalTableAsksForTheAnteAndCountsEachAnswer)
 
     Ante(room);
     EXPECT_EQ(room.GetAnswer(WEXRoomPoker::kAnte), WEXAnteDialog::kAnswerAnte);
-    Frames(4);
+    uint32_t seed = 1;
+    ASSERT_TRUE(PlayHand(room, seed));
     EXPECT_EQ(table->GetHandsAnswered(), 1);
     EXPECT_EQ(room.CanChangePlayers(), 0);
     // The next hand asks again, and the answer slot is cleared for it.
     EXPECT_FALSE(room.GetAnteDialog()->IsHidden());
     EXPECT_EQ(room.GetAnswer(WEXRoomPoker::kAnte), WEXRoomPoker::kNoAnswer);
+}
+
+TEST_F(WEXRoomPokerTest, SeededHandsThroughTheRoomNeverStallAndKeepEveryDollar)
+{
+    WEXRoomPoker& room = EnterRoom(6, 0);
+    WEXPokerGame* table = room.GetTable();
+    uint32_t seed = 20261219;
+    for (int32_t hand = 0; hand < 40 && !table->GetStandingsDialog(); ++hand)
+    {
+        ASSERT_FALSE(room.GetAnteDialog()->IsHidden()) << hand;
+        Ante(room);
+        ASSERT_TRUE(PlayHand(room, seed)) << hand;
+        EXPECT_EQ(MoneyAtTable(*table), 6 * 5000) << hand;
+    }
+    // The player was dealt in every hand it anted into with money to play.
+    EXPECT_GT(table->GetSeat(5)->GetHandsDealt(), 0);
 }
 
 TEST_F(WEXRoomPokerTest, PreparingADialogClearsItsSlotAndOnlyTheFourIdsMakeDialogs)
@@ -98,19 +182,18 @@ TEST_F(WEXRoomPokerTest, TheHandLimitEndsTheGameWithTheStandingsAndOKStartsAnoth
 {
     WEXRoomPoker& room = EnterRoom(3, 1);
     WEXPokerGame* table = room.GetTable();
-    for (int32_t hand = 0; hand < 25; ++hand)
+    uint32_t seed = 25;
+    for (int32_t hand = 0; hand < 25 && !table->GetStandingsDialog(); ++hand)
     {
         ASSERT_FALSE(room.GetAnteDialog()->IsHidden()) << hand;
         Ante(room);
-        Frames(4);
+        ASSERT_TRUE(PlayHand(room, seed)) << hand;
+        EXPECT_EQ(MoneyAtTable(*table), 3 * 5000) << hand;
     }
-    // Nobody is richer than the player: the player wins.
-    Frames(30);
     WEXPokerStandingsDialog* standings = table->GetStandingsDialog();
     ASSERT_NE(standings, nullptr);
     EXPECT_FALSE(standings->IsHidden());
     ASSERT_TRUE(table->GetGameOverText().has_value());
-    EXPECT_STREQ(table->GetGameOverText()->text, "You Win!");
     standings->GetOKButton()->DoAction(0);
     Frames(2);
     EXPECT_EQ(table->GetStandingsDialog(), nullptr);
