@@ -12,6 +12,8 @@
 #include "games/poker/online/WEXDiscardDialog.h"
 #include "games/poker/online/WEXMakePlayButton.h"
 #include "games/poker/online/WEXMakePlayDialog.h"
+#include "games/poker/online/WEXPokerCard.h"
+#include "games/poker/online/WEXPokerDeck.h"
 #include "games/poker/online/WEXPokerGame.h"
 #include "games/poker/online/WEXPokerOKButton.h"
 #include "games/poker/online/WEXPokerPlayer.h"
@@ -156,6 +158,50 @@ TEST_F(WEXRoomPokerTest, SeededHandsThroughTheRoomNeverStallAndKeepEveryDollar)
     }
     // The player was dealt in every hand it anted into with money to play.
     EXPECT_GT(table->GetSeat(5)->GetHandsDealt(), 0);
+}
+
+TEST_F(WEXRoomPokerTest, TheDealGoesRoundFromTheDealersLeftAndLeavesOutABrokeSeat)
+{
+    struct Case
+    {
+        int32_t brokeSeat;
+        int32_t dealtIn;
+    };
+    for (const Case& c : {Case{-1, 3}, Case{1, 2}})
+    {
+        WEXRoomPoker& room = EnterRoom(3, 0);
+        WEXPokerGame* table = room.GetTable();
+        if (c.brokeSeat >= 0)
+            table->GetSeat(c.brokeSeat)->SetMoney(0);
+        Ante(room);
+        for (int32_t frame = 0; frame < 2000 && !Shown(room.GetMakePlayDialog()); ++frame)
+            RunOneFrame(*game);
+        ASSERT_TRUE(Shown(room.GetMakePlayDialog()));
+        EXPECT_EQ(table->GetHand().dealtIn, c.dealtIn);
+        EXPECT_EQ(table->GetDeckIndex(), 5 * c.dealtIn);
+        // The k-th seat after the dealer holds every dealt-in count-th card from the k-th.
+        int32_t seat = table->GetDealer();
+        for (int32_t k = 0; k < c.dealtIn; ++k)
+        {
+            do
+                seat = WEXPokerGame::SeatAfter(seat);
+            while (table->GetSeat(seat)->GetStatus() == 0);
+            const CardSet held = table->GetSeat(seat)->GetCards();
+            ASSERT_EQ(held.Count(), 5) << seat;
+            for (int32_t pass = 0; pass < 5; ++pass)
+                EXPECT_TRUE(
+                    held.Contains(table->GetDeck()->CardAt(pass * c.dealtIn + k)->GetCardByte()))
+                    << seat << " " << pass;
+        }
+        if (c.brokeSeat >= 0)
+        {
+            EXPECT_EQ(table->GetSeat(c.brokeSeat)->GetStatus(), 0);
+            EXPECT_EQ(table->GetSeat(c.brokeSeat)->GetSeat(), -1);
+            EXPECT_EQ(table->GetSeat(c.brokeSeat)->CountCards(), 0);
+        }
+        game->RequestRoom(Game::kCreditsRoom);
+        RunOneFrame(*game);
+    }
 }
 
 TEST_F(WEXRoomPokerTest, PreparingADialogClearsItsSlotAndOnlyTheFourIdsMakeDialogs)
