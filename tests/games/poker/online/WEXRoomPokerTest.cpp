@@ -80,6 +80,7 @@ protected:
                 return true;
             if (WEXMakePlayDialog* play = room.GetMakePlayDialog(); Shown(play))
             {
+                ++turnsAsked;
                 const uint32_t r = next(10);
                 if (r == 0)
                     play->GetFoldButton()->DoAction(0);
@@ -108,6 +109,8 @@ protected:
         }
         return false;
     }
+
+    int32_t turnsAsked = 0;
 
     static int64_t MoneyAtTable(const WEXPokerGame& table)
     {
@@ -156,8 +159,9 @@ TEST_F(WEXRoomPokerTest, SeededHandsThroughTheRoomNeverStallAndKeepEveryDollar)
         ASSERT_TRUE(PlayHand(room, seed)) << hand;
         EXPECT_EQ(MoneyAtTable(*table), 6 * 5000) << hand;
     }
-    // The player was dealt in every hand it anted into with money to play.
+    // The player was dealt in and asked to bet.
     EXPECT_GT(table->GetSeat(5)->GetHandsDealt(), 0);
+    EXPECT_GT(turnsAsked, 0);
 }
 
 TEST_F(WEXRoomPokerTest, TheDealGoesRoundFromTheDealersLeftAndLeavesOutABrokeSeat)
@@ -202,6 +206,28 @@ TEST_F(WEXRoomPokerTest, TheDealGoesRoundFromTheDealersLeftAndLeavesOutABrokeSea
         game->RequestRoom(Game::kCreditsRoom);
         RunOneFrame(*game);
     }
+}
+
+TEST_F(WEXRoomPokerTest, AnAllInAnteSkipsBothBettingRoundsButTheDrawAndShowdownStillCome)
+{
+    WEXRoomPoker& room = EnterRoom(2, 0);
+    WEXPokerGame* table = room.GetTable();
+    table->GetSeat(5)->SetMoney(100);
+    Ante(room);
+    bool drew = false;
+    for (int32_t frame = 0; frame < 4000 && !Shown(room.GetAnteDialog()); ++frame)
+    {
+        RunOneFrame(*game);
+        if (WEXDiscardDialog* discard = room.GetDiscardDialog(); Shown(discard))
+        {
+            drew = true;
+            discard->GetOKButtonOfDraw()->DoAction(0);
+        }
+        ASSERT_FALSE(Shown(room.GetMakePlayDialog())) << frame;
+    }
+    EXPECT_TRUE(drew);
+    EXPECT_TRUE(table->GetHand().noMoreBetting);
+    EXPECT_EQ(MoneyAtTable(*table), 5100);
 }
 
 TEST_F(WEXRoomPokerTest, PreparingADialogClearsItsSlotAndOnlyTheFourIdsMakeDialogs)
