@@ -11,6 +11,9 @@
 #include "games/poker/online/WEXBetDialog.h"
 #include "games/poker/online/WEXDiscardDialog.h"
 #include "games/poker/online/WEXMakePlayDialog.h"
+#include "games/poker/online/WEXPokerCard.h"
+#include "games/poker/online/WEXPokerCardActor.h"
+#include "games/poker/online/WEXPokerDeck.h"
 #include "games/poker/online/WEXPokerGame.h"
 #include "games/poker/online/WEXPokerPlayer.h"
 #include "games/poker/online/WEXRoomPoker.h"
@@ -190,6 +193,7 @@ void PokerORVO::Follow()
     if (!outcome.dropped)
     {
         RefreshCaptions();
+        RefreshCards();
         ShowAppropriateDialog();
     }
 }
@@ -246,6 +250,42 @@ void PokerORVO::RefreshCaptions()
             case PokerSeatCaption::Kind::Keep:
                 break;
         }
+    }
+}
+
+void PokerORVO::RefreshCards()
+{
+    WEXPokerGame* table = WEXPokerGame::Current();
+    WEXPokerDeck* deck = table ? table->GetDeck() : nullptr;
+    if (!deck)
+        return;
+    // Board cards stand in every seat's record: all are put away before any is laid out.
+    for (int32_t n = 0; n < WEXPokerGame::kSeats; ++n)
+    {
+        table->GetSeat(n)->HideCards(PokerSeatRecord::kCards);
+        table->GetSeat(n)->EmptyCardLists();
+    }
+    const int32_t family = PokerTableCode::TableFamily(mirror.State().header.tableCode);
+    for (int32_t n = 0; n < WEXPokerGame::kSeats; ++n)
+    {
+        WEXPokerPlayer* seat = table->GetSeat(n);
+        const PokerSeatRecord& record = mirror.Seat(n);
+        if (record.status == PokerSeatRecord::kEmpty)
+            continue;
+        for (uint8_t byte : record.cards)
+            if (WEXPokerCard* card = byte != 0 ? deck->FindCard(byte) : nullptr)
+            {
+                seat->GetCardList()->AddToEnd(card);
+                if (WEXPokerCardActor* sprite = card->GetSprite())
+                    sprite->Show();
+            }
+        const bool faces = n == mirror.OwnSeat() || record.show != 0;
+        if (family == 1)
+            seat->ArrangeStudCards(faces, !faces);
+        else if (family == 2)
+            seat->ArrangeHoldemCards(faces);
+        else
+            seat->ArrangeDrawCards(faces);
     }
 }
 

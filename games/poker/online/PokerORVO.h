@@ -64,6 +64,8 @@ private:
     // The room's table follows the mirror: who sits where with what money, each seat's caption,
     // and the local player's dialog when a turn is due.
     void RefreshCaptions();
+    // Each seat holds the cards its record names, face up for the player and for a shown hand.
+    void RefreshCards();
     void ShowAppropriateDialog();
     void CloseOutOfDate();
 

@@ -13,6 +13,7 @@
 #include "games/poker/online/WEXMakePlayButton.h"
 #include "games/poker/online/WEXMakePlayDialog.h"
 #include "games/poker/online/WEXPokerCard.h"
+#include "games/poker/online/WEXPokerCardActor.h"
 #include "games/poker/online/WEXPokerDeck.h"
 #include "games/poker/online/WEXPokerGame.h"
 #include "games/poker/online/WEXPokerOKButton.h"
@@ -338,6 +339,27 @@ TEST_F(WEXRoomPokerOnlineTest, TheServersTableSendsTheSeatRecordAndOpensTheDialo
     Deliver(PokerORVO::kPlayer, poker_online_test::Bytes(own));
     EXPECT_EQ(table->GetSeat(1)->GetMoney(), 4000);
     EXPECT_EQ(std::string(table->GetSeat(1)->GetMoneyCaption()->GetText()), "$4,000");
+
+    // The player's cards face up, another seat's face down.
+    own.cards = {0x1C, 0x2C, 0x3C, 0x4C, 0x10, 0, 0};
+    Deliver(PokerORVO::kPlayer, poker_online_test::Bytes(own));
+    PokerSeatRecord other;
+    other.status = PokerSeatRecord::kInHand;
+    other.seat = 0;
+    other.version = 20;
+    other.bank = 900;
+    other.cards = {0x11, 0x12, 0x13, 0x14, 0x15, 0, 0};
+    Deliver(PokerORVO::kPlayer, poker_online_test::Bytes(other));
+    ASSERT_EQ(table->GetSeat(1)->CountCards(), 5);
+    ASSERT_EQ(table->GetSeat(0)->CountCards(), 5);
+    for (int32_t i = 0; i < 5; ++i)
+    {
+        EXPECT_TRUE(table->GetSeat(1)->CardAt(i)->GetSprite()->IsFaceUp()) << i;
+        EXPECT_FALSE(table->GetSeat(0)->CardAt(i)->GetSprite()->IsFaceUp()) << i;
+        EXPECT_TRUE(table->GetSeat(0)->CardAt(i)->GetSprite()->IsVisible()) << i;
+    }
+    EXPECT_EQ(table->GetSeat(1)->CardAt(0)->GetCardByte(), 0x1C);
+    EXPECT_EQ(std::string(table->GetSeat(0)->GetMoneyCaption()->GetText()), "$900");
 
     PokerPlayMessage request{.code = PokerPlayMessage::RequestAnte, .first = 20};
     request.seats[1] = 1;
