@@ -194,6 +194,7 @@ void PokerORVO::Follow()
     {
         RefreshCaptions();
         RefreshCards();
+        RefreshTable();
         ShowAppropriateDialog();
     }
 }
@@ -286,6 +287,24 @@ void PokerORVO::RefreshCards()
             seat->ArrangeHoldemCards(faces);
         else
             seat->ArrangeDrawCards(faces);
+    }
+}
+
+void PokerORVO::RefreshTable()
+{
+    WEXPokerGame* table = WEXPokerGame::Current();
+    if (!table)
+        return;
+    const PokerTableHeader& header = mirror.State().header;
+    table->SetFamily(PokerTableCode::TableFamily(header.tableCode));
+    table->ShowPot(std::max(header.pot, 0));
+    if (header.tableCode != PokerTableCode::kUnknown)
+        table->ShowVariantTitle(PokerTableCode::Variant(header.tableCode));
+    const int32_t dealer = header.dealer < WEXPokerGame::kSeats ? header.dealer : -1;
+    if (dealer != table->GetDealer())
+    {
+        table->SetDealer(dealer);
+        table->MoveDealerButton();
     }
 }
 

@@ -66,6 +66,8 @@ private:
     void RefreshCaptions();
     // Each seat holds the cards its record names, face up for the player and for a shown hand.
     void RefreshCards();
+    // The pot, the game's title and the dealer button.
+    void RefreshTable();
     void ShowAppropriateDialog();
     void CloseOutOfDate();
 

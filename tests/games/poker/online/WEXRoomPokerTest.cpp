@@ -360,6 +360,7 @@ TEST_F(WEXRoomPokerOnlineTest, TheServersTableSendsTheSeatRecordAndOpensTheDialo
     }
     EXPECT_EQ(table->GetSeat(1)->CardAt(0)->GetCardByte(), 0x1C);
     EXPECT_EQ(std::string(table->GetSeat(0)->GetMoneyCaption()->GetText()), "$900");
+    EXPECT_EQ(std::string(table->GetTitleText()->GetText()), "5-Card Draw");
 
     PokerPlayMessage request{.code = PokerPlayMessage::RequestAnte, .first = 20};
     request.seats[1] = 1;
