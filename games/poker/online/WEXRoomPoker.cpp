@@ -8,6 +8,7 @@
 #include "games/poker/online/WEXDealDrawScript.h"
 #include "games/poker/online/WEXDiscardDialog.h"
 #include "games/poker/online/WEXMakePlayDialog.h"
+#include "games/poker/online/WEXPokerBot.h"
 #include "games/poker/online/WEXPokerGame.h"
 #include "games/poker/online/WEXPokerPlayer.h"
 #include "games/poker/online/WEXPokerStandingsDialog.h"
@@ -72,12 +73,22 @@ void WEXRoomPoker::Init()
     CasinoRoom::Init();
     answers.fill(kNoAnswer);
     table = nullptr;
+    if (WEXPokerBot::Wanted())
+        UseBot();
     SetScript(new WEXRoomPokerScript);
+}
+
+void WEXRoomPoker::UseBot()
+{
+    if (!bot)
+        bot = std::make_unique<WEXPokerBot>();
 }
 
 void WEXRoomPoker::Update()
 {
     CasinoRoom::Update();
+    if (bot)
+        bot->Update(*this);
     if (WEXPokerStandingsDialog* standings = table ? table->GetStandingsDialog() : nullptr)
         if (standings->IsHidden())
             table->SetStandingsDialog(nullptr);

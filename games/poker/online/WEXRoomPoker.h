@@ -4,12 +4,14 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 class WEXAnteDialog;
 class WEXBetDialog;
 class WEXDiscardDialog;
 class WEXMakePlayDialog;
+class WEXPokerBot;
 class WEXPokerGame;
 
 // The poker room (room 4) of an on-line session: the on-line table model, its four dialogs and
@@ -55,6 +57,8 @@ public:
     // A dialog's button: the answer is kept and, at a table of the room's own, the hand goes on.
     void Answer(int32_t id, int32_t answer);
     int16_t GetAnswer(int32_t id) const;
+    // The test tooling's player answers the local seat's dialogs from now on.
+    void UseBot();
     void SetDiscardFlag(int32_t card, int32_t flag);
     int32_t GetDiscardFlag(int32_t card) const;
 
@@ -76,4 +80,5 @@ private:
     WEXPokerGame* table = nullptr;
     std::array<int16_t, kAnswerSlots> answers{};
     std::array<int32_t, 5> discardFlags{};
+    std::unique_ptr<WEXPokerBot> bot;
 };

@@ -12,6 +12,7 @@
 #include "games/poker/online/WEXDiscardDialog.h"
 #include "games/poker/online/WEXMakePlayButton.h"
 #include "games/poker/online/WEXMakePlayDialog.h"
+#include "games/poker/online/WEXPokerBot.h"
 #include "games/poker/online/WEXPokerCard.h"
 #include "games/poker/online/WEXPokerCardActor.h"
 #include "games/poker/online/WEXPokerDeck.h"
@@ -229,6 +230,37 @@ TEST_F(WEXRoomPokerTest, AnAllInAnteSkipsBothBettingRoundsButTheDrawAndShowdownS
     EXPECT_TRUE(drew);
     EXPECT_TRUE(table->GetHand().noMoreBetting);
     EXPECT_EQ(MoneyAtTable(*table), 5100);
+}
+
+TEST_F(WEXRoomPokerTest, TheBotPlaysTheLocalSeatThroughItsDialogsHandAfterHand)
+{
+    WEXRoomPoker& room = EnterRoom(4, 0);
+    WEXPokerGame* table = room.GetTable();
+    room.UseBot();
+    for (int32_t frame = 0;
+         frame < 60000 && table->GetHandsAnswered() < 12 && !table->GetStandingsDialog(); ++frame)
+        RunOneFrame(*game);
+    EXPECT_TRUE(table->GetHandsAnswered() >= 12 || table->GetStandingsDialog());
+    EXPECT_EQ(MoneyAtTable(*table) + table->GetPot().GetPotTotal(), 4 * 5000);
+}
+
+TEST(WEXPokerBotTest, TheBotThrowsItsLowestUnpairedCardsAndKeepsPairsAndHighCards)
+{
+    struct Case
+    {
+        std::array<uint8_t, 5> cards;
+        std::array<bool, 5> thrown;
+    };
+    const Case cases[] = {
+        // A pair of sevens kept, the three low singles thrown.
+        {{0x15, 0x25, 0x10, 0x31, 0x42}, {false, false, true, true, true}},
+        // Nothing paired: the three lowest go, the king and ace stay.
+        {{0x1C, 0x2B, 0x30, 0x43, 0x14}, {false, false, true, true, true}},
+        // Two pair and a queen: no single below a jack to throw.
+        {{0x13, 0x23, 0x18, 0x28, 0x3A}, {false, false, false, false, false}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(WEXPokerBot::Discards(c.cards), c.thrown);
 }
 
 TEST_F(WEXRoomPokerTest, PreparingADialogClearsItsSlotAndOnlyTheFourIdsMakeDialogs)
