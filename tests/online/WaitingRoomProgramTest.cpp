@@ -28,10 +28,12 @@ struct OnlineRun
 
 // The program started on-line, with a signed-in player on file and the service playing a
 // scenario; it runs 600 frames and dumps the waiting room at frame 2.
-OnlineRun StartOnline(ProgramCopy& copy, const char* scenario, const std::string& answers = "")
+OnlineRun StartOnline(ProgramCopy& copy, const char* scenario, const std::string& answers = "",
+                      const std::string& network = "")
 {
     copy.Folder().Write("user0.log", test_support::SignedInPlayerFile());
-    copy.Folder().Write("VELMORA.INI", "[Network]\nScenario=scenario.txt\nOutbox=outbox.txt\n");
+    copy.Folder().Write("VELMORA.INI",
+                        "[Network]\nScenario=scenario.txt\nOutbox=outbox.txt\n" + network);
     if (scenario)
         copy.Folder().Write("scenario.txt", Scenario(scenario));
     copy.Folder().Write("input.txt", answers);
@@ -137,6 +139,17 @@ TEST(WaitingRoomProgramTest, SeatedAtPokerTheOnLineTableOpensAndSendsItsSeatReco
     EXPECT_EQ(CountOf(run.outcome.errors, "can't be played on-line yet"), 0);
     EXPECT_EQ(CountOf(run.outbox, "record 64 "), 1) << run.outbox;
     EXPECT_EQ(CountOf(run.outcome.errors, "POKER: ready for messages"), 1);
+}
+
+TEST(WaitingRoomProgramTest, WithTheBotThePokerAnteIsAnsweredThroughTheDialog)
+{
+    for (const auto& [network, antes] : {std::pair{"", 0}, std::pair{"Bot=1\n", 1}})
+    {
+        ProgramCopy copy(true);
+        const OnlineRun run = StartOnline(copy, "poker-ante-asked.txt", "", network);
+        EXPECT_EQ(run.outcome.exitCode, 0);
+        EXPECT_EQ(CountOf(run.outbox, "record 66 "), antes) << network << run.outbox;
+    }
 }
 
 TEST(WaitingRoomProgramTest, ANewAccountIsOfferedAndDecliningItKeepsThePlayerWaiting)
