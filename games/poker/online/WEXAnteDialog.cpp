@@ -24,6 +24,8 @@ struct Place
 constexpr Place kAntePlace = {36, "Ante", 'A', kSpace, true};
 constexpr Place kSitOutPlace = {62, "Sit Out", 'S', kEscape, false};
 
+// Laid out as a button of the dialog, so its label lies on the dialog and takes the picture's
+// size.
 void Lay(ViewGroup& dialog, kelButton* button, const Place& place)
 {
     button->SetPlane(&dialog);
@@ -32,12 +34,11 @@ void Lay(ViewGroup& dialog, kelButton* button, const Place& place)
         button->SetLookCels(4, 5, 6, 7);
     button->SetLabelFonts(35, 36, 51);
     button->SetLabel(place.label);
-    button->Hide();
-    button->MoveTo(kButtonX, place.y);
     button->SetHotKey(place.key);
     button->SetHotKey2(place.key2);
+    dialog.AddButton(button, false);
+    button->MoveTo(kButtonX, place.y);
     button->Enable();
-    dialog.AddFeature(button, true);
 }
 } // namespace
 

@@ -46,6 +46,8 @@ void WEXDiscardDialog::CreateControls()
     SetPic(kPicture, 0);
     AddButtons(kNoButtons);
     okButton = new WEXPokerOKButton(this);
+    // The label is made on the dialog's plane, so it moves with the dialog.
+    okButton->SetPlane(this);
     okButton->SetView(kButtonView);
     okButton->SetLookCels(4, 5, 6, 7);
     okButton->SetLabelFonts(35, 36, 51);

@@ -137,6 +137,15 @@ TEST_F(WEXRoomPokerTest, ALocalTableAsksForTheAnteAndCountsEachAnswer)
     EXPECT_EQ(table->GetSeat(2)->GetKind(), WEXPokerPlayer::kComputer);
     EXPECT_EQ(table->GetSeat(3)->GetKind(), WEXPokerPlayer::kEmpty);
     EXPECT_EQ(room.CanChangePlayers(), 1);
+    // The dialog's labels lie on it, so they move with it when it is centred.
+    for (const kelButton* button :
+         {static_cast<const kelButton*>(room.GetAnteDialog()->GetAnteButton()),
+          static_cast<const kelButton*>(room.GetAnteDialog()->GetSitOutButton())})
+    {
+        ASSERT_NE(button->GetLabel(), nullptr);
+        EXPECT_EQ(button->GetLabel()->GetPlane(), room.GetAnteDialog());
+        EXPECT_GT(button->GetLabel()->GetWidth(), 0);
+    }
 
     Ante(room);
     EXPECT_EQ(room.GetAnswer(WEXRoomPoker::kAnte), WEXAnteDialog::kAnswerAnte);
