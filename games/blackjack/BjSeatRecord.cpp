@@ -142,6 +142,14 @@ int32_t BjSeatRecord::FreeHandAbove() const
     return hand;
 }
 
+void BjSeatRecord::MoveToLowerOpenHand()
+{
+    int32_t hand = currentHand == kNoHand ? -1 : currentHand;
+    while (hand >= 0 && result[hand] != kNone)
+        --hand;
+    currentHand = hand < 0 ? kNoHand : static_cast<uint8_t>(hand);
+}
+
 bool BjSeatRecord::CanSplit() const
 {
     return currentHand < kHands && FirstFreeCard(currentHand) == 2 && FreeHandAbove() < kHands;

@@ -70,6 +70,9 @@ struct BjSeatRecord
     bool CanSplit() const;
     // The first hand above the current one without a first card, kHands when none is free.
     int32_t FreeHandAbove() const;
+    // The turn passes from the current hand down to the next one without a result; kNoHand
+    // when none is left.
+    void MoveToLowerOpenHand();
     void ClearCards();
     // An empty seat's bank: no dollars, no cents.
     void ClearBank();

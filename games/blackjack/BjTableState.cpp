@@ -93,3 +93,115 @@ bool BjTableState::DealerMustDraw() const
     }
     return false;
 }
+
+void BjTableState::DealOpening(const std::array<uint8_t, BjSeatRecord::kSeats>& named)
+{
+    for (int32_t seat = 0; seat < BjSeatRecord::kSeats; ++seat)
+    {
+        BjSeatRecord& record = seats[seat];
+        record.present = named[seat] ? 1 : 0;
+        record.inRound = 0;
+        record.ClearCards();
+        record.currentHand = 0;
+    }
+    ClearDealer();
+    for (int32_t pass = 0; pass < 2; ++pass)
+    {
+        for (BjSeatRecord& record : seats)
+            if (record.present)
+                record.hands[0][pass] = TakeNextCard();
+        dealer[pass] = TakeNextCard();
+    }
+}
+
+uint8_t BjTableState::DealToSeat(int32_t seat)
+{
+    BjSeatRecord& record = seats[seat];
+    const int32_t hand = record.currentHand;
+    if (hand >= BjSeatRecord::kHands)
+        return 0;
+    const int32_t place = record.FirstFreeCard(hand);
+    if (place >= BjSeatRecord::kHandCards)
+        return 0;
+    record.hands[hand][place] = TakeNextCard();
+    return record.hands[hand][place];
+}
+
+bool BjTableState::SplitSeatHand(int32_t seat)
+{
+    BjSeatRecord& record = seats[seat];
+    if (!record.CanSplit())
+        return false;
+    const int32_t from = record.currentHand;
+    const int32_t to = record.FreeHandAbove();
+    record.hands[to][0] = record.hands[from][1];
+    record.hands[from][1] = 0;
+    record.currentHand = static_cast<uint8_t>(to);
+    return true;
+}
+
+uint8_t BjTableState::EndHandIfOver(int32_t seat, bool doubled)
+{
+    BjSeatRecord& record = seats[seat];
+    const int32_t hand = record.currentHand;
+    if (hand >= BjSeatRecord::kHands)
+        return BjSeatRecord::kNone;
+    if (BjWireBytes::Total(record.hands[hand]) > 21)
+        record.result[hand] = BjSeatRecord::kBust;
+    else if (doubled)
+        record.result[hand] = BjSeatRecord::kFinished;
+    else
+        return BjSeatRecord::kNone;
+    const uint8_t result = record.result[hand];
+    record.MoveToLowerOpenHand();
+    return result;
+}
+
+uint8_t BjTableState::DealerDrawOne()
+{
+    const int32_t place = FirstFreeDealerCard();
+    if (place >= kDealerCards || BjWireBytes::Total(dealer) >= 17)
+        return 0;
+    dealer[place] = TakeNextCard();
+    return dealer[place];
+}
+
+void BjTableState::ApplyAction(int32_t seat, int32_t action)
+{
+    BjSeatRecord& record = seats[seat];
+    const int32_t hand = record.currentHand;
+    if (hand >= BjSeatRecord::kHands)
+        return;
+    bool finished = false;
+    switch (action)
+    {
+        case kAnnounce:
+            record.currentHand = BjSeatRecord::kNoHand;
+            return;
+        case kSurrender:
+            record.result[0] = BjSeatRecord::kSurrender;
+            record.currentHand = BjSeatRecord::kNoHand;
+            return;
+        case kStand:
+            record.result[hand] = BjSeatRecord::kFinished;
+            record.MoveToLowerOpenHand();
+            finished = true;
+            break;
+        case kHit:
+        case kDouble:
+            record.doubled[hand] = action == kDouble ? 1 : record.doubled[hand];
+            DealToSeat(seat);
+            finished = EndHandIfOver(seat, action == kDouble) != BjSeatRecord::kNone;
+            break;
+        case kSplit:
+            if (SplitSeatHand(seat))
+                DealToSeat(seat);
+            return;
+        default:
+            return;
+    }
+    // The hand below a finished one waits with its first card only.
+    if (finished && record.currentHand != BjSeatRecord::kNoHand &&
+        record.FirstFreeCard(record.currentHand) < 2)
+        DealToSeat(seat);
+}

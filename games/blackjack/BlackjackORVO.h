@@ -54,10 +54,12 @@ public:
     void ResetTableState();
     void SendSeatRecord();
     int32_t GetRoundPhase() const { return state.phase; }
+    // The server waits for this program's seat in that round phase.
+    bool IsWaitingFor(int32_t phase) const;
     void SendBet(int32_t dollars);
     void SendAction(int32_t action);
-    void SendChangeGender();
-    void SendPartialBank();
+    void SendChangeGender() override;
+    void SendPartialBank() override;
     int32_t GetSeatPlaqueFlag(const class BoardCharacter* character) const;
 
     // The opening deal's cards, one at a time, for the deal script.
@@ -83,7 +85,7 @@ private:
     void RebuildBets();
     void ShowResults();
     void EnableAppropriateAction();
-    void SetUpTableOnce();
+    void AskForAction(int32_t own);
     void SetStakes();
 
     void DoPlay(std::span<const uint8_t> data);
@@ -102,7 +104,6 @@ private:
     // Seats the play names get the request: in the round, asked to act, not yet acted.
     void MarkRequested(const BjPlayRecord& play);
     void BustOrFinish(int32_t seat, bool doubled);
-    void MoveToLowerOpenHand(int32_t seat);
     bool CanAffordInsurance(const BjSeatRecord& record) const;
     void PayFromRecord(BjSeatRecord& record, int64_t cents);
     void ShowSeatBank(int32_t seat);
@@ -117,10 +118,11 @@ private:
 
     BjTableState state;
     int16_t tableCode = BjTableState::kUnknownTable;
-    const void* setUpTable = nullptr;
     // A lost insurance is taken from the table once a round, although the record's insurance
     // byte stays set through the actions.
     bool insuranceSettled = false;
+    // The own seat is played by the table's logic.
+    bool playsItself = false;
     // Set by a peer of a newer version inside a handler; the game closes once it returns.
     bool closePending = false;
 };

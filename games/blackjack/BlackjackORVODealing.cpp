@@ -22,22 +22,7 @@ void BlackjackORVO::DoRequestDeal(const BjPlayRecord& play)
     state.phase = BjTableState::kDealing;
     if (state.shoeIndex == 0 && TheGame)
         TheGame->GetEffectsSound()->Play(Bj::kShuffleSound);
-    for (int32_t seat = 0; seat < BjSeatRecord::kSeats; ++seat)
-    {
-        BjSeatRecord& record = state.seats[seat];
-        record.present = play.Names(seat) ? 1 : 0;
-        record.inRound = 0;
-        record.ClearCards();
-        record.currentHand = 0;
-    }
-    state.ClearDealer();
-    for (int32_t pass = 0; pass < 2; ++pass)
-    {
-        for (BjSeatRecord& record : state.seats)
-            if (record.present)
-                record.hands[0][pass] = state.TakeNextCard();
-        state.dealer[pass] = state.TakeNextCard();
-    }
+    state.DealOpening(play.named);
     insuranceSettled = false;
     if (!TheBj)
         return;
@@ -64,15 +49,11 @@ void BlackjackORVO::DealInitialCard(int32_t seat, int32_t pass, kelScript* scrip
 
 void BlackjackORVO::DealToSeat(int32_t seat)
 {
-    BjSeatRecord& record = state.seats[seat];
+    const BjSeatRecord& record = state.seats[seat];
     const int32_t hand = record.currentHand;
-    if (hand >= BjSeatRecord::kHands)
+    const uint8_t card = state.DealToSeat(seat);
+    if (card == 0)
         return;
-    const int32_t place = record.FirstFreeCard(hand);
-    if (place >= BjSeatRecord::kHandCards)
-        return;
-    const uint8_t card = state.TakeNextCard();
-    record.hands[hand][place] = card;
     if (BjPlayer* player = Seat(seat))
         player->GetHand().SetCurrent(hand);
     ShowCard(seat, card, false, record.doubled[hand] != 0);
@@ -83,28 +64,15 @@ void BlackjackORVO::DealerDraws()
     if (TheBj && TheBj->DealerHand().Count() > 0)
         if (BjCard* hole = TheBj->DealerHand().CardOf(0, 0))
             hole->ShowFace(BjTableState::kDealerSeat);
-    for (int32_t place = state.FirstFreeDealerCard(); place < BjTableState::kDealerCards; ++place)
-    {
-        if (BjWireBytes::Total(state.dealer) >= 17)
-            return;
-        const uint8_t card = state.TakeNextCard();
-        if (card == 0)
-            return;
-        state.dealer[place] = card;
+    // A 0 byte in the shoe ends the drawing as a full hand does.
+    for (uint8_t card = state.DealerDrawOne(); card != 0; card = state.DealerDrawOne())
         ShowCard(BjTableState::kDealerSeat, card, false, false);
-    }
 }
 
 void BlackjackORVO::SplitSeatHand(int32_t seat)
 {
-    BjSeatRecord& record = state.seats[seat];
-    if (!record.CanSplit())
+    if (!state.SplitSeatHand(seat))
         return;
-    const int32_t from = record.currentHand;
-    const int32_t to = record.FreeHandAbove();
-    record.hands[to][0] = record.hands[from][1];
-    record.hands[from][1] = 0;
-    record.currentHand = static_cast<uint8_t>(to);
     BjPlayer* player = Seat(seat);
     if (!player)
         return;

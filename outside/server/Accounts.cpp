@@ -109,7 +109,7 @@ bool Accounts::Open(const std::string& folder, std::string& error)
         return false;
     }
     sqlite3_busy_timeout(db, 5000);
-    if (!IsIntact())
+    if (!IsIntact(true))
     {
         error = path + " is damaged or is not an accounts database: " + sqlite3_errmsg(db);
         Close();
@@ -127,14 +127,35 @@ bool Accounts::Open(const std::string& folder, std::string& error)
 
 // A file that is not a database, one whose pages are damaged or books of another version are
 // refused before anything is written to them.
-bool Accounts::IsIntact() const
+// A database just created has no schema version yet; any other must have ours.
+bool Accounts::IsIntact(bool created) const
 {
     Statement check(db, "PRAGMA quick_check");
     if (!check.Step() || check.Text(0) != "ok")
         return false;
     Statement version(db, "PRAGMA user_version");
     const int64_t found = version.Step() ? version.Column(0) : -1;
-    return found == 0 || found == kSchemaVersion;
+    return (created && found == 0) || found == kSchemaVersion;
+}
+
+bool Accounts::OpenToAudit(const std::string& folder, std::string& error)
+{
+    Close();
+    const std::string path = folder + "/accounts.db";
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
+    {
+        error = "cannot open " + path + ": " + (db ? sqlite3_errmsg(db) : "out of memory");
+        Close();
+        return false;
+    }
+    sqlite3_busy_timeout(db, 5000);
+    if (!IsIntact(false))
+    {
+        error = path + " is damaged or is not an accounts database";
+        Close();
+        return false;
+    }
+    return true;
 }
 
 void Accounts::Close()

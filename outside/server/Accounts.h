@@ -49,6 +49,9 @@ public:
     // Opens folder/accounts.db, creating it when missing, and refunds the stakes of unsettled
     // rounds. False, with the reason in error, for a file that is damaged or not such a database.
     bool Open(const std::string& folder, std::string& error);
+    // Opens an existing folder/accounts.db to read only, refunding nothing, so that the books of
+    // a running server can be audited; false for a file that is missing, damaged or foreign.
+    bool OpenToAudit(const std::string& folder, std::string& error);
     void Close();
     bool IsOpen() const { return db != nullptr; }
 
@@ -75,7 +78,7 @@ public:
     Audit Check() const;
 
 private:
-    bool IsIntact() const;
+    bool IsIntact(bool created) const;
     bool Execute(const char* sql) const;
     bool Begin() const;
     bool Commit() const;

@@ -1,9 +1,11 @@
 #include "outside/server/ServerHall.h"
 
+#include "outside/server/Accounts.h"
 #include "outside/server/FrameReader.h"
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 
 namespace
 {
@@ -22,6 +24,8 @@ constexpr GameName kGames[] = {
 };
 constexpr const char* kStakes[] = {"$25", "$100", "$500", "$2,500", "$2500"};
 constexpr size_t kRecordHeader = 5;
+// A bank as the client writes it: a sign and ten digits at most.
+constexpr size_t kMostBankText = 11;
 
 // The NUL-ended text at `at`, which moves past it; nothing when the text does not end in time.
 std::optional<std::string> ReadText(std::span<const uint8_t> bytes, size_t& at, size_t most)
@@ -48,6 +52,25 @@ int32_t ServerHall::SeatsForGame(const std::string& tableName)
         std::any_of(std::begin(kStakes), std::end(kStakes),
                     [&](const char* text) { return tableName.find(text) != std::string::npos; });
     return staked ? seats : 0;
+}
+
+std::vector<uint8_t> ServerHall::HelloPayload(const std::string& user, const std::string& table)
+{
+    std::vector<uint8_t> payload{kClientVersion};
+    payload.insert(payload.end(), user.begin(), user.end());
+    payload.push_back(0);
+    payload.insert(payload.end(), table.begin(), table.end());
+    payload.push_back(0);
+    return payload;
+}
+
+std::vector<uint8_t> ServerHall::BankWritePayload(const std::string& dollars)
+{
+    const std::string key = kBankKey;
+    std::vector<uint8_t> payload(key.begin(), key.end());
+    payload.push_back(0);
+    payload.insert(payload.end(), dollars.begin(), dollars.end());
+    return payload;
 }
 
 ServerHall::ClientId ServerHall::Connect()
@@ -77,10 +100,59 @@ bool ServerHall::Receive(ClientId id, uint8_t type, std::span<const uint8_t> pay
         return false;
     if (type == kHello)
         return client->table < 0 ? Hello(*client, payload) : Refuse(*client, "already seated");
-    if (type != kRecord || client->table < 0)
+    if (client->table < 0)
         return Refuse(*client, "not seated");
-    Relay(*client, payload);
-    return !client->dropped;
+    if (type == kRecord)
+        Deliver(*client, payload);
+    else if (type == kGetData)
+        GetData(*client, payload);
+    else if (type == kSetData)
+        SetData(*client, payload);
+    else
+        return Refuse(*client, "unknown frame");
+    client = Find(id);
+    return client && !client->dropped;
+}
+
+void ServerHall::GetData(Client& client, std::span<const uint8_t> payload)
+{
+    size_t at = 0;
+    const std::optional<std::string> key = ReadText(payload, at, kMostName);
+    int32_t status = kNoData;
+    std::string text;
+    if (key && *key == kBankKey && books)
+    {
+        const int64_t dollars = books->BalanceDollars(client.user);
+        text = dollars < 0 ? std::string() : std::to_string(dollars);
+        status = dollars < 0 ? kNoAccount : static_cast<int32_t>(text.size());
+    }
+    constexpr size_t kStatusSize = 4;
+    std::vector<uint8_t> answer(kStatusSize + text.size());
+    for (size_t i = 0; i < kStatusSize; ++i)
+        answer[i] = static_cast<uint8_t>(static_cast<uint32_t>(status) >> (8 * i));
+    std::copy(text.begin(), text.end(), answer.begin() + kStatusSize);
+    Queue(client, kData, answer);
+}
+
+// A client may only write what the books already say, or open its account with the grant.
+void ServerHall::SetData(Client& client, std::span<const uint8_t> payload)
+{
+    size_t at = 0;
+    const std::optional<std::string> key = ReadText(payload, at, kMostName);
+    const auto text = payload.subspan(std::min(at, payload.size()));
+    const auto* first = reinterpret_cast<const char*>(text.data());
+    const auto* last = first + text.size();
+    int64_t dollars = 0;
+    const auto [end, error] = std::from_chars(first, last, dollars);
+    const bool readable = key && *key == kBankKey && books && !text.empty() &&
+                          text.size() <= kMostBankText && error == std::errc() && end == last;
+    Accounts::WriteResult result = Accounts::WriteResult::Refused;
+    if (readable)
+        result = books->ClientWrite(client.user, dollars);
+    const bool stands =
+        result == Accounts::WriteResult::Granted || result == Accounts::WriteResult::Accepted;
+    const uint8_t answer = stands ? 1 : 0;
+    Queue(client, kSaved, std::span(&answer, 1));
 }
 
 bool ServerHall::Hello(Client& client, std::span<const uint8_t> payload)
@@ -103,6 +175,8 @@ bool ServerHall::Hello(Client& client, std::span<const uint8_t> payload)
     *free = client.id;
     client.slot = static_cast<int32_t>(free - seated.seats.begin());
     SendSeated(client.table);
+    if (seated.dealer)
+        seated.dealer->SeatJoined(client.slot, client.user);
     return true;
 }
 
@@ -119,8 +193,13 @@ int32_t ServerHall::TableWithFreeSeat(const std::string& name)
         if (tables[table].name == name &&
             std::count(tables[table].seats.begin(), tables[table].seats.end(), 0) > 0)
             return static_cast<int32_t>(table);
-    tables.push_back(Table{name, std::vector<ClientId>(SeatsForGame(name), 0)});
-    return static_cast<int32_t>(tables.size() - 1);
+    const auto index = static_cast<int32_t>(tables.size());
+    Table table{name, std::vector<ClientId>(SeatsForGame(name), 0),
+                std::make_unique<Desk>(*this, index), nullptr};
+    if (dealerMaker)
+        table.dealer = dealerMaker(name, *table.desk);
+    tables.push_back(std::move(table));
+    return index;
 }
 
 // Everybody at the table learns who sits where, each with the own slot first.
@@ -147,15 +226,25 @@ void ServerHall::SendSeated(int32_t table)
 }
 
 // Only chat and the system messages pass between players, whole and as they say they are; game
-// records are the server's to answer.
-void ServerHall::Relay(const Client& from, std::span<const uint8_t> record)
+// records are the table's dealer's to answer, and nothing else is heard.
+void ServerHall::Deliver(const Client& from, std::span<const uint8_t> record)
 {
     if (record.size() < kRecordHeader)
         return;
     const uint32_t length = record[0] | record[1] << 8 | record[2] << 16;
+    if (length != record.size() - kRecordHeader)
+        return;
     const uint8_t kind = record[4];
-    if (kind < kFirstSystemKind || kind > kLastSystemKind ||
-        length != record.size() - kRecordHeader || length == 0 || record.back() != 0)
+    if (kind >= kFirstSystemKind && kind <= kLastSystemKind)
+        return Relay(from, record);
+    TableDealer* dealer = tables[from.table].dealer.get();
+    if (dealer && kind >= kFirstGameKind && kind < kFirstSystemKind)
+        dealer->RecordArrived(from.slot, kind, record.subspan(kRecordHeader));
+}
+
+void ServerHall::Relay(const Client& from, std::span<const uint8_t> record)
+{
+    if (record.size() == kRecordHeader || record.back() != 0)
         return;
     std::vector<uint8_t> payload{static_cast<uint8_t>(from.slot)};
     payload.insert(payload.end(), record.begin(), record.end());
@@ -164,6 +253,38 @@ void ServerHall::Relay(const Client& from, std::span<const uint8_t> record)
     for (ClientId id : std::vector<ClientId>(tables[table].seats))
         if (Client* client = id && id != origin ? Find(id) : nullptr)
             Queue(*client, kRecord, payload);
+}
+
+void ServerHall::SendFromServer(ClientId to, std::span<const uint8_t> record)
+{
+    Client* client = to ? Find(to) : nullptr;
+    if (!client)
+        return;
+    std::vector<uint8_t> payload{static_cast<uint8_t>(kServerSlot)};
+    payload.insert(payload.end(), record.begin(), record.end());
+    Queue(*client, kRecord, payload);
+}
+
+void ServerHall::Desk::SendTo(int32_t seat, std::span<const uint8_t> record)
+{
+    const std::vector<ClientId>& seats = hall.tables[table].seats;
+    if (seat >= 0 && seat < static_cast<int32_t>(seats.size()))
+        hall.SendFromServer(seats[seat], record);
+}
+
+void ServerHall::Desk::SendAll(std::span<const uint8_t> record, int32_t except)
+{
+    const std::vector<ClientId>& seats = hall.tables[table].seats;
+    for (int32_t seat = 0; seat < static_cast<int32_t>(seats.size()); ++seat)
+        if (seat != except)
+            hall.SendFromServer(seats[seat], record);
+}
+
+void ServerHall::Tick(uint64_t nowMs)
+{
+    for (Table& table : tables)
+        if (table.dealer)
+            table.dealer->TimePassed(nowMs);
 }
 
 void ServerHall::Queue(Client& to, uint8_t type, std::span<const uint8_t> payload)
@@ -194,9 +315,13 @@ void ServerHall::Disconnect(ClientId id)
     const int32_t table = client->table;
     if (table >= 0)
         std::replace(tables[table].seats.begin(), tables[table].seats.end(), id, ClientId{0});
+    const int32_t slot = client->slot;
     clients.erase(clients.begin() + (client - clients.data()));
-    if (table >= 0)
-        SendSeated(table);
+    if (table < 0)
+        return;
+    SendSeated(table);
+    if (tables[table].dealer)
+        tables[table].dealer->SeatLeft(slot);
 }
 
 std::vector<uint8_t> ServerHall::TakeOutput(ClientId id)

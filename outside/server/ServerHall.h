@@ -1,16 +1,24 @@
 #pragma once
 
+#include "outside/server/TableDealer.h"
+#include "outside/server/TableDesk.h"
+
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
+class Accounts;
+
 // Where the game server seats its clients and carries their chat: tables by the name of the game
-// they play, each with its seats (slots 0-7; the server itself is slot 8), and one capped output
-// queue of frames per client. It knows nothing of sockets: the listener feeds it what a client
-// said and sends what it queued.
+// they play, each with its seats (slots 0-7; the server itself is slot 8) and, for a game the
+// server deals, its dealer; one capped output queue of frames per client; and the players' user
+// data, which is their bank on the books. It knows nothing of sockets: the listener feeds it what
+// a client said and sends what it queued.
 class ServerHall
 {
 public:
@@ -24,23 +32,46 @@ public:
     static constexpr size_t kMostName = 63;
     static constexpr uint8_t kFirstSystemKind = 128;
     static constexpr uint8_t kLastSystemKind = 137;
+    static constexpr uint8_t kFirstGameKind = 16;
+    // The one user-data key the service keeps: the player's bank in whole dollars, as text.
+    static constexpr const char* kBankKey = "dravocasinobank";
+    static constexpr int32_t kNoAccount = -1;
+    static constexpr int32_t kNoData = -2;
 
     using ClientId = uint32_t;
 
     // Frame types of the stream (outside/server/FrameReader).
     enum FrameType : uint8_t
     {
-        kHello = 1,  // client: version, then the user name and the table name, each NUL-ended
-        kSeated = 2, // server: the own slot, then eight NUL-ended names of the table's seats
-        kRecord = 3, // client: one wire record; server: the origin slot, then the wire record
-        kRefused = 4 // server: why, as text; the connection is closed after it
+        kHello = 1,   // client: version, then the user name and the table name, each NUL-ended
+        kSeated = 2,  // server: the own slot, then eight NUL-ended names of the table's seats
+        kRecord = 3,  // client: one wire record; server: the origin slot, then the wire record
+        kRefused = 4, // server: why, as text; the connection is closed after it
+        kGetData = 5, // client: the NUL-ended key
+        kData = 6,    // server: a 32-bit status (the text's length, kNoAccount, kNoData), the text
+        kSetData = 7, // client: the NUL-ended key, then the text
+        kSaved = 8    // server: one byte, 1 when the write stands, 0 when it was refused
     };
+
+    using DealerMaker =
+        std::function<std::unique_ptr<TableDealer>(const std::string& tableName, TableDesk& desk)>;
 
     struct Seat
     {
         int32_t table = -1;
         int32_t slot = -1;
     };
+
+    ServerHall() = default;
+    ServerHall(const ServerHall&) = delete;
+    ServerHall& operator=(const ServerHall&) = delete;
+
+    // Tables opened from now on get a dealer from the maker, when it makes one.
+    void SetDealerMaker(DealerMaker maker) { dealerMaker = std::move(maker); }
+    // The books the user data is read from and written to.
+    void SetBooks(Accounts* books) { this->books = books; }
+    // Time passes for every table's dealer.
+    void Tick(uint64_t nowMs);
 
     ClientId Connect();
     // What a client sent; false when the client must be dropped.
@@ -56,6 +87,10 @@ public:
     // The clients at a table by slot, 0 for an empty seat.
     std::vector<ClientId> SeatsAt(int32_t table) const;
 
+    // A client's hello and its write of its bank, as their frames carry them.
+    static std::vector<uint8_t> HelloPayload(const std::string& user, const std::string& table);
+    static std::vector<uint8_t> BankWritePayload(const std::string& dollars);
+
     // The number of seats of a table of that game; 0 for a name that is no game of the casino.
     static int32_t SeatsForGame(const std::string& tableName);
 
@@ -69,16 +104,35 @@ private:
         std::vector<uint8_t> output;
         bool dropped = false;
     };
+    // A table's side of the hall, as its dealer sees it.
+    class Desk : public TableDesk
+    {
+    public:
+        Desk(ServerHall& hall, int32_t table) : hall(hall), table(table) {}
+        void SendTo(int32_t seat, std::span<const uint8_t> record) override;
+        void SendAll(std::span<const uint8_t> record, int32_t except) override;
+        Accounts* Books() override { return hall.books; }
+
+    private:
+        ServerHall& hall;
+        int32_t table;
+    };
     struct Table
     {
         std::string name;
         std::vector<ClientId> seats;
+        std::unique_ptr<Desk> desk;
+        std::unique_ptr<TableDealer> dealer;
     };
 
     Client* Find(ClientId client);
     const Client* Find(ClientId client) const;
     bool Hello(Client& client, std::span<const uint8_t> payload);
+    void Deliver(const Client& from, std::span<const uint8_t> record);
     void Relay(const Client& from, std::span<const uint8_t> record);
+    void GetData(Client& client, std::span<const uint8_t> payload);
+    void SetData(Client& client, std::span<const uint8_t> payload);
+    void SendFromServer(ClientId to, std::span<const uint8_t> record);
     void SendSeated(int32_t table);
     void Queue(Client& to, uint8_t type, std::span<const uint8_t> payload);
     bool Refuse(Client& client, const std::string& why);
@@ -88,4 +142,6 @@ private:
     std::vector<Client> clients;
     std::vector<Table> tables;
     ClientId nextId = 1;
+    DealerMaker dealerMaker;
+    Accounts* books = nullptr;
 };

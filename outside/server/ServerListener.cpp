@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -87,6 +88,9 @@ void ServerListener::Accept()
             close(client);
             continue;
         }
+        // A table's records are small and each waits for an answer: send them at once.
+        const int noDelay = 1;
+        setsockopt(client, IPPROTO_TCP, TCP_NODELAY, &noDelay, sizeof noDelay);
         Connection connection;
         connection.socket = client;
         connection.id = hall.Connect();

@@ -29,11 +29,11 @@ struct OnlineRun
 // The program started on-line, with a signed-in player on file and the service playing a
 // scenario; it runs 600 frames and dumps the waiting room at frame 2.
 OnlineRun StartOnline(ProgramCopy& copy, const char* scenario, const std::string& answers = "",
-                      const std::string& network = "", const std::string& lateDump = "")
+                      const std::string& moreSettings = "", const std::string& lateDump = "")
 {
     copy.Folder().Write("user0.log", test_support::SignedInPlayerFile());
     copy.Folder().Write("VELMORA.INI",
-                        "[Network]\nScenario=scenario.txt\nOutbox=outbox.txt\n" + network);
+                        "[Network]\nScenario=scenario.txt\nOutbox=outbox.txt\n" + moreSettings);
     if (scenario)
         copy.Folder().Write("scenario.txt", Scenario(scenario));
     copy.Folder().Write("input.txt", answers);
@@ -88,6 +88,17 @@ TEST(WaitingRoomProgramTest, ClosedBettingAtBlackjackAnswersABetOfNothing)
     const OnlineRun run = StartOnline(copy, "blackjack-closed-betting.txt");
     EXPECT_EQ(run.outcome.exitCode, 0);
     EXPECT_EQ(CountOf(run.outbox, "record 66 53 0200000000000000"), 1) << run.outbox;
+}
+
+TEST(WaitingRoomProgramTest, TheBotBetsTheTableMinimumAndDeclinesInsuranceUnasked)
+{
+    ProgramCopy copy(true);
+    const OnlineRun run = StartOnline(copy, "blackjack-bot.txt", "", "Bot=1\n");
+    EXPECT_EQ(run.outcome.exitCode, 0);
+    // Sub-kind 2 with $25, then sub-kind 5 with 0, at table code 50.
+    EXPECT_EQ(CountOf(run.outbox, "record 66 50 0200000019000000"), 1) << run.outbox;
+    EXPECT_EQ(CountOf(run.outbox, "record 66 50 0500000000000000"), 1) << run.outbox;
+    EXPECT_EQ(CountOf(run.outcome.errors, "Insurance?"), 0);
 }
 
 TEST(WaitingRoomProgramTest, ANewerPeerAtBlackjackClosesTheGameOnceAndTheProgramGoesOn)

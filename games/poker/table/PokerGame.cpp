@@ -16,6 +16,7 @@
 #include "engine/kel/kelView.h"
 #include "games/poker/drawstud/Deal5CardDrawScript.h"
 #include "games/poker/drawstud/DealDrawScript.h"
+#include "games/poker/drawstud/Poker5CardDrawPlayScript.h"
 #include "games/poker/table/Card.h"
 #include "games/poker/table/CardMotion.h"
 #include "games/poker/table/CardView.h"
@@ -468,6 +469,8 @@ void PokerGame::StartDeal()
 
 kelScript* PokerGame::CreatePlayScript() const
 {
+    if (family == kFamilySimpleDraw)
+        return new Poker5CardDrawPlayScript;
     return new PokerLeastHandScript(PokerLeastHandScript::kPlay);
 }
 

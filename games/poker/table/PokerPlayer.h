@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 
+class AnteDialog;
 class Card;
 class kelList;
 class kelScript;
@@ -125,8 +126,10 @@ public:
     void HideSeat();
     void ShowSeat();
 
-    // The seat antes into the next hand (1) or sits out (0); the script is cued either way.
+    // The seat antes into the next hand (1) or sits out (0). The script is cued at once, or by
+    // the ante dialog's answer when the human is asked.
     int32_t DecideAnte(kelScript* script);
+    AnteDialog* GetAnteDialog() const { return anteDialog; }
 
     // Plaques and markers.
     void CreateHandPlaques();
@@ -192,4 +195,5 @@ private:
     int32_t kind = kHumanSeat;
     int32_t isDealer = 0;
     int32_t position = 0;
+    AnteDialog* anteDialog = nullptr;
 };

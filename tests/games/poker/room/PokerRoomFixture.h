@@ -7,7 +7,10 @@
 #include "casino/GamblersBank.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/Window.h"
+#include "games/poker/room/BetDialog.h"
 #include "games/poker/room/DealDialog.h"
+#include "games/poker/room/DiscardDialog.h"
+#include "games/poker/room/MakePlayDialog.h"
 #include "games/poker/room/PokerDealersChoiceDialog.h"
 #include "games/poker/room/RoomPoker.h"
 #include "games/poker/table/PokerGame.h"
@@ -15,6 +18,7 @@
 #include "tests/games/poker/room/PokerDialogFixture.h"
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 
 namespace poker_room
@@ -31,9 +35,14 @@ protected:
         PokerDialogTest::SetUp();
         SetClockSeed(kSeed);
         namespace fs = std::filesystem;
-        fs::copy_file(fs::path(TAVRIN_PROGRAM_DIR) / "VELMORA.PRF", folder.Path() / "VELMORA.PRF");
+        if (WithArt())
+            fs::copy_file(fs::path(TAVRIN_PROGRAM_DIR) / "VELMORA.PRF",
+                          folder.Path() / "VELMORA.PRF");
         Casino();
     }
+
+    // Without the placeholder package the room runs on the few pictures the fixtures write.
+    virtual bool WithArt() const { return true; }
 
     void TearDown() override
     {
@@ -69,7 +78,8 @@ protected:
 
     bool DealShown() const { return room->GetDealDialog() && room->GetDealDialog()->IsShown(); }
 
-    // Deals by the dialog's hot key and plays the hand to the next deal dialog.
+    // Deals by the dialog's hot key and plays the hand to the next deal dialog, the human
+    // answering each question the hand asks by `answerHuman`.
     bool PlayHand(uint8_t key = 'D')
     {
         if (!DealShown())
@@ -78,8 +88,23 @@ protected:
         // A Dealer's Choice hand the human deals waits for its game: the last pick again.
         if (room->GetDealersChoiceDialog()->IsShown())
             Type(13);
-        return !DealShown() && RunUntil([this] { return DealShown(); });
+        return !DealShown() && RunUntil(
+                                   [this]
+                                   {
+                                       answerHuman();
+                                       return DealShown();
+                                   });
     }
+
+    // The plain player: checks or calls, stands pat, and takes a bet as the dialog offers it.
+    void AnswerPlainly()
+    {
+        if (room->GetMakePlayDialog()->IsShown())
+            Type('C');
+        else if (room->GetDiscardDialog()->IsShown() || room->GetBetDialog()->IsShown())
+            Type(13);
+    }
+    std::function<void()> answerHuman = [this] { AnswerPlainly(); };
 
     PokerGame& Table() { return *room->GetTable(); }
 

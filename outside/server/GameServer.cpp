@@ -1,0 +1,107 @@
+#include "outside/server/GameServer.h"
+
+#include "outside/server/BjTableDealer.h"
+#include "outside/server/DecimalText.h"
+
+#include <cinttypes>
+#include <random>
+
+std::optional<GameServer::Options> GameServer::Parse(std::span<const char* const> arguments,
+                                                     std::string& error)
+{
+    Options options;
+    bool portGiven = false;
+    for (size_t i = 0; i < arguments.size(); ++i)
+    {
+        const std::string name = arguments[i];
+        if (name == "--audit")
+        {
+            options.audit = true;
+            continue;
+        }
+        if (i + 1 >= arguments.size())
+        {
+            error = name + " needs a value";
+            return std::nullopt;
+        }
+        const char* value = arguments[++i];
+        uint32_t seed = 0;
+        bool read = true;
+        if (name == "--port")
+            read = ReadDecimal(value, options.port) && options.port != 0, portGiven = true;
+        else if (name == "--data")
+            options.data = value;
+        else if (name == "--turn-seconds")
+            read = ReadDecimal(value, options.turnSeconds) && options.turnSeconds > 0;
+        else if (name == "--seed")
+            read = ReadDecimal(value, seed), options.seed = seed;
+        else
+        {
+            error = "unknown option " + name;
+            return std::nullopt;
+        }
+        if (!read)
+        {
+            error = "bad value for " + name + ": " + value;
+            return std::nullopt;
+        }
+    }
+    if (options.data.empty())
+        error = "--data DIR is needed";
+    else if (!options.audit && !portGiven)
+        error = "--port N is needed";
+    return error.empty() ? std::optional(options) : std::nullopt;
+}
+
+int GameServer::Audit(const std::string& data, std::FILE* out)
+{
+    Accounts books;
+    std::string error;
+    if (!books.OpenToAudit(data, error))
+    {
+        std::fprintf(out, "audit refused: %s\n", error.c_str());
+        return 2;
+    }
+    const Accounts::Audit audit = books.Check();
+    std::fprintf(out,
+                 "accounts %" PRId64 " + escrow %" PRId64 " + house %" PRId64 " = %" PRId64
+                 " cents; grants %" PRId64 " cents: %s\n",
+                 audit.accounts, audit.escrow, audit.house,
+                 audit.accounts + audit.escrow + audit.house, audit.grants,
+                 audit.balanced ? "balanced" : "NOT BALANCED");
+    return audit.balanced ? 0 : 1;
+}
+
+GameServer::GameServer(const Options& options) : options(options)
+{
+    seed = options.seed ? *options.seed : std::random_device()();
+    hall.SetBooks(&books);
+    hall.SetDealerMaker(
+        [this](const std::string& table, TableDesk& desk) -> std::unique_ptr<TableDealer>
+        {
+            const uint32_t tableSeed = seed + tablesOpened++;
+            if (table.find("Blackjack") == std::string::npos)
+                return nullptr;
+            return std::make_unique<BjTableDealer>(
+                table, desk, BjTableDealer::Settings{this->options.turnSeconds * 1000, tableSeed});
+        });
+}
+
+bool GameServer::Start(std::string& error)
+{
+    if (!books.Open(options.data, error))
+        return false;
+    if (!listener.Listen(options.port))
+    {
+        error = "cannot listen on 127.0.0.1:" + std::to_string(options.port);
+        return false;
+    }
+    return true;
+}
+
+void GameServer::Step(uint64_t nowMs)
+{
+    listener.Poll();
+    hall.Tick(nowMs);
+    listener.Poll();
+}

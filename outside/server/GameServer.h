@@ -1,0 +1,54 @@
+#pragma once
+
+#include "outside/server/Accounts.h"
+#include "outside/server/ServerHall.h"
+#include "outside/server/ServerListener.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <optional>
+#include <span>
+#include <string>
+
+// The game server as one program runs it: the books in its data folder, the hall with a dealer
+// for each table of a game it deals, and the sockets on 127.0.0.1.
+class GameServer
+{
+public:
+    static constexpr uint16_t kDefaultPort = 24700;
+    static constexpr uint64_t kDefaultTurnSeconds = 30;
+
+    struct Options
+    {
+        uint16_t port = kDefaultPort;
+        std::string data;
+        uint64_t turnSeconds = kDefaultTurnSeconds;
+        std::optional<uint32_t> seed;
+        bool audit = false;
+    };
+
+    // The command line: --port N --data DIR [--turn-seconds S] [--seed S], or --audit --data DIR.
+    static std::optional<Options> Parse(std::span<const char* const> arguments, std::string& error);
+    // Proves the books of a data folder balance; the exit code, 0 when they do.
+    static int Audit(const std::string& data, std::FILE* out);
+
+    explicit GameServer(const Options& options);
+    GameServer(const GameServer&) = delete;
+    GameServer& operator=(const GameServer&) = delete;
+
+    // Opens the books and listens; false with the reason.
+    bool Start(std::string& error);
+    // One pass over the sockets and the tables' clocks; it never blocks.
+    void Step(uint64_t nowMs);
+    uint16_t Port() const { return listener.Port(); }
+    ServerHall& Hall() { return hall; }
+    Accounts& Books() { return books; }
+
+private:
+    Options options;
+    Accounts books;
+    ServerHall hall;
+    ServerListener listener{hall};
+    uint32_t seed = 0;
+    uint32_t tablesOpened = 0;
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+// The game a server table deals. The hall tells it who sits down and gets up, hands it the game
+// records its players send and the passing time; it answers through its table's desk
+// (outside/server/TableDesk). Seats are the players' slots.
+class TableDealer
+{
+public:
+    virtual ~TableDealer() = default;
+
+    virtual void SeatJoined(int32_t seat, const std::string& user) = 0;
+    virtual void SeatLeft(int32_t seat) = 0;
+    // A game record of kinds 16-127 from a seated player: its kind and data, the length checked.
+    virtual void RecordArrived(int32_t seat, uint8_t kind, std::span<const uint8_t> data) = 0;
+    virtual void TimePassed(uint64_t nowMs) = 0;
+};

@@ -1,0 +1,57 @@
+// tavrin-server: the game server the casino's on-line tables play at.
+#include "outside/server/GameServer.h"
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <thread>
+
+namespace
+{
+volatile std::sig_atomic_t stopping = 0;
+
+void Stop(int)
+{
+    stopping = 1;
+}
+
+uint64_t NowMs()
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    std::string error;
+    const auto options = GameServer::Parse(std::span<const char* const>(argv + 1, argc - 1), error);
+    if (!options)
+    {
+        std::fprintf(stderr,
+                     "tavrin-server: %s\n"
+                     "usage: tavrin-server --port N --data DIR [--turn-seconds S] [--seed S]\n"
+                     "       tavrin-server --audit --data DIR\n",
+                     error.c_str());
+        return 2;
+    }
+    if (options->audit)
+        return GameServer::Audit(options->data, stdout);
+    std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGINT, Stop);
+    std::signal(SIGTERM, Stop);
+    GameServer server(*options);
+    if (!server.Start(error))
+    {
+        std::fprintf(stderr, "tavrin-server: %s\n", error.c_str());
+        return 1;
+    }
+    std::printf("tavrin-server: listening on 127.0.0.1:%u\n", unsigned{server.Port()});
+    std::fflush(stdout);
+    while (!stopping)
+    {
+        server.Step(NowMs());
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return 0;
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "outside/network/LoopbackLink.h"
+#include "tools/netbot/BjSeatBot.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <sys/types.h>
+#include <vector>
+
+// A load run against a real game server process: it starts the server, seats many bots at its
+// blackjack tables through the network library's link, kills the server with SIGKILL now and
+// then and starts it again, and at the end has the server audit its books.
+class NetbotRun
+{
+public:
+    struct Options
+    {
+        std::string server;
+        std::string data; // a fresh folder of its own when empty
+        // The lowest stakes, so that the bots' grants last a long run.
+        std::string table = "Blackjack $25";
+        int32_t tables = 4;
+        int32_t seats = 4;
+        int32_t hostile = 4; // tables whose last seat is hostile
+        int32_t rounds = 10000;
+        int32_t kills = 20;
+        uint32_t seed = 1;
+        int32_t turnSeconds = 2;
+        int32_t mostSeconds = 1800;
+    };
+
+    // The command line; the server is the given one unless --server names another.
+    static std::optional<Options> Parse(std::span<const char* const> arguments,
+                                        const std::string& server, std::string& error);
+
+    explicit NetbotRun(const Options& options) : options(options) {}
+    ~NetbotRun();
+    NetbotRun(const NetbotRun&) = delete;
+    NetbotRun& operator=(const NetbotRun&) = delete;
+
+    // The exit code: 0 when every round agreed with the bots' copies and the books balance.
+    int Run();
+
+private:
+    struct Player
+    {
+        std::unique_ptr<LoopbackLink> link;
+        BjSeatBot bot;
+        bool seated = false;
+        bool granted = false;
+    };
+
+    bool StartServer();
+    void KillServer(int signal);
+    void Pump(Player& player, uint64_t nowMs);
+    int32_t RoundsSeen() const;
+    int Audit() const;
+
+    Options options;
+    uint16_t port = 0;
+    pid_t server = -1;
+    std::vector<Player> players;
+    // Rounds finished before each restart, seen by the first bot of each table.
+    int32_t roundsBefore = 0;
+};
