@@ -4,6 +4,7 @@
 #include "engine/platform/VApplication.h"
 #include "games/blackjack/BlackjackORVO.h"
 #include "games/craps/CrapsORVO.h"
+#include "games/poker/online/PokerORVO.h"
 #include "games/roulette/RouletteORVO.h"
 #include "online/ORVO.h"
 #include "online/RoomORVOScript.h"
@@ -17,10 +18,10 @@ namespace
 // adapters are made by their games' own code; a row without one is a game this program cannot
 // play on-line yet.
 constexpr CasinoGameName kCasinoGames[] = {
-    {"5-Card Draw Lowball", 4, nullptr},
-    {"5-Card Draw", 4, nullptr},
-    {"7-Card Stud", 4, nullptr},
-    {"Texas Hold'em", 4, nullptr},
+    {"5-Card Draw Lowball", 4, &PokerORVO::Make},
+    {"5-Card Draw", 4, &PokerORVO::Make},
+    {"7-Card Stud", 4, &PokerORVO::Make},
+    {"Texas Hold'em", 4, &PokerORVO::Make},
     {"Blackjack", 0, &BlackjackORVO::Make},
     {"Pai Gow", 3, nullptr},
     {"Craps", 1, &CrapsORVO::Make},

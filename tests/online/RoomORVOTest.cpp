@@ -100,7 +100,7 @@ protected:
 
 TEST_F(RoomORVOTest, SeatedAtATableWithoutItsAdapterThePlayerIsToldAndLeavesTheNetwork)
 {
-    service.game = "Texas Hold'em $100";
+    service.game = "Pai Gow $100";
     service.connectStatus = 0;
     service.bankAnswers = {0, 4};
     service.bankText = "1234";
@@ -116,7 +116,7 @@ TEST_F(RoomORVOTest, SeatedAtATableWithoutItsAdapterThePlayerIsToldAndLeavesTheN
     EXPECT_TRUE(RoomORVO::Picture->IsVisible());
     service.connectStatus = 1;
     Frames(3);
-    EXPECT_EQ(Boxes(), std::vector<std::string>{"Texas Hold'em can't be played on-line yet."});
+    EXPECT_EQ(Boxes(), std::vector<std::string>{"Pai Gow can't be played on-line yet."});
     EXPECT_TRUE(service.savedBanks.empty()) << "the account was read, never written";
     Frames(3);
     EXPECT_EQ(TheORVOCore, nullptr);

@@ -29,7 +29,7 @@ struct OnlineRun
 // The program started on-line, with a signed-in player on file and the service playing a
 // scenario; it runs 600 frames and dumps the waiting room at frame 2.
 OnlineRun StartOnline(ProgramCopy& copy, const char* scenario, const std::string& answers = "",
-                      const std::string& moreSettings = "")
+                      const std::string& moreSettings = "", const std::string& lateDump = "")
 {
     copy.Folder().Write("user0.log", test_support::SignedInPlayerFile());
     copy.Folder().Write("VELMORA.INI",
@@ -38,9 +38,12 @@ OnlineRun StartOnline(ProgramCopy& copy, const char* scenario, const std::string
         copy.Folder().Write("scenario.txt", Scenario(scenario));
     copy.Folder().Write("input.txt", answers);
     OnlineRun run;
-    run.outcome = copy.Run({"--headless", "-startNetGame", "--input", "input.txt", "--frames",
-                            "600", "--dump", "2:waiting.png"},
-                           {{"TAVRIN_TRACE", "1"}});
+    std::vector<std::string> arguments = {"--headless", "-startNetGame", "--input",
+                                          "input.txt",  "--frames",      "600",
+                                          "--dump",     "2:waiting.png"};
+    if (!lateDump.empty())
+        arguments.insert(arguments.end(), {"--dump", "400:" + lateDump});
+    run.outcome = copy.Run(arguments, {{"TAVRIN_TRACE", "1"}});
     std::ifstream outbox(copy.Folder().Path() / "outbox.txt");
     std::stringstream text;
     text << outbox.rdbuf();
@@ -142,6 +145,36 @@ TEST(WaitingRoomProgramTest, SeatedAtCrapsOrRouletteThePlayerBetsAndKeepsTheServ
     }
 }
 
+TEST(WaitingRoomProgramTest, SeatedAtPokerTheOnLineTableOpensAndSendsItsSeatRecord)
+{
+    ProgramCopy copy(true);
+    const OnlineRun run = StartOnline(copy, "seated-at-poker.txt");
+    EXPECT_EQ(run.outcome.exitCode, 0);
+    EXPECT_EQ(CountOf(run.outcome.errors, "can't be played on-line yet"), 0);
+    EXPECT_EQ(CountOf(run.outbox, "record 64 "), 1) << run.outbox;
+    EXPECT_EQ(CountOf(run.outcome.errors, "POKER: ready for messages"), 1);
+}
+
+TEST(WaitingRoomProgramTest, WithTheBotThePokerAnteIsAnsweredThroughTheDialog)
+{
+    for (const auto& [network, antes] : {std::pair{"", 0}, std::pair{"Bot=1\n", 1}})
+    {
+        ProgramCopy copy(true);
+        const OnlineRun run = StartOnline(copy, "poker-ante-asked.txt", "", network);
+        EXPECT_EQ(run.outcome.exitCode, 0);
+        EXPECT_EQ(CountOf(run.outbox, "record 66 "), antes) << network << run.outbox;
+    }
+}
+
+TEST(WaitingRoomProgramTest, ThePokerServersBetRequestOpensTheMakePlayDialogOverTheCards)
+{
+    ProgramCopy copy(true);
+    const OnlineRun run = StartOnline(copy, "poker-bet-asked.txt", "", "", "makeplay.png");
+    EXPECT_EQ(run.outcome.exitCode, 0);
+    EXPECT_EQ(CountOf(run.outcome.errors, "DoPLAY(): PP_REQUESTBET"), 1);
+    EXPECT_TRUE(copy.ReadPicture("makeplay.png"));
+}
+
 TEST(WaitingRoomProgramTest, ANewAccountIsOfferedAndDecliningItKeepsThePlayerWaiting)
 {
     // Declined, the waiting room seats the player again and asks again; the next box takes OK.
@@ -154,7 +187,7 @@ TEST(WaitingRoomProgramTest, ANewAccountIsOfferedAndDecliningItKeepsThePlayerWai
             << answers;
         EXPECT_EQ(CountOf(run.outbox, "5000"), 1) << answers;
         EXPECT_EQ(CountOf(run.outcome.errors,
-                          "Message box [Network Game] Texas Hold'em can't be played on-line yet."),
+                          "Message box [Network Game] Pai Gow can't be played on-line yet."),
                   1)
             << answers;
     }
