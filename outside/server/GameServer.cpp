@@ -1,6 +1,7 @@
 #include "outside/server/GameServer.h"
 
 #include "outside/server/BjTableDealer.h"
+#include "outside/server/CrapsTableDealer.h"
 
 #include <charconv>
 #include <cinttypes>
@@ -90,10 +91,14 @@ GameServer::GameServer(const Options& options) : options(options)
         [this](const std::string& table, TableDesk& desk) -> std::unique_ptr<TableDealer>
         {
             const uint32_t tableSeed = seed + tablesOpened++;
+            const uint64_t turnMs = this->options.turnSeconds * 1000;
+            if (table.find("Craps") != std::string::npos)
+                return std::make_unique<CrapsTableDealer>(
+                    table, desk, SlotTableDealer::Settings{turnMs, turnMs / 4, tableSeed});
             if (table.find("Blackjack") == std::string::npos)
                 return nullptr;
-            return std::make_unique<BjTableDealer>(
-                table, desk, BjTableDealer::Settings{this->options.turnSeconds * 1000, tableSeed});
+            return std::make_unique<BjTableDealer>(table, desk,
+                                                   BjTableDealer::Settings{turnMs, tableSeed});
         });
 }
 
