@@ -2,6 +2,7 @@
 
 #include "outside/server/BjTableDealer.h"
 #include "outside/server/CrapsTableDealer.h"
+#include "outside/server/RouletteTableDealer.h"
 
 #include <charconv>
 #include <cinttypes>
@@ -94,6 +95,9 @@ GameServer::GameServer(const Options& options) : options(options)
             const uint64_t turnMs = this->options.turnSeconds * 1000;
             if (table.find("Craps") != std::string::npos)
                 return std::make_unique<CrapsTableDealer>(
+                    table, desk, SlotTableDealer::Settings{turnMs, turnMs / 4, tableSeed});
+            if (table.find("Roulette") != std::string::npos)
+                return std::make_unique<RouletteTableDealer>(
                     table, desk, SlotTableDealer::Settings{turnMs, turnMs / 4, tableSeed});
             if (table.find("Blackjack") == std::string::npos)
                 return nullptr;
