@@ -2,6 +2,7 @@
 
 #include "outside/server/BjTableDealer.h"
 #include "outside/server/CrapsTableDealer.h"
+#include "outside/server/PaigowTableDealer.h"
 #include "outside/server/RouletteTableDealer.h"
 
 #include <charconv>
@@ -99,6 +100,9 @@ GameServer::GameServer(const Options& options) : options(options)
             if (table.find("Roulette") != std::string::npos)
                 return std::make_unique<RouletteTableDealer>(
                     table, desk, SlotTableDealer::Settings{turnMs, turnMs / 4, tableSeed});
+            if (table.find("Pai Gow") != std::string::npos)
+                return std::make_unique<PaigowTableDealer>(
+                    table, desk, PaigowTableDealer::Settings{turnMs, turnMs / 4, tableSeed});
             if (table.find("Blackjack") == std::string::npos)
                 return nullptr;
             return std::make_unique<BjTableDealer>(table, desk,
