@@ -327,4 +327,65 @@ TEST_F(CrapsTableDealerTest, RandomPlayKeepsTheBooks)
         EXPECT_EQ(dealer->Seat(seat).bank, books.Balance(names[seat]) / 100 - standing) << seat;
     }
 }
+// Every kind of bet settled by a roll, $100 on it: what the roll decided and what the slot shows
+// (the winnings of a won bet, the stake of a moved one), by the layout's odds.
+TEST_F(CrapsTableDealerTest, RollsSettleEachKindByItsOdds)
+{
+    constexpr uint8_t kWon = CrapsTableDealer::kWon;
+    constexpr uint8_t kLost = CrapsTableDealer::kLost;
+    constexpr uint8_t kMoved = CrapsTableDealer::kMoved;
+    struct Case
+    {
+        const char* what;
+        int32_t kind;
+        int32_t point;
+        int32_t die1;
+        int32_t die2;
+        uint8_t result;
+        int32_t shown;
+    };
+    const Case cases[] = {
+        {"pass line on a natural", PassLine, 0, 3, 4, kWon, 100},
+        {"pass line on craps", PassLine, 0, 1, 1, kLost, 100},
+        {"don't pass on three", DontPass, 0, 1, 2, kWon, 100},
+        {"field on twelve pays double", Field, 0, 6, 6, kWon, 200},
+        {"field on ten", Field, 0, 5, 5, kWon, 100},
+        {"field on five", Field, 0, 2, 3, kLost, 100},
+        {"horn on eleven: a quarter at 15", Horn, 0, 5, 6, kWon, 375},
+        {"horn on two: a quarter at 30", Horn, 0, 1, 1, kWon, 750},
+        {"hard eight", Hard8, 0, 4, 4, kWon, 900},
+        {"hard eight rolled easy", Hard8, 0, 5, 3, kLost, 100},
+        {"hard four", Hard4, 0, 2, 2, kWon, 700},
+        {"any craps", AnyCraps, 0, 6, 6, kWon, 700},
+        {"two", Two, 0, 1, 1, kWon, 3000},
+        {"any seven", AnySeven, 0, 2, 5, kWon, 400},
+        {"big six", BigSix, 0, 3, 3, kWon, 100},
+        {"place six", Place6, 4, 3, 3, kWon, 116},
+        {"place six on a seven", Place6, 4, 3, 4, kLost, 100},
+        {"buy four", Buy4, 5, 2, 2, kWon, 200},
+        {"lay ten", Lay10, 5, 3, 4, kWon, 50},
+        {"place to lose four", PlaceToLose4, 5, 1, 6, kWon, 45},
+        {"come on a box number", Come, 4, 1, 5, kMoved, 100},
+        {"come on eleven", Come, 4, 5, 6, kWon, 100},
+        {"don't come on two", DontCome, 4, 1, 1, kWon, 100},
+    };
+    const Id ann = Seated();
+    for (const Case& c : cases)
+    {
+        if (dealer->Point() != c.point && dealer->Point() != 0)
+            Roll(ann, 3, 4);
+        if (dealer->Point() != c.point)
+            Roll(ann, 1, c.point - 1);
+        ASSERT_EQ(dealer->Point(), c.point) << c.what;
+        const int32_t area = SeatArea(AreaOf(c.kind), 0);
+        ASSERT_TRUE(Echo(ann, area, 100)) << c.what;
+        const std::vector<SlotSeatRecord> rolled = Seats(Roll(ann, c.die1, c.die2), 3);
+        ASSERT_EQ(rolled.size(), 4u) << c.what;
+        const int32_t slot = rolled[0].FindSlot(area);
+        ASSERT_GE(slot, 0) << c.what;
+        EXPECT_EQ(rolled[0].results[slot], c.result) << c.what;
+        EXPECT_EQ(rolled[0].amounts[slot], c.shown) << c.what;
+    }
+    ExpectBalanced();
+}
 } // namespace
