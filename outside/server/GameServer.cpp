@@ -1,9 +1,6 @@
 #include "outside/server/GameServer.h"
 
-#include "outside/server/BjTableDealer.h"
-#include "outside/server/CrapsTableDealer.h"
-#include "outside/server/PaigowTableDealer.h"
-#include "outside/server/RouletteTableDealer.h"
+#include "outside/server/TableDealers.h"
 
 #include <charconv>
 #include <cinttypes>
@@ -90,23 +87,9 @@ GameServer::GameServer(const Options& options) : options(options)
     seed = options.seed ? *options.seed : std::random_device()();
     hall.SetBooks(&books);
     hall.SetDealerMaker(
-        [this](const std::string& table, TableDesk& desk) -> std::unique_ptr<TableDealer>
-        {
-            const uint32_t tableSeed = seed + tablesOpened++;
-            const uint64_t turnMs = this->options.turnSeconds * 1000;
-            if (table.find("Craps") != std::string::npos)
-                return std::make_unique<CrapsTableDealer>(
-                    table, desk, SlotTableDealer::Settings{turnMs, turnMs / 4, tableSeed});
-            if (table.find("Roulette") != std::string::npos)
-                return std::make_unique<RouletteTableDealer>(
-                    table, desk, SlotTableDealer::Settings{turnMs, turnMs / 4, tableSeed});
-            if (table.find("Pai Gow") != std::string::npos)
-                return std::make_unique<PaigowTableDealer>(
-                    table, desk, PaigowTableDealer::Settings{turnMs, turnMs / 4, tableSeed});
-            if (table.find("Blackjack") == std::string::npos)
-                return nullptr;
-            return std::make_unique<BjTableDealer>(table, desk,
-                                                   BjTableDealer::Settings{turnMs, tableSeed});
+        [this](const std::string& table, TableDesk& desk) -> std::unique_ptr<TableDealer> {
+            return MakeTableDealer(table, desk, this->options.turnSeconds * 1000,
+                                   seed + tablesOpened++);
         });
 }
 

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <random>
+#include <span>
+#include <vector>
+
+// One seat of an on-line craps, roulette or pai gow table played by the server's records alone,
+// the game told by the table code. At craps it bets the pass line on the come-out and a place or
+// field bet with the point on, at roulette a few spots at the minimum, now and then taking one
+// back before it is done; at pai gow it bets the minimum and sets its hand the house way from the
+// cards the deal gave its place.
+class TableSeatBot
+{
+public:
+    explicit TableSeatBot(uint32_t seed) : random(seed) {}
+
+    void SetOwnSeat(int32_t seat) { ownSeat = seat; }
+    // The seat record that sits the bot down at a table of the code, as a wire record.
+    std::vector<uint8_t> SeatRecord(uint8_t tableCode);
+    // A record of the server's; the wire records the bot answers with.
+    std::vector<std::vector<uint8_t>> Hear(uint8_t kind, std::span<const uint8_t> data);
+
+    // Rolls, spins or showdowns seen.
+    int32_t Decisions() const { return decisions; }
+
+private:
+    enum class Game
+    {
+        Craps,
+        Roulette,
+        Paigow,
+    };
+
+    void Send(std::vector<uint8_t> play);
+    void Play(uint32_t kind, int32_t value, int32_t second);
+    void SlotPlay(std::span<const uint8_t> data);
+    void PaigowPlay(std::span<const uint8_t> data);
+    void Bet(int32_t area, int32_t amount) { Play(2, area, amount); }
+    int32_t Minimum() const;
+
+    std::mt19937 random;
+    int32_t ownSeat = 0;
+    uint8_t tableCode = 60;
+    Game game = Game::Craps;
+    int32_t point = 0;
+    std::array<uint8_t, 7> cards{};
+    std::vector<std::vector<uint8_t>> out;
+    int32_t decisions = 0;
+};
