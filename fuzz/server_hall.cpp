@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     while (at + 3 <= size)
     {
         const uint8_t which = data[at] % clients.size();
-        const uint8_t type = data[at + 1] % 6;
+        const uint8_t type = data[at + 1] % (ServerHall::kSaved + 1);
         const size_t length = std::min<size_t>(data[at + 2], size - at - 3);
         const std::span<const uint8_t> payload(data + at + 3, length);
         at += 3 + length;
@@ -48,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         Require(reader.Feed(hall.TakeOutput(client)));
         FrameReader::Frame frame;
         while (reader.Next(frame))
-            Require(frame.type >= ServerHall::kHello && frame.type <= ServerHall::kRefused);
+            Require(frame.type >= ServerHall::kHello && frame.type <= ServerHall::kSaved);
     }
     return 0;
 }

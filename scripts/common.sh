@@ -64,3 +64,22 @@ build_tree() {
     cmake --build "$dir" --parallel "$(nproc)" >&2
   fi
 }
+
+# Starts the game server of the build folder $1 on port $2 in the background, unless something
+# answers there already; its books, log and pid stay in $1/server.
+start_local_server() {
+  local build="$1" port="$2" folder="$1/server"
+  if (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null; then
+    return 0
+  fi
+  mkdir -p "$folder/data"
+  nohup "$build/game/tavrin-server" --port "$port" --data "$folder/data" \
+    >"$folder/server.log" 2>&1 </dev/null &
+  echo $! >"$folder/server.pid"
+  for _ in $(seq 50); do
+    (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null && return 0
+    sleep 0.1
+  done
+  echo "the game server did not start; see $folder/server.log" >&2
+  exit 1
+}

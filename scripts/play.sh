@@ -2,6 +2,8 @@
 # Installs what is missing, builds the game and starts it. Arguments go to the program, but for
 #   --art-dir DIR   use the resources of DIR (it holds VELMORA.PRF) in place of the placeholder
 #                   art; --art-dir "" goes back to the placeholders
+#   --local-server  start the game on-line, at a game server on 127.0.0.1:24700; one is started
+#                   in the background (pid and log in build/server/) when none answers there
 # Paths given to --input, --audio and --dump are taken from the folder the command was typed in.
 source "$(dirname "$0")/common.sh"
 
@@ -15,8 +17,10 @@ absolute() {
 }
 
 arguments=()
+local_server=
 while [ $# -gt 0 ]; do
   case "$1" in
+    --local-server) local_server=1 ;;
     --art-dir)
       [ $# -ge 2 ] || { echo "--art-dir needs a folder" >&2; exit 2; }
       take_art_dir "$2"
@@ -44,6 +48,13 @@ done
 
 ensure_packages "${TAVRIN_PLAY_PACKAGES[@]}"
 # The game, its outside libraries, its help pages and its art; the tests are the test command's.
-build_tree "$TAVRIN_ROOT/build" -- tavrin
+if [ -n "$local_server" ]; then
+  build_tree "$TAVRIN_ROOT/build" -- tavrin tavrin-server
+  start_local_server "$TAVRIN_ROOT/build" 24700
+  export TAVRIN_NET_SERVER="${TAVRIN_NET_SERVER:-127.0.0.1:24700}"
+  arguments+=(-startNetGame)
+else
+  build_tree "$TAVRIN_ROOT/build" -- tavrin
+fi
 cd "$TAVRIN_ROOT/build/game"
 exec ./tavrin "${arguments[@]}"

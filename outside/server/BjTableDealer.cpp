@@ -78,12 +78,16 @@ void BjTableDealer::RefreshBanks()
             RefreshBank(seat);
 }
 
-// One transaction: the stake is in the round's escrow, or nothing moved.
+// One transaction: the stake is in the round's escrow, or nothing moved. The round is written
+// with its first stake, so that rounds nobody bets in leave the books alone.
 bool BjTableDealer::Stake(int32_t seat, int64_t cents)
 {
     Accounts* books = desk.Books();
-    if (!books || cents <= 0 || BankCents(seat) < cents ||
-        !books->Escrow(round, seats[seat].user, cents))
+    if (!books || cents <= 0 || BankCents(seat) < cents)
+        return false;
+    if (round == 0)
+        round = books->BeginRound();
+    if (round == 0 || !books->Escrow(round, seats[seat].user, cents))
         return false;
     seats[seat].inRound = true;
     RefreshBank(seat);
@@ -260,8 +264,19 @@ void BjTableDealer::OnAction(int32_t seat, int32_t action)
     if (step != Step::Actions || state.currentSeat != seat)
         return;
     if (!IsActionAllowed(seat, action))
-        return RequestAction(seat);
+        return AskAgain(seat);
     ApplyAction(seat, action);
+}
+
+// A refused action is asked for again of that seat alone, and its time runs on, so that no
+// stream of refused answers holds the table.
+void BjTableDealer::AskAgain(int32_t seat)
+{
+    BjPlayRecord play;
+    play.subKind = BjPlayRecord::kRequestAction;
+    play.named = Only(seat);
+    state.seats[seat].didIt = 0;
+    Send(kPlayMessage, play.Bytes(), seat);
 }
 
 void BjTableDealer::OnPicture(int32_t seat, int32_t picture)
@@ -327,15 +342,8 @@ void BjTableDealer::RenewShoe()
 
 void BjTableDealer::StartRound()
 {
-    bool anyone = false;
-    for (int32_t seat = 0; seat < BjSeatRecord::kSeats; ++seat)
-        anyone = anyone || seats[seat].present;
-    if (!anyone)
-        return;
     if (dealtSinceShuffle >= kCutCards)
         RenewShoe();
-    Accounts* books = desk.Books();
-    round = books ? books->BeginRound() : 0;
     state.ClearDealer();
     state.currentSeat = BjTableState::kNoSeat;
     state.phase = BjTableState::kNoPhase;
@@ -350,9 +358,11 @@ void BjTableDealer::StartRound()
         record.inRound = 0;
         seats[seat].inRound = false;
         RefreshBank(seat);
-        asked[seat] =
-            seats[seat].present && round != 0 && BankCents(seat) >= int64_t{minimum} * 100;
+        asked[seat] = seats[seat].present && BankCents(seat) >= int64_t{minimum} * 100;
     }
+    // Nobody who can bet: the table waits for a seat record.
+    if (std::all_of(asked.begin(), asked.end(), [](uint8_t named) { return named == 0; }))
+        return;
     SendState(-1);
     state.phase = BjTableState::kBetting;
     step = Step::Betting;
@@ -478,7 +488,7 @@ void BjTableDealer::ApplyAction(int32_t seat, int32_t action)
 {
     if ((action == kDouble || action == kSplit) &&
         !Stake(seat, BjPayout::StakeCents(state.seats[seat], 0)))
-        return RequestAction(seat);
+        return AskAgain(seat);
     Act(seat, action);
     if (state.seats[seat].currentHand == BjSeatRecord::kNoHand)
         return NextActor(seat + 1);

@@ -101,6 +101,7 @@ private:
     void AfterInsurance();
     void NextActor(int32_t from);
     void RequestAction(int32_t seat);
+    void AskAgain(int32_t seat);
     bool IsActionAllowed(int32_t seat, int32_t action) const;
     void ApplyAction(int32_t seat, int32_t action);
     void Act(int32_t seat, int32_t action);

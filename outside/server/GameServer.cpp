@@ -1,20 +1,10 @@
 #include "outside/server/GameServer.h"
 
+#include "outside/server/DecimalText.h"
 #include "outside/server/TableDealers.h"
 
-#include <charconv>
 #include <cinttypes>
 #include <random>
-
-namespace
-{
-template <typename Number> bool ReadNumber(const char* text, Number& number)
-{
-    const char* end = text + std::char_traits<char>::length(text);
-    const auto [stop, error] = std::from_chars(text, end, number);
-    return error == std::errc() && stop == end;
-}
-} // namespace
 
 std::optional<GameServer::Options> GameServer::Parse(std::span<const char* const> arguments,
                                                      std::string& error)
@@ -38,13 +28,13 @@ std::optional<GameServer::Options> GameServer::Parse(std::span<const char* const
         uint32_t seed = 0;
         bool read = true;
         if (name == "--port")
-            read = ReadNumber(value, options.port) && options.port != 0, portGiven = true;
+            read = ReadDecimal(value, options.port) && options.port != 0, portGiven = true;
         else if (name == "--data")
             options.data = value;
         else if (name == "--turn-seconds")
-            read = ReadNumber(value, options.turnSeconds) && options.turnSeconds > 0;
+            read = ReadDecimal(value, options.turnSeconds) && options.turnSeconds > 0;
         else if (name == "--seed")
-            read = ReadNumber(value, seed), options.seed = seed;
+            read = ReadDecimal(value, seed), options.seed = seed;
         else
         {
             error = "unknown option " + name;

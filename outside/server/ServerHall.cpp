@@ -54,6 +54,25 @@ int32_t ServerHall::SeatsForGame(const std::string& tableName)
     return staked ? seats : 0;
 }
 
+std::vector<uint8_t> ServerHall::HelloPayload(const std::string& user, const std::string& table)
+{
+    std::vector<uint8_t> payload{kClientVersion};
+    payload.insert(payload.end(), user.begin(), user.end());
+    payload.push_back(0);
+    payload.insert(payload.end(), table.begin(), table.end());
+    payload.push_back(0);
+    return payload;
+}
+
+std::vector<uint8_t> ServerHall::BankWritePayload(const std::string& dollars)
+{
+    const std::string key = kBankKey;
+    std::vector<uint8_t> payload(key.begin(), key.end());
+    payload.push_back(0);
+    payload.insert(payload.end(), dollars.begin(), dollars.end());
+    return payload;
+}
+
 ServerHall::ClientId ServerHall::Connect()
 {
     Client client;

@@ -87,6 +87,10 @@ public:
     // The clients at a table by slot, 0 for an empty seat.
     std::vector<ClientId> SeatsAt(int32_t table) const;
 
+    // A client's hello and its write of its bank, as their frames carry them.
+    static std::vector<uint8_t> HelloPayload(const std::string& user, const std::string& table);
+    static std::vector<uint8_t> BankWritePayload(const std::string& dollars);
+
     // The number of seats of a table of that game; 0 for a name that is no game of the casino.
     static int32_t SeatsForGame(const std::string& tableName);
 

@@ -1,6 +1,6 @@
 #include "outside/server/Accounts.h"
 
-#include "tests/support/HeadlessFixture.h"
+#include "tests/server/BooksFixture.h"
 
 #include <csignal>
 #include <fstream>
@@ -13,27 +13,7 @@ namespace
 using test_support::TemporaryFolder;
 using WriteResult = Accounts::WriteResult;
 
-class AccountsTest : public testing::Test
-{
-protected:
-    void SetUp() override { ASSERT_TRUE(Reopen()); }
-    bool Reopen()
-    {
-        std::string error;
-        const bool opened = books.Open(folder.Path().string(), error);
-        EXPECT_TRUE(opened) << error;
-        return opened;
-    }
-    void ExpectBalanced()
-    {
-        const Accounts::Audit audit = books.Check();
-        EXPECT_TRUE(audit.balanced) << audit.accounts << " + " << audit.escrow << " + "
-                                    << audit.house << " != " << audit.grants;
-    }
-
-    TemporaryFolder folder;
-    Accounts books;
-};
+using AccountsTest = BooksFixture;
 
 // Only the grant opens an account, only an empty one is granted again, and any other figure is
 // refused and counted, whatever the client believes.

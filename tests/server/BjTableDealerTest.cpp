@@ -4,8 +4,8 @@
 #include "outside/server/Accounts.h"
 #include "outside/server/FrameReader.h"
 #include "outside/server/ServerHall.h"
-#include "tests/support/HeadlessFixture.h"
-#include "tools/netbot/BjSeatBot.h"
+#include "tests/server/BooksFixture.h"
+#include "tools/netbot/BotTable.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -14,7 +14,6 @@
 
 namespace
 {
-using test_support::TemporaryFolder;
 using Id = ServerHall::ClientId;
 
 constexpr uint64_t kTurnMs = 1000;
@@ -26,14 +25,6 @@ struct Heard
     std::vector<uint8_t> data;
 };
 
-std::vector<uint8_t> Bytes(const std::string& text, bool ended)
-{
-    std::vector<uint8_t> bytes(text.begin(), text.end());
-    if (ended)
-        bytes.push_back(0);
-    return bytes;
-}
-
 std::vector<uint8_t> Play(uint32_t subKind, int32_t value)
 {
     BjPlayRecord play;
@@ -44,38 +35,17 @@ std::vector<uint8_t> Play(uint32_t subKind, int32_t value)
 
 // A blackjack table of the hall on real books, its clients' frames read back as the server's
 // records, and a clock the test moves.
-class BjTableDealerTest : public testing::Test
+class BjTableDealerTest : public BooksFixture
 {
 protected:
-    void SetUp() override
-    {
-        std::string error;
-        ASSERT_TRUE(books.Open(folder.Path().string(), error)) << error;
-        hall.SetBooks(&books);
-        hall.SetDealerMaker(
-            [this](const std::string& name, TableDesk& desk)
-            {
-                auto made = std::make_unique<BjTableDealer>(name, desk,
-                                                            BjTableDealer::Settings{kTurnMs, 5});
-                dealer = made.get();
-                return made;
-            });
-    }
-
     // A player with an account sits down and sends the seat record it is told to.
     Id Join(const std::string& user, std::vector<uint8_t> seatRecord = {})
     {
         const Id client = hall.Connect();
-        std::vector<uint8_t> hello{ServerHall::kClientVersion};
-        for (const std::string& text : {user, std::string("Blackjack $100")})
-        {
-            const std::vector<uint8_t> bytes = Bytes(text, true);
-            hello.insert(hello.end(), bytes.begin(), bytes.end());
-        }
-        EXPECT_TRUE(hall.Receive(client, ServerHall::kHello, hello));
-        std::vector<uint8_t> grant = Bytes(ServerHall::kBankKey, true);
-        grant.insert(grant.end(), {'5', '0', '0', '0'});
-        EXPECT_TRUE(hall.Receive(client, ServerHall::kSetData, grant));
+        EXPECT_TRUE(hall.Receive(client, ServerHall::kHello,
+                                 ServerHall::HelloPayload(user, BotTable::kTable)));
+        EXPECT_TRUE(
+            hall.Receive(client, ServerHall::kSetData, ServerHall::BankWritePayload("5000")));
         if (seatRecord.empty())
         {
             BjSeatRecord record;
@@ -84,6 +54,7 @@ protected:
             seatRecord = TableDesk::Record(51, 64, record.Bytes());
         }
         Send(client, seatRecord);
+        dealer = table.Dealer();
         return client;
     }
 
@@ -126,64 +97,43 @@ protected:
 
     // The bots sit down, when they are not seated yet, and play, one millisecond a pass, until
     // the condition holds; false when the table stalled instead.
-    template <typename Until> bool PlayUntil(std::vector<BjSeatBot>& bots, Until until)
+    template <typename Until> bool PlayUntil(const std::vector<BjSeatBot>& bots, Until until)
     {
-        for (size_t i = clients.size(); i < bots.size(); ++i)
-        {
-            bots[i].SetOwnSeat(static_cast<int32_t>(i));
-            clients.push_back(Join("bot" + std::to_string(i), bots[i].SeatRecord()));
-        }
-        for (const uint64_t end = now + 1'000'000; !until(); Tick(1))
-        {
+        for (size_t n = seated; n < bots.size(); ++n, ++seated)
+            table.Seat(bots[n]);
+        dealer = table.Dealer();
+        for (const uint64_t end = now + 1'000'000; !until(); table.Pass(++now))
             if (now > end)
                 return false;
-            for (size_t i = 0; i < clients.size(); ++i)
-                for (const Heard& heard : Hear(clients[i]))
-                    for (const auto& answer : bots[i].Hear(heard.kind, heard.data))
-                        Send(clients[i], answer);
-        }
         return true;
     }
 
-    void ExpectBalanced()
-    {
-        const Accounts::Audit audit = books.Check();
-        EXPECT_TRUE(audit.balanced) << audit.accounts << " + " << audit.escrow << " + "
-                                    << audit.house << " != " << audit.grants;
-    }
-
-    TemporaryFolder folder;
-    Accounts books;
-    ServerHall hall;
+    BotTable table{books, BjTableDealer::Settings{kTurnMs, 5}};
+    ServerHall& hall = table.Hall();
     BjTableDealer* dealer = nullptr;
     uint64_t now = 1;
-    std::vector<Id> clients; // the bots'
+    size_t seated = 0;
 };
 
 // Three bots, one hostile, play hundreds of rounds: every showdown shows the cards each bot
 // dealt itself from the same shoe, each bot's bank is its account, and the books balance.
 TEST_F(BjTableDealerTest, BotsPlayManyRoundsOnTheSameCardsAndTheBooksBalance)
 {
-    std::vector<BjSeatBot> bots{BjSeatBot(100, BjSeatBot::Manner::Valid),
-                                BjSeatBot(101, BjSeatBot::Manner::Hostile),
-                                BjSeatBot(102, BjSeatBot::Manner::Valid)};
+    const std::vector<BjSeatBot> bots{BjSeatBot(100, BjSeatBot::Manner::Valid),
+                                      BjSeatBot(101, BjSeatBot::Manner::Hostile),
+                                      BjSeatBot(102, BjSeatBot::Manner::Valid)};
     const auto after = [&] { return dealer && dealer->RoundsPlayed() >= 400; };
     ASSERT_TRUE(PlayUntil(bots, after)) << "the table stalled at round " << dealer->RoundsPlayed();
-    for (size_t i = 0; i < bots.size(); ++i)
+    for (int32_t n = 0; n < 3; ++n)
     {
-        EXPECT_GT(bots[i].Showdowns(), 300) << i;
-        EXPECT_EQ(bots[i].Mismatches(), 0) << i;
+        EXPECT_GT(table.Bot(n).Showdowns(), 300) << n;
+        EXPECT_EQ(table.Bot(n).Mismatches(), 0) << n;
     }
     // The bots fall silent: the round in play ends on the clock, and the next one has no bets.
     for (const int32_t rounds = dealer->RoundsPlayed(); dealer->RoundsPlayed() < rounds + 2;)
-    {
-        Tick(kTurnMs);
-        for (size_t i = 0; i < clients.size(); ++i)
-            for (const Heard& heard : Hear(clients[i]))
-                bots[i].Hear(heard.kind, heard.data);
-    }
-    for (size_t i = 0; i < bots.size(); ++i)
-        EXPECT_EQ(bots[i].LastBankCents(), books.Balance("bot" + std::to_string(i))) << i;
+        table.Pass(now += kTurnMs, true);
+    for (int32_t n = 0; n < 3; ++n)
+        EXPECT_EQ(table.Bot(n).LastBankCents(), books.Balance(BotTable::UserOf(n))) << n;
     ExpectBalanced();
 }
 
@@ -279,6 +229,40 @@ TEST_F(BjTableDealerTest, OnlyAnAskedBetWithinTheLimitsAndTheBankGoesToEscrow)
     ExpectBalanced();
 }
 
+// An action the rules do not allow takes no card and no money, and a stream of them does not
+// hold the seat's turn past its time.
+TEST_F(BjTableDealerTest, RefusedActionsMoveNothingAndHoldNoTurn)
+{
+    const Id ann = Join("Ann");
+    const Id bob = Join("Bob");
+    bool found = false;
+    for (int32_t turn = 0; turn < 200 && !found; ++turn)
+    {
+        Tick(kTurnMs);
+        if (dealer->State().phase == BjTableState::kBetting && dealer->IsWaitingFor(0))
+            Send(ann, Play(BjPlayRecord::kBet, 100));
+        const auto& hand = dealer->State().seats[0].hands[0];
+        if (dealer->State().phase == BjTableState::kActions && dealer->IsWaitingFor(0) &&
+            !dealer->State().seats[0].IsNatural() &&
+            BjWireBytes::CardValue(hand[0]) != BjWireBytes::CardValue(hand[1]))
+            found = true;
+    }
+    ASSERT_TRUE(found) << "Ann never had a plain hand to play";
+    const uint8_t shoeIndex = dealer->State().shoeIndex;
+    const int64_t bank = books.Balance("Ann");
+    Hear(bob);
+    Tick(kTurnMs / 2);
+    for (const int32_t action :
+         {9, -2, int32_t{BjTableState::kAnnounce}, int32_t{BjTableState::kSplit}})
+        Send(ann, Play(BjPlayRecord::kAction, action));
+    EXPECT_EQ(dealer->State().shoeIndex, shoeIndex);
+    EXPECT_EQ(books.Balance("Ann"), bank);
+    EXPECT_TRUE(Plays(Hear(bob), BjPlayRecord::kAction).empty()) << "nothing refused is echoed";
+    Tick(kTurnMs / 2 + 1);
+    EXPECT_FALSE(dealer->IsWaitingFor(0) && dealer->State().phase == BjTableState::kActions)
+        << "the turn ended on time";
+}
+
 // Limits at $100: 100 to 5,000, and never more than the bank.
 TEST_F(BjTableDealerTest, BetsOutsideTheLimitsOrTheBankAreRefused)
 {
@@ -315,12 +299,14 @@ TEST_F(BjTableDealerTest, SilentAndDepartedSeatsNeverStallTheTable)
     Send(bob, Play(BjPlayRecord::kBet, 200));
     ASSERT_NE(dealer->State().phase, BjTableState::kBetting);
     // Whatever the deal, the clock alone ends the round.
+    bool left = false;
     for (int32_t i = 0; i < 20 && dealer->RoundsPlayed() == 0; ++i)
     {
-        if (dealer->IsWaitingFor(1) && dealer->State().phase == BjTableState::kActions)
-            hall.Disconnect(bob);
+        if (!left && dealer->IsWaitingFor(1) && dealer->State().phase == BjTableState::kActions)
+            hall.Disconnect(bob), left = true;
         Tick(kTurnMs);
     }
+    EXPECT_TRUE(left) << "Bob left in his turn";
     EXPECT_GE(dealer->RoundsPlayed(), 1);
     EXPECT_EQ(books.Check().escrow, 0);
     ExpectBalanced();
@@ -336,11 +322,40 @@ TEST_F(BjTableDealerTest, SilentAndDepartedSeatsNeverStallTheTable)
     EXPECT_FALSE(Plays(Hear(ann), BjPlayRecord::kResetRound).empty());
 }
 
+// Against the dealer's ace a seat may insure for half its bet, which goes to escrow at once.
+TEST_F(BjTableDealerTest, InsuranceAgainstAnAceCostsHalfTheBet)
+{
+    const Id ann = Join("Ann");
+    bool insured = false;
+    for (int32_t turn = 0; turn < 5000 && !insured; ++turn)
+    {
+        Tick(kTurnMs);
+        if (!dealer->IsWaitingFor(0))
+            continue;
+        if (dealer->State().phase == BjTableState::kBetting)
+            Send(ann, Play(BjPlayRecord::kBet, 100));
+        if (dealer->State().phase != BjTableState::kInsurance)
+            continue;
+        Hear(ann);
+        const int64_t escrow = books.Check().escrow;
+        Send(ann, Play(BjPlayRecord::kInsurance, 1));
+        EXPECT_EQ(books.Check().escrow - escrow, 5000);
+        const std::vector<BjPlayRecord> echoes = Plays(Hear(ann), BjPlayRecord::kInsurance);
+        ASSERT_FALSE(echoes.empty());
+        EXPECT_EQ(echoes[0].value, 1);
+        insured = true;
+    }
+    EXPECT_TRUE(insured) << "no ace showed";
+    for (int32_t turn = 0; turn < 10; ++turn)
+        Tick(kTurnMs);
+    ExpectBalanced();
+}
+
 // The shoe holds six decks, is the same for the same seed, and is shuffled again once half of it
 // has been dealt, at the start of a round.
 TEST_F(BjTableDealerTest, TheShoeIsSixDecksRenewedAtTheHalf)
 {
-    std::vector<BjSeatBot> bots{BjSeatBot(5, BjSeatBot::Manner::Valid)};
+    const std::vector<BjSeatBot> bots{BjSeatBot(5, BjSeatBot::Manner::Valid)};
     ASSERT_TRUE(PlayUntil(bots, [&] { return dealer && dealer->RoundsPlayed() == 1; }));
     std::map<uint8_t, int32_t> cards;
     for (uint8_t card : dealer->State().shoe)

@@ -38,9 +38,14 @@ void BjSeatBot::Answer(uint32_t subKind, int32_t value)
     out.push_back(TableDesk::Record(state.tableCode, kPlayKind, play.Bytes()));
 }
 
-std::vector<std::vector<uint8_t>> BjSeatBot::Hear(uint8_t kind, std::span<const uint8_t> data)
+std::vector<std::vector<uint8_t>> BjSeatBot::Hear(std::span<const uint8_t> record)
 {
+    constexpr size_t kHeader = 5;
     out.clear();
+    if (record.size() < kHeader)
+        return {};
+    const uint8_t kind = record[4];
+    const std::span<const uint8_t> data = record.subspan(kHeader);
     if (kind == kStateKind)
     {
         if (const auto table = BjTableState::Read(data))

@@ -27,8 +27,8 @@ public:
     int32_t OwnSeat() const { return ownSeat; }
     // The seat record that sits the bot down, as a wire record.
     std::vector<uint8_t> SeatRecord();
-    // A record of the server's; the wire records the bot answers with.
-    std::vector<std::vector<uint8_t>> Hear(uint8_t kind, std::span<const uint8_t> data);
+    // A wire record of the server's; the wire records the bot answers with.
+    std::vector<std::vector<uint8_t>> Hear(std::span<const uint8_t> record);
 
     int32_t Showdowns() const { return showdowns; }
     // Showdowns whose cards or shoe differed from the bot's own copy.

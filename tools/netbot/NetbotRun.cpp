@@ -1,14 +1,16 @@
 #include "tools/netbot/NetbotRun.h"
 
+#include "outside/server/DecimalText.h"
 #include "outside/server/ServerHall.h"
 
 #include <arpa/inet.h>
-#include <charconv>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <netinet/in.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <thread>
@@ -16,7 +18,6 @@
 
 namespace
 {
-constexpr size_t kRecordHeader = 5;
 constexpr int32_t kServerSlot = ServerHall::kServerSlot;
 
 uint64_t NowMs()
@@ -42,20 +43,6 @@ uint16_t FreePort()
     return port;
 }
 
-template <typename Number> bool ReadNumber(const char* text, Number& number)
-{
-    const char* end = text + std::char_traits<char>::length(text);
-    const auto [stop, error] = std::from_chars(text, end, number);
-    return error == std::errc() && stop == end;
-}
-
-std::vector<uint8_t> Text(const std::string& text, bool ended)
-{
-    std::vector<uint8_t> bytes(text.begin(), text.end());
-    if (ended)
-        bytes.push_back(0);
-    return bytes;
-}
 } // namespace
 
 std::optional<NetbotRun::Options> NetbotRun::Parse(std::span<const char* const> arguments,
@@ -88,7 +75,7 @@ std::optional<NetbotRun::Options> NetbotRun::Parse(std::span<const char* const> 
         bool known = false;
         for (const Number& number : numbers)
             if (name == number.name)
-                known = true, read = ReadNumber(value, *number.value) && *number.value >= 0;
+                known = true, read = ReadDecimal(value, *number.value) && *number.value >= 0;
         if (name == "--server")
             known = true, options.server = value;
         else if (name == "--data")
@@ -96,7 +83,7 @@ std::optional<NetbotRun::Options> NetbotRun::Parse(std::span<const char* const> 
         else if (name == "--table")
             known = true, options.table = value;
         else if (name == "--seed")
-            known = true, read = ReadNumber(value, options.seed);
+            known = true, read = ReadDecimal(value, options.seed);
         if (!known || !read)
         {
             error = (known ? "bad value for " : "unknown option ") + name;
@@ -164,22 +151,14 @@ void NetbotRun::Pump(Player& player, uint64_t nowMs)
         player.bot.SetOwnSeat(link.OwnSlot());
         if (!player.granted)
         {
-            std::vector<uint8_t> write = Text(ServerHall::kBankKey, true);
-            const std::vector<uint8_t> grant = Text("5000", false);
-            write.insert(write.end(), grant.begin(), grant.end());
-            link.SendFrame(ServerHall::kSetData, write);
+            link.SendFrame(ServerHall::kSetData, ServerHall::BankWritePayload("5000"));
             player.granted = true;
         }
         link.Send(player.bot.SeatRecord());
     }
     while (link.Peek(kServerSlot))
     {
-        const std::vector<uint8_t> record = link.Take(kServerSlot);
-        if (record.size() < kRecordHeader)
-            continue;
-        const std::span<const uint8_t> data(record.data() + kRecordHeader,
-                                            record.size() - kRecordHeader);
-        for (const std::vector<uint8_t>& answer : player.bot.Hear(record[4], data))
+        for (const std::vector<uint8_t>& answer : player.bot.Hear(link.Take(kServerSlot)))
             link.Send(answer);
     }
     for (int32_t slot = 0; slot < kServerSlot; ++slot)
@@ -214,12 +193,14 @@ int NetbotRun::Audit() const
 
 int NetbotRun::Run()
 {
+    bool scratch = false;
     if (options.data.empty())
     {
         char folder[] = "/tmp/tavrin-netbot-XXXXXX";
         if (!mkdtemp(folder))
             return 2;
         options.data = folder;
+        scratch = true;
     }
     port = FreePort();
     if (port == 0 || !StartServer())
@@ -268,6 +249,11 @@ int NetbotRun::Run()
                 RoundsSeen(), options.tables, options.seats, options.hostile, killed, seconds,
                 mismatches);
     std::fflush(stdout);
-    const int audit = Audit();
-    return audit == 0 && mismatches == 0 ? 0 : 1;
+    const bool passed = Audit() == 0 && mismatches == 0;
+    // A failed run's books stay for a look.
+    if (scratch && passed)
+        std::filesystem::remove_all(options.data);
+    else
+        std::printf("netbot: the books are in %s\n", options.data.c_str());
+    return passed ? 0 : 1;
 }

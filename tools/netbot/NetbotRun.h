@@ -21,7 +21,8 @@ public:
     {
         std::string server;
         std::string data; // a fresh folder of its own when empty
-        std::string table = "Blackjack $100";
+        // The lowest stakes, so that the bots' grants last a long run.
+        std::string table = "Blackjack $25";
         int32_t tables = 4;
         int32_t seats = 4;
         int32_t hostile = 4; // tables whose last seat is hostile

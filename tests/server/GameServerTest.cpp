@@ -1,0 +1,129 @@
+#include "outside/server/GameServer.h"
+
+#include "outside/server/FrameReader.h"
+#include "tests/server/BooksFixture.h"
+
+#include <cstdio>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace
+{
+std::optional<GameServer::Options> Parse(std::vector<const char*> arguments)
+{
+    std::string error;
+    return GameServer::Parse(arguments, error);
+}
+
+TEST(GameServerTest, TheCommandLineIsTheServersOrTheAudits)
+{
+    const auto served =
+        Parse({"--port", "24701", "--data", "d", "--turn-seconds", "5", "--seed", "9"});
+    ASSERT_TRUE(served);
+    EXPECT_EQ(served->port, 24701);
+    EXPECT_EQ(served->turnSeconds, 5u);
+    EXPECT_EQ(served->seed, 9u);
+    EXPECT_FALSE(served->audit);
+    const auto audit = Parse({"--audit", "--data", "d"});
+    ASSERT_TRUE(audit);
+    EXPECT_TRUE(audit->audit);
+
+    const std::vector<std::vector<const char*>> refused = {
+        {"--data", "d"},                     // no port
+        {"--port", "24701"},                 // no data
+        {"--port", "0", "--data", "d"},      // no such port
+        {"--port", "70000", "--data", "d"},  // out of range
+        {"--port", "24701x", "--data", "d"}, // not a number
+        {"--port", "24701", "--data", "d", "--turn-seconds", "0"},
+        {"--port", "24701", "--data", "d", "--seed"},        // a value missing
+        {"--port", "24701", "--data", "d", "--colour", "1"}, // unknown
+    };
+    for (const auto& arguments : refused)
+        EXPECT_FALSE(Parse(arguments)) << arguments[0] << " " << arguments[1];
+}
+
+class ServerAuditTest : public BooksFixture
+{
+protected:
+    int Audit()
+    {
+        std::FILE* out = std::tmpfile();
+        const int code = GameServer::Audit(folder.Path().string(), out);
+        std::fclose(out);
+        return code;
+    }
+};
+
+// The audit reads the books a running server keeps, refunding nothing, and refuses a damaged or
+// foreign file with an exit code of its own.
+TEST_F(ServerAuditTest, BalancedBooksPassAndDamagedOnesAreRefused)
+{
+    ASSERT_EQ(books.ClientWrite("Ann", 5000), Accounts::WriteResult::Granted);
+    const int64_t round = books.BeginRound();
+    ASSERT_TRUE(books.Escrow(round, "Ann", 2500));
+    EXPECT_EQ(Audit(), 0);
+    EXPECT_EQ(books.Check().escrow, 2500) << "an audit refunds nothing";
+    books.Close();
+
+    {
+        std::fstream file(folder.Path() / "accounts.db",
+                          std::ios::in | std::ios::out | std::ios::binary);
+        file.seekp(0);
+        file << "this is no database header";
+    }
+    EXPECT_EQ(Audit(), 2);
+    std::filesystem::remove(folder.Path() / "accounts.db");
+    std::filesystem::remove(folder.Path() / "accounts.db-wal");
+    std::filesystem::remove(folder.Path() / "accounts.db-shm");
+    EXPECT_EQ(Audit(), 2) << "no books at all";
+}
+
+// The bank as user data: read in whole dollars, opened by the grant, never set by the client.
+TEST_F(ServerAuditTest, TheBankIsTheUserDataOfItsOneKey)
+{
+    ServerHall hall;
+    hall.SetBooks(&books);
+    const auto client = hall.Connect();
+    ASSERT_TRUE(
+        hall.Receive(client, ServerHall::kHello, ServerHall::HelloPayload("Ann", "Blackjack $25")));
+    hall.TakeOutput(client);
+    const auto answer = [&](uint8_t type, std::vector<uint8_t> payload)
+    {
+        EXPECT_TRUE(hall.Receive(client, type, payload));
+        FrameReader reader;
+        reader.Feed(hall.TakeOutput(client));
+        FrameReader::Frame frame;
+        EXPECT_TRUE(reader.Next(frame));
+        return std::string(frame.payload.begin(), frame.payload.end());
+    };
+    const auto get = [&](const std::string& key)
+    {
+        std::vector<uint8_t> payload(key.begin(), key.end());
+        payload.push_back(0);
+        return answer(ServerHall::kGetData, payload);
+    };
+    const auto status = [](int32_t value, const std::string& text)
+    {
+        std::string bytes(4, '\0');
+        for (int i = 0; i < 4; ++i)
+            bytes[i] = static_cast<char>(static_cast<uint32_t>(value) >> (8 * i));
+        return bytes + text;
+    };
+    const std::string saved(1, '\1');
+    const std::string refused(1, '\0');
+
+    EXPECT_EQ(get(ServerHall::kBankKey), status(ServerHall::kNoAccount, ""));
+    EXPECT_EQ(answer(ServerHall::kSetData, ServerHall::BankWritePayload("4000")), refused);
+    EXPECT_EQ(answer(ServerHall::kSetData, ServerHall::BankWritePayload("5000")), saved);
+    EXPECT_EQ(get(ServerHall::kBankKey), status(4, "5000"));
+    for (const char* text : {"9000", "-5000", "5000 ", "", "99999999999999999999"})
+        EXPECT_EQ(answer(ServerHall::kSetData, ServerHall::BankWritePayload(text)), refused)
+            << text;
+    EXPECT_EQ(answer(ServerHall::kSetData, ServerHall::BankWritePayload("5000")), saved)
+        << "the server's own figure stands";
+    EXPECT_EQ(get("someotherkey"), status(ServerHall::kNoData, ""));
+    EXPECT_EQ(books.Balance("Ann"), 500000);
+    EXPECT_EQ(books.RefusedWrites(), 3) << "a write unreadable as a number never reaches the books";
+}
+} // namespace
