@@ -28,7 +28,7 @@ protected:
 
     void SetUp() override
     {
-        OpenBooks();
+        SlotTableFixture::SetUp();
         hall.SetDealerMaker(
             [this](const std::string& name, TableDesk& desk)
             {

@@ -1,25 +1,14 @@
 #include "outside/server/PaigowTableDealer.h"
 
 #include "engine/platform/ByteReader.h"
-#include "outside/server/Accounts.h"
-#include "outside/server/FrameReader.h"
-#include "outside/server/ServerHall.h"
-#include "tests/support/HeadlessFixture.h"
+#include "tests/server/HallTableFixture.h"
 
-#include <gtest/gtest.h>
 #include <random>
 
 namespace
 {
-using Id = ServerHall::ClientId;
 using Dealer = PaigowTableDealer;
 constexpr uint64_t kTurnMs = 1000;
-
-struct Heard
-{
-    uint8_t kind = 0;
-    std::vector<uint8_t> data;
-};
 
 struct PlayHeard
 {
@@ -39,14 +28,14 @@ std::array<uint8_t, Dealer::kDealt> OrderedDeal()
     return codes;
 }
 
-class PaigowTableDealerTest : public testing::Test
+class PaigowTableDealerTest : public test_support::HallTableFixture
 {
 protected:
+    PaigowTableDealerTest() : HallTableFixture("Pai Gow $100", 81) {}
+
     void SetUp() override
     {
-        std::string error;
-        ASSERT_TRUE(books.Open(folder.Path().string(), error)) << error;
-        hall.SetBooks(&books);
+        HallTableFixture::SetUp();
         hall.SetDealerMaker(
             [this](const std::string& name, TableDesk& desk)
             {
@@ -56,36 +45,12 @@ protected:
             });
     }
 
-    static std::vector<uint8_t> Text(const std::string& text)
-    {
-        std::vector<uint8_t> bytes(text.begin(), text.end());
-        bytes.push_back(0);
-        return bytes;
-    }
-
     Id Join(const std::string& user)
     {
-        const Id client = hall.Connect();
-        std::vector<uint8_t> hello{ServerHall::kClientVersion};
-        for (const std::string& text : {user, std::string("Pai Gow $100")})
-        {
-            const std::vector<uint8_t> bytes = Text(text);
-            hello.insert(hello.end(), bytes.begin(), bytes.end());
-        }
-        EXPECT_TRUE(hall.Receive(client, ServerHall::kHello, hello));
-        std::vector<uint8_t> grant = Text(ServerHall::kBankKey);
-        grant.insert(grant.end(), {'5', '0', '0', '0'});
-        EXPECT_TRUE(hall.Receive(client, ServerHall::kSetData, grant));
         PaigowSeatRecord record;
         record.version = 1;
         record.picture = 9;
-        Send(client, 64, record.Write());
-        return client;
-    }
-
-    void Send(Id client, uint8_t kind, const std::vector<uint8_t>& data)
-    {
-        hall.Receive(client, ServerHall::kRecord, TableDesk::Record(81, kind, data));
+        return HallTableFixture::Join(user, record.Write());
     }
 
     void Play(Id client, uint32_t kind, int32_t value, int32_t second = 0)
@@ -98,20 +63,6 @@ protected:
             bytes[8 + shift] = static_cast<uint8_t>(static_cast<uint32_t>(second) >> (8 * shift));
         }
         Send(client, 66, bytes);
-    }
-
-    std::vector<Heard> Hear(Id client)
-    {
-        FrameReader reader;
-        reader.Feed(hall.TakeOutput(client));
-        std::vector<Heard> heard;
-        FrameReader::Frame frame;
-        while (reader.Next(frame))
-            if (frame.type == ServerHall::kRecord && frame.payload.size() >= 6 &&
-                frame.payload[0] == ServerHall::kServerSlot)
-                heard.push_back(
-                    {frame.payload[5], {frame.payload.begin() + 6, frame.payload.end()}});
-        return heard;
     }
 
     static std::vector<PlayHeard> Plays(const std::vector<Heard>& heard, uint32_t kind)
@@ -135,12 +86,6 @@ protected:
         return plays;
     }
 
-    void Tick(uint64_t ms)
-    {
-        now += ms;
-        hall.Tick(now);
-    }
-
     // Ann sits down alone and is asked for her bet.
     Id Seated()
     {
@@ -150,18 +95,7 @@ protected:
         return ann;
     }
 
-    void ExpectBalanced()
-    {
-        const Accounts::Audit audit = books.Check();
-        EXPECT_TRUE(audit.balanced) << audit.accounts << " + " << audit.escrow << " + "
-                                    << audit.house << " != " << audit.grants;
-    }
-
-    test_support::TemporaryFolder folder;
-    Accounts books;
-    ServerHall hall;
     Dealer* dealer = nullptr;
-    uint64_t now = 1;
 };
 
 // The newcomer gets the whole table, 280 bytes; the round asks for bets; the deal goes seven
