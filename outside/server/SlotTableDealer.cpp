@@ -46,7 +46,11 @@ int64_t SlotTableDealer::BankCents(int32_t seat) const
     const Player& player = players[seat];
     Accounts* books = desk.Books();
     const int64_t cents = books && player.present ? books->Balance(player.user) : -1;
-    return cents < 0 ? -1 : std::max<int64_t>(cents - player.heldCents - player.reserveCents, 0);
+    // A player who left and came back still has his old bets on the layout.
+    int64_t held = player.heldCents + player.reserveCents;
+    for (const Departed& gone : departed)
+        held += gone.user == player.user ? gone.heldCents : 0;
+    return cents < 0 ? -1 : std::max<int64_t>(cents - held, 0);
 }
 
 void SlotTableDealer::RefreshBank(int32_t seat)

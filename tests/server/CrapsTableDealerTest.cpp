@@ -287,6 +287,10 @@ TEST_F(CrapsTableDealerTest, ADepartedSeatsBetsAreSettled)
     const std::vector<Heard> left = Hear(ann);
     ASSERT_FALSE(left.empty());
     EXPECT_EQ(left.back().kind, 82);
+    // Back before the roll, he cannot bet again what still stands on the layout.
+    const Id back = Join("Bob");
+    Hear(back);
+    EXPECT_EQ(dealer->Seat(1).bank, 4700);
     // A five: the field loses, the pass line would stand on the point and comes back.
     Roll(ann, 4, 1);
     EXPECT_EQ(books.Balance("Bob"), 480000);
