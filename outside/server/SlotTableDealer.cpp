@@ -5,6 +5,7 @@
 #include "outside/server/TableStakes.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 
 namespace
@@ -201,7 +202,7 @@ void SlotTableDealer::OnBet(int32_t seat, int32_t named, int32_t change)
     const int32_t from = record.AmountOn(area);
     // A take-back larger than the bet takes what it holds.
     const int64_t clamped = std::max<int64_t>(change, -int64_t{from});
-    if (clamped == 0)
+    if (clamped == 0 || from + clamped > INT32_MAX)
         return;
     const int32_t to = static_cast<int32_t>(from + clamped);
     if (!IsChangeAllowed(seat, area, from, to))
