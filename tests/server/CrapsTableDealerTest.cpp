@@ -170,8 +170,8 @@ TEST_F(CrapsTableDealerTest, PointOnBetsOddsAndCommission)
     Check(ann, {
                    {"the pass line is a contract", 0, -100, -1, 0, 4900},
                    {"odds over the limit", 1, 201, -1, 0, 4900},
-                   {"odds past any sum", 1, INT32_MAX, -1, 0, 4900},
                    {"odds at the limit", 1, 200, 1, 200, 4700},
+                   {"odds past any sum", 1, INT32_MAX, -1, 0, 4700},
                    {"a lay with its commission", lay, 120, lay, 120, 4574},
                    {"a lay taken back keeps the commission", lay, -20, lay, -20, 4594},
                    {"a take-back larger than the bet", lay, -500, lay, -100, 4694},
