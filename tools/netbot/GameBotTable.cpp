@@ -2,7 +2,6 @@
 
 #include "outside/server/FrameReader.h"
 #include "outside/server/TableDealers.h"
-#include "outside/server/TableStakes.h"
 
 namespace
 {
@@ -14,10 +13,7 @@ constexpr size_t kHeader = 5;
 GameBotTable::GameBotTable(Accounts& books, std::string name, uint64_t turnMs, uint32_t seed)
     : tableName(std::move(name))
 {
-    const int32_t game = tableName.find("Pai Gow") != std::string::npos    ? 8
-                         : tableName.find("Roulette") != std::string::npos ? 7
-                                                                           : 6;
-    tableCode = static_cast<uint8_t>(10 * game + TableStakes::IndexOf(tableName));
+    tableCode = TableSeatBot::CodeOf(tableName);
     hall.SetBooks(&books);
     hall.SetDealerMaker([turnMs, seed](const std::string& table, TableDesk& desk)
                         { return MakeTableDealer(table, desk, turnMs, seed); });
@@ -50,9 +46,8 @@ void GameBotTable::Pass(uint64_t nowMs)
             if (frame.type != ServerHall::kRecord || frame.payload.size() < kOrigin + kHeader ||
                 frame.payload[0] != ServerHall::kServerSlot)
                 continue;
-            const auto record = std::span(frame.payload).subspan(kOrigin);
             for (const std::vector<uint8_t>& answer :
-                 bots[n].Hear(record[4], record.subspan(kHeader)))
+                 bots[n].Hear(std::span(frame.payload).subspan(kOrigin)))
                 hall.Receive(clients[n], ServerHall::kRecord, answer);
         }
     }

@@ -4,6 +4,7 @@
 #include "games/craps/CrapsRules.h"
 #include "games/paigow/PaigowAI.h"
 #include "outside/server/TableDesk.h"
+#include "outside/server/TableStakes.h"
 
 namespace
 {
@@ -31,6 +32,22 @@ int32_t AreaOf(int32_t kind)
 const int32_t kPlace6Area = AreaOf(CrapsRules::Place6);
 const int32_t kFieldArea = AreaOf(CrapsRules::Field);
 } // namespace
+
+uint8_t TableSeatBot::CodeOf(const std::string& tableName)
+{
+    const int32_t game = tableName.find("Pai Gow") != std::string::npos    ? 8
+                         : tableName.find("Roulette") != std::string::npos ? 7
+                                                                           : 6;
+    return static_cast<uint8_t>(10 * game + TableStakes::IndexOf(tableName));
+}
+
+std::vector<std::vector<uint8_t>> TableSeatBot::Hear(std::span<const uint8_t> record)
+{
+    constexpr std::size_t kHeader = 5;
+    if (record.size() < kHeader)
+        return {};
+    return Hear(record[4], record.subspan(kHeader));
+}
 
 int32_t TableSeatBot::Minimum() const
 {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <random>
 #include <span>
+#include <string>
 #include <vector>
 
 // One seat of an on-line craps, roulette or pai gow table played by the server's records alone,
@@ -21,6 +22,10 @@ public:
     std::vector<uint8_t> SeatRecord(uint8_t tableCode);
     // A record of the server's; the wire records the bot answers with.
     std::vector<std::vector<uint8_t>> Hear(uint8_t kind, std::span<const uint8_t> data);
+    // The same from a whole wire record: length, table code, kind, data.
+    std::vector<std::vector<uint8_t>> Hear(std::span<const uint8_t> record);
+    // The table code of a craps, roulette or pai gow table's name.
+    static uint8_t CodeOf(const std::string& tableName);
 
     // Rolls, spins or showdowns seen.
     int32_t Decisions() const { return decisions; }
