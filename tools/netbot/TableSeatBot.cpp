@@ -29,7 +29,6 @@ int32_t AreaOf(int32_t kind)
     return 0;
 }
 
-const int32_t kPlace6Area = AreaOf(CrapsRules::Place6);
 const int32_t kFieldArea = AreaOf(CrapsRules::Field);
 } // namespace
 
@@ -104,14 +103,18 @@ void TableSeatBot::SlotPlay(std::span<const uint8_t> data)
     const int32_t minimum = Minimum();
     if (game == Game::Craps)
     {
-        // The pass line is a contract once the point is on: its bet stands without asking.
+        // The pass line is a contract once the point is on: its bet stands without asking. With
+        // the point on, a place, buy or lay bet (their commission charged) or the field.
+        constexpr int32_t kNumberBets = CrapsRules::Lay10 - CrapsRules::Place4 + 1;
+        const auto kind = static_cast<int32_t>(random() % (kNumberBets + 1));
         if (point == 0)
             Bet(kPassLine, minimum);
         else
-            Bet(random() % 2 ? kPlace6Area : kFieldArea, minimum * 6);
+            Bet(kind == kNumberBets ? kFieldArea : AreaOf(CrapsRules::Place4 + kind), minimum * 6);
     }
     else
-        for (uint32_t spots = 1 + random() % 3; spots > 0; --spots)
+        // Now and then more spots than a seat holds: the 26th is refused.
+        for (uint32_t spots = random() % 8 ? 1 + random() % 3 : 26; spots > 0; --spots)
             Bet(static_cast<int32_t>(random() % 158), minimum);
     if (random() % 4 == 0)
         Bet(game == Game::Craps ? kFieldArea : static_cast<int32_t>(random() % 158), -minimum);
