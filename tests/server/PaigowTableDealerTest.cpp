@@ -266,4 +266,29 @@ TEST_F(PaigowTableDealerTest, RandomPlayKeepsTheBooks)
     EXPECT_GT(showdowns, 100);
     ExpectBalanced();
 }
+// A bettor who leaves after the deal is settled with the round, his hand set the house way; one
+// who leaves before it gets his stake back.
+TEST_F(PaigowTableDealerTest, DepartedBettorsAreSettled)
+{
+    const auto codes = OrderedDeal();
+    const Id ann = Join("Ann");
+    const Id bob = Join("Bob");
+    const Id cy = Join("Cy");
+    Tick(1);
+    dealer->LoadDeal(0, codes);
+    Play(cy, Dealer::kBet, 100);
+    hall.Disconnect(cy);
+    Play(bob, Dealer::kBet, 200);
+    Play(ann, Dealer::kBet, 100);
+    ASSERT_EQ(dealer->GetState(), Dealer::kSettingHands);
+    // Ann's turn first; Bob leaves while he waits for his.
+    hall.Disconnect(bob);
+    Play(ann, Dealer::kHand, 0x06, 0x05);
+    EXPECT_EQ(dealer->RoundsPlayed(), 1) << "the round ended without waiting for Bob";
+    EXPECT_EQ(books.Balance("Cy"), 500000);
+    const int64_t back = books.Balance("Bob") - 500000 + 20000;
+    EXPECT_TRUE(back == 0 || back == 20000 || back == 39000) << "a loss, a push or a win: " << back;
+    ExpectBalanced();
+    Hear(ann);
+}
 } // namespace
