@@ -221,7 +221,8 @@ int NetbotRun::Run()
                                                           "bot" + std::to_string(i), options.table),
                            BjSeatBot(options.seed * 7919u + i, manner)});
         if (options.table.find("Blackjack") == std::string::npos)
-            players.back().tableBot.emplace(options.seed * 7919u + i);
+            players.back().tableBot.emplace(options.seed * 7919u + i,
+                                            manner == BjSeatBot::Manner::Hostile);
     }
     const uint64_t start = NowMs();
     const int32_t perKill = options.rounds / (options.kills + 1);

@@ -84,6 +84,8 @@ void TableSeatBot::Play(uint32_t kind, int32_t value, int32_t second)
 std::vector<std::vector<uint8_t>> TableSeatBot::Hear(uint8_t kind, std::span<const uint8_t> data)
 {
     out.clear();
+    if (hostile && random() % 3 == 0)
+        Mischief();
     if (kind == kPlayMessageKind && data.size() >= 16)
         game == Game::Paigow ? PaigowPlay(data) : SlotPlay(data);
     return std::move(out);
@@ -144,5 +146,29 @@ void TableSeatBot::PaigowPlay(std::span<const uint8_t> data)
         PaigowCode low = 0;
         ai.SetHouseWay(cards.data(), high, low);
         Play(5, high, low);
+    }
+}
+
+void TableSeatBot::Mischief()
+{
+    const auto any = [this] { return static_cast<int32_t>(random()); };
+    switch (random() % 6)
+    {
+        case 0:
+            return Bet(any() % 300, any());
+        case 1:
+            return Bet(static_cast<int32_t>(random() % 256), -any() % 100000);
+        case 2:
+            return Play(5, any() % 90, any() % 90);
+        case 3:
+            return Play(static_cast<uint32_t>(random() % 200), any(), any());
+        case 4:
+        {
+            std::vector<uint8_t> odd(random() % 64, static_cast<uint8_t>(random()));
+            return Send(std::move(odd));
+        }
+        default:
+            out.push_back(TableDesk::Record(tableCode, static_cast<uint8_t>(random() % 128),
+                                            std::vector<uint8_t>(random() % 200, 0xFF)));
     }
 }

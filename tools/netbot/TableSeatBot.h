@@ -11,11 +11,13 @@
 // the game told by the table code. At craps it bets the pass line on the come-out and a place or
 // field bet with the point on, at roulette a few spots at the minimum, now and then taking one
 // back before it is done; at pai gow it bets the minimum and sets its hand the house way from the
-// cards the deal gave its place.
+// cards the deal gave its place. A hostile one also sends what no client should: closed areas,
+// spots past the layout, huge and negative amounts, hands of cards it was not dealt, unknown
+// sub-kinds and records of the wrong size.
 class TableSeatBot
 {
 public:
-    explicit TableSeatBot(uint32_t seed) : random(seed) {}
+    explicit TableSeatBot(uint32_t seed, bool hostile = false) : random(seed), hostile(hostile) {}
 
     void SetOwnSeat(int32_t seat) { ownSeat = seat; }
     // The seat record that sits the bot down at a table of the code, as a wire record.
@@ -44,8 +46,10 @@ private:
     void PaigowPlay(std::span<const uint8_t> data);
     void Bet(int32_t area, int32_t amount) { Play(2, area, amount); }
     int32_t Minimum() const;
+    void Mischief();
 
     std::mt19937 random;
+    bool hostile = false;
     int32_t ownSeat = 0;
     uint8_t tableCode = 60;
     Game game = Game::Craps;
