@@ -1,7 +1,7 @@
 #include "outside/server/GameServer.h"
 
-#include "outside/server/BjTableDealer.h"
 #include "outside/server/DecimalText.h"
+#include "outside/server/TableDealers.h"
 
 #include <cinttypes>
 #include <random>
@@ -77,13 +77,9 @@ GameServer::GameServer(const Options& options) : options(options)
     seed = options.seed ? *options.seed : std::random_device()();
     hall.SetBooks(&books);
     hall.SetDealerMaker(
-        [this](const std::string& table, TableDesk& desk) -> std::unique_ptr<TableDealer>
-        {
-            const uint32_t tableSeed = seed + tablesOpened++;
-            if (table.find("Blackjack") == std::string::npos)
-                return nullptr;
-            return std::make_unique<BjTableDealer>(
-                table, desk, BjTableDealer::Settings{this->options.turnSeconds * 1000, tableSeed});
+        [this](const std::string& table, TableDesk& desk) -> std::unique_ptr<TableDealer> {
+            return MakeTableDealer(table, desk, this->options.turnSeconds * 1000,
+                                   seed + tablesOpened++);
         });
 }
 

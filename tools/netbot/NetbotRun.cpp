@@ -149,16 +149,21 @@ void NetbotRun::Pump(Player& player, uint64_t nowMs)
         // Seated again, maybe elsewhere: the bot sits down anew, and opens its account once.
         player.seated = true;
         player.bot.SetOwnSeat(link.OwnSlot());
+        if (player.tableBot)
+            player.tableBot->SetOwnSeat(link.OwnSlot());
         if (!player.granted)
         {
             link.SendFrame(ServerHall::kSetData, ServerHall::BankWritePayload("5000"));
             player.granted = true;
         }
-        link.Send(player.bot.SeatRecord());
+        link.Send(player.tableBot ? player.tableBot->SeatRecord(TableSeatBot::CodeOf(options.table))
+                                  : player.bot.SeatRecord());
     }
     while (link.Peek(kServerSlot))
     {
-        for (const std::vector<uint8_t>& answer : player.bot.Hear(link.Take(kServerSlot)))
+        const auto record = link.Take(kServerSlot);
+        for (const std::vector<uint8_t>& answer :
+             player.tableBot ? player.tableBot->Hear(record) : player.bot.Hear(record))
             link.Send(answer);
     }
     for (int32_t slot = 0; slot < kServerSlot; ++slot)
@@ -171,7 +176,7 @@ int32_t NetbotRun::RoundsSeen() const
 {
     int32_t showdowns = 0;
     for (const Player& player : players)
-        showdowns += player.bot.Showdowns();
+        showdowns += player.tableBot ? player.tableBot->Decisions() : player.bot.Showdowns();
     return showdowns / options.seats;
 }
 
@@ -215,6 +220,9 @@ int NetbotRun::Run()
         players.push_back({std::make_unique<LoopbackLink>("127.0.0.1", port,
                                                           "bot" + std::to_string(i), options.table),
                            BjSeatBot(options.seed * 7919u + i, manner)});
+        if (options.table.find("Blackjack") == std::string::npos)
+            players.back().tableBot.emplace(options.seed * 7919u + i,
+                                            manner == BjSeatBot::Manner::Hostile);
     }
     const uint64_t start = NowMs();
     const int32_t perKill = options.rounds / (options.kills + 1);

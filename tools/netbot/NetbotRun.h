@@ -2,6 +2,7 @@
 
 #include "outside/network/LoopbackLink.h"
 #include "tools/netbot/BjSeatBot.h"
+#include "tools/netbot/TableSeatBot.h"
 
 #include <cstdint>
 #include <memory>
@@ -12,7 +13,7 @@
 #include <vector>
 
 // A load run against a real game server process: it starts the server, seats many bots at its
-// blackjack tables through the network library's link, kills the server with SIGKILL now and
+// tables of one game through the network library's link, kills the server with SIGKILL now and
 // then and starts it again, and at the end has the server audit its books.
 class NetbotRun
 {
@@ -50,6 +51,8 @@ private:
     {
         std::unique_ptr<LoopbackLink> link;
         BjSeatBot bot;
+        // At a craps, roulette or pai gow table, the bot that plays instead.
+        std::optional<TableSeatBot> tableBot;
         bool seated = false;
         bool granted = false;
     };
