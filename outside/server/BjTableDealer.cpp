@@ -3,14 +3,13 @@
 #include "casino/TableLimits.h"
 #include "games/blackjack/BjPayout.h"
 #include "outside/server/Accounts.h"
+#include "outside/server/TableStakes.h"
 
 #include <algorithm>
 #include <cstdio>
 
 namespace
 {
-constexpr const char* kStakesTexts[] = {"$25", "$100", "$500", "$2,500", "$2500"};
-constexpr int32_t kLastStakes = 3;
 constexpr int32_t kNoAction = BjTableState::kAnnounce;
 constexpr int32_t kStand = BjTableState::kStand;
 constexpr int32_t kHit = BjTableState::kHit;
@@ -18,17 +17,6 @@ constexpr int32_t kDouble = BjTableState::kDouble;
 constexpr int32_t kSplit = BjTableState::kSplit;
 constexpr int32_t kSurrender = BjTableState::kSurrender;
 constexpr uint8_t kAce = 0;
-
-// The stakes index of a table's name as the clients read it; a later match wins, since "$2500"
-// also holds "$25".
-int32_t StakesOf(const std::string& name)
-{
-    int32_t stakes = 0;
-    for (int32_t i = 0; i < static_cast<int32_t>(std::size(kStakesTexts)); ++i)
-        if (name.find(kStakesTexts[i]) != std::string::npos)
-            stakes = std::min(i, kLastStakes);
-    return stakes;
-}
 
 std::array<uint8_t, BjPlayRecord::kSeats> Only(int32_t seat)
 {
@@ -43,13 +31,12 @@ BjTableDealer::BjTableDealer(const std::string& tableName, TableDesk& desk,
                              const Settings& settings)
     : desk(desk), settings(settings), random(settings.seed)
 {
-    constexpr int32_t kStakes[] = {25, 100, 500, 2500};
-    const int32_t stakes = StakesOf(tableName);
+    const int32_t stakes = TableStakes::IndexOf(tableName);
     state.tableCode = static_cast<uint8_t>(10 * kGameNumber + stakes);
     TableLimits::Table table;
     table.room = 0;
     table.online = true;
-    table.stakes = kStakes[stakes];
+    table.stakes = TableStakes::kStakes[stakes];
     TableLimits::Get(table, minimum, maximum);
 }
 
