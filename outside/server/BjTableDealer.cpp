@@ -220,6 +220,15 @@ bool BjTableDealer::AllAnswered() const
 // A bet the table cannot take is answered as no bet, so that the bettor's screen agrees.
 void BjTableDealer::OnBet(int32_t seat, int32_t dollars)
 {
+    // The client answers every close it reads before it bets again, so a stake means it owes none.
+    int32_t& owed = seats[seat].owedCloseAnswers;
+    if (owed > 0)
+    {
+        const bool answersAClose = dollars == 0;
+        owed = answersAClose ? owed - 1 : 0;
+        if (answersAClose)
+            return;
+    }
     if (step != Step::Betting || !IsWaitingFor(seat))
         return;
     BjSeatRecord& record = state.seats[seat];
@@ -382,7 +391,11 @@ void BjTableDealer::CloseBetting()
 {
     std::array<uint8_t, BjPlayRecord::kSeats> seated{};
     for (int32_t seat = 0; seat < BjSeatRecord::kSeats; ++seat)
+    {
         seated[seat] = seats[seat].present ? 1 : 0;
+        if (seats[seat].joined && !seats[seat].inRound)
+            ++seats[seat].owedCloseAnswers;
+    }
     Ask({});
     SendPlay(BjPlayRecord::kRequestBet, 1, seated);
     const auto bettors = InRound();

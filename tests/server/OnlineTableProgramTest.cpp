@@ -117,6 +117,7 @@ std::string Trace(const ProgramCopy& copy)
 void ExpectNoBankTrouble(const std::string& trace)
 {
     EXPECT_EQ(CountOf(trace, "Inconsistent bank value"), 0);
+    EXPECT_EQ(CountOf(trace, "the game server refused"), 0);
     EXPECT_EQ(CountOf(trace, "Create Bank Account?] Welcome"), 2)
         << "asked once, and the question traced once";
 }
@@ -228,6 +229,7 @@ TEST(OnlineTableProgramTest, AfterTheServerIsKilledAndStartedAgainBothSitAgainAn
     {
         const std::string trace = Trace(*copy);
         EXPECT_EQ(CountOf(trace, "Inconsistent bank value"), 0);
+        EXPECT_EQ(CountOf(trace, "the game server refused"), 0);
     }
     server.Kill();
     ExpectBalancedBooks(server);
