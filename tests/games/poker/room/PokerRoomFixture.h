@@ -7,14 +7,18 @@
 #include "casino/GamblersBank.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/Window.h"
+#include "games/poker/room/BetDialog.h"
 #include "games/poker/room/DealDialog.h"
+#include "games/poker/room/MakePlayDialog.h"
 #include "games/poker/room/PokerDealersChoiceDialog.h"
+#include "games/poker/room/PokerDeclareHiLoDialog.h"
 #include "games/poker/room/RoomPoker.h"
 #include "games/poker/table/PokerGame.h"
 #include "games/poker/table/PokerPlayer.h"
 #include "tests/games/poker/room/PokerDialogFixture.h"
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 
 namespace poker_room
@@ -78,11 +82,31 @@ protected:
         // A Dealer's Choice hand the human deals waits for its game: the last pick again.
         if (room->GetDealersChoiceDialog()->IsShown())
             Type(13);
-        return !DealShown() && RunUntil([this] { return DealShown(); });
+        return !DealShown() && RunUntil(
+                                   [this]
+                                   {
+                                       AnswerDialogs();
+                                       return DealShown();
+                                   });
+    }
+
+    // The human's questions during a hand, answered by their keys: the make-play dialog by
+    // `playKey` (Check or Call unless a test plays otherwise), the amount and the declaration
+    // by confirming what they offer.
+    void AnswerDialogs()
+    {
+        if (room->GetMakePlayDialog()->IsShown())
+            Type(playKey ? playKey() : 'C');
+        if (room->GetBetDialog()->IsShown())
+            Type(betKey ? betKey() : ' ');
+        if (room->GetDeclareDialog()->IsShown())
+            Type(13);
     }
 
     PokerGame& Table() { return *room->GetTable(); }
 
     RoomPoker* room = nullptr;
+    std::function<uint8_t()> playKey;
+    std::function<uint8_t()> betKey;
 };
 } // namespace poker_room
