@@ -3,6 +3,8 @@
 #include "games/poker/table/Card.h"
 #include "tests/games/poker/room/PokerRoomFixture.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <random>
 #include <set>
 
@@ -79,26 +81,34 @@ protected:
         Type(kChoices[human() % 4]);
     }
 
-    // Plays `hands` hands of the game; the money at the table stays whole and every hand ends.
+    // Plays `hands` hands of the game: every hand ends within the frame bound, no card lies in
+    // two places, the money at the table is what it was before the hand and no script is left.
+    // A human who runs low is given money between hands, outside the sums followed.
     void PlayGame(int32_t id, int32_t hands)
     {
         EnterRoom(id, 10);
-        const int64_t money = TableMoney(Table());
+        PokerPlayer& player = *Table().GetSeat(PokerGame::kHumanSeat);
         for (int32_t hand = 0; hand < hands; ++hand)
         {
             ASSERT_TRUE(DealShown()) << "game " << id << " hand " << hand;
+            if (player.GetMoney() < 500)
+                player.SetMoney(5000);
+            const int64_t money = TableMoney(Table());
             Type('D');
             if (room->GetDealersChoiceDialog()->IsShown())
                 Type(13);
             bool onePlace = true;
+            int32_t frames = 0;
             const bool ended = RunUntil(
                 [&]
                 {
+                    ++frames;
                     Declare();
                     AnswerDialogs();
                     onePlace = onePlace && CardsInOnePlace(Table());
                     return DealShown();
                 });
+            longestHand = std::max(longestHand, frames);
             ASSERT_TRUE(ended) << "game " << id << " hand " << hand << " stalled";
             ASSERT_TRUE(onePlace) << "game " << id << " hand " << hand;
             ASSERT_EQ(TableMoney(Table()), money) << "game " << id << " hand " << hand;
@@ -106,8 +116,16 @@ protected:
         }
     }
 
+    void LeaveTable()
+    {
+        game->next = nullptr;
+        game->RequestRoom(Game::kLobby);
+        RunOneFrame(*game);
+    }
+
     std::mt19937 human{20261219};
     Seen seen;
+    int32_t longestHand = 0;
 };
 
 // A short form of the long runs: every board game hand after hand with the human answering at
@@ -126,15 +144,82 @@ TEST_F(BoardHandRunTest, EveryBoardGamePlaysToTheEndWithTheHumanAnsweringTheDial
         if (i >= kCasinoGames)
             EXPECT_GT(seen.amounts, 0) << "game " << id;
         EXPECT_EQ(seen.declarations > 0, id == 21) << "game " << id;
-        game->next = nullptr;
-        game->RequestRoom(Game::kLobby);
-        RunOneFrame(*game);
+        LeaveTable();
+    }
+}
+
+// The long form: ten thousand hands of each board game and of Dealer's Choice.
+TEST_F(BoardHandRunTest, DISABLED_TenThousandHandsOfEachBoardGame)
+{
+    constexpr int32_t kHands = 10'000;
+    std::vector<int32_t> games(std::begin(kBoardGames), std::end(kBoardGames));
+    games.push_back(PokerGame::kDealersChoice);
+    for (const int32_t id : games)
+    {
+        longestHand = 0;
+        PlayGame(id, kHands);
+        if (HasFatalFailure())
+            return;
+        std::printf("game %d: %d hands, longest %d frames\n", id, kHands, longestHand);
+        LeaveTable();
     }
 }
 
 TEST_F(BoardHandRunTest, DealersChoicePlaysEveryPickConservingMoney)
 {
     PlayGame(PokerGame::kDealersChoice, 60);
+}
+
+// At a home game Open or Raise asks the amount; its Cancel brings the betting question back
+// with nothing paid, and its OK pays what it shows. The casino form bets its fixed amount
+// without asking.
+TEST_F(BoardHandRunTest, TheAmountIsAskedAtHomeAndItsCancelAsksThePlayAgain)
+{
+    for (const int32_t id : {7, 0})
+    {
+        EnterRoom(id, 10);
+        PokerPlayer& player = *Table().GetSeat(PokerGame::kHumanSeat);
+        Type('D');
+        MakePlayDialog& play = *room->GetMakePlayDialog();
+        BetDialog& amount = *room->GetBetDialog();
+        ASSERT_TRUE(RunUntil([&] { return play.IsShown() || DealShown(); })) << id;
+        ASSERT_TRUE(play.IsShown()) << id;
+        const int32_t money = player.GetMoney();
+        const bool mayCheck = Table().GetPot().MayCheck();
+        const int32_t owed =
+            static_cast<int32_t>(Table().GetPot().AmountToCall()) * Table().GetBetUnit();
+        Type('R');
+        RunUntil([&] { return amount.IsShown() || !play.IsHidden(); }, 4);
+        if (id == 0)
+        {
+            EXPECT_TRUE(amount.IsHidden()) << "the casino form bets its fixed amount";
+            RunUntil([&] { return player.GetMoney() != money; }, 60);
+            EXPECT_LT(player.GetMoney(), money);
+        }
+        else
+        {
+            ASSERT_TRUE(amount.IsShown());
+            EXPECT_EQ(amount.GetMode() != 0, !mayCheck);
+            Type(27);
+            ASSERT_TRUE(RunUntil([&] { return play.IsShown(); }, 10));
+            EXPECT_EQ(player.GetMoney(), money);
+            Type('R');
+            ASSERT_TRUE(RunUntil([&] { return amount.IsShown(); }, 10));
+            while (amount.GetAmount() < std::max(amount.GetMinimum(), 1))
+                Type('1');
+            const int32_t paid = amount.GetAmount() + owed;
+            Type(' ');
+            ASSERT_TRUE(RunUntil([&] { return player.GetMoney() != money; }, 60));
+            EXPECT_EQ(money - player.GetMoney(), paid);
+        }
+        ASSERT_TRUE(RunUntil(
+            [&]
+            {
+                AnswerDialogs();
+                return DealShown();
+            }));
+        LeaveTable();
+    }
 }
 } // namespace
 } // namespace poker_room
