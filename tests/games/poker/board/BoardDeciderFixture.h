@@ -13,6 +13,12 @@
 
 namespace poker_table
 {
+// Card numbers: the suit block times 13 plus the rank, 0 the ace.
+constexpr int32_t kSpades = 0;
+constexpr int32_t kClubs = 13;
+constexpr int32_t kDiamonds = 26;
+constexpr int32_t kHearts = 39;
+
 struct RecordedDraws
 {
     static inline std::deque<uint32_t> answers;
