@@ -1,6 +1,7 @@
 #include "games/poker/board/BoardDeciders.h"
 
 #include "games/poker/board/BoardDecisionSteps.h"
+#include "games/poker/board/CincinnatiDecider.h"
 #include "games/poker/board/OmahaDecider.h"
 #include "games/poker/board/OmahaHiLoDecider.h"
 #include "games/poker/board/TexasDecider.h"
@@ -28,6 +29,8 @@ int32_t BoardDeciders::Decide(const PokerGame& game, int32_t boardUp, int32_t de
             if (game.GetHiLoMode() == 2)
                 return OmahaHiLoDecider::DecideOmahaHiLoAction(boardUp, dealtCount, liveCount);
             return OmahaDecider::DecideOmahaAction(boardUp, dealtCount, liveCount);
+        case PokerGame::kCincinnati:
+            return CincinnatiDecider::DecideCincinnatiAction(boardUp, dealtCount, liveCount);
         default:
             return CheckOrCall();
     }

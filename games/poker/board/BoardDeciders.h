@@ -16,6 +16,6 @@ public:
     static void DecideCrissCrossDeclare(int32_t* declaration, int32_t* declareLine);
 
 private:
-    // Cincinnati and Criss Cross seats stay in to the showdown, neither folding nor raising.
+    // Criss Cross seats stay in to the showdown, neither folding nor raising.
     static int32_t CheckOrCall();
 };
