@@ -1,9 +1,12 @@
 #include "engine/kel/kelScript.h"
 #include "games/poker/board/HoldemHandState.h"
 #include "games/poker/table/Card.h"
+#include "games/poker/table/CardSet.h"
+#include "games/poker/table/HandSwitches.h"
 #include "tests/games/poker/room/PokerRoomFixture.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <random>
 #include <set>
@@ -39,6 +42,71 @@ bool CardsInOnePlace(const PokerGame& table)
         if (!fromSeat(table.GetSeat(chair)))
             return false;
     return fromSeat(table.GetBoardSeat());
+}
+
+// The best five-card high hand with `fromHole` of the hole cards and the rest from the board,
+// tried combination by combination.
+HandValue BestHigh(const CardSet& hole, const CardSet& board, int32_t fromHole)
+{
+    HandValue best = HandValue::LowestHigh();
+    const int32_t cards = hole.Count() + board.Count();
+    for (uint32_t pick = 0; pick < (1u << cards); ++pick)
+    {
+        CardSet five;
+        int32_t holeUsed = 0;
+        for (int32_t i = 0; i < cards; ++i)
+            if (pick & (1u << i))
+            {
+                five.Add(i < hole.Count() ? hole.At(i) : board.At(i - hole.Count()));
+                holeUsed += i < hole.Count() ? 1 : 0;
+            }
+        if (five.Count() == 5 && (fromHole < 0 || holeUsed == fromHole))
+            best = std::max(best, five.Evaluate(HandSwitches::HighHand));
+    }
+    return best;
+}
+
+// A showdown of one pot level (nobody all-in) in a high game: exactly the seats holding the
+// best hand came out even or ahead. Omaha plays two hole cards with three of the board.
+bool WinnersHoldTheBest(const PokerGame& table,
+                        const std::array<int32_t, PokerGame::kSeats>& before)
+{
+    const CardSet board = table.GetBoardSeat()->GetCards();
+    const int32_t fromHole = table.GetKind() == PokerGame::kOmaha ? 2 : -1;
+    std::array<HandValue, PokerGame::kSeats> values{};
+    HandValue best = HandValue::LowestHigh();
+    for (int32_t chair = 0; chair < PokerGame::kSeats; ++chair)
+        if (table.GetSeat(chair)->GetStatus() == PokerPlayer::kIn)
+        {
+            values[chair] = BestHigh(table.GetSeat(chair)->GetCards(), board, fromHole);
+            best = std::max(best, values[chair]);
+        }
+    for (int32_t chair = 0; chair < PokerGame::kSeats; ++chair)
+    {
+        const PokerPlayer& seat = *table.GetSeat(chair);
+        if (seat.GetStatus() != PokerPlayer::kIn)
+            continue;
+        if ((values[chair] == best) != (seat.GetMoney() >= before[chair]))
+            return false;
+    }
+    return true;
+}
+
+// Whether the hand ended in a showdown of a high game with nobody all-in.
+bool PlainHighShowdown(const PokerGame& table)
+{
+    if (table.GetHiLoMode() == 2 || table.GetKind() > PokerGame::kOmaha ||
+        table.GetBoardSeat()->CountCards() != 5)
+        return false;
+    int32_t in = 0;
+    for (int32_t chair = 0; chair < PokerGame::kSeats; ++chair)
+    {
+        const int32_t status = table.GetSeat(chair)->GetStatus();
+        if (status == PokerPlayer::kAllIn)
+            return false;
+        in += status == PokerPlayer::kIn ? 1 : 0;
+    }
+    return in >= 2;
 }
 
 // A human who answers at random by the dialogs' keys: mostly calls, sometimes raises with a
@@ -94,6 +162,9 @@ protected:
             if (player.GetMoney() < 500)
                 player.SetMoney(5000);
             const int64_t money = TableMoney(Table());
+            std::array<int32_t, PokerGame::kSeats> before{};
+            for (int32_t chair = 0; chair < PokerGame::kSeats; ++chair)
+                before[chair] = Table().GetSeat(chair)->GetMoney();
             Type('D');
             if (room->GetDealersChoiceDialog()->IsShown())
                 Type(13);
@@ -113,6 +184,12 @@ protected:
             ASSERT_TRUE(onePlace) << "game " << id << " hand " << hand;
             ASSERT_EQ(TableMoney(Table()), money) << "game " << id << " hand " << hand;
             ASSERT_EQ(room->GetScript()->GetScript(), nullptr) << "a script was left behind";
+            if (PlainHighShowdown(Table()))
+            {
+                ++showdowns;
+                ASSERT_TRUE(WinnersHoldTheBest(Table(), before))
+                    << "game " << id << " hand " << hand;
+            }
         }
     }
 
@@ -126,6 +203,7 @@ protected:
     std::mt19937 human{20261219};
     Seen seen;
     int32_t longestHand = 0;
+    int32_t showdowns = 0;
 };
 
 // A short form of the long runs: every board game hand after hand with the human answering at
@@ -146,6 +224,7 @@ TEST_F(BoardHandRunTest, EveryBoardGamePlaysToTheEndWithTheHumanAnsweringTheDial
         EXPECT_EQ(seen.declarations > 0, id == 21) << "game " << id;
         LeaveTable();
     }
+    EXPECT_GT(showdowns, 0) << "the winners were checked";
 }
 
 // The long form: ten thousand hands of each board game and of Dealer's Choice.
@@ -157,10 +236,13 @@ TEST_F(BoardHandRunTest, DISABLED_TenThousandHandsOfEachBoardGame)
     for (const int32_t id : games)
     {
         longestHand = 0;
+        showdowns = 0;
         PlayGame(id, kHands);
         if (HasFatalFailure())
             return;
-        std::printf("game %d: %d hands, longest %d frames\n", id, kHands, longestHand);
+        std::printf("game %d: %d hands, longest %d frames, %d showdowns checked\n", id, kHands,
+                    longestHand, showdowns);
+        std::fflush(stdout);
         LeaveTable();
     }
 }
