@@ -8,13 +8,19 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <random>
 #include <set>
+#include <string>
+#include <typeinfo>
 
 namespace poker_room
 {
 namespace
 {
+// Every hand ends within this many frames. Two computer seats alone at the nuts may go on
+// raising each other until one is all-in, hundreds of raises at a small limit.
+constexpr int32_t kHandFrames = 250'000;
 // Casino Texas, Omaha and Omaha Hi-Lo, their home forms, Cincinnati, Criss Cross.
 constexpr int32_t kBoardGames[] = {0, 1, 2, 7, 8, 9, 20, 21};
 constexpr int32_t kCasinoGames = 3;
@@ -178,9 +184,10 @@ protected:
                     AnswerDialogs();
                     onePlace = onePlace && CardsInOnePlace(Table());
                     return DealShown();
-                });
+                },
+                kHandFrames);
             longestHand = std::max(longestHand, frames);
-            ASSERT_TRUE(ended) << "game " << id << " hand " << hand << " stalled";
+            ASSERT_TRUE(ended) << "game " << id << " hand " << hand << " stalled: " << Where();
             ASSERT_TRUE(onePlace) << "game " << id << " hand " << hand;
             ASSERT_EQ(TableMoney(Table()), money) << "game " << id << " hand " << hand;
             ASSERT_EQ(room->GetScript()->GetScript(), nullptr) << "a script was left behind";
@@ -191,6 +198,25 @@ protected:
                     << "game " << id << " hand " << hand;
             }
         }
+    }
+
+    // Where a stalled hand waits.
+    std::string Where()
+    {
+        std::string where = "room state " + std::to_string(room->GetScript()->GetState());
+        for (kelScript* script = room->GetScript()->GetScript(); script;
+             script = script->GetScript())
+            where += ", then state " + std::to_string(script->GetState());
+        for (ViewGroup* dialog : std::initializer_list<ViewGroup*>{
+                 room->GetMakePlayDialog(), room->GetBetDialog(), room->GetDeclareDialog()})
+            where += dialog->IsShown() ? ", a dialog shown" : "";
+        if (const kelPlane* modal = room->GetModalPlane())
+            where += std::string(", modal ") + typeid(*modal).name();
+        const PokerPlayer& player = *Table().GetSeat(PokerGame::kHumanSeat);
+        where += ", human $" + std::to_string(player.GetMoney()) + " status " +
+                 std::to_string(player.GetStatus()) + " seat " +
+                 std::to_string(Table().GetCurrentSeat());
+        return where;
     }
 
     void LeaveTable()
@@ -232,6 +258,8 @@ TEST_F(BoardHandRunTest, DISABLED_TenThousandHandsOfEachBoardGame)
 {
     constexpr int32_t kHands = 10'000;
     std::vector<int32_t> games(std::begin(kBoardGames), std::end(kBoardGames));
+    if (const char* only = std::getenv("BOARD_RUN_GAME"))
+        games = {std::atoi(only)};
     games.push_back(PokerGame::kDealersChoice);
     for (const int32_t id : games)
     {
