@@ -1,11 +1,12 @@
 // One board-card decision at a full table on the flop, where the decider analyses the board
 // afresh: every opposing holding against the seat's hand and, in Omaha and Omaha Hi-Lo, the
-// board's completions. Cincinnati and Criss Cross decide with three of their cards turned.
+// board's completions. Cincinnati and Criss Cross decide with some of their cards turned.
 // Figures: microseconds a decision.
 
 #include "bench/BenchCasino.h"
 #include "games/poker/board/BoardSeatMemory.h"
 #include "games/poker/board/CincinnatiDecider.h"
+#include "games/poker/board/CrissCrossDecider.h"
 #include "games/poker/board/OmahaDecider.h"
 #include "games/poker/board/OmahaHiLoDecider.h"
 #include "games/poker/board/TexasDecider.h"
@@ -59,7 +60,7 @@ PokerGame& FullTableOnTheFlop(BenchCasino& casino, int32_t gameId, int32_t holeC
 
 template <typename Decide>
 void RunDecisions(benchmark::State& state, int32_t gameId, int32_t holeCards, Decide decide,
-                  int32_t boardCards = kFlop)
+                  int32_t boardCards = kFlop, int32_t boardUp = kFlop)
 {
     BenchCasino casino("tavrin-board-decider-bench", false);
     FullTableOnTheFlop(casino, gameId, holeCards, boardCards);
@@ -67,7 +68,7 @@ void RunDecisions(benchmark::State& state, int32_t gameId, int32_t holeCards, De
     {
         // A new board for the seat each time: the full analysis.
         BoardSeatMemory::Get().decidedBoard[0] = BoardSeatMemory::kUndecided;
-        benchmark::DoNotOptimize(decide(kFlop, PokerGame::kSeats, PokerGame::kSeats));
+        benchmark::DoNotOptimize(decide(boardUp, PokerGame::kSeats, PokerGame::kSeats));
     }
     state.SetItemsProcessed(state.iterations());
 }
@@ -90,9 +91,18 @@ void BM_OmahaHiLoDecisionOnTheFlop(benchmark::State& state)
 }
 BENCHMARK(BM_OmahaHiLoDecisionOnTheFlop)->Unit(benchmark::kMicrosecond);
 
-void BM_CincinnatiDecisionThreeTurned(benchmark::State& state)
+// The whole board dealt face down and state.range(0) of its cards turned.
+void BM_CincinnatiDecisionByCardsTurned(benchmark::State& state)
 {
-    RunDecisions(state, 20, 4, CincinnatiDecider::DecideCincinnatiAction, 4);
+    RunDecisions(state, 20, 4, CincinnatiDecider::DecideCincinnatiAction, 4,
+                 static_cast<int32_t>(state.range(0)));
 }
-BENCHMARK(BM_CincinnatiDecisionThreeTurned)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CincinnatiDecisionByCardsTurned)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
+
+void BM_CrissCrossDecisionByCardsTurned(benchmark::State& state)
+{
+    RunDecisions(state, 21, 4, CrissCrossDecider::DecideCrissCrossAction, 5,
+                 static_cast<int32_t>(state.range(0)));
+}
+BENCHMARK(BM_CrissCrossDecisionByCardsTurned)->DenseRange(0, 5)->Unit(benchmark::kMicrosecond);
 } // namespace

@@ -63,6 +63,21 @@ double BoardHandStanding::Ladder(int32_t rank, int32_t from, std::initializer_li
     return steps.begin()[place];
 }
 
+int32_t BoardHandStanding::RankAt(HandValue value, int32_t place)
+{
+    switch (place)
+    {
+        case 0:
+            return Top(value);
+        case 1:
+            return Second(value);
+        case 2:
+            return Third(value);
+        default:
+            return Fourth(value);
+    }
+}
+
 double BoardHandStanding::FlushLadder(int32_t from, int32_t rank)
 {
     return Ladder(rank, from, {1, 0.7, 0.4}, 0.2);

@@ -19,6 +19,8 @@ public:
     // every other rank.
     static double Ladder(int32_t rank, int32_t from, std::initializer_list<double> steps,
                          double otherwise);
+    // The top (place 0), second, third or fourth rank of a value.
+    static int32_t RankAt(HandValue value, int32_t place);
     // 1 for `from`, 0.7, 0.4 for the two ranks below, 0.2 else.
     static double FlushLadder(int32_t from, int32_t rank);
     // The standing of every category but the Flush, whose rules each game words its own way;

@@ -26,7 +26,6 @@ constexpr double kSure = 0.9999;
 constexpr double kNearSure = 0.99;
 // Each suit and each half count one eighth before the split card is up.
 constexpr double kHalves = 8;
-constexpr int32_t kCheckDivisor = 35;
 constexpr std::array<uint8_t, 4> kSuitOrder = {CardByte::Spades, CardByte::Hearts,
                                                CardByte::Diamonds, CardByte::Clubs};
 // The straights the board allows thin out as it shows more cards.
@@ -46,21 +45,6 @@ BoardSeatMemory& Memory()
     return BoardSeatMemory::Get();
 }
 
-int32_t RankAt(HandValue v, int32_t place)
-{
-    switch (place)
-    {
-        case 0:
-            return v.GetTopRank();
-        case 1:
-            return v.GetSecondRank();
-        case 2:
-            return v.GetThirdRank();
-        default:
-            return v.GetFourthRank();
-    }
-}
-
 // The flush's standing by the seat's own cards in it against the board's: the first place at
 // which its card is above the board's picks the ladder.
 double FlushStanding(HandValue hand, HandValue used, HandValue boardUsed, HandValue boardRest,
@@ -73,8 +57,9 @@ double FlushStanding(HandValue hand, HandValue used, HandValue boardUsed, HandVa
         suitedOnBoard == 2 && (boardClass == 14 || boardClass == 20 || boardClass == 24);
     int32_t k = places + 1;
     for (int32_t place = 0; place < places; ++place)
-        if (RankAt(used, place) > RankAt(boardUsed, place) &&
-            (!againstRest || RankAt(used, place) > RankAt(boardRest, place)))
+        if (BoardHandStanding::RankAt(used, place) > BoardHandStanding::RankAt(boardUsed, place) &&
+            (!againstRest ||
+             BoardHandStanding::RankAt(used, place) > BoardHandStanding::RankAt(boardRest, place)))
         {
             k = place + 1;
             break;
@@ -162,11 +147,10 @@ double CincinnatiDecider::CincinnatiWinEstimate(int32_t boardUp, int32_t dealtCo
     const BoardPersonality& n = Steps::Numbers();
     const bool up = SplitCardUp(boardUp);
     const bool tournament = Steps::Table().InTournament() != 0;
-    PokerPot& pot = Steps::Pot();
     double chance = 1;
     const double scale = n.WinChanceScale() / dealtCount;
     Steps::ForOtherLiveSeats(
-        [&](int32_t other, const PokerPlayer& them)
+        [&](int32_t other, const PokerPlayer&)
         {
             const double w = memory.opponentFactor[chair][other] *
                              n.OpponentActionRate(other, dealtCount, tournament);
@@ -174,12 +158,7 @@ double CincinnatiDecider::CincinnatiWinEstimate(int32_t boardUp, int32_t dealtCo
             double split = memory.splitChance[chair];
             if (w <= scale)
             {
-                const int32_t at = them.GetHandIndex();
-                const bool quiet =
-                    !up && pot.GetRaisesThisRound(at) == 0 && pot.GetCallsThisRound(at) == 0;
-                const int32_t checks = quiet ? pot.GetChecksThisRound(at) : 0;
-                const double f =
-                    Steps::ActionFactor(other) - n.Looseness() * checks / kCheckDivisor;
+                const double f = TurnedBoardDecider::OpponentWeight(other, !up);
                 high = Positive(1 - (1 - high) * f);
                 split = Positive(1 - (1 - split) * f);
             }

@@ -13,6 +13,7 @@ using Steps = BoardDecisionSteps;
 
 constexpr int32_t kLowestFoldTerm = -19;
 constexpr int32_t kThirdCard = 3;
+constexpr int32_t kCheckDivisor = 35;
 
 BoardSeatMemory& Memory()
 {
@@ -82,6 +83,17 @@ int32_t TurnedBoardDecider::Decide(const Rules& rules, int32_t boardUp, int32_t 
     else
         memory.winEstimate[chair] = rules.winEstimate(boardUp, dealtCount);
     return ByIntent(rules, boardUp, liveCount);
+}
+
+double TurnedBoardDecider::OpponentWeight(int32_t other, bool checksCount)
+{
+    PokerPot& pot = Steps::Pot();
+    const int32_t at = Steps::Table().GetSeat(other)->GetHandIndex();
+    const bool quiet =
+        checksCount && pot.GetRaisesThisRound(at) == 0 && pot.GetCallsThisRound(at) == 0;
+    const int32_t checks = quiet ? pot.GetChecksThisRound(at) : 0;
+    const double f = Steps::ActionFactor(other);
+    return f - Steps::Numbers().Looseness() * checks / kCheckDivisor;
 }
 
 void TurnedBoardDecider::Analyze(const Rules& rules, int32_t boardUp, int32_t dealtCount,

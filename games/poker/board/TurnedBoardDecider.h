@@ -40,6 +40,10 @@ public:
 
     static int32_t Decide(const Rules& rules, int32_t boardUp, int32_t dealtCount,
                           int32_t liveCount);
+    // How far an opponent read by its bets (chair `other`) lifts the odds against the seat:
+    // its raises and calls by round, less its checks of this round when they count and it has
+    // neither raised nor called in it.
+    static double OpponentWeight(int32_t other, bool checksCount);
 
 private:
     static void Analyze(const Rules& rules, int32_t boardUp, int32_t dealtCount, int32_t liveCount);

@@ -3,6 +3,7 @@
 #include "games/poker/board/BoardDecisionSteps.h"
 #include "tests/games/poker/board/BoardDeciderFixture.h"
 
+#include <cmath>
 #include <vector>
 
 namespace poker_table
@@ -20,6 +21,8 @@ protected:
     {
         PokerTableTest::SetUp();
         SitTwo(kCincinnati);
+        // The first personality's numbers, whatever character the chair drew.
+        Seat(kChair).SetCincinnatiPersonality(1);
         // Cards the other seat and the board do not need.
         Give(Seat(kOther), {kClubs + 1, kClubs + 2, kClubs + 3, kClubs + 4});
     }
@@ -29,22 +32,6 @@ protected:
     {
         Give(*table->GetBoardSeat(), cards);
         table->SetBoardPosition(position);
-    }
-
-    // The seat has already judged this round: its next decision only renews the estimate,
-    // which the memory set here fixes.
-    void Judged(int32_t boardUp, int16_t intent, double high, double split)
-    {
-        BoardSeatMemory& memory = BoardSeatMemory::Get();
-        memory.decidedBoard[kChair] = static_cast<int16_t>(boardUp);
-        memory.liveAtEstimate[kChair] = 2;
-        memory.intent[kChair] = intent;
-        memory.highChance[kChair] = high;
-        memory.splitChance[kChair] = split;
-        memory.drawBonus[kChair] = 0;
-        memory.estimateFactor[kChair] = 1;
-        // The opponent plays every hand, so its bets tell nothing.
-        memory.opponentFactor[kChair].fill(1e9);
     }
 
     int32_t Decide(int32_t boardUp, const std::vector<uint32_t>& answers)
@@ -112,6 +99,24 @@ TEST_F(CincinnatiDeciderTest, TheSplitSuitsDecidingCardSetsTheSplitChanceAndTheS
          kingOnly,
          kAny,
          kAny},
+        // At the third card every hand below a straight draws a fixed bonus by the board's
+        // class; no card here stands alone at the top or bottom of its suit.
+        {"the third card, no suit shared",
+         {kSpades + 1, kHearts + 1, kDiamonds + 6, kClubs + 6},
+         {kSpades + 12, kHearts + 8, kDiamonds + 3, kClubs + 10},
+         4,
+         3,
+         kAny,
+         0.2,
+         kAny},
+        {"the third card, two of a suit",
+         {kSpades + 1, kHearts + 1, kDiamonds + 6, kClubs + 6},
+         {kSpades + 12, kSpades + 8, kDiamonds + 3, kClubs + 10},
+         4,
+         3,
+         kAny,
+         0.14,
+         kAny},
     };
     for (const Case& c : kCases)
     {
@@ -122,7 +127,10 @@ TEST_F(CincinnatiDeciderTest, TheSplitSuitsDecidingCardSetsTheSplitChanceAndTheS
         // Every draw high: no raise, no return to reconsidering.
         Decide(c.boardUp, std::vector<uint32_t>(200, 99));
         const BoardSeatMemory& memory = BoardSeatMemory::Get();
-        EXPECT_NEAR(memory.splitChance[kChair], c.split, 1e-12) << c.name;
+        if (c.split != kAny)
+        {
+            EXPECT_NEAR(memory.splitChance[kChair], c.split, 1e-12) << c.name;
+        }
         if (c.drawBonus != kAny)
         {
             EXPECT_NEAR(memory.drawBonus[kChair], c.drawBonus, 1e-12) << c.name;
@@ -269,6 +277,42 @@ TEST_F(CincinnatiDeciderTest, TheRaiseChanceLiftsOnTheLastRoundAndHalvesEarlyWhe
         }
 }
 
+TEST_F(CincinnatiDeciderTest, ALevelThreeRaiseCallsOnACoinUnlessItIsANearSureHand)
+{
+    const int32_t drop = Seat(kChair).CincinnatiLevelDropChance();
+    const int32_t late = Seat(kChair).CincinnatiLateNumber();
+    ASSERT_GT(drop, 0);
+    ASSERT_LT(drop, 99);
+    ASSERT_LT(late, 99);
+    struct Case
+    {
+        const char* name;
+        int16_t intent;
+        std::vector<uint32_t> answers; // raise test, level drop, (late number,) coin
+        int32_t action;
+        int16_t intentAfter;
+    };
+    const Case kCases[] = {
+        {"near sure, heads", 9, {0, 99, 99, 0}, 4, 9},
+        {"near sure, stepped down", 9, {0, 0, 0}, 3, 4},
+        {"level 3, heads", 5, {0, 99, 99, 0}, 3, 5},
+        {"level 3, tails", 5, {0, 99, 99, 1}, 4, 5},
+        // Sure of the split half: no draw against the late number.
+        {"sure of the split", 7, {0, 99, 1}, 4, 7},
+        {"a level 1 bluff, tails", 10, {0, 99, 99, 0}, 0, 10},
+        {"level 1, tails", 3, {0, 99, 99, 0}, 3, 3},
+    };
+    for (const Case& c : kCases)
+    {
+        Give(Seat(kChair), {kSpades + 4, kHearts + 9, kDiamonds + 2, kClubs + 6});
+        Board({kSpades + 1, kHearts + 2, kDiamonds + 3, kClubs + 10}, 1);
+        OtherActsFirst(1);
+        Judged(3, c.intent, 0.5, 0.5);
+        EXPECT_EQ(Decide(3, c.answers), c.action) << c.name;
+        EXPECT_EQ(Intent(), c.intentAfter) << c.name;
+    }
+}
+
 TEST_F(CincinnatiDeciderTest, TheWinEstimateReadsTheSplitHalfByWhetherItsCardIsUp)
 {
     CincinnatiDecider::ConsultCurrentSeat();
@@ -286,6 +330,7 @@ TEST_F(CincinnatiDeciderTest, TheWinEstimateReadsTheSplitHalfByWhetherItsCardIsU
         {"before the split card", 2, true, 0.6, 0.7, 0, 1.25 * (0.6 + 2 * 0.2)},
         {"once it is up", 3, true, 0.6, 0.7, 0, 1.25 * (0.6 + 4 * 0.7) * 0.2},
         {"a product below 0", 2, true, 0.1, 0.1, 0.2, 1.25 * weight * 0.2},
+        {"a product not a number", 2, true, std::nan(""), 0.1, 0.2, 1.25 * weight * 0.2},
     };
     for (const Case& c : kCases)
     {
