@@ -1,22 +1,11 @@
 #include "games/poker/board/BoardDeciders.h"
 
-#include "games/poker/board/BoardDecisionSteps.h"
 #include "games/poker/board/CincinnatiDecider.h"
+#include "games/poker/board/CrissCrossDecider.h"
 #include "games/poker/board/OmahaDecider.h"
 #include "games/poker/board/OmahaHiLoDecider.h"
 #include "games/poker/board/TexasDecider.h"
 #include "games/poker/table/PokerGame.h"
-
-namespace
-{
-constexpr int32_t kHigh = 1;
-} // namespace
-
-int32_t BoardDeciders::CheckOrCall()
-{
-    return ThePokerGame && ThePokerGame->GetPot().MayCheck() ? BoardDecisionSteps::kCheck
-                                                             : BoardDecisionSteps::kCall;
-}
 
 int32_t BoardDeciders::Decide(const PokerGame& game, int32_t boardUp, int32_t dealtCount,
                               int32_t liveCount)
@@ -32,12 +21,6 @@ int32_t BoardDeciders::Decide(const PokerGame& game, int32_t boardUp, int32_t de
         case PokerGame::kCincinnati:
             return CincinnatiDecider::DecideCincinnatiAction(boardUp, dealtCount, liveCount);
         default:
-            return CheckOrCall();
+            return CrissCrossDecider::DecideCrissCrossAction(boardUp, dealtCount, liveCount);
     }
-}
-
-void BoardDeciders::DecideCrissCrossDeclare(int32_t* declaration, int32_t* declareLine)
-{
-    *declaration = kHigh;
-    *declareLine = 0;
 }

@@ -12,10 +12,4 @@ public:
     // A BoardAction: 0 fold, 1 check, 2 bet, 3 call, 4 raise.
     static int32_t Decide(const PokerGame& game, int32_t boardUp, int32_t dealtCount,
                           int32_t liveCount);
-    // Fills a Criss Cross seat's declaration (1 high, 2 low, 3 both ways) and its line.
-    static void DecideCrissCrossDeclare(int32_t* declaration, int32_t* declareLine);
-
-private:
-    // Criss Cross seats stay in to the showdown, neither folding nor raising.
-    static int32_t CheckOrCall();
 };

@@ -3,6 +3,8 @@
 #include "casino/Game.h"
 #include "games/poker/board/BoardDeciders.h"
 #include "games/poker/board/BoardDecisionSteps.h"
+#include "games/poker/board/BoardHints.h"
+#include "games/poker/board/CrissCrossDecider.h"
 #include "games/poker/board/HoldemBetting.h"
 #include "games/poker/board/HoldemHandState.h"
 #include "games/poker/board/HoldemRemarks.h"
@@ -519,7 +521,7 @@ void PokerHoldemPlayScript::ComputerDeclare(PokerGame& game)
     if (!seat || seat->GetKind() != PokerPlayer::kComputer || !StillIn(seat))
         return Next(kComputerDeclareNext);
     game.SetCurrentSeat(chair);
-    BoardDeciders::DecideCrissCrossDeclare(&hand.declaration[chair], &hand.declareLine[chair]);
+    CrissCrossDecider::DecideCrissCrossDeclare(hand.declaration[chair], hand.declareLine[chair]);
     Next(kDeclareRemark);
 }
 
@@ -614,6 +616,7 @@ void PokerHoldemPlayScript::ChangeState(int32_t newState)
         case kHumanAmount:
             return HumanAmount(*game);
         case kHints:
+            BoardHints::ShowHints(Hand().boardUp);
             return Next(kHumanPlays);
         case kRemark:
             return Remark(*game);
