@@ -18,9 +18,6 @@ namespace poker_room
 {
 namespace
 {
-// Every hand ends within this many frames. Two computer seats alone at the nuts may go on
-// raising each other until one is all-in, hundreds of raises at a small limit.
-constexpr int32_t kHandFrames = 250'000;
 // Casino Texas, Omaha and Omaha Hi-Lo, their home forms, Cincinnati, Criss Cross.
 constexpr int32_t kBoardGames[] = {0, 1, 2, 7, 8, 9, 20, 21};
 constexpr int32_t kCasinoGames = 3;
@@ -165,8 +162,8 @@ protected:
         for (int32_t hand = 0; hand < hands; ++hand)
         {
             ASSERT_TRUE(DealShown()) << "game " << id << " hand " << hand;
-            if (player.GetMoney() < 500)
-                player.SetMoney(5000);
+            if (player.GetMoney() < 50'000)
+                player.SetMoney(100'000);
             const int64_t money = TableMoney(Table());
             std::array<int32_t, PokerGame::kSeats> before{};
             for (int32_t chair = 0; chair < PokerGame::kSeats; ++chair)
@@ -185,7 +182,7 @@ protected:
                     onePlace = onePlace && CardsInOnePlace(Table());
                     return DealShown();
                 },
-                kHandFrames);
+                kHandFrameLimit);
             longestHand = std::max(longestHand, frames);
             ASSERT_TRUE(ended) << "game " << id << " hand " << hand << " stalled: " << Where();
             ASSERT_TRUE(onePlace) << "game " << id << " hand " << hand;

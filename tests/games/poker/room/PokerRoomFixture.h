@@ -27,6 +27,9 @@ class PokerRoomTest : public poker_dialogs::PokerDialogTest
 {
 protected:
     static constexpr int32_t kFrameLimit = 20000;
+    // A hand ends within this many frames. Two computer seats left alone at a board game may
+    // go on raising each other until one is all-in: hundreds of raises at a small limit.
+    static constexpr int32_t kHandFrameLimit = 250'000;
     // Every deck and generator that seeds from the clock starts here, so a run repeats.
     static constexpr uint32_t kSeed = 2024;
 
@@ -87,7 +90,8 @@ protected:
                                    {
                                        AnswerDialogs();
                                        return DealShown();
-                                   });
+                                   },
+                                   kHandFrameLimit);
     }
 
     // The human's questions during a hand, answered by their keys: the make-play dialog by
