@@ -162,8 +162,8 @@ protected:
         for (int32_t hand = 0; hand < hands; ++hand)
         {
             ASSERT_TRUE(DealShown()) << "game " << id << " hand " << hand;
-            if (player.GetMoney() < 50'000)
-                player.SetMoney(100'000);
+            if (player.GetMoney() < 500)
+                player.SetMoney(5000);
             const int64_t money = TableMoney(Table());
             std::array<int32_t, PokerGame::kSeats> before{};
             for (int32_t chair = 0; chair < PokerGame::kSeats; ++chair)
