@@ -16,6 +16,8 @@ public:
     static double CincinnatiWinEstimate(int32_t boardUp, int32_t dealtCount);
     // The pot-odds term; drawn only when the seat owes and reconsiders.
     static int32_t FoldTerm(int32_t boardUp, int32_t liveCount);
+    // After a new estimate has set the intent back to 1: the sure and near-sure intents.
+    static void MarkStrongHand(int32_t boardUp);
 
 private:
     // What the high-hand reading leaves for the draws.
@@ -34,5 +36,4 @@ private:
     // Writes the split chance, and the draw bonus of the suits whose deciding card it holds.
     static void EstimateSplit(int32_t boardUp);
     static double DrawBonus(int32_t boardUp, const Reading& reading);
-    static void MarkStrongHand(int32_t boardUp);
 };

@@ -27,6 +27,8 @@ public:
     static void EstimateCrissCrossHand(int32_t boardUp);
     static double CrissCrossWinEstimate(int32_t boardUp, int32_t dealtCount);
     static int32_t FoldTerm(int32_t boardUp, int32_t liveCount);
+    // After a new estimate has set the intent back to 1: the sure and near-sure intents.
+    static void MarkStrongHand(int32_t boardUp);
     // The one-way value against n opponents, from the draw term and the two products.
     static double OneWayValue(double draws, double highOrLow, double either, int32_t n);
 
@@ -49,7 +51,6 @@ private:
     };
 
     static bool EveryLaterRound(int32_t boardUp);
-    static void MarkStrongHand(int32_t boardUp);
     static Lines ReadLines(int32_t boardUp);
     static Reading ReadHigh(int32_t boardUp, const Lines& lines);
     static void EstimateLows(int32_t boardUp, const Lines& lines);

@@ -150,6 +150,40 @@ TEST_F(CrissCrossDeciderTest, TheLowChancesFollowTheLinesThatShow)
     EXPECT_EQ(memory.splitChance[kChair], memory.lowChanceColumn[kChair]);
 }
 
+TEST_F(CrissCrossDeciderTest, SureAndNearSureHandsSetTheirIntentByTheCardsShowing)
+{
+    struct Case
+    {
+        const char* name;
+        int32_t boardUp;
+        double high, split;
+        std::vector<uint32_t> answers;
+        std::vector<uint32_t> asked;
+        int16_t intent;
+    };
+    const Case kCases[] = {
+        {"a sure low at the end", 5, 0.5, 0.99995, {}, {}, 6},
+        {"a near-sure high at the end", 5, 0.995, 0.5, {}, {}, 8},
+        {"near sure with four up", 4, 0.5, 0.995, {}, {}, 9},
+        {"a low at three, on the coin", 3, 0.5, 0.995, {0}, {2}, 9},
+        {"a low at three, off the coin", 3, 0.5, 0.995, {1}, {2}, 1},
+        // The high chance gets its own coin once the low's has failed.
+        {"both at three, the second coin", 3, 0.995, 0.995, {1, 0}, {2, 2}, 9},
+        {"a high at two draws a third", 2, 0.995, 0.5, {0}, {3}, 9},
+        {"nothing near sure", 2, 0.9, 0.9, {}, {}, 1},
+        {"nothing before the first card", 0, 0.995, 0.995, {}, {}, 1},
+    };
+    for (const Case& c : kCases)
+    {
+        CrissCrossDecider::ConsultCurrentSeat();
+        Judged(c.boardUp, c.high, c.split);
+        RecordedDraws::Answer(c.answers);
+        CrissCrossDecider::MarkStrongHand(c.boardUp);
+        EXPECT_EQ(Intent(), c.intent) << c.name;
+        EXPECT_EQ(RecordedDraws::asked, c.asked) << c.name;
+    }
+}
+
 TEST_F(CrissCrossDeciderTest, ThePotOddsLimitMovesOnlyByTheLoosenessBeforeTheFirstCard)
 {
     const uint32_t spread = static_cast<uint32_t>(Seat(kChair).CrissCrossLateSpread());
