@@ -1,5 +1,6 @@
 #include "engine/kel/kelScript.h"
 #include "games/poker/board/HoldemHandState.h"
+#include "games/poker/board/PokerHoldemPlayScript.h"
 #include "games/poker/table/Card.h"
 #include "games/poker/table/CardSet.h"
 #include "games/poker/table/HandSwitches.h"
@@ -9,6 +10,7 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <random>
 #include <set>
 #include <string>
@@ -18,6 +20,9 @@ namespace poker_room
 {
 namespace
 {
+// From the end-of-hand remark on, the hand's money is settled: the room may then give a broke
+// seat a new bank before the next deal, outside the money a hand moves.
+constexpr int32_t kSettledState = PokerHoldemPlayScript::kTournamentOver;
 // Casino Texas, Omaha and Omaha Hi-Lo, their home forms, Cincinnati, Criss Cross.
 constexpr int32_t kBoardGames[] = {0, 1, 2, 7, 8, 9, 20, 21};
 constexpr int32_t kCasinoGames = 3;
@@ -173,6 +178,7 @@ protected:
                 Type(13);
             bool onePlace = true;
             int32_t frames = 0;
+            std::optional<int64_t> settled;
             const bool ended = RunUntil(
                 [&]
                 {
@@ -180,13 +186,18 @@ protected:
                     Declare();
                     AnswerDialogs();
                     onePlace = onePlace && CardsInOnePlace(Table());
+                    if (const auto* play =
+                            dynamic_cast<PokerHoldemPlayScript*>(room->GetScript()->GetScript());
+                        play && play->GetState() >= kSettledState)
+                        settled = TableMoney(Table());
                     return DealShown();
                 },
                 kHandFrameLimit);
             longestHand = std::max(longestHand, frames);
             ASSERT_TRUE(ended) << "game " << id << " hand " << hand << " stalled: " << Where();
             ASSERT_TRUE(onePlace) << "game " << id << " hand " << hand;
-            ASSERT_EQ(TableMoney(Table()), money) << "game " << id << " hand " << hand;
+            ASSERT_EQ(settled.value_or(TableMoney(Table())), money)
+                << "game " << id << " hand " << hand << ": " << Changes(before);
             ASSERT_EQ(room->GetScript()->GetScript(), nullptr) << "a script was left behind";
             if (PlainHighShowdown(Table()))
             {
@@ -195,6 +206,21 @@ protected:
                     << "game " << id << " hand " << hand;
             }
         }
+    }
+
+    // Each seat's money won or lost in the hand, and its kind and status.
+    std::string Changes(const std::array<int32_t, PokerGame::kSeats>& before)
+    {
+        std::string changes;
+        for (int32_t chair = 0; chair < PokerGame::kSeats; ++chair)
+        {
+            const PokerPlayer& seat = *Table().GetSeat(chair);
+            changes += " [" + std::to_string(chair) + ": " +
+                       std::to_string(seat.GetMoney() - before[chair]) + " kind " +
+                       std::to_string(seat.GetKind()) + " status " +
+                       std::to_string(seat.GetStatus()) + "]";
+        }
+        return changes;
     }
 
     // Where a stalled hand waits.
