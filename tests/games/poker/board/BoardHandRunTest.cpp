@@ -1,6 +1,5 @@
 #include "engine/kel/kelScript.h"
 #include "games/poker/board/HoldemHandState.h"
-#include "games/poker/board/PokerHoldemPlayScript.h"
 #include "games/poker/table/Card.h"
 #include "games/poker/table/CardSet.h"
 #include "games/poker/table/HandSwitches.h"
@@ -10,7 +9,6 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
-#include <optional>
 #include <random>
 #include <set>
 #include <string>
@@ -20,9 +18,6 @@ namespace poker_room
 {
 namespace
 {
-// From the end-of-hand remark on, the hand's money is settled: the room may then give a broke
-// seat a new bank before the next deal, outside the money a hand moves.
-constexpr int32_t kSettledState = PokerHoldemPlayScript::kTournamentOver;
 // Casino Texas, Omaha and Omaha Hi-Lo, their home forms, Cincinnati, Criss Cross.
 constexpr int32_t kBoardGames[] = {0, 1, 2, 7, 8, 9, 20, 21};
 constexpr int32_t kCasinoGames = 3;
@@ -169,16 +164,16 @@ protected:
             ASSERT_TRUE(DealShown()) << "game " << id << " hand " << hand;
             if (player.GetMoney() < 500)
                 player.SetMoney(5000);
+            // The deal gives a broke computer seat a new bank before the hand moves any money.
+            Type('D');
+            if (room->GetDealersChoiceDialog()->IsShown())
+                Type(13);
             const int64_t money = TableMoney(Table());
             std::array<int32_t, PokerGame::kSeats> before{};
             for (int32_t chair = 0; chair < PokerGame::kSeats; ++chair)
                 before[chair] = Table().GetSeat(chair)->GetMoney();
-            Type('D');
-            if (room->GetDealersChoiceDialog()->IsShown())
-                Type(13);
             bool onePlace = true;
             int32_t frames = 0;
-            std::optional<int64_t> settled;
             const bool ended = RunUntil(
                 [&]
                 {
@@ -186,17 +181,13 @@ protected:
                     Declare();
                     AnswerDialogs();
                     onePlace = onePlace && CardsInOnePlace(Table());
-                    if (const auto* play =
-                            dynamic_cast<PokerHoldemPlayScript*>(room->GetScript()->GetScript());
-                        play && play->GetState() >= kSettledState)
-                        settled = TableMoney(Table());
                     return DealShown();
                 },
                 kHandFrameLimit);
             longestHand = std::max(longestHand, frames);
             ASSERT_TRUE(ended) << "game " << id << " hand " << hand << " stalled: " << Where();
             ASSERT_TRUE(onePlace) << "game " << id << " hand " << hand;
-            ASSERT_EQ(settled.value_or(TableMoney(Table())), money)
+            ASSERT_EQ(TableMoney(Table()), money)
                 << "game " << id << " hand " << hand << ": " << Changes(before);
             ASSERT_EQ(room->GetScript()->GetScript(), nullptr) << "a script was left behind";
             if (PlainHighShowdown(Table()))
