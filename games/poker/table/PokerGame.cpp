@@ -18,6 +18,7 @@
 #include "games/poker/board/PokerHoldemPlayScript.h"
 #include "games/poker/drawstud/Deal5CardDrawScript.h"
 #include "games/poker/drawstud/DealDrawScript.h"
+#include "games/poker/drawstud/Poker5CardDrawPlayScript.h"
 #include "games/poker/table/Card.h"
 #include "games/poker/table/CardMotion.h"
 #include "games/poker/table/CardView.h"
@@ -474,6 +475,8 @@ kelScript* PokerGame::CreatePlayScript() const
 {
     if (family == kFamilyBoard)
         return new PokerHoldemPlayScript;
+    if (family == kFamilySimpleDraw)
+        return new Poker5CardDrawPlayScript;
     return new PokerLeastHandScript(PokerLeastHandScript::kPlay);
 }
 

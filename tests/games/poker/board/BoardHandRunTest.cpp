@@ -127,29 +127,32 @@ protected:
     void SetUp() override
     {
         PokerRoomTest::SetUp();
-        playKey = [this]
+        answerHuman = [this] { AnswerAtRandom(); };
+    }
+
+    void AnswerAtRandom()
+    {
+        if (room->GetMakePlayDialog()->IsShown())
         {
             ++seen.plays;
             const uint32_t draw = human() % 20;
-            return static_cast<uint8_t>(draw < 11 ? 'C' : draw < 17 ? 'R' : 'F');
-        };
-        betKey = [this]
+            Type(static_cast<uint8_t>(draw < 11 ? 'C' : draw < 17 ? 'R' : 'F'));
+        }
+        else if (room->GetBetDialog()->IsShown())
         {
             ++seen.amounts;
             const uint32_t draw = human() % 10;
-            if (draw == 0)
-                return static_cast<uint8_t>(27);
-            return static_cast<uint8_t>(draw < 6 ? '1' + draw % 3 : ' ');
-        };
-    }
-
-    void Declare()
-    {
-        if (!room->GetDeclareDialog()->IsShown())
-            return;
-        ++seen.declarations;
-        constexpr uint8_t kChoices[] = {'h', 'L', 'P', 'R'};
-        Type(kChoices[human() % 4]);
+            Type(static_cast<uint8_t>(draw == 0 ? 27 : draw < 6 ? '1' + draw % 3 : ' '));
+        }
+        else if (room->GetDeclareDialog()->IsShown())
+        {
+            ++seen.declarations;
+            constexpr uint8_t kChoices[] = {'h', 'L', 'P', 'R'};
+            Type(kChoices[human() % 4]);
+            Type(13);
+        }
+        else if (room->GetDiscardDialog()->IsShown())
+            Type(13);
     }
 
     // Plays `hands` hands of the game: every hand ends within the frame bound, no card lies in
@@ -178,8 +181,7 @@ protected:
                 [&]
                 {
                     ++frames;
-                    Declare();
-                    AnswerDialogs();
+                    answerHuman();
                     onePlace = onePlace && CardsInOnePlace(Table());
                     return DealShown();
                 },
@@ -339,7 +341,7 @@ TEST_F(BoardHandRunTest, TheAmountIsAskedAtHomeAndItsCancelAsksThePlayAgain)
         ASSERT_TRUE(RunUntil(
             [&]
             {
-                AnswerDialogs();
+                answerHuman();
                 return DealShown();
             }));
         LeaveTable();

@@ -9,6 +9,7 @@
 #include "engine/platform/Window.h"
 #include "games/poker/room/BetDialog.h"
 #include "games/poker/room/DealDialog.h"
+#include "games/poker/room/DiscardDialog.h"
 #include "games/poker/room/MakePlayDialog.h"
 #include "games/poker/room/PokerDealersChoiceDialog.h"
 #include "games/poker/room/PokerDeclareHiLoDialog.h"
@@ -38,9 +39,14 @@ protected:
         PokerDialogTest::SetUp();
         SetClockSeed(kSeed);
         namespace fs = std::filesystem;
-        fs::copy_file(fs::path(TAVRIN_PROGRAM_DIR) / "VELMORA.PRF", folder.Path() / "VELMORA.PRF");
+        if (WithArt())
+            fs::copy_file(fs::path(TAVRIN_PROGRAM_DIR) / "VELMORA.PRF",
+                          folder.Path() / "VELMORA.PRF");
         Casino();
     }
+
+    // Without the placeholder package the room runs on the few pictures the fixtures write.
+    virtual bool WithArt() const { return true; }
 
     void TearDown() override
     {
@@ -76,7 +82,8 @@ protected:
 
     bool DealShown() const { return room->GetDealDialog() && room->GetDealDialog()->IsShown(); }
 
-    // Deals by the dialog's hot key and plays the hand to the next deal dialog.
+    // Deals by the dialog's hot key and plays the hand to the next deal dialog, the human
+    // answering each question the hand asks by `answerHuman`.
     bool PlayHand(uint8_t key = 'D')
     {
         if (!DealShown())
@@ -88,29 +95,26 @@ protected:
         return !DealShown() && RunUntil(
                                    [this]
                                    {
-                                       AnswerDialogs();
+                                       answerHuman();
                                        return DealShown();
                                    },
                                    kHandFrameLimit);
     }
 
-    // The human's questions during a hand, answered by their keys: the make-play dialog by
-    // `playKey` (Check or Call unless a test plays otherwise), the amount and the declaration
-    // by confirming what they offer.
-    void AnswerDialogs()
+    // The plain player: checks or calls, stands pat, takes a bet as the dialog offers it, and
+    // declares as the declaration dialog offers.
+    void AnswerPlainly()
     {
         if (room->GetMakePlayDialog()->IsShown())
-            Type(playKey ? playKey() : 'C');
-        if (room->GetBetDialog()->IsShown())
-            Type(betKey ? betKey() : ' ');
-        if (room->GetDeclareDialog()->IsShown())
+            Type('C');
+        else if (room->GetDiscardDialog()->IsShown() || room->GetBetDialog()->IsShown() ||
+                 room->GetDeclareDialog()->IsShown())
             Type(13);
     }
+    std::function<void()> answerHuman = [this] { AnswerPlainly(); };
 
     PokerGame& Table() { return *room->GetTable(); }
 
     RoomPoker* room = nullptr;
-    std::function<uint8_t()> playKey;
-    std::function<uint8_t()> betKey;
 };
 } // namespace poker_room
