@@ -204,7 +204,7 @@ protected:
     // Each seat's money won or lost in the hand, and its kind and status.
     std::string Changes(const std::array<int32_t, PokerGame::kSeats>& before)
     {
-        std::string changes;
+        std::string changes = "variant " + std::to_string(Table().GetVariant()) + ":";
         for (int32_t chair = 0; chair < PokerGame::kSeats; ++chair)
         {
             const PokerPlayer& seat = *Table().GetSeat(chair);
@@ -274,9 +274,10 @@ TEST_F(BoardHandRunTest, DISABLED_TenThousandHandsOfEachBoardGame)
 {
     constexpr int32_t kHands = 10'000;
     std::vector<int32_t> games(std::begin(kBoardGames), std::end(kBoardGames));
+    games.push_back(PokerGame::kDealersChoice);
+    // One game id alone, for a run of its own.
     if (const char* only = std::getenv("BOARD_RUN_GAME"))
         games = {std::atoi(only)};
-    games.push_back(PokerGame::kDealersChoice);
     for (const int32_t id : games)
     {
         longestHand = 0;
