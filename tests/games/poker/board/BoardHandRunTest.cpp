@@ -175,6 +175,7 @@ protected:
             std::array<int32_t, PokerGame::kSeats> before{};
             for (int32_t chair = 0; chair < PokerGame::kSeats; ++chair)
                 before[chair] = Table().GetSeat(chair)->GetMoney();
+            const std::array<BoardCharacter*, PokerGame::kSeats> sitting = Characters();
             bool onePlace = true;
             int32_t frames = 0;
             const bool ended = RunUntil(
@@ -189,9 +190,16 @@ protected:
             longestHand = std::max(longestHand, frames);
             ASSERT_TRUE(ended) << "game " << id << " hand " << hand << " stalled: " << Where();
             ASSERT_TRUE(onePlace) << "game " << id << " hand " << hand;
+            ASSERT_EQ(room->GetScript()->GetScript(), nullptr) << "a script was left behind";
+            // A character who leaves the table during the hand takes its bank along, and the
+            // one who sits down brings its own: such a hand's sums are not followed.
+            if (Characters() != sitting)
+            {
+                ++seatsChanged;
+                continue;
+            }
             ASSERT_EQ(TableMoney(Table()), money)
                 << "game " << id << " hand " << hand << ": " << Changes(before);
-            ASSERT_EQ(room->GetScript()->GetScript(), nullptr) << "a script was left behind";
             if (PlainHighShowdown(Table()))
             {
                 ++showdowns;
@@ -199,6 +207,14 @@ protected:
                     << "game " << id << " hand " << hand;
             }
         }
+    }
+
+    std::array<BoardCharacter*, PokerGame::kSeats> Characters()
+    {
+        std::array<BoardCharacter*, PokerGame::kSeats> characters{};
+        for (int32_t chair = 0; chair < PokerGame::kSeats; ++chair)
+            characters[chair] = Table().GetSeat(chair)->GetCharacter();
+        return characters;
     }
 
     // Each seat's money won or lost in the hand, and its kind and status.
@@ -246,6 +262,7 @@ protected:
     Seen seen;
     int32_t longestHand = 0;
     int32_t showdowns = 0;
+    int32_t seatsChanged = 0;
 };
 
 // A short form of the long runs: every board game hand after hand with the human answering at
@@ -282,11 +299,13 @@ TEST_F(BoardHandRunTest, DISABLED_TenThousandHandsOfEachBoardGame)
     {
         longestHand = 0;
         showdowns = 0;
+        seatsChanged = 0;
         PlayGame(id, kHands);
         if (HasFatalFailure())
             return;
-        std::printf("game %d: %d hands, longest %d frames, %d showdowns checked\n", id, kHands,
-                    longestHand, showdowns);
+        std::printf("game %d: %d hands, longest %d frames, %d showdowns checked, %d hands with a "
+                    "new player\n",
+                    id, kHands, longestHand, showdowns, seatsChanged);
         std::fflush(stdout);
         LeaveTable();
     }
