@@ -198,6 +198,12 @@ protected:
                 ++seatsChanged;
                 continue;
             }
+            // Two chairs that hold one bank count its money twice.
+            if (SharedBank())
+            {
+                ++sharedBanks;
+                continue;
+            }
             ASSERT_EQ(TableMoney(Table()), money)
                 << "game " << id << " hand " << hand << ": " << Changes(before);
             if (PlainHighShowdown(Table()))
@@ -207,6 +213,16 @@ protected:
                     << "game " << id << " hand " << hand;
             }
         }
+    }
+
+    bool SharedBank()
+    {
+        for (int32_t chair = 0; chair < PokerGame::kSeats; ++chair)
+            for (int32_t other = 0; other < chair; ++other)
+                if (Table().GetSeat(chair)->GetBank() &&
+                    Table().GetSeat(chair)->GetBank() == Table().GetSeat(other)->GetBank())
+                    return true;
+        return false;
     }
 
     std::array<BoardCharacter*, PokerGame::kSeats> Characters()
@@ -224,6 +240,9 @@ protected:
         for (int32_t chair = 0; chair < PokerGame::kSeats; ++chair)
         {
             const PokerPlayer& seat = *Table().GetSeat(chair);
+            for (int32_t other = 0; other < chair; ++other)
+                if (seat.GetBank() && seat.GetBank() == Table().GetSeat(other)->GetBank())
+                    changes += " (bank of " + std::to_string(other) + ")";
             changes += " [" + std::to_string(chair) + ": " +
                        std::to_string(seat.GetMoney() - before[chair]) + " kind " +
                        std::to_string(seat.GetKind()) + " status " +
@@ -263,6 +282,7 @@ protected:
     int32_t longestHand = 0;
     int32_t showdowns = 0;
     int32_t seatsChanged = 0;
+    int32_t sharedBanks = 0;
 };
 
 // A short form of the long runs: every board game hand after hand with the human answering at
@@ -300,12 +320,13 @@ TEST_F(BoardHandRunTest, DISABLED_TenThousandHandsOfEachBoardGame)
         longestHand = 0;
         showdowns = 0;
         seatsChanged = 0;
+        sharedBanks = 0;
         PlayGame(id, kHands);
         if (HasFatalFailure())
             return;
         std::printf("game %d: %d hands, longest %d frames, %d showdowns checked, %d hands with a "
-                    "new player\n",
-                    id, kHands, longestHand, showdowns, seatsChanged);
+                    "new player, %d with two chairs on one bank\n",
+                    id, kHands, longestHand, showdowns, seatsChanged, sharedBanks);
         std::fflush(stdout);
         LeaveTable();
     }
