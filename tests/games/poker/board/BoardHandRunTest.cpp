@@ -22,11 +22,14 @@ namespace
 constexpr int32_t kBoardGames[] = {0, 1, 2, 7, 8, 9, 20, 21};
 constexpr int32_t kCasinoGames = 3;
 
+// The money of every bank at the table, each once: two chairs of one player share a bank.
 int64_t TableMoney(const PokerGame& table)
 {
+    std::set<const GamblersBank*> banks;
     int64_t sum = 0;
     for (int32_t seat = 0; seat < PokerGame::kSeats; ++seat)
-        sum += table.GetSeat(seat)->GetMoney();
+        if (banks.insert(table.GetSeat(seat)->GetBank()).second)
+            sum += table.GetSeat(seat)->GetMoney();
     return sum;
 }
 
@@ -198,15 +201,12 @@ protected:
                 ++seatsChanged;
                 continue;
             }
-            // Two chairs that hold one bank count its money twice.
-            if (SharedBank())
-            {
-                ++sharedBanks;
-                continue;
-            }
             ASSERT_EQ(TableMoney(Table()), money)
                 << "game " << id << " hand " << hand << ": " << Changes(before);
-            if (PlainHighShowdown(Table()))
+            // Two chairs of one player win and lose together, so neither tells its own result.
+            if (SharedBank())
+                ++sharedBanks;
+            else if (PlainHighShowdown(Table()))
             {
                 ++showdowns;
                 ASSERT_TRUE(WinnersHoldTheBest(Table(), before))
