@@ -14,6 +14,8 @@
 #include "engine/kel/kelSound.h"
 #include "engine/kel/kelText.h"
 #include "engine/kel/kelView.h"
+#include "games/poker/board/DealHoldemScript.h"
+#include "games/poker/board/PokerHoldemPlayScript.h"
 #include "games/poker/drawstud/Deal5CardDrawScript.h"
 #include "games/poker/drawstud/DealDrawScript.h"
 #include "games/poker/drawstud/Poker5CardDrawPlayScript.h"
@@ -463,12 +465,16 @@ void PokerGame::StartDeal()
         roomScript->SetScript(new DealDrawScript);
     else if (family == kFamilySimpleDraw)
         roomScript->SetScript(new Deal5CardDrawScript);
+    else if (family == kFamilyBoard)
+        roomScript->SetScript(new DealHoldemScript);
     else
         roomScript->SetScript(new PokerLeastHandScript(PokerLeastHandScript::kDeal));
 }
 
 kelScript* PokerGame::CreatePlayScript() const
 {
+    if (family == kFamilyBoard)
+        return new PokerHoldemPlayScript;
     if (family == kFamilySimpleDraw)
         return new Poker5CardDrawPlayScript;
     if (family == kFamilyDraw)
