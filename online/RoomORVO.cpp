@@ -4,6 +4,7 @@
 #include "engine/platform/VApplication.h"
 #include "games/blackjack/BlackjackORVO.h"
 #include "games/craps/CrapsORVO.h"
+#include "games/paigow/PaigowORVO.h"
 #include "games/roulette/RouletteORVO.h"
 #include "online/ORVO.h"
 #include "online/RoomORVOScript.h"
@@ -22,7 +23,7 @@ constexpr CasinoGameName kCasinoGames[] = {
     {"7-Card Stud", 4, nullptr},
     {"Texas Hold'em", 4, nullptr},
     {"Blackjack", 0, &BlackjackORVO::Make},
-    {"Pai Gow", 3, nullptr},
+    {"Pai Gow", 3, &PaigowORVO::Make},
     {"Craps", 1, &CrapsORVO::Make},
     {"Roulette", 5, &RouletteORVO::Make},
 };

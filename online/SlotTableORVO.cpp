@@ -16,8 +16,6 @@
 namespace
 {
 constexpr int32_t kStakes[] = {25, 100, 500, 2500};
-constexpr int32_t kHumanKind = 100;
-constexpr int32_t kOpenSeatKind = 101;
 constexpr int32_t kChipSound = 100001;
 constexpr int32_t kWinSound = 6004;
 constexpr int32_t kLoseSound = 6003;
@@ -302,29 +300,13 @@ int32_t SlotTableORVO::GetSeatPlaqueFlag(const BoardCharacter* character) const
 
 void SlotTableORVO::ShowSeatJoined(const SlotSeatRecord& record)
 {
-    Gambler* player = SeatGambler(record.seat);
-    if (!player)
-        return;
-    if (BoardCharacter* character = player->GetCharacter())
-    {
-        character->SetCharacter(kHumanKind, 0);
-        character->SetName(record.name.data());
-        character->SetPicture(record.picture);
-    }
+    ShowHumanAt(SeatGambler(record.seat), record.name.data(), record.picture);
     ShowBank(record.seat, record.bank);
 }
 
 void SlotTableORVO::ShowSeatCleared(int32_t seat)
 {
-    Gambler* player = SeatGambler(seat);
-    if (!player)
-        return;
-    if (BoardCharacter* character = player->GetCharacter())
-    {
-        character->SetCharacter(kOpenSeatKind, 0);
-        character->Hide(1);
-    }
-    player->GetBank()->SetAmount({});
+    ShowOpenSeatAt(SeatGambler(seat));
 }
 
 void SlotTableORVO::ShowBankChange(int32_t seat, int32_t change)

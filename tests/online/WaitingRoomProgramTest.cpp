@@ -28,10 +28,12 @@ struct OnlineRun
 
 // The program started on-line, with a signed-in player on file and the service playing a
 // scenario; it runs 600 frames and dumps the waiting room at frame 2.
-OnlineRun StartOnline(ProgramCopy& copy, const char* scenario, const std::string& answers = "")
+OnlineRun StartOnline(ProgramCopy& copy, const char* scenario, const std::string& answers = "",
+                      const std::string& network = "")
 {
     copy.Folder().Write("user0.log", test_support::SignedInPlayerFile());
-    copy.Folder().Write("VELMORA.INI", "[Network]\nScenario=scenario.txt\nOutbox=outbox.txt\n");
+    copy.Folder().Write("VELMORA.INI",
+                        "[Network]\nScenario=scenario.txt\nOutbox=outbox.txt\n" + network);
     if (scenario)
         copy.Folder().Write("scenario.txt", Scenario(scenario));
     copy.Folder().Write("input.txt", answers);
@@ -127,6 +129,27 @@ TEST(WaitingRoomProgramTest, SeatedAtCrapsOrRouletteThePlayerBetsAndKeepsTheServ
                   1 + (c.table[0] == 'R'));
         EXPECT_EQ(CountOf(run.outcome.errors, std::string(c.table) + ": ready for messages"), 2);
     }
+}
+
+TEST(WaitingRoomProgramTest, ABotAtPaiGowBetsSetsTheHouseWayAndKeepsTheServersBank)
+{
+    ProgramCopy copy(true);
+    const OnlineRun run = StartOnline(copy, "seated-at-pai-gow.txt", "", "Bot=1\n");
+    EXPECT_EQ(run.outcome.exitCode, 0);
+    EXPECT_EQ(CountOf(run.outcome.errors, "can't be played on-line yet"), 0);
+    // Seat 1 at table code 81.
+    EXPECT_EQ(CountOf(run.outbox, "record 64 81 000100"), 1) << run.outbox;
+    // The minimum bet of the $100 table, once in each of the two rounds asked for.
+    EXPECT_EQ(CountOf(run.outbox, "record 66 81 0200000064000000"), 2) << run.outbox;
+    EXPECT_EQ(CountOf(run.outbox, "bank 4900"), 1) << "the confirmed bet";
+    // The house way of the king, queen, jack, ten and nine of one suit with an ace and a two:
+    // the straight flush stays behind, the ace and the two in front.
+    EXPECT_EQ(CountOf(run.outbox, "record 66 81 0500000020000000"), 1) << run.outbox;
+    EXPECT_EQ(CountOf(run.outbox, "bank 5100"), 1) << "the showdown";
+    EXPECT_EQ(CountOf(run.outcome.errors, "Illegal"), 0);
+    // Held for the deal and the round's end, and taking the server's messages after each.
+    EXPECT_EQ(CountOf(run.outcome.errors, "PAIGOW: NOT ready for messages"), 2);
+    EXPECT_GE(CountOf(run.outcome.errors, "PAIGOW: ready for messages"), 3);
 }
 
 TEST(WaitingRoomProgramTest, ANewAccountIsOfferedAndDecliningItKeepsThePlayerWaiting)
