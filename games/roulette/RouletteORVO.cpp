@@ -21,6 +21,9 @@ RouletteORVO* TheRouletteORVO = nullptr;
 
 namespace
 {
+// The house's place from a seat's chips, where lost chips go.
+constexpr int32_t kHouseDx = 85;
+constexpr int32_t kHouseDy = 35;
 constexpr SlotTableORVO::Table kTable = {
     RouletteORVO::kBaseCode,
     RouletteORVO::kHeaderSize,
@@ -91,6 +94,29 @@ void RouletteORVO::ShowSeatCleared(int32_t seat)
     SlotTableORVO::ShowSeatCleared(seat);
     if (TheRoulette)
         TheRoulette->ClearSeatBets(seat);
+}
+
+CasinoBet* RouletteORVO::SeatBet(int32_t seat, int32_t spot) const
+{
+    RouletteBetArea* area = TheRoulette ? TheRoulette->GetSpot(spot) : nullptr;
+    return area ? area->GetBet(seat, 0) : nullptr;
+}
+
+kelScript* RouletteORVO::RoundScript() const
+{
+    return TheRoulette ? TheRoulette->GetRoomScript() : nullptr;
+}
+
+// A paid spot's chip goes to its player, a lost one to the house beside the seat's chips.
+bool RouletteORVO::ChipTarget(const SlotSeatRecord& seat, int32_t slot, int32_t& x,
+                              int32_t& y) const
+{
+    if (seat.amounts[slot] != 0)
+        return PlaqueOf(seat.seat, x, y);
+    const auto offset = RouletteRules::SeatChipOffset(seat.seat);
+    x = offset[0] + kHouseDx;
+    y = offset[1] + kHouseDy;
+    return true;
 }
 
 void RouletteORVO::ShowBet(int32_t seat, int32_t spot, int32_t dollars)
@@ -213,6 +239,7 @@ void RouletteORVO::ShowWinnings()
 // end.
 void RouletteORVO::MoveChips()
 {
+    SlideChips();
     PlayLossSound();
     if (kelScript* round = TheRoulette ? TheRoulette->GetRoomScript() : nullptr)
     {
@@ -227,6 +254,8 @@ void RouletteORVO::EndChips()
 {
     if (!TheRoulette)
         return;
+    if (AnyChipSliding())
+        return TheRoulette->GetRoomScript()->SetNextState(RouletteRoomScript::kChipsDone);
     ShowSettledBanks();
     TheRoulette->HideWinMarker();
     TheRoulette->SetReadyForMessages(1);
