@@ -210,6 +210,20 @@ void CrapsORVO::OpenBetting(int32_t seconds)
         dialog->StartRollTimer(std::max(seconds, 0));
         dialog->ShowForRollTimer();
     }
+    if (IsBotPlaying())
+        PlayBot();
+}
+
+// The line on the come-out, a come bet while a point is on, as the computers without a style
+// of their own bet; then the done button.
+void CrapsORVO::PlayBot()
+{
+    const int32_t own = OwnSeat();
+    if (own < 0 || !seats[own].IsOccupied())
+        return;
+    TheCraps->SetCurrentPlayer(own);
+    TheCraps->PlaceComputerBet(GetPoint() == 0 ? CrapsRules::PassLine : CrapsRules::Come, 1);
+    TheCraps->FinishBetting();
 }
 
 void CrapsORVO::ShowResult()

@@ -39,6 +39,8 @@ public:
     void FinishChips();
     // Each player's light shows whether it is done betting while the betting is open.
     void UpdateDoneBadges();
+    // "[Network] Bot=1": the local seat's bets and done, as the player's clicks would send them.
+    void PlayBot();
 
     int32_t GetDie1() const { return die1; }
     int32_t GetDie2() const { return die2; }

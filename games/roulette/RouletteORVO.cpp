@@ -6,9 +6,12 @@
 #include "engine/kel/kelGame.h"
 #include "engine/kel/kelScript.h"
 #include "engine/kel/kelSound.h"
+#include "engine/platform/Random.h"
 #include "games/roulette/RoulDoneDialog.h"
+#include "games/roulette/RoulDonePlaying.h"
 #include "games/roulette/Roulette.h"
 #include "games/roulette/RouletteBetArea.h"
+#include "games/roulette/RouletteBetSize.h"
 #include "games/roulette/RoulettePlayer.h"
 #include "games/roulette/RouletteRoomScript.h"
 #include "games/roulette/RouletteRules.h"
@@ -22,6 +25,8 @@ RouletteORVO* TheRouletteORVO = nullptr;
 namespace
 {
 // The house's place from a seat's chips, where lost chips go.
+// The computer character whose pattern a Bot=1 copy plays.
+constexpr int32_t kBotPattern = 0;
 constexpr int32_t kHouseDx = 85;
 constexpr int32_t kHouseDy = 35;
 constexpr SlotTableORVO::Table kTable = {
@@ -187,6 +192,24 @@ void RouletteORVO::NewRound(const TablePlay&)
             area->BetArea::ResetBets();
 }
 
+// The first computer character's pattern of bets, placed as the player's clicks would place
+// them; then the done button.
+void RouletteORVO::PlayBot()
+{
+    const int32_t own = OwnSeat();
+    if (own < 0 || !seats[own].IsOccupied())
+        return;
+    TheRoulette->SetCurrentSeat(own);
+    const int32_t straight = TheRoulette->ComputeBetAmount(0);
+    for (const RouletteBetSize::PlannedBet& bet :
+         RouletteBetSize::PlanTurn(kBotPattern, &RandomBelow).bets)
+        TheRoulette->ComputerPlaceBet(bet.spot, bet.straight ? straight : 0);
+    if (RoulDoneDialog* dialog = TheRoulette->GetDoneDialog(); dialog && dialog->GetButton())
+        dialog->GetButton()->DoAction(0);
+    else
+        SendDone();
+}
+
 void RouletteORVO::OpenBetting(int32_t seconds)
 {
     if (!TheRoulette)
@@ -199,6 +222,8 @@ void RouletteORVO::OpenBetting(int32_t seconds)
         dialog->StartSpinTimer(std::max(seconds, 0));
         dialog->Open();
     }
+    if (IsBotPlaying())
+        PlayBot();
 }
 
 void RouletteORVO::ShowResult()

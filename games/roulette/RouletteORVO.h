@@ -34,6 +34,8 @@ public:
 
     // The round script's on-line states, after a spin.
     void ShowWinnings();
+    // "[Network] Bot=1": the local seat's bets and done, as the player's clicks would send them.
+    void PlayBot();
     void MoveChips();
     void EndChips();
 

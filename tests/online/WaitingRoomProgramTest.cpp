@@ -131,6 +131,35 @@ TEST(WaitingRoomProgramTest, SeatedAtCrapsOrRouletteThePlayerBetsAndKeepsTheServ
     }
 }
 
+TEST(WaitingRoomProgramTest, ABotAtCrapsOrRouletteBetsAndSaysItIsDone)
+{
+    struct Case
+    {
+        const char* scenario;
+        // The bet as the player's click sends it (at roulette the done is one of these too),
+        // and the done that follows.
+        const char* bet;
+        int32_t bets;
+        const char* done;
+    };
+    const Case cases[] = {
+        {"seated-at-craps.txt", "record 66 61 0200000000000000", 1,
+         "record 66 61 02000000ff000000"},
+        {"seated-at-roulette.txt", "record 66 72 02000000", 2, "record 66 72 02000000ff000000"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.scenario);
+        ProgramCopy copy(true);
+        const OnlineRun run = StartOnline(copy, c.scenario, "", "Bot=1\n");
+        EXPECT_EQ(run.outcome.exitCode, 0);
+        EXPECT_GE(CountOf(run.outbox, c.bet), c.bets) << run.outbox;
+        EXPECT_EQ(CountOf(run.outbox, c.done), 1) << run.outbox;
+        // The done comes after the bets.
+        EXPECT_LT(run.outbox.find(c.bet), run.outbox.find(c.done)) << run.outbox;
+    }
+}
+
 TEST(WaitingRoomProgramTest, ABotAtPaiGowBetsSetsTheHouseWayAndKeepsTheServersBank)
 {
     ProgramCopy copy(true);
