@@ -56,7 +56,7 @@ public:
     void SendDone();
     void SendChangeGender() override;
     void SendPartialBank() override;
-    int32_t GetSeatPlaqueFlag(const BoardCharacter* character) const;
+    int32_t GetSeatPlaqueFlag(const BoardCharacter* character) const override;
 
     const SlotSeatRecord& Seat(int32_t seat) const { return seats[seat & 3]; }
     bool IsBettingOpen() const { return bettingOpen != 0; }

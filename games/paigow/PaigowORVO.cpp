@@ -548,11 +548,10 @@ void PaigowORVO::StartDeal(int32_t first)
     ThePaigow->ClearHands(1);
     ThePaigow->SetPhase(Paigow::kDealing);
     Game* game = TheCasinoGame();
-    if (kelSound* sound = kelGameSound(); sound && game && game->SoundEffectsOn())
-    {
+    if (kelSound* sound = kelGameSound())
         sound->Play(kDealSound);
+    if (game && game->SoundEffectsOn())
         Platform().Sleep(kDealPause);
-    }
     ThePaigow->SetReadyForMessages(0);
     if (kelScript* round = ThePaigow->GetRoundScript())
         round->SetScript(new DealPaigowScriptORVO(static_cast<int16_t>(first)));

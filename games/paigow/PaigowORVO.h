@@ -80,7 +80,7 @@ public:
     void ShowSeatBet(int32_t seat);
     // Betting is open for the local player at that seat's area.
     bool IsOwnBetOpen(int32_t seat) const;
-    int32_t GetSeatPlaqueFlag(const BoardCharacter* character) const;
+    int32_t GetSeatPlaqueFlag(const BoardCharacter* character) const override;
 
 private:
     void HandleState(std::span<const uint8_t> data) override;

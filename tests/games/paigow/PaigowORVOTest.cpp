@@ -318,3 +318,16 @@ TEST_F(PaigowOnlineTableTest, TheOwnRecordFromTheServerTurnsOnTheLowHandCheckAnd
     EXPECT_EQ(table->GetOption(Paigow::kContinueButton), 1);
 }
 } // namespace
+
+namespace
+{
+TEST_F(PaigowOnlineRoomTest, APartialBankShowsOnTheSeatAndColoursItsPlaque)
+{
+    Server(Results(5000, 100, 1, 1));
+    EXPECT_EQ(adapter->GetSeatPlaqueFlag(Seat(0).GetCharacter()), 0);
+    Server(Play(PaigowORVO::kPartialBank, 70, {1, 0, 0, 0}));
+    EXPECT_EQ(adapter->GetSeatPlaqueFlag(Seat(0).GetCharacter()), 1);
+    EXPECT_EQ(adapter->GetSeatPlaqueFlag(Seat(1).GetCharacter()), 0) << "nobody sits there";
+    EXPECT_EQ(Bank(0).dollars, 70);
+}
+} // namespace
