@@ -144,6 +144,9 @@ PaigowHand* Paigow::GetHand(int32_t seat)
 bool Paigow::AcceptsCardsOf(int32_t seat) const
 {
     const PaigowPlayer* player = GetCurrentPlayer();
+    // On-line every seat's player is a human: only the local player's own cards take clicks.
+    if (ThePaigowORVO && seat != ThePaigowORVO->OwnSeat())
+        return false;
     return phase == kHandSetting && seat == currentSeat && player && player->IsHuman();
 }
 

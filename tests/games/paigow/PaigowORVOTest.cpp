@@ -331,3 +331,27 @@ TEST_F(PaigowOnlineRoomTest, APartialBankShowsOnTheSeatAndColoursItsPlaque)
     EXPECT_EQ(Bank(0).dollars, 70);
 }
 } // namespace
+
+namespace
+{
+// Another player's turn to set a hand shows a human at the table too; its cards stay theirs.
+TEST_F(PaigowOnlineRoomTest, OnlyTheLocalPlayersOwnCardsTakeClicks)
+{
+    std::vector<uint8_t> state = Results(5000, 100, 0, 0);
+    state[5] = PaigowORVO::kSettingHands;
+    PaigowSeatRecord other;
+    other.seat = 2;
+    other.occupied = 1;
+    other.version = 1;
+    other.bank = 900;
+    const std::vector<uint8_t> bytes = other.Write();
+    std::copy(bytes.begin(), bytes.end(), state.begin() + 72 + 2 * 52);
+    for (const int32_t current : {2, 0})
+    {
+        state[6] = static_cast<uint8_t>(current);
+        adapter->HandleServerMessage(0, 80, state);
+        EXPECT_EQ(table->GetCurrentSeat(), current);
+        EXPECT_EQ(table->AcceptsCardsOf(current), current == 0) << current;
+    }
+}
+} // namespace
