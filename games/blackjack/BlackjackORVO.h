@@ -60,7 +60,7 @@ public:
     void SendAction(int32_t action);
     void SendChangeGender() override;
     void SendPartialBank() override;
-    int32_t GetSeatPlaqueFlag(const class BoardCharacter* character) const;
+    int32_t GetSeatPlaqueFlag(const class BoardCharacter* character) const override;
 
     // The opening deal's cards, one at a time, for the deal script.
     void DealInitialCard(int32_t seat, int32_t pass, class kelScript* script);
