@@ -76,7 +76,8 @@ protected:
         {
             if (done())
                 return true;
-            answerHuman();
+            if (room && room->GetTable())
+                answerHuman();
             RunOneFrame(*game);
         }
         return done();
@@ -102,8 +103,6 @@ protected:
     // offers it, and declares as the declaration dialog offers.
     void AnswerPlainly()
     {
-        if (!room || !room->GetTable())
-            return;
         if (room->GetMakePlayDialog()->IsShown())
         {
             const PokerPlayer* seat = Table().GetSeat(Table().GetCurrentSeat());
