@@ -16,6 +16,8 @@
 #include "engine/kel/kelView.h"
 #include "games/poker/drawstud/Deal5CardDrawScript.h"
 #include "games/poker/drawstud/DealDrawScript.h"
+#include "games/poker/drawstud/DealStudScript.h"
+#include "games/poker/drawstud/PokerStudPlayScript.h"
 #include "games/poker/table/Card.h"
 #include "games/poker/table/CardMotion.h"
 #include "games/poker/table/CardView.h"
@@ -462,12 +464,16 @@ void PokerGame::StartDeal()
         roomScript->SetScript(new DealDrawScript);
     else if (family == kFamilySimpleDraw)
         roomScript->SetScript(new Deal5CardDrawScript);
+    else if (family == kFamilyStud)
+        roomScript->SetScript(new DealStudScript);
     else
         roomScript->SetScript(new PokerLeastHandScript(PokerLeastHandScript::kDeal));
 }
 
 kelScript* PokerGame::CreatePlayScript() const
 {
+    if (family == kFamilyStud)
+        return new PokerStudPlayScript;
     return new PokerLeastHandScript(PokerLeastHandScript::kPlay);
 }
 

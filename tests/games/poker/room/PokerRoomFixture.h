@@ -7,15 +7,27 @@
 #include "casino/GamblersBank.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/Window.h"
+#include "games/poker/room/BaseballMatchDialog.h"
+#include "games/poker/room/BetDialog.h"
 #include "games/poker/room/DealDialog.h"
+#include "games/poker/room/MakePlayDialog.h"
 #include "games/poker/room/PokerDealersChoiceDialog.h"
+#include "games/poker/room/PokerSimpleDeclareHiLoDialog.h"
 #include "games/poker/room/RoomPoker.h"
+#include "games/poker/room/TrashDiscardDialog.h"
+#include "games/poker/room/TrashPassDialog.h"
 #include "games/poker/table/PokerGame.h"
 #include "games/poker/table/PokerPlayer.h"
 #include "tests/games/poker/room/PokerDialogFixture.h"
 
+#include <algorithm>
+#include <array>
+#include <cstring>
 #include <filesystem>
+#include <numeric>
 #include <optional>
+#include <random>
+#include <set>
 
 namespace poker_room
 {
@@ -78,10 +90,90 @@ protected:
         // A Dealer's Choice hand the human deals waits for its game: the last pick again.
         if (room->GetDealersChoiceDialog()->IsShown())
             Type(13);
-        return !DealShown() && RunUntil([this] { return DealShown(); });
+        // A broke computer seat is replaced, with fresh money, as the deal starts.
+        handStartMoney = TableMoney();
+        return !DealShown() && RunUntil(
+                                   [this]
+                                   {
+                                       AnswerHuman();
+                                       return DealShown();
+                                   });
     }
 
+    // Answers whatever the hand asks the human, by the dialogs' own keys and buttons, as a
+    // player picking at random would.
+    void AnswerHuman()
+    {
+        if (room->GetMakePlayDialog()->IsShown())
+            Type(Pick("CCCCRRF"));
+        else if (room->GetBetDialog()->IsShown())
+            Type(Pick("\r\r\r\x1b"));
+        else if (room->GetBaseballMatchDialog()->IsShown())
+            Type(Pick("MMF"));
+        else if (room->GetTrashPassDialog()->IsShown())
+            PassThree();
+        else if (room->GetTrashDiscardDialog()->IsShown())
+            DiscardAndOrder();
+        else if (room->GetSimpleDeclareDialog()->IsShown())
+        {
+            PokerSimpleDeclareHiLoDialog& dialog = *room->GetSimpleDeclareDialog();
+            const kelButton& button = *dialog.GetButton(1 + static_cast<int32_t>(human() % 2));
+            ClickAt(&dialog, button.GetRect().left + 4, button.GetRect().top + 4);
+            Type(13);
+        }
+    }
+
+    uint8_t Pick(const char* keys) { return static_cast<uint8_t>(keys[human() % strlen(keys)]); }
+
+    std::array<int32_t, 7> ShuffledButtons()
+    {
+        std::array<int32_t, 7> buttons{};
+        std::iota(buttons.begin(), buttons.end(), 0);
+        std::shuffle(buttons.begin(), buttons.end(), human);
+        return buttons;
+    }
+
+    void PassThree()
+    {
+        const std::array<int32_t, 7> buttons = ShuffledButtons();
+        for (int32_t i = 0; i < 3; ++i)
+            Type(static_cast<uint8_t>('1' + buttons[i]));
+        Type(13);
+    }
+
+    // Two cards thrown away, Next, then the five kept ones numbered in a random order, Next.
+    void DiscardAndOrder()
+    {
+        TrashDiscardDialog& dialog = *room->GetTrashDiscardDialog();
+        const std::array<int32_t, 7> buttons = ShuffledButtons();
+        for (int32_t i = 0; i < 2; ++i)
+            Type(static_cast<uint8_t>('1' + buttons[i]));
+        Type('N');
+        for (int32_t b : buttons)
+            if (!dialog.IsDiscarded(b))
+                Type(static_cast<uint8_t>('1' + b));
+        Type('N');
+    }
+
+    std::mt19937 human{kSeed};
+
     PokerGame& Table() { return *room->GetTable(); }
+
+    // Seats that share a bank count its money once.
+    int64_t TableMoney()
+    {
+        std::set<const GamblersBank*> banks;
+        int64_t sum = 0;
+        for (int32_t seat = 0; seat < PokerGame::kSeats; ++seat)
+        {
+            const PokerPlayer* player = Table().GetSeat(seat);
+            if (banks.insert(player->GetBank()).second)
+                sum += player->GetMoney();
+        }
+        return sum;
+    }
+
+    int64_t handStartMoney = 0;
 
     RoomPoker* room = nullptr;
 };

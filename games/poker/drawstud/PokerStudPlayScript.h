@@ -1,0 +1,96 @@
+#pragma once
+
+#include "games/poker/drawstud/PokerHandScript.h"
+#include "games/poker/table/HandValue.h"
+
+#include <cstdint>
+
+class PokerGame;
+class PokerPlayer;
+
+// One hand of the stud family after its deal: the streets one card a seat, the opener of each
+// round from the cards showing, the betting turns, the house rules that strike during the deal,
+// the redeal they force, Pass the Trash's pass, discards, turning up and declare, the showdown
+// with its split halves, and the end of the hand.
+class PokerStudPlayScript : public PokerHandScript
+{
+public:
+    void ChangeState(int32_t newState) override;
+
+private:
+    // The street and its openers.
+    void SetUpHand(PokerGame& game);
+    void ShowHumanHoleCards(PokerGame& game);
+    void BeginStreet(PokerGame& game);
+    void DealStreetCard(PokerGame& game);
+    void AfterCard(PokerGame& game);
+    void BlindOpen(PokerGame& game);
+    void OpenRound(PokerGame& game);
+    void EndRound(PokerGame& game);
+    void FindBestShowing(PokerGame& game);
+    static void FindOpener(PokerGame& game, HandValue start, bool wild,
+                           bool (HandValue::*prefers)(HandValue) const);
+    static bool FirstUpCardStreetCasino(const PokerGame& game);
+    static bool PairRemarkDue(const PokerGame& game, const PokerPlayer& seat);
+    static void MarkHoleCards(PokerPlayer& seat);
+    // The two hint lines of the human's turn: the house rules and who opens.
+    static void ShowCaptions(PokerGame& game);
+
+    // The betting turn.
+    void BeginTurn(PokerGame& game);
+    void Decide(PokerGame& game);
+    void AwaitPlayDialog(PokerGame& game);
+    void AwaitBetDialog(PokerGame& game);
+    void NameHumanHand(PokerGame& game);
+    void AnnounceAction(PokerGame& game);
+    void ApplyAction(PokerGame& game);
+    // The pot's answer: the next seat's turn, the round's end, or the hand's.
+    void Dispatch(PokerGame& game);
+    void ReturnUncalled(PokerGame& game);
+    void ChooseComputerAction(PokerGame& game, PokerPlayer& seat, int32_t answer);
+    void AskBetSize(PokerGame& game);
+    // The uncalled part back to its seat, and no more betting this hand.
+    static void GiveBackUncalled(PokerGame& game);
+
+    // House rules during the deal.
+    void PairRemark(PokerGame& game);
+    void ThreeShowing(PokerGame& game);
+    void AwaitMatchDialog(PokerGame& game);
+    void DeclineMatch(PokerGame& game);
+    void MatchPot(PokerGame& game);
+    void QueenShowing(PokerGame& game);
+    void GatherForRedeal(PokerGame& game);
+
+    // The redeal and Pass the Trash.
+    void RedealShuffle(PokerGame& game);
+    void RedealAnte(PokerGame& game);
+    void AfterRedealAnte(PokerGame& game);
+    void RedealCard(PokerGame& game);
+    void FindPassTargets(PokerGame& game);
+    void AskPass(PokerGame& game);
+    void AwaitPass(PokerGame& game);
+    void MovePassedCards(PokerGame& game);
+    void PassRemark(PokerGame& game);
+    void AskDiscards(PokerGame& game);
+    void AwaitDiscards(PokerGame& game);
+    void NextDiscardSeat(PokerGame& game);
+    void BeginTurnUp(PokerGame& game);
+    void TurnUpCard(PokerGame& game);
+    void AskDeclare(PokerGame& game);
+    void AwaitDeclare(PokerGame& game);
+    void DeclareComputers(PokerGame& game);
+
+    // The showdown and the end.
+    void BeginPot(PokerGame& game);
+    void ShowSeat(PokerGame& game);
+    void AwardPot(PokerGame& game);
+    void AwardUncontested(PokerGame& game);
+    void EndRemark(PokerGame& game);
+    void TournamentOver(PokerGame& game);
+    void Pause();
+    void EndHand(PokerGame& game);
+    static void RegisterHand(PokerGame& game, PokerPlayer& seat, int32_t number, int32_t index);
+    static void MaybeLeaderRemark(PokerGame& game);
+    void ComputerWinnerRemark(PokerGame& game, PokerPlayer& speaker);
+    void HumanWinnerRemark(PokerGame& game, PokerPlayer& human);
+};
