@@ -28,14 +28,14 @@ bool Occupied(const PokerPlayer* seat)
 {
     return seat && seat->GetKind() != PokerPlayer::kEmpty;
 }
+} // namespace
 
-void PlayChips()
+void Deal5CardDrawScript::PlayChips()
 {
     Game* casino = TheCasinoGame();
     if (kelSound* sound = kelGameSound(); sound && casino && casino->SoundEffectsOn())
-        sound->Play(Deal5CardDrawScript::kChipsSound);
+        sound->Play(kChipsSound);
 }
-} // namespace
 
 int32_t Deal5CardDrawScript::SimpleAnte(int32_t seats, int32_t betUnit)
 {

@@ -29,6 +29,8 @@ public:
 
     void ChangeState(int32_t newState) override;
 
+    // The chips sound, when sound effects are on.
+    static void PlayChips();
     // The ante in units for `seats` seats.
     static int32_t SimpleAnte(int32_t seats, int32_t betUnit);
 

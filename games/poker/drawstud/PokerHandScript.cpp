@@ -2,6 +2,7 @@
 
 #include "games/poker/table/Deck.h"
 #include "games/poker/table/PokerGame.h"
+#include "games/poker/table/PokerPlayer.h"
 
 void PokerHandScript::HandBack()
 {
@@ -19,4 +20,14 @@ void PokerHandScript::ShuffleDeck(PokerGame& game)
         deck->SetCardValues();
         deck->Shuffle();
     }
+}
+
+void PokerHandScript::ReturnUncalled(PokerGame& game)
+{
+    PokerPot& pot = game.GetPot();
+    if (pot.GetReturnedAmount() <= 0)
+        return;
+    if (PokerPlayer* seat = game.GetSeat(game.FindSeatIndex(pot.GetReturnSeat())))
+        seat->AddMoney(static_cast<int32_t>(pot.GetReturnedAmount() * game.GetBetUnit()));
+    game.UpdatePot(0);
 }

@@ -13,4 +13,6 @@ protected:
     void HandBack();
     // The deck's card values for the variant, then the shuffle.
     static void ShuffleDeck(PokerGame& game);
+    // The units the pot gave back when no further betting was possible go to their seat.
+    static void ReturnUncalled(PokerGame& game);
 };

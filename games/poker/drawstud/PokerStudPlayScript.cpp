@@ -42,10 +42,10 @@ enum Finding : int32_t
     kQueenOfSpades = 4,
 };
 
-const Card* LastCard(const kelList* list)
+// A seat's lists hold the newest card first.
+const Card* NewestCard(const kelList* list)
 {
-    return list && list->Count() > 0 ? static_cast<const Card*>(list->At(list->Count() - 1))
-                                     : nullptr;
+    return list && list->Count() > 0 ? static_cast<const Card*>(list->At(0)) : nullptr;
 }
 
 int32_t FindingOf(const Card* card, int32_t rule)
@@ -335,7 +335,7 @@ void PokerStudPlayScript::DealStreetCard(PokerGame& game)
     }
     // The table reports only an empty deck; the house rules read the card that was dealt.
     S::studDealResult =
-        FindingOf(LastCard(extra ? seat->GetExtraCardList() : seat->GetCardList()), rule);
+        FindingOf(NewestCard(extra ? seat->GetExtraCardList() : seat->GetCardList()), rule);
     switch (S::studDealResult)
     {
         case kFour:

@@ -17,6 +17,8 @@
 #include "games/poker/drawstud/Deal5CardDrawScript.h"
 #include "games/poker/drawstud/DealDrawScript.h"
 #include "games/poker/drawstud/DealStudScript.h"
+#include "games/poker/drawstud/Poker5CardDrawPlayScript.h"
+#include "games/poker/drawstud/PokerDrawPlayScript.h"
 #include "games/poker/drawstud/PokerStudPlayScript.h"
 #include "games/poker/table/Card.h"
 #include "games/poker/table/CardMotion.h"
@@ -458,9 +460,8 @@ void PokerGame::StartDeal()
     mayDeal = 0;
     if (!roomScript)
         return;
-    // Until each family's own deal is built, the family plays the least hand. The casino draw
-    // form takes no antes, so it keeps the least hand until its blind opens move money.
-    if (family == kFamilyDraw && IsHomeGame())
+    // Until each family's own deal is built, the family plays the least hand.
+    if (family == kFamilyDraw)
         roomScript->SetScript(new DealDrawScript);
     else if (family == kFamilySimpleDraw)
         roomScript->SetScript(new Deal5CardDrawScript);
@@ -472,6 +473,10 @@ void PokerGame::StartDeal()
 
 kelScript* PokerGame::CreatePlayScript() const
 {
+    if (family == kFamilySimpleDraw)
+        return new Poker5CardDrawPlayScript;
+    if (family == kFamilyDraw)
+        return new PokerDrawPlayScript;
     if (family == kFamilyStud)
         return new PokerStudPlayScript;
     return new PokerLeastHandScript(PokerLeastHandScript::kPlay);

@@ -2,7 +2,8 @@
 
 #include <cstdint>
 
-// The stud deciders' own random draws: the application's generator, or a test's script.
+// The random draws of the draw and stud hands (the stud deciders, the simple draw's computer
+// seats, the showdown): the application's generator, or a test's script.
 class StudDraws
 {
 public:

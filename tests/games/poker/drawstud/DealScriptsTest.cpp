@@ -96,7 +96,12 @@ TEST_F(DealScriptsTest, EachFormDealsFiveCardsAndTakesItsAntes)
             EXPECT_EQ(drawFlow.playersLeft, n);
         }
         // The hand then plays out and the next deal comes.
-        ASSERT_TRUE(RunUntil([this] { return DealShown(); }));
+        ASSERT_TRUE(RunUntil(
+            [this]
+            {
+                answerHuman();
+                return DealShown();
+            }));
     }
 }
 

@@ -106,13 +106,7 @@ TEST_F(PokerRoomTest, TheHumanDealerPicksTheGameOfADealersChoiceHand)
     Type(13);
     EXPECT_EQ(Table().GetVariant(), 18);
     EXPECT_EQ(Table().GetGameId(), kDealersChoice);
-    EXPECT_TRUE(RunUntil(
-        [this]
-        {
-            AnswerHuman();
-            return DealShown();
-        }))
-        << "the hand is played to its end";
+    EXPECT_TRUE(RunUntil([this] { return DealShown(); })) << "the hand is played to its end";
 }
 } // namespace
 

@@ -4,12 +4,14 @@
 // human player of the prepared bank. Frames run until the table waits between hands, so every
 // test starts at the deal dialog.
 
+#include "casino/CreditCardDialog.h"
 #include "casino/GamblersBank.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/Window.h"
 #include "games/poker/room/BaseballMatchDialog.h"
 #include "games/poker/room/BetDialog.h"
 #include "games/poker/room/DealDialog.h"
+#include "games/poker/room/DiscardDialog.h"
 #include "games/poker/room/MakePlayDialog.h"
 #include "games/poker/room/PokerDealersChoiceDialog.h"
 #include "games/poker/room/PokerSimpleDeclareHiLoDialog.h"
@@ -24,6 +26,7 @@
 #include <array>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <numeric>
 #include <optional>
 #include <random>
@@ -68,12 +71,14 @@ protected:
         return *room;
     }
 
+    // The human answers every question of the hand on the way, by `answerHuman`.
     template <class Done> bool RunUntil(Done done, int32_t limit = kFrameLimit)
     {
         for (int32_t frame = 0; frame < limit; ++frame)
         {
             if (done())
                 return true;
+            answerHuman();
             RunOneFrame(*game);
         }
         return done();
@@ -81,7 +86,8 @@ protected:
 
     bool DealShown() const { return room->GetDealDialog() && room->GetDealDialog()->IsShown(); }
 
-    // Deals by the dialog's hot key and plays the hand to the next deal dialog.
+    // Deals by the dialog's hot key and plays the hand to the next deal dialog, the human
+    // answering each question the hand asks by `answerHuman`.
     bool PlayHand(uint8_t key = 'D')
     {
         if (!DealShown())
@@ -92,60 +98,105 @@ protected:
             Type(13);
         // A broke computer seat is replaced, with fresh money, as the deal starts.
         handStartMoney = TableMoney();
-        return !DealShown() && RunUntil(
-                                   [this]
-                                   {
-                                       AnswerHuman();
-                                       return DealShown();
-                                   });
+        return !DealShown() && RunUntil([this] { return DealShown(); });
     }
 
-    // Answers whatever the hand asks the human, by the dialogs' own keys and buttons, as a
-    // player picking at random would.
-    void AnswerHuman()
+    // The plain player: checks, or calls a bet that is small beside its money (so that a long
+    // run never leaves it broke) and otherwise folds; stands pat; takes a bet as the dialog
+    // offers it.
+    void AnswerPlainly()
     {
+        if (!room || !room->GetTable() || AnswerCasino())
+            return;
         if (room->GetMakePlayDialog()->IsShown())
-            Type(Pick("CCCCRRF"));
-        else if (room->GetBetDialog()->IsShown())
-            Type(Pick("\r\r\r\x1b"));
-        else if (room->GetBaseballMatchDialog()->IsShown())
-            Type(Pick("MMF"));
+        {
+            const PokerPlayer* seat = Table().GetSeat(Table().GetCurrentSeat());
+            const int64_t call = Table().GetPot().AmountToCall() * Table().GetBetUnit();
+            Type(call * kSmallCall <= seat->GetMoney() ? 'C' : 'F');
+        }
+        else if (room->GetDiscardDialog()->IsShown() || room->GetBetDialog()->IsShown())
+            Type(13);
+        else
+            AnswerHouseRules(false);
+    }
+
+    // A win big enough earns the human a credit card: the casino's dialog is taken with Enter.
+    bool AnswerCasino()
+    {
+        auto* modal = dynamic_cast<CreditCardDialog*>(game->GetRoom()->GetModalPlane());
+        if (!modal)
+            return false;
+        kelEvent event;
+        event.type = kelEvent::kCharacter;
+        event.key = 13;
+        event.plane = modal;
+        game->GetRoom()->HandleEvent(event);
+        return true;
+    }
+
+    // The questions of the stud house rules and of Pass the Trash: the plain player matches
+    // a pot small beside its money, passes and throws away its first cards and declares high; the
+    // random one picks.
+    void AnswerHouseRules(bool atRandom)
+    {
+        if (room->GetBaseballMatchDialog()->IsShown())
+        {
+            const int64_t pot = Table().GetPot().GetPotTotal() * Table().GetBetUnit();
+            const bool small =
+                pot * kSmallCall <= Table().GetSeat(PokerGame::kHumanSeat)->GetMoney();
+            Type(atRandom ? Pick("MMF") : small ? 'M' : 'F');
+        }
         else if (room->GetTrashPassDialog()->IsShown())
-            PassThree();
+            PassThree(atRandom);
         else if (room->GetTrashDiscardDialog()->IsShown())
-            DiscardAndOrder();
+            DiscardAndOrder(atRandom);
         else if (room->GetSimpleDeclareDialog()->IsShown())
         {
             PokerSimpleDeclareHiLoDialog& dialog = *room->GetSimpleDeclareDialog();
-            const kelButton& button = *dialog.GetButton(1 + static_cast<int32_t>(human() % 2));
+            const int32_t choice = atRandom ? 1 + static_cast<int32_t>(human() % 2) : 1;
+            const kelButton& button = *dialog.GetButton(choice);
             ClickAt(&dialog, button.GetRect().left + 4, button.GetRect().top + 4);
             Type(13);
         }
     }
 
+    // A player who picks every answer at random, by the dialogs' own keys and buttons.
+    void AnswerAtRandom()
+    {
+        if (!room || !room->GetTable() || AnswerCasino())
+            return;
+        if (room->GetMakePlayDialog()->IsShown())
+            Type(Pick("CCCCRRF"));
+        else if (room->GetBetDialog()->IsShown())
+            Type(Pick("\r\r\r\x1b"));
+        else
+            AnswerHouseRules(true);
+    }
+
     uint8_t Pick(const char* keys) { return static_cast<uint8_t>(keys[human() % strlen(keys)]); }
 
-    std::array<int32_t, 7> ShuffledButtons()
+    std::array<int32_t, 7> Buttons(bool shuffled)
     {
         std::array<int32_t, 7> buttons{};
         std::iota(buttons.begin(), buttons.end(), 0);
-        std::shuffle(buttons.begin(), buttons.end(), human);
+        if (shuffled)
+            std::shuffle(buttons.begin(), buttons.end(), human);
         return buttons;
     }
 
-    void PassThree()
+    void PassThree(bool atRandom)
     {
-        const std::array<int32_t, 7> buttons = ShuffledButtons();
+        const std::array<int32_t, 7> buttons = Buttons(atRandom);
         for (int32_t i = 0; i < 3; ++i)
             Type(static_cast<uint8_t>('1' + buttons[i]));
         Type(13);
     }
 
-    // Two cards thrown away, Next, then the five kept ones numbered in a random order, Next.
-    void DiscardAndOrder()
+    // Two cards thrown away, Next, then the five kept ones numbered, Next.
+    void DiscardAndOrder(bool atRandom)
     {
         TrashDiscardDialog& dialog = *room->GetTrashDiscardDialog();
-        const std::array<int32_t, 7> buttons = ShuffledButtons();
+        const std::array<int32_t, 7> buttons = Buttons(atRandom);
         for (int32_t i = 0; i < 2; ++i)
             Type(static_cast<uint8_t>('1' + buttons[i]));
         Type('N');
@@ -154,10 +205,6 @@ protected:
                 Type(static_cast<uint8_t>('1' + b));
         Type('N');
     }
-
-    std::mt19937 human{kSeed};
-
-    PokerGame& Table() { return *room->GetTable(); }
 
     // Seats that share a bank count its money once.
     int64_t TableMoney()
@@ -173,7 +220,12 @@ protected:
         return sum;
     }
 
+    std::mt19937 human{kSeed};
     int64_t handStartMoney = 0;
+    static constexpr int64_t kSmallCall = 10;
+    std::function<void()> answerHuman = [this] { AnswerPlainly(); };
+
+    PokerGame& Table() { return *room->GetTable(); }
 
     RoomPoker* room = nullptr;
 };
