@@ -78,6 +78,8 @@ void PokerStudPlayScript::ChangeState(int32_t newState)
     if (!table)
         return HandBack();
     PokerGame& game = *table;
+    if (RunTurnState(game, newState))
+        return;
     switch (newState)
     {
         case kSetUp:
@@ -88,24 +90,6 @@ void PokerStudPlayScript::ChangeState(int32_t newState)
             return BlindOpen(game);
         case kOpenRound:
             return OpenRound(game);
-        case kTurnBegins:
-            return BeginTurn(game);
-        case kDecide:
-            return Decide(game);
-        case kPlayDialog:
-            return AwaitPlayDialog(game);
-        case kBetDialog:
-            return AwaitBetDialog(game);
-        case kHandName:
-            return NameHumanHand(game);
-        case kAnnounce:
-            return AnnounceAction(game);
-        case kApply:
-            return ApplyAction(game);
-        case kPotAnswer:
-            return Dispatch(game);
-        case kUncalled:
-            return ReturnUncalled(game);
         case kRoundEnds:
             return EndRound(game);
         case kStreetBegins:
@@ -377,40 +361,41 @@ void PokerStudPlayScript::AfterCard(PokerGame& game)
     SetTicks(0);
 }
 
-void PokerStudPlayScript::BlindOpen(PokerGame& game)
+// Once everybody left is all-in the rounds pass without a turn.
+bool PokerStudPlayScript::RoundOpens(PokerGame& game)
 {
     HideActionPlaques(game);
     S::studBlindOpened = 0;
-    if (S::studNoMoreBetting == 1)
-    {
-        SetNextState(kRoundEnds);
-        SetTicks(kNoBettingTicks);
+    if (S::studNoMoreBetting != 1)
+        return true;
+    SetNextState(kRoundEnds);
+    SetTicks(kNoBettingTicks);
+    return false;
+}
+
+void PokerStudPlayScript::BlindOpen(PokerGame& game)
+{
+    if (!RoundOpens(game))
         return;
-    }
     FindOpener(game, HandValue::WorstLow(), false, &HandValue::Less);
     if (S::studOpenerSeat < 0)
     {
         SetNextState(kRoundEnds);
-        SetTicks(kNoBettingTicks);
-        return;
+        return SetTicks(kNoBettingTicks);
     }
     game.SetCurrentSeat(S::studOpenerSeat);
     game.GetPot().StartBettingRound(F::Number(game, S::studOpenerSeat), S::studRaiseLimit + 1);
     S::studBlindOpened = 1;
+    // The pot's answer goes where a turn's answer goes: a negative one is never a seat.
     S::studPotResult = StudSeatActions::StudBlindOpenCurrentSeat(game);
-    Dispatch(game);
+    SetNextState(kPotAnswer);
+    SetTicks(0);
 }
 
 void PokerStudPlayScript::OpenRound(PokerGame& game)
 {
-    HideActionPlaques(game);
-    S::studBlindOpened = 0;
-    if (S::studNoMoreBetting == 1)
-    {
-        SetNextState(kRoundEnds);
-        SetTicks(kNoBettingTicks);
+    if (!RoundOpens(game))
         return;
-    }
     if (game.GetSplitRule() == 4)
         StudLookAhead::FindHighestUnseenSpade();
     else if (game.GetKind() == PokerGame::kFiveCardStud)

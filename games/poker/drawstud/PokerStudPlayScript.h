@@ -1,6 +1,6 @@
 #pragma once
 
-#include "games/poker/drawstud/PokerHandScript.h"
+#include "games/poker/drawstud/PokerBettingTurn.h"
 #include "games/poker/table/HandValue.h"
 
 #include <cstdint>
@@ -12,7 +12,7 @@ class PokerPlayer;
 // round from the cards showing, the betting turns, the house rules that strike during the deal,
 // the redeal they force, Pass the Trash's pass, discards, turning up and declare, the showdown
 // with its split halves, and the end of the hand.
-class PokerStudPlayScript : public PokerHandScript
+class PokerStudPlayScript : public PokerBettingTurn
 {
 public:
     void ChangeState(int32_t newState) override;
@@ -24,6 +24,7 @@ private:
     void BeginStreet(PokerGame& game);
     void DealStreetCard(PokerGame& game);
     void AfterCard(PokerGame& game);
+    bool RoundOpens(PokerGame& game);
     void BlindOpen(PokerGame& game);
     void OpenRound(PokerGame& game);
     void EndRound(PokerGame& game);
@@ -36,19 +37,17 @@ private:
     // The two hint lines of the human's turn: the house rules and who opens.
     static void ShowCaptions(PokerGame& game);
 
-    // The betting turn.
-    void BeginTurn(PokerGame& game);
-    void Decide(PokerGame& game);
-    void AwaitPlayDialog(PokerGame& game);
-    void AwaitBetDialog(PokerGame& game);
-    void NameHumanHand(PokerGame& game);
-    void AnnounceAction(PokerGame& game);
-    void ApplyAction(PokerGame& game);
-    // The pot's answer: the next seat's turn, the round's end, or the hand's.
-    void Dispatch(PokerGame& game);
-    void ReturnUncalled(PokerGame& game);
-    void ChooseComputerAction(PokerGame& game, PokerPlayer& seat, int32_t answer);
-    void AskBetSize(PokerGame& game);
+    // The betting turn's stud rules.
+    BettingTurnState Turn() override;
+    int32_t Decide(PokerGame& game, PokerPlayer& seat) override;
+    int32_t RoundMaximum(const PokerGame& game) const override;
+    PlayQuestion AskPlay(PokerGame& game, PokerPlayer& seat) override;
+    void ShowHandAndHints(PokerGame& game, PokerPlayer& seat) override;
+    void SayRemark(PokerGame& game, PokerPlayer& seat) override;
+    int32_t BetSeat(int32_t classifyOnly, int32_t units) override;
+    int32_t CallSeat(int32_t classifyOnly) override;
+    int32_t RaiseSeat(int32_t classifyOnly, int32_t units) override;
+    int32_t UncontestedState() const override;
     // The uncalled part back to its seat, and no more betting this hand.
     static void GiveBackUncalled(PokerGame& game);
 

@@ -9,10 +9,8 @@
 #include "games/poker/drawstud/computer/DecideStudBet.h"
 #include "games/poker/drawstud/computer/DecideStudSplitBet.h"
 #include "games/poker/drawstud/computer/PassTheTrashDecisions.h"
-#include "games/poker/room/BetDialog.h"
 #include "games/poker/room/MakePlayDialog.h"
 #include "games/poker/room/PokerRemarks.h"
-#include "games/poker/room/RoomPoker.h"
 #include "games/poker/table/CardSet.h"
 #include "games/poker/table/HandSwitches.h"
 #include "games/poker/table/PokerGame.h"
@@ -28,22 +26,6 @@ using S = StudHandState;
 using F = StudFlowSeats;
 using A = StudSeatActions;
 
-enum Action : int32_t
-{
-    kFold = 0,
-    kCheck = 1,
-    kBet = 2,
-    kCall = 3,
-    kRaise = 4,
-    kAsking = 5,
-};
-
-constexpr int32_t kThinkingTicks = 5;
-constexpr int32_t kApplyTicks = 20;
-constexpr int32_t kReturnTicks = 4;
-constexpr int32_t kOk = 32700;
-constexpr int32_t kCancel = 32701;
-
 int32_t AskDecider(const PokerGame& game)
 {
     const int32_t kind = game.GetKind();
@@ -55,28 +37,6 @@ int32_t AskDecider(const PokerGame& game)
         return DecideStudBet(S::studCardsDealt, S::studPlayersDealt, S::studPlayersLeft,
                              game.GetBlindOpen());
     return DecideStudSplitBet(S::studCardsDealt, S::studPlayersDealt, S::studPlayersLeft);
-}
-
-bool Wager(int32_t action)
-{
-    return action == kBet || action == kRaise;
-}
-
-int32_t HintButton(int32_t suggested)
-{
-    if (suggested == kFold)
-        return MakePlayDialog::kFold;
-    return Wager(suggested) ? MakePlayDialog::kRaiseOpen : MakePlayDialog::kCallCheck;
-}
-
-MakePlayDialog* PlayDialog()
-{
-    return ThePokerRoom ? ThePokerRoom->GetMakePlayDialog() : nullptr;
-}
-
-BetDialog* SizeDialog()
-{
-    return ThePokerRoom ? ThePokerRoom->GetBetDialog() : nullptr;
 }
 
 int32_t HomeRaiseAmount(PokerGame& game, const PokerPlayer& seat)
@@ -175,186 +135,55 @@ void SayRaise(const PokerGame& game, const PokerPlayer& seat, PokerRemarks& say,
 }
 } // namespace
 
-void PokerStudPlayScript::BeginTurn(PokerGame& game)
+BettingTurnState PokerStudPlayScript::Turn()
 {
-    PokerPlayer* seat = F::Current(game);
-    const bool human = F::IsHuman(seat);
-    if (seat && !human)
-        seat->ShowAction(PokerPlayer::kActionThinking, 0);
-    SetNextState(kDecide);
-    SetTicks(human ? 0 : kThinkingTicks * F::SpeedDelay());
+    return {S::studPlayersLeft,     S::studChosenAction,   S::studSuggestedAction,
+            S::studPotResult,       S::studSpreadBetUnits, S::studUnitsOnHand,
+            S::studRemarkSituation, S::studNoMoreBetting,  S::studReshowPlayDialog};
 }
 
-void PokerStudPlayScript::Decide(PokerGame& game)
+int32_t PokerStudPlayScript::Decide(PokerGame& game, PokerPlayer&)
 {
-    PokerPlayer* seat = F::Current(game);
-    if (!seat)
-        return Dispatch(game);
-    const bool human = F::IsHuman(seat);
-    if (S::studReshowPlayDialog == 1)
-        S::studReshowPlayDialog = 0;
-    else
-    {
-        const int32_t answer = AskDecider(game);
-        if (game.IsHomeGame() && Wager(answer))
-            seat->SetChosenBet(seat->ChooseBetAmount(game.GetMinBet(), A::RoundMaximum(game)));
-        if (!human)
-            return ChooseComputerAction(game, *seat, answer);
-        S::studSuggestedAction = answer;
-    }
-    S::studChosenAction = kAsking;
-    if (MakePlayDialog* dialog = PlayDialog())
-    {
-        const int32_t raise =
-            game.IsHomeGame() ? HomeRaiseAmount(game, *seat) : A::StudRaiseAmount();
-        dialog->Show(raise, FirstUpCardStreetCasino(game) ? 1 : 0, 0,
-                     HintButton(S::studSuggestedAction));
-    }
-    seat->HideActionPlaque();
-    SetNextState(kHandName);
-    SetTicks(0);
+    return AskDecider(game);
 }
 
-void PokerStudPlayScript::ChooseComputerAction(PokerGame& game, PokerPlayer& seat, int32_t answer)
+int32_t PokerStudPlayScript::RoundMaximum(const PokerGame& game) const
 {
-    S::studChosenAction = answer;
-    if (game.IsHomeGame() && Wager(answer))
-        S::studSpreadBetUnits = seat.GetChosenBet();
-    seat.HideActionPlaque();
-    if (game.IsHomeGame() && answer == kBet &&
-        DrawSeatActions::Means(game, seat) < game.GetMinBet())
-        S::studChosenAction = kCheck;
-    SetNextState(kAnnounce);
-    SetTicks(0);
+    return A::RoundMaximum(game);
 }
 
-void PokerStudPlayScript::AwaitPlayDialog(PokerGame& game)
+PokerBettingTurn::PlayQuestion PokerStudPlayScript::AskPlay(PokerGame& game, PokerPlayer& seat)
 {
-    MakePlayDialog* dialog = PlayDialog();
-    const int32_t answer = dialog ? dialog->GetResult() : MakePlayDialog::kFold;
-    PokerPot& pot = game.GetPot();
-    SetTicks(0);
-    switch (answer)
-    {
-        case MakePlayDialog::kCallCheck:
-            S::studChosenAction = pot.MayCheck() ? kCheck : kCall;
-            break;
-        case MakePlayDialog::kFold:
-            S::studChosenAction = kFold;
-            break;
-        case MakePlayDialog::kRaiseOpen:
-            S::studChosenAction = pot.MayCheck() ? kBet : kRaise;
-            if (game.IsHomeGame())
-                return AskBetSize(game);
-            break;
-        default:
-            SetNextState(kPlayDialog);
-            return;
-    }
-    if (dialog)
-        dialog->SetResult(0);
-    SetNextState(kApply);
+    PlayQuestion question;
+    question.raiseAmount = game.IsHomeGame() ? HomeRaiseAmount(game, seat) : A::StudRaiseAmount();
+    // The casino's first round keeps the Raise label: the blind open is there to call or raise.
+    question.keepRaiseLabel = FirstUpCardStreetCasino(game) ? 1 : 0;
+    return question;
 }
 
-void PokerStudPlayScript::AskBetSize(PokerGame& game)
+void PokerStudPlayScript::ShowHandAndHints(PokerGame& game, PokerPlayer& seat)
 {
-    if (MakePlayDialog* dialog = PlayDialog())
-        dialog->SetResult(0);
-    BetDialog* dialog = SizeDialog();
-    PokerPlayer* seat = F::Current(game);
-    if (!dialog || !seat)
+    if (game.GetHiLoMode() == 0)
     {
-        S::studSpreadBetUnits = 0;
-        SetNextState(kApply);
-        return;
-    }
-    const PokerPot& pot = game.GetPot();
-    const int32_t unit = game.GetBetUnit();
-    int32_t money = seat->GetMoney();
-    if (pot.MustCall())
-    {
-        dialog->SetRaiseMode();
-        money -= static_cast<int32_t>(std::min<int64_t>(pot.AmountToCall() * unit, money));
-    }
-    else
-        dialog->SetBetMode();
-    const int32_t suggested = Wager(S::studSuggestedAction) ? seat->GetChosenBet() * unit : 0;
-    dialog->SetAmounts(money, game.GetMinBet() * unit, A::RoundMaximum(game) * unit, suggested);
-    SetNextState(kBetDialog);
-}
-
-void PokerStudPlayScript::AwaitBetDialog(PokerGame& game)
-{
-    BetDialog* dialog = SizeDialog();
-    const int32_t answer = dialog ? dialog->GetResult() : kOk;
-    SetTicks(0);
-    if (answer == kOk)
-    {
-        S::studSpreadBetUnits = dialog ? dialog->GetAmount() / std::max(game.GetBetUnit(), 1) : 0;
-        SetNextState(kApply);
-    }
-    else if (answer == kCancel)
-    {
-        S::studReshowPlayDialog = 1;
-        SetNextState(kDecide);
+        const CardSet cards = game.GetWildRule() == 1   ? seat.GetCardsThreesNinesWild()
+                              : game.GetWildRule() == 2 ? seat.GetCardsQueenOfSpadesWild()
+                                                        : seat.GetCards();
+        seat.ShowHandName(cards.Evaluate(HandSwitches::HighHand).GetCategory());
     }
     else
     {
-        SetNextState(kBetDialog);
-        return;
-    }
-    if (dialog)
-        dialog->SetResult(0);
-}
-
-void PokerStudPlayScript::NameHumanHand(PokerGame& game)
-{
-    if (PokerPlayer* seat = F::Current(game))
-    {
-        if (game.GetHiLoMode() == 0)
-        {
-            const CardSet cards = game.GetWildRule() == 1   ? seat->GetCardsThreesNinesWild()
-                                  : game.GetWildRule() == 2 ? seat->GetCardsQueenOfSpadesWild()
-                                                            : seat->GetCards();
-            seat->ShowHandName(cards.Evaluate(HandSwitches::HighHand).GetCategory());
-        }
-        else
-        {
-            const CardSet cards = seat->GetCards();
-            seat->ShowHandName(cards.Evaluate(HandSwitches::HighHand).GetCategory());
-            seat->ShowLowHandName(cards.Evaluate(HandSwitches::AceToFiveLow));
-        }
+        const CardSet cards = seat.GetCards();
+        seat.ShowHandName(cards.Evaluate(HandSwitches::HighHand).GetCategory());
+        seat.ShowLowHandName(cards.Evaluate(HandSwitches::AceToFiveLow));
     }
     ShowCaptions(game);
-    SetNextState(kPlayDialog);
-    SetTicks(0);
 }
 
-void PokerStudPlayScript::AnnounceAction(PokerGame& game)
+void PokerStudPlayScript::SayRemark(PokerGame& game, PokerPlayer& seat)
 {
-    SetNextState(kApply);
-    switch (S::studChosenAction)
-    {
-        case kBet:
-            A::StudBetCurrentSeat(1, 0);
-            break;
-        case kCall:
-            A::StudCallCurrentSeat(1);
-            break;
-        case kRaise:
-            A::StudRaiseCurrentSeat(1, 0);
-            break;
-        case kCheck:
-            S::studRemarkSituation = A::kSituationCheck;
-            break;
-        default:
-            S::studRemarkSituation = A::kSituationFold;
-            break;
-    }
-    PokerPlayer* seat = F::Current(game);
-    if (!F::IsComputer(seat))
+    if (!F::IsComputer(&seat))
         return SetTicks(0);
-    PokerRemarks say(*seat);
+    PokerRemarks say(seat);
     switch (S::studRemarkSituation)
     {
         case A::kSituationFold:
@@ -362,11 +191,11 @@ void PokerStudPlayScript::AnnounceAction(PokerGame& game)
         case A::kSituationCheck:
             return say.SayRemark202(this);
         case A::kSituationCall:
-            return SayCall(game, *seat, say, this);
+            return SayCall(game, seat, say, this);
         case A::kSituationBet:
             return say.SayRemark338(this);
         case A::kSituationRaise:
-            return SayRaise(game, *seat, say, this);
+            return SayRaise(game, seat, say, this);
         case A::kSituationAllIn:
             return say.SayRemark206(this);
         default:
@@ -374,82 +203,28 @@ void PokerStudPlayScript::AnnounceAction(PokerGame& game)
     }
 }
 
-void PokerStudPlayScript::ApplyAction(PokerGame& game)
+int32_t PokerStudPlayScript::BetSeat(int32_t classifyOnly, int32_t units)
 {
-    PokerPlayer* seat = F::Current(game);
-    if (seat)
-    {
-        seat->HideHandName();
-        seat->HideLowHandName();
-    }
-    game.HideHintTexts();
-    const int32_t units = game.IsHomeGame() ? S::studSpreadBetUnits : 0;
-    PokerPot& pot = game.GetPot();
-    switch (S::studChosenAction)
-    {
-        case kCheck:
-            if (seat)
-                seat->ShowAction(PokerPlayer::kActionCheck, 0);
-            S::studPotResult = pot.Check();
-            break;
-        case kBet:
-            S::studPotResult = A::StudBetCurrentSeat(0, units);
-            break;
-        case kCall:
-            S::studPotResult = A::StudCallCurrentSeat(0);
-            break;
-        case kRaise:
-            S::studPotResult = A::StudRaiseCurrentSeat(0, units);
-            break;
-        default:
-            S::studPotResult = A::StudFoldCurrentSeat(game);
-            break;
-    }
-    SetNextState(kPotAnswer);
-    SetTicks(kApplyTicks);
+    return A::StudBetCurrentSeat(classifyOnly, units);
 }
 
-// A negative answer is never taken for a seat: it ends the round or the hand.
-void PokerStudPlayScript::Dispatch(PokerGame& game)
+int32_t PokerStudPlayScript::CallSeat(int32_t classifyOnly)
 {
-    SetTicks(0);
-    switch (S::studPotResult)
-    {
-        case PokerPot::OneSeatLeft:
-            SetNextState(kUncontested);
-            return;
-        case PokerPot::NoMoreBetting:
-            SetNextState(kUncalled);
-            return;
-        default:
-            break;
-    }
-    const int32_t next = S::studPotResult >= 0 ? game.FindSeatIndex(S::studPotResult) : -1;
-    if (next < 0)
-    {
-        SetNextState(kRoundEnds);
-        return;
-    }
-    game.SetCurrentSeat(next);
-    SetNextState(kTurnBegins);
+    return A::StudCallCurrentSeat(classifyOnly);
 }
 
-void PokerStudPlayScript::ReturnUncalled(PokerGame& game)
+int32_t PokerStudPlayScript::RaiseSeat(int32_t classifyOnly, int32_t units)
 {
-    GiveBackUncalled(game);
-    SetNextState(kRoundEnds);
-    SetTicks(kReturnTicks);
+    return A::StudRaiseCurrentSeat(classifyOnly, units);
+}
+
+int32_t PokerStudPlayScript::UncontestedState() const
+{
+    return kUncontested;
 }
 
 void PokerStudPlayScript::GiveBackUncalled(PokerGame& game)
 {
-    const PokerPot& pot = game.GetPot();
-    const int32_t back = game.FindSeatIndex(pot.GetReturnSeat());
-    if (pot.GetReturnedAmount() > 0 && back >= 0)
-    {
-        game.GetSeat(back)->AddMoney(
-            static_cast<int32_t>(pot.GetReturnedAmount() * game.GetBetUnit()));
-        game.UpdatePot(0);
-    }
+    ReturnUncalled(game);
     S::studNoMoreBetting = 1;
 }
