@@ -78,7 +78,7 @@ void PokerStudPlayScript::ChangeState(int32_t newState)
     if (!table)
         return HandBack();
     PokerGame& game = *table;
-    if (RunTurnState(game, newState))
+    if (RunTurnState(game, newState) || showdown.Run(*this, newState))
         return;
     switch (newState)
     {
@@ -191,26 +191,8 @@ void PokerStudPlayScript::ChangeState(int32_t newState)
             return;
         case kDeclareComputers:
             return DeclareComputers(game);
-        case kBeginPot:
-            return BeginPot(game);
-        case kShowSeat:
-            return ShowSeat(game);
-        case kAwardPot:
-            return AwardPot(game);
-        case kUncontested:
-            return AwardUncontested(game);
-        case kEndRemark:
-            return EndRemark(game);
-        case kTournamentOver:
-            return TournamentOver(game);
-        case kPause:
-            return Pause();
-        case kToEnd:
-            SetNextState(kEnd);
-            SetTicks(0);
-            return;
         default:
-            return EndHand(game);
+            return HandShowdown::HandOver(*this);
     }
 }
 

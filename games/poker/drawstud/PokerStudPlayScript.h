@@ -1,6 +1,7 @@
 #pragma once
 
 #include "games/poker/drawstud/PokerBettingTurn.h"
+#include "games/poker/drawstud/StudShowdown.h"
 #include "games/poker/table/HandValue.h"
 
 #include <cstdint>
@@ -79,17 +80,5 @@ private:
     void AwaitDeclare(PokerGame& game);
     void DeclareComputers(PokerGame& game);
 
-    // The showdown and the end.
-    void BeginPot(PokerGame& game);
-    void ShowSeat(PokerGame& game);
-    void AwardPot(PokerGame& game);
-    void AwardUncontested(PokerGame& game);
-    void EndRemark(PokerGame& game);
-    void TournamentOver(PokerGame& game);
-    void Pause();
-    void EndHand(PokerGame& game);
-    static void RegisterHand(PokerGame& game, PokerPlayer& seat, int32_t number, int32_t index);
-    static void MaybeLeaderRemark(PokerGame& game);
-    void ComputerWinnerRemark(PokerGame& game, PokerPlayer& speaker);
-    void HumanWinnerRemark(PokerGame& game, PokerPlayer& human);
+    StudShowdown showdown;
 };

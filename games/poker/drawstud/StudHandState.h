@@ -49,8 +49,6 @@ struct StudHandState
     static inline int32_t studRedealRounds = 0;
 
     // The showdown and the end of the hand.
-    static inline int16_t studShowSeat = 0;
-    static inline int16_t studAwardSeat = 0;
     static inline int32_t studRemarkSeat = -1;
     static inline int32_t studTournamentWinner = -1;
 };
