@@ -5,12 +5,14 @@
 #include "games/poker/drawstud/DealStudScript.h"
 #include "games/poker/drawstud/StudHandState.h"
 #include "games/poker/drawstud/StudSeatActions.h"
+#include "games/poker/drawstud/computer/StudDraws.h"
 #include "games/poker/table/Card.h"
 #include "games/poker/table/Deck.h"
 #include "tests/games/poker/PokerTableFixture.h"
 #include "tests/games/poker/StudGameIds.h"
 
 #include <algorithm>
+#include <array>
 #include <set>
 #include <vector>
 
@@ -228,6 +230,40 @@ TEST_F(PokerStudPlayScriptTest, TheQueenOfSpadesShowingRedealsIntoTheSamePot)
         EXPECT_EQ(cards.size(), 14u);
         round.SetScript(nullptr);
     }
+}
+// Each seat in the hand passes to the next one in the hand, the last round to the first.
+TEST_F(PokerStudPlayScriptTest, PassTheTrashPassesToTheNextSeatInTheHand)
+{
+    Deal(kPassTheTrash);
+    for (int32_t chair = 0; chair < PokerGame::kSeats; ++chair)
+        if (chair != 1 && chair != 4 && chair != 6)
+            Seat(chair).SetStatus(PokerPlayer::kFolded);
+    Seat(4).SetStatus(PokerPlayer::kAllIn);
+    Flow()->ChangeState(34);
+    const std::array<int32_t, PokerGame::kSeats> targets{-1, 4, -1, -1, 6, -1, 1, -1};
+    EXPECT_EQ(S::studPassTarget, targets);
+}
+
+// Discards on buttons 2 and 5 and the turning-up order on buttons 6, 0, 1, 3 and 4: the list
+// keeps the cards once at positions 2, 3, 5, 6 and 0, the last of them turned up first.
+TEST_F(PokerStudPlayScriptTest, ADiscardChoiceOrdersTheKeptCardsForTurningUp)
+{
+    Deal(kPassTheTrash);
+    S::studCardsDealt = 8;
+    const kelList& list = *Seat(7).GetCardList();
+    std::vector<const kelObject*> before;
+    for (int32_t at = 0; at < list.Count(); ++at)
+        before.push_back(list.At(at));
+    ASSERT_EQ(before.size(), 7u);
+    ScriptedDraws::draws = {2, 5, 6, 0, 1, 3, 4};
+    StudDraws::UseDraw(&ScriptedDraws::Next);
+    Flow()->ChangeState(40);
+    round.Advance();
+    StudDraws::UseDraw(nullptr);
+    ASSERT_EQ(list.Count(), 5);
+    const int32_t kept[] = {2, 3, 5, 6, 0};
+    for (int32_t at = 0; at < 5; ++at)
+        EXPECT_EQ(list.At(at), before[static_cast<size_t>(kept[at])]) << at;
 }
 } // namespace
 } // namespace poker_table
