@@ -42,7 +42,7 @@ constexpr int32_t N(int32_t face, Suit suit)
 class PokerStudPlayScriptTest : public PokerTableTest
 {
 protected:
-    void Deal(int32_t gameId, int32_t money = 500, int32_t ante = 3)
+    void Deal(int32_t gameId, int32_t money = 500, int32_t ante = 3, int32_t chairs = 8)
     {
         PlanHuman(0, "Rena", MakeMoney(5000, 0), 1);
         Sit();
@@ -59,6 +59,8 @@ protected:
         {
             if (Seat(chair).GetKind() == PokerPlayer::kEmpty)
                 Seat(chair).SetKind(PokerPlayer::kComputer);
+            if (chair >= chairs)
+                Seat(chair).SetKind(PokerPlayer::kEmpty);
             Seat(chair).SetMoney(money);
         }
         table->SetCasinoDealerSeat(5);
@@ -66,7 +68,8 @@ protected:
         for (int32_t step = 0; step < 500 && round.GetScript(); ++step)
             round.Advance();
         ASSERT_EQ(round.GetScript(), nullptr);
-        ASSERT_EQ(table->GetDealer(), 6);
+        if (chairs == PokerGame::kSeats)
+            ASSERT_EQ(table->GetDealer(), 6);
         S::studRedealRounds = 0;
         round.SetScript(new PokerStudPlayScript);
     }
@@ -231,6 +234,35 @@ TEST_F(PokerStudPlayScriptTest, TheQueenOfSpadesShowingRedealsIntoTheSamePot)
         round.SetScript(nullptr);
     }
 }
+struct SplitCase
+{
+    int32_t secondHole; // the second seat's first hole card
+    int32_t firstWins;  // the first seat's winnings in units
+};
+
+// High Chicago: the best high hand takes half, the highest spade in the hole the other half;
+// with no spade in any hole the high hand takes the whole pot.
+TEST_F(PokerStudPlayScriptTest, HighChicagoSplitsByTheHighestSpadeInTheHole)
+{
+    for (const SplitCase& c : {SplitCase{N(13, kSpades), 3}, SplitCase{N(13, kClubs), 6}})
+    {
+        SCOPED_TRACE(c.firstWins);
+        Deal(kHighChicago, 500, 3, 2);
+        ASSERT_EQ(table->GetPot().GetPotTotal(), 6);
+        // The hole cards are the first two dealt and the seventh.
+        Give(Seat(0), {N(kAce, kHearts), N(kAce, kDiamonds), N(kAce, kClubs), N(13, kHearts),
+                       N(13, kDiamonds), N(12, kClubs), N(2, kHearts)});
+        Give(Seat(1), {c.secondHole, N(3, kClubs), N(4, kDiamonds), N(7, kHearts), N(8, kClubs),
+                       N(11, kDiamonds), N(9, kHearts)});
+        S::studAllStreetsDealt = 1;
+        Flow()->ChangeState(51);
+        ASSERT_TRUE(Step([this] { return Flow()->GetState() >= 54; }));
+        EXPECT_EQ(Seat(0).GetMoney(), 497 + c.firstWins);
+        EXPECT_EQ(Seat(1).GetMoney(), 497 + 6 - c.firstWins);
+        round.SetScript(nullptr);
+    }
+}
+
 // Each seat in the hand passes to the next one in the hand, the last round to the first.
 TEST_F(PokerStudPlayScriptTest, PassTheTrashPassesToTheNextSeatInTheHand)
 {
