@@ -212,6 +212,11 @@ void BoardDecisionSteps::DrawEstimateFactor()
     Memory().estimateFactor[chair] = Spread(60, 4, 21);
 }
 
+void BoardDecisionSteps::DrawOutsFactor()
+{
+    Memory().outsFactor[chair] = Spread(60, 4, 21);
+}
+
 void BoardDecisionSteps::DrawOpponentFactors()
 {
     for (int32_t other = 0; other < PokerGame::kSeats; ++other)
@@ -241,7 +246,7 @@ void BoardDecisionSteps::Reconsider(int32_t liveCount, double estimate)
     memory.winEstimate[chair] = estimate;
 }
 
-int32_t BoardDecisionSteps::StrongestHand()
+int32_t BoardDecisionSteps::StrongestHand(int32_t checkOdds)
 {
     seat->SetRaiseLevel(3);
     if (Owed())
@@ -255,7 +260,7 @@ int32_t BoardDecisionSteps::StrongestHand()
         });
     if (allCheckedOnce)
         return kBet;
-    return Draw(8) != 0 ? kBet : kCheck;
+    return Draw(checkOdds) != 0 ? kBet : kCheck;
 }
 
 std::optional<int32_t> BoardDecisionSteps::PotOdds(int32_t liveCount)

@@ -71,6 +71,7 @@ public:
     // Drawn once a hand, on the flop: the estimate factor and, between it and the opponent
     // factors, what the decider draws of its own.
     static void DrawEstimateFactor();
+    static void DrawOutsFactor();
     static void DrawOpponentFactors();
     // The other live seats' pot counters for the previous rounds and this one, weighed by the
     // four action weights, on top of 1.
@@ -79,17 +80,22 @@ public:
     static int32_t ChooseRaiseLevel(int32_t liveCount);
     // The other live seats' checks this round, 0 once one of them has bet or raised.
     static int32_t ChecksBeforeAnyBet();
+    // Bet when nothing is owed, else raise when the pot allows it, else call.
+    static int32_t BetOrRaise();
+    // Level 3, betting or raising whenever it may; when nothing is owed and some other live
+    // seat has not checked exactly once this round, it checks once in checkOdds.
+    static int32_t StrongestHand(int32_t checkOdds = 8);
+    // A raise not made: a bluff owing money folds; otherwise, after the draw against the late
+    // number, check or call.
+    static int32_t NoRaiseStep();
 
     template <typename Visit> static void ForOtherLiveSeats(Visit visit);
 
 private:
     static bool RaiseTest(int32_t level, int32_t boardUp);
     static int32_t FreeBet();
-    static int32_t BetOrRaise();
-    static int32_t StrongestHand();
     static std::optional<int32_t> PotOdds(int32_t liveCount);
     static int32_t RaiseIntentStep(int32_t boardUp);
-    static int32_t NoRaiseStep();
 };
 
 #include "games/poker/table/PokerGame.h"

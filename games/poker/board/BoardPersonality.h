@@ -39,11 +39,21 @@ public:
     int SuitBonus() const { return seat->Parameter(table, 3); }
     int HighCardBonus() const { return seat->Parameter(table, 4); }
     int LowBonus() const { return seat->Parameter(table, 5); }
-    int DrawWeight() const { return seat->Parameter(table, 5 + LowPlaces()); }
+    // Cincinnati's and Criss Cross's draw weight is a stepped number of their own.
+    int DrawWeight() const
+    {
+        return TurnedBoard() ? seat->SteppedNumber(table) : seat->Parameter(table, 5 + LowPlaces());
+    }
+    // Criss Cross: how sure a seat must be before it declares both ways.
+    int DeclareConfidence() const { return seat->SteppedNumber2(table); }
     int LesserShare() const { return seat->Parameter(table, 6 + LowPlaces()); }
     int TierDamping() const { return seat->Parameter(table, 7 + LowPlaces()); }
 
 private:
+    bool TurnedBoard() const
+    {
+        return table == PersonalityTable::Cincinnati || table == PersonalityTable::CrissCross;
+    }
     int LowPlaces() const { return table == PersonalityTable::OmahaHiLo ? 1 : 0; }
 
     const PokerPlayer* seat;

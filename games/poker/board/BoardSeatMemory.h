@@ -38,4 +38,16 @@ public:
     std::array<std::array<int32_t, kDrawCounts>, kSeats> drawCounts{};
     // Omaha Hi-Lo: the lows the board's completions allow.
     std::array<std::array<int32_t, kLowDrawCounts>, kSeats> lowDrawCounts{};
+    // Cincinnati and Criss Cross: where the seat's best high hand stands among the hands the
+    // board allows (0 to 1), its chance at the other half, and what its draws are worth.
+    std::array<double, kSeats> highChance{};
+    std::array<double, kSeats> splitChance{};
+    std::array<double, kSeats> drawBonus{};
+    // Criss Cross: the low half on each line, which lines carry the best high hand, and
+    // whether the last win estimate found going both ways worth more than one way.
+    std::array<double, kSeats> lowChanceColumn{};
+    std::array<double, kSeats> lowChanceRow{};
+    std::array<int32_t, kSeats> highOnRow{};
+    std::array<int32_t, kSeats> highOnColumn{};
+    std::array<int32_t, kSeats> bothWays{};
 };

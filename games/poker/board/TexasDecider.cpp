@@ -64,10 +64,7 @@ void TexasDecider::DrawFlopFactors()
     BoardSeatMemory& memory = Memory();
     const int32_t chair = Steps::Chair();
     Steps::DrawEstimateFactor();
-    double outs = 60;
-    for (int32_t i = 0; i < 4; ++i)
-        outs += Steps::Draw(21);
-    memory.outsFactor[chair] = outs / 100;
+    Steps::DrawOutsFactor();
     Steps::DrawOpponentFactors();
     const int32_t a = Steps::Seat().TexasNerveRangeA();
     const int32_t a1 = Steps::Draw(a);

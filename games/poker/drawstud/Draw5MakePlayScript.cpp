@@ -23,11 +23,11 @@ int64_t Means(const PokerGame& game, const PokerPlayer& seat)
     return game.GetBetUnit() > 0 ? seat.GetMoney() / game.GetBetUnit() : 0;
 }
 
-// The seat pays, the pot's caption and chips follow `shownUnits`, and the chips sound.
-void Pay(PokerGame& game, PokerPlayer& seat, int64_t dollars, int64_t shownUnits)
+// The seat pays, the pot's caption and chips show `shown` dollars going in, and the chips sound.
+void Pay(PokerGame& game, PokerPlayer& seat, int64_t dollars, int64_t shown)
 {
     seat.SubtractMoney(static_cast<int32_t>(dollars));
-    game.UpdatePot(shownUnits);
+    game.UpdatePot(shown);
     Deal5CardDrawScript::PlayChips();
 }
 
@@ -68,12 +68,11 @@ void Draw5MakePlayScript::Draw5CallCurrentSeat()
         Record(pot.CallAllIn(means));
         seat->SetStatus(PokerPlayer::kAllIn);
         seat->ShowAction(PokerPlayer::kActionAllIn, 0);
-        return Pay(*game, *seat, means * unit, means);
+        return Pay(*game, *seat, means * unit, means * unit);
     }
-    const int64_t units = pot.AmountToCall();
     Record(pot.Call());
     seat->ShowAction(PokerPlayer::kActionCall, 0);
-    Pay(*game, *seat, owed, units);
+    Pay(*game, *seat, owed, owed);
 }
 
 void Draw5MakePlayScript::Draw5RaiseCurrentSeat(int32_t amount)
@@ -105,7 +104,7 @@ void Draw5MakePlayScript::Draw5RaiseCurrentSeat(int32_t amount)
     else
         seat->ShowAction(opening ? PokerPlayer::kActionOpen : PokerPlayer::kActionRaise,
                          static_cast<int32_t>(n * unit));
-    Pay(*game, *seat, (owe + n) * unit, n);
+    Pay(*game, *seat, (owe + n) * unit, n * unit);
 }
 
 int32_t Draw5MakePlayScript::Draw5ComputerTurn(kelScript* turn)

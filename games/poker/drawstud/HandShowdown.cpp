@@ -2,6 +2,7 @@
 
 #include "casino/Game.h"
 #include "engine/kel/kelScript.h"
+#include "games/poker/drawstud/DrawFlowState.h"
 #include "games/poker/drawstud/computer/StudDraws.h"
 #include "games/poker/room/PokerRemarks.h"
 #include "games/poker/table/HandSwitches.h"
@@ -58,6 +59,12 @@ void Pay(PokerGame& game, PokerPlayer& seat, int64_t units)
     seat.ShowWinnerMarker();
 }
 } // namespace
+
+HandShowdown::Fields HandShowdown::DrawFlowFields()
+{
+    return {drawFlow.playersDealt, drawFlow.reachedShowdown, drawFlow.remarkSituation,
+            drawFlow.remarkSeat, drawFlow.tournamentWinner};
+}
 
 int64_t HandShowdown::BigPot(const PokerGame& game, int32_t playersDealt)
 {

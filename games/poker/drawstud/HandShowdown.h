@@ -68,6 +68,8 @@ public:
                                       true};
 
     HandShowdown(const Rules& rules, const Fields& fields) : rules(rules), fields(fields) {}
+    // The draw flow's figures, kept in its hand state.
+    static Fields DrawFlowFields();
     // The end of the hand: the next deal is allowed and the room's script deletes the flow.
     static void HandOver(kelScript& flow);
     virtual ~HandShowdown() = default;
@@ -75,7 +77,7 @@ public:
     HandShowdown& operator=(const HandShowdown&) = delete;
 
     // Runs the flow's state when it is one of the showdown's and names the next; false for any
-    // other state.
+    // other state. After the end state the flow is deleted: the caller returns at once.
     bool Run(kelScript& flow, int32_t state);
 
     // The thresholds in units, drawn afresh at each test.

@@ -24,8 +24,10 @@
 
 namespace
 {
-constexpr int32_t kJack = 9;
-constexpr int32_t kTen = 9; // ranks counted ace-low: "above nine" is ten or higher
+// Hand values count faces 2 to 14; the lowball rule counts ranks ace-low, "above nine" being a
+// ten or higher.
+constexpr uint8_t kJack = 11;
+constexpr int32_t kNine = 9;
 constexpr int32_t kRaisesHeadsUp = 3;
 
 // Captions of the first round: the second line by variant.
@@ -128,8 +130,8 @@ int32_t PokerDrawPlayScript::ApplyDrawRules(PokerGame& game, const PokerPlayer& 
         else
         {
             const uint8_t category = cards.Evaluate(HandSwitches::HighHand).GetCategory();
-            staysIn = (category == HandValue::HighCard && cards.HasAtMostCardsAbove(kTen, 1)) ||
-                      (category == HandValue::Pair && cards.HasAtMostCardsAbove(kTen, 0));
+            staysIn = (category == HandValue::HighCard && cards.HasAtMostCardsAbove(kNine, 1)) ||
+                      (category == HandValue::Pair && cards.HasAtMostCardsAbove(kNine, 0));
         }
         if (staysIn)
             action = game.GetPot().MayCheck() ? kCheck : kCall;
@@ -271,17 +273,6 @@ void PokerDrawPlayScript::BeforeAction(PokerPlayer& seat)
     seat.SetMadeUnforcedBet(action == kBet || action == kCall || action == kRaise ? 1 : 0);
     if (action == kBet)
         drawFlow.nobodyOpened = 0;
-}
-
-void PokerDrawPlayScript::DiscardCard(PokerGame& game, PokerPlayer& seat, int32_t position)
-{
-    Card* card = seat.CardAt(position);
-    if (!card)
-        return;
-    if (CardView* sprite = card->GetSprite())
-        sprite->Hide();
-    game.Discard(card);
-    seat.GetCardList()->Remove(card);
 }
 
 void PokerDrawPlayScript::FoldCards(PokerGame& game, PokerPlayer& seat)
@@ -645,10 +636,7 @@ void PokerDrawPlayScript::ChangeState(int32_t newState)
     PokerGame* game = ThePokerGame;
     if (!game)
         return HandBack();
-    HandShowdown showdown(HandShowdown::kDrawRules,
-                          {drawFlow.playersDealt, drawFlow.reachedShowdown,
-                           drawFlow.remarkSituation, drawFlow.remarkSeat,
-                           drawFlow.tournamentWinner});
+    HandShowdown showdown(HandShowdown::kDrawRules, HandShowdown::DrawFlowFields());
     if (RunTurnState(*game, newState) || showdown.Run(*this, newState))
         return;
     switch (newState)

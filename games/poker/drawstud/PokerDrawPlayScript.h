@@ -96,8 +96,6 @@ private:
     void CommentHumanDraw(PokerGame& game);
     void NextDrawSeat(PokerGame& game);
     void FillDiscardFlags(PokerGame& game);
-    // Takes the card at `position` out of the seat's hand into the table's discard list.
-    static void DiscardCard(PokerGame& game, PokerPlayer& seat, int32_t position);
 
     void GatherForRedeal(PokerGame& game);
     void ShuffleForRedeal(PokerGame& game);

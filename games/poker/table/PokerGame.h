@@ -171,6 +171,7 @@ public:
     int32_t MayDeal() const { return mayDeal; }
     int32_t InTournament() const;
     int32_t GetAutoAnte() const { return autoAnte; }
+    void SetAutoAnte(int32_t on) { autoAnte = on; }
     int32_t IsGameShown() const { return gameShown; }
 
     // Limits, whole dollars.

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 
+class AnteDialog;
 class Card;
 class kelList;
 class kelScript;
@@ -164,8 +165,10 @@ public:
 
     int32_t ChooseBetAmount(int32_t minimum, int32_t maximum);
     void UpdatePlayLevel();
-    // The seat antes into the next hand (1) or sits out (0); the script is cued either way.
+    // The seat antes into the next hand (1) or sits out (0). The script is cued at once, or by
+    // the ante dialog's answer when the human is asked.
     int32_t DecideAnte(kelScript* script);
+    AnteDialog* GetAnteDialog() const { return anteDialog; }
 
     // Plaques and markers.
     void CreateHandPlaques();
@@ -665,5 +668,6 @@ private:
     int personality = 1;
     std::array<int16_t, 15> betSizes{};
     ObservationRecord observations;
+    AnteDialog* anteDialog = nullptr;
     std::array<std::array<int16_t, kLargestGameTable>, kGameTableCount> gameTables{};
 };

@@ -7,6 +7,7 @@
 #include "engine/kel/kelText.h"
 #include "engine/kel/kelView.h"
 #include "engine/platform/Random.h"
+#include "games/poker/room/AnteDialog.h"
 #include "games/poker/table/Card.h"
 #include "games/poker/table/CardView.h"
 #include "games/poker/table/PokerGame.h"
@@ -41,6 +42,8 @@ constexpr int32_t kThreeRank = 2;
 constexpr int32_t kNineRank = 8;
 constexpr int32_t kQueenRank = 11;
 constexpr int32_t kBoardSlots = 5;
+constexpr int32_t kAnteDialogX = 268;
+constexpr int32_t kAnteDialogY = 211;
 
 PokerPlayer::DrawFunction activeDraw = nullptr;
 
@@ -60,13 +63,17 @@ int32_t WildRule()
 }
 } // namespace
 
-PokerPlayer::PokerPlayer(int32_t seat) : Gambler(seat)
+PokerPlayer::PokerPlayer(int32_t seat) : Gambler(seat), anteDialog(new AnteDialog)
 {
+    anteDialog->PlaceAt(kAnteDialogX, kAnteDialogY);
+    anteDialog->Hide();
+    anteDialog->Build();
     observations.ResetAll();
 }
 
 PokerPlayer::~PokerPlayer()
 {
+    delete std::exchange(anteDialog, nullptr);
     delete std::exchange(cards, nullptr);
     delete std::exchange(extraCards, nullptr);
     DeletePlaques();
@@ -445,9 +452,17 @@ int32_t PokerPlayer::DecideAnte(kelScript* script)
 {
     const int32_t unit = ThePokerGame ? ThePokerGame->GetBetUnit() : 1;
     const bool covers = kind != kEmpty && GetMoney() >= unit;
+    // The off-line table keeps its auto-ante flag on, so only a table that turns it off asks.
+    const bool ask = kind == kHumanSeat && ThePokerGame && !ThePokerGame->GetAutoAnte() &&
+                     ThePokerGame->GetDealer() != GetSeat();
+    if (ask && covers)
+    {
+        ThePokerGame->SetCurrentSeat(GetSeat());
+        status = kOut;
+        anteDialog->Show(script);
+        return 1;
+    }
     status = covers ? kIn : kOut;
-    // The off-line table antes the human without asking (its auto-ante flag never changes), so
-    // the ante dialog is never needed here.
     if (script)
         script->Advance();
     return covers ? 1 : 0;

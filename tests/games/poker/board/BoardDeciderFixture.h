@@ -13,6 +13,12 @@
 
 namespace poker_table
 {
+// Card numbers: the suit block times 13 plus the rank, 0 the ace.
+constexpr int32_t kSpades = 0;
+constexpr int32_t kClubs = 13;
+constexpr int32_t kDiamonds = 26;
+constexpr int32_t kHearts = 39;
+
 struct RecordedDraws
 {
     static inline std::deque<uint32_t> answers;
@@ -84,5 +90,21 @@ protected:
     }
 
     int16_t Intent() { return BoardSeatMemory::Get().intent[kChair]; }
+
+    // The seat has already judged this round at two live seats: its next decision only renews
+    // the estimate, from the chances set here, a factor of 1 and no draws.
+    void Judged(int32_t boardUp, int16_t intent, double high, double split)
+    {
+        BoardSeatMemory& memory = BoardSeatMemory::Get();
+        memory.decidedBoard[kChair] = static_cast<int16_t>(boardUp);
+        memory.liveAtEstimate[kChair] = 2;
+        memory.intent[kChair] = intent;
+        memory.highChance[kChair] = high;
+        memory.splitChance[kChair] = split;
+        memory.drawBonus[kChair] = 0;
+        memory.estimateFactor[kChair] = 1;
+        // The opponent plays every hand, so its bets tell nothing.
+        memory.opponentFactor[kChair].fill(1e9);
+    }
 };
 } // namespace poker_table

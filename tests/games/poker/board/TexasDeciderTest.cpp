@@ -9,11 +9,6 @@ namespace poker_table
 {
 namespace
 {
-// Card numbers: the suit block times 13 plus the rank, 0 the ace.
-constexpr int32_t kSpades = 0;
-constexpr int32_t kClubs = 13;
-constexpr int32_t kDiamonds = 26;
-constexpr int32_t kHearts = 39;
 
 class TexasDeciderTest : public BoardDeciderTest
 {

@@ -3,11 +3,16 @@
 #include "engine/kel/kelScript.h"
 #include "engine/kel/kelScriptLink.h"
 #include "engine/kel/kelText.h"
+#include "engine/platform/DebugPrint.h"
+#include "engine/platform/Random.h"
+#include "engine/platform/VApplication.h"
 #include "games/poker/drawstud/DrawFlowState.h"
 #include "games/poker/drawstud/computer/StudDraws.h"
 #include "games/poker/table/CardView.h"
 #include "tests/games/poker/drawstud/computer/DrawDeciderFixture.h"
 
+#include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -22,11 +27,7 @@ public:
     void ChangeState(int32_t newState) override
     {
         kelScript::ChangeState(newState);
-        HandShowdown showdown(HandShowdown::kDrawRules,
-                              {drawFlow.playersDealt, drawFlow.reachedShowdown,
-                               drawFlow.remarkSituation, drawFlow.remarkSeat,
-                               drawFlow.tournamentWinner});
-        showdown.Run(*this, newState);
+        HandShowdown(HandShowdown::kDrawRules, HandShowdown::DrawFlowFields()).Run(*this, newState);
     }
     int32_t NextState() const { return GetState() + 1; }
 };
@@ -329,6 +330,72 @@ TEST_F(HandShowdownTest, UncontestedPotIsSizedByTheThresholds)
         EXPECT_EQ(drawFlow.remarkSituation, c.situation);
         EXPECT_EQ(drawFlow.remarkSeat, 0);
     }
+}
+
+// The situations the characters are asked to speak in, as the trace names them.
+std::vector<int32_t> spoken;
+void HearSituations(const char* text)
+{
+    const char* at = std::strstr(text, "gameSpecificSituation = ");
+    if (at)
+        spoken.push_back(std::atoi(at + std::strlen("gameSpecificSituation = ")));
+}
+
+TEST_F(HandShowdownTest, TheWinnerOrAnOpponentSpeaksTheSituationsLine)
+{
+    struct Case
+    {
+        const char* name;
+        int32_t winnerKind, situation;
+        const char* winnerCards;
+        const char* commenterCards;
+        std::deque<uint32_t> draws;
+        int32_t line; // the first of the remark's two situations
+    };
+    // Chair 0 won; chair 1 is the computer still in the hand. The application's generator is
+    // set aside, so a remark of two situations always says its first.
+    const Case kCases[] = {
+        {"won, strong", kComputer, 8, "9s Th Jd Qc Kc", "", {0}, 211},
+        {"won, strong but drawn away", kComputer, 8, "9s Th Jd Qc Kc", "", {1}, 209},
+        {"won", kComputer, 8, "2s 2h 9d Qc Kc", "", {}, 209},
+        {"big pot", kComputer, 11, "2s 2h 9d Qc Kc", "", {}, 213},
+        {"small pot", kComputer, 10, "2s 2h 9d Qc Kc", "", {}, 212},
+        {"uncontested", kComputer, 12, "9s Th Jd Qc Kc", "", {}, 210},
+        {"shared", kComputer, 13, "9s Th Jd Qc Kc", "", {}, 219},
+        {"leads the tournament", kComputer, 9, "2s 2h 9d Qc Kc", "", {}, 321},
+        {"human uncontested: the table's line", kHuman, 12, "", "2s 2h 9d Qc Kc", {}, 215},
+        {"human won, weak opponent", kHuman, 10, "", "2s 5h 9d Jc Kc", {0, 0, 0}, 317},
+        {"human's straight, opponent's own line",
+         kHuman,
+         8,
+         "9s Th Jd Qc Kc",
+         "2s 2h 9d Qc Kc",
+         {0, 0, 1},
+         216},
+        {"human's pair, opponent's own line",
+         kHuman,
+         11,
+         "2s 2h 9d Qc Kc",
+         "3s 3h 9d Qc Kc",
+         {0, 0, 1},
+         218},
+    };
+    SetDebugSink(&HearSituations);
+    SetApplicationRandom(nullptr);
+    for (const Case& c : kCases)
+    {
+        SCOPED_TRACE(c.name);
+        Hand({{c.winnerKind, c.winnerCards}, {kComputer, c.commenterCards}});
+        drawFlow.remarkSituation = c.situation;
+        drawFlow.remarkSeat = 0;
+        RecordedDraws::answers = c.draws;
+        spoken.clear();
+        flow.ChangeState(37);
+        EXPECT_EQ(spoken, (std::vector<int32_t>{c.line}));
+        EXPECT_EQ(flow.NextState(), 39);
+    }
+    SetDebugSink(nullptr);
+    SetApplicationRandom(TheApplication->GetRandom());
 }
 
 TEST_F(HandShowdownTest, HumanWinnerWithoutComputersDrawsNoCommenter)

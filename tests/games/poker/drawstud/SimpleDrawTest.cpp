@@ -150,6 +150,46 @@ TEST_F(SimpleDrawTest, RaiseAmountsPayTheCallAndShowTheRaiseAlone)
     EXPECT_EQ(Plaque(0), "All-In");
 }
 
+TEST_F(SimpleDrawTest, EverySeatStillInTheHandDrawsAllInOrNot)
+{
+    struct Case
+    {
+        const char* name;
+        int32_t kind, status;
+        bool dealer;
+        int32_t next;
+    };
+    using Flow = Poker5CardDrawPlayScript;
+    const Case kCases[] = {
+        {"human in the hand asks the dialog", PokerPlayer::kHumanSeat, PokerPlayer::kIn, false,
+         Flow::kHumanDiscards},
+        {"human all-in asks it too", PokerPlayer::kHumanSeat, PokerPlayer::kAllIn, false,
+         Flow::kHumanDiscards},
+        {"computer all-in discards", PokerPlayer::kComputer, PokerPlayer::kAllIn, false,
+         Flow::kReplacements},
+        {"folded seat is passed over", PokerPlayer::kComputer, PokerPlayer::kFolded, false,
+         Flow::kSeatDraws},
+        {"folded dealer ends the draw", PokerPlayer::kComputer, PokerPlayer::kFolded, true,
+         Flow::kAfterDraw},
+    };
+    for (const Case& c : kCases)
+    {
+        SCOPED_TRACE(c.name);
+        Hand({100, 100});
+        Seat(0).SetKind(c.kind);
+        Seat(0).SetStatus(c.status);
+        Give(Seat(0), {0, 15, 30, 45, 9});
+        table->SetCurrentSeat(0);
+        while (c.dealer != (table->GetDealer() == 0))
+            table->AdvanceDealer();
+        table->SetCurrentSeat(0);
+        Flow flow;
+        flow.ChangeState(Flow::kSeatDraws);
+        EXPECT_EQ(flow.GetState() + 1, c.next);
+        EXPECT_EQ(table->GetCurrentSeat(), c.next == Flow::kSeatDraws ? 1 : 0);
+    }
+}
+
 TEST_F(SimpleDrawTest, ComputerDiscardsEachCardWhenItsDrawIsNotAboveTheLevel)
 {
     struct Case

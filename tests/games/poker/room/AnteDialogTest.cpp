@@ -61,4 +61,48 @@ TEST_F(PokerRoomTest, TheAnteDialogSetsTheCurrentSeatInOrOut)
         EXPECT_EQ(dialog.GetResult(), c.result) << c.key;
     }
 }
+// Each seat owns its dialog, hidden at its place. Only a table whose auto-ante flag is off asks
+// the human (not when it deals): the seat sits out until the answer, which wakes the script;
+// otherwise a seat with one unit antes at once.
+TEST_F(PokerRoomTest, EachSeatAsksTheHumanByItsOwnAnteDialog)
+{
+    EnterRoom();
+    PokerGame& table = Table();
+    for (int32_t chair = 0; chair < PokerGame::kSeats; ++chair)
+    {
+        const AnteDialog* dialog = table.GetSeat(chair)->GetAnteDialog();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->GetLeft(), 268);
+        EXPECT_EQ(dialog->GetTop(), 211);
+        EXPECT_TRUE(dialog->IsHidden());
+    }
+    const int32_t human = 5;
+    PokerPlayer& seat = *table.GetSeat(human);
+    ASSERT_EQ(seat.GetKind(), PokerPlayer::kHumanSeat);
+    struct Case
+    {
+        int32_t autoAnte;
+        int32_t dealer;
+        bool asked;
+    };
+    const Case cases[] = {{1, 0, false}, {0, human, false}, {0, 0, true}};
+    for (const Case& c : cases)
+    {
+        table.SetAutoAnte(c.autoAnte);
+        table.SetDealer(c.dealer);
+        table.SetCurrentSeat(2);
+        WaitingScript script;
+        EXPECT_EQ(seat.DecideAnte(&script), 1);
+        EXPECT_EQ(seat.GetAnteDialog()->IsHidden(), !c.asked) << c.autoAnte << c.dealer;
+        EXPECT_EQ(seat.GetStatus(), c.asked ? PokerPlayer::kOut : PokerPlayer::kIn);
+        if (!c.asked)
+            continue;
+        EXPECT_EQ(table.GetCurrentSeat(), human);
+        EXPECT_TRUE(script.woken.empty());
+        Type('A');
+        EXPECT_EQ(seat.GetStatus(), PokerPlayer::kIn);
+        EXPECT_EQ(script.woken, std::vector<int32_t>{0});
+    }
+    table.SetAutoAnte(1);
+}
 } // namespace

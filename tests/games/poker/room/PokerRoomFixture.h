@@ -46,9 +46,14 @@ protected:
         PokerDialogTest::SetUp();
         SetClockSeed(kSeed);
         namespace fs = std::filesystem;
-        fs::copy_file(fs::path(TAVRIN_PROGRAM_DIR) / "VELMORA.PRF", folder.Path() / "VELMORA.PRF");
+        if (WithArt())
+            fs::copy_file(fs::path(TAVRIN_PROGRAM_DIR) / "VELMORA.PRF",
+                          folder.Path() / "VELMORA.PRF");
         Casino();
     }
+
+    // Without the placeholder package the room runs on the few pictures the fixtures write.
+    virtual bool WithArt() const { return true; }
 
     void TearDown() override
     {

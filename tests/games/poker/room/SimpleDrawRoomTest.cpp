@@ -16,13 +16,19 @@ class SimpleDrawRoomTest : public PokerRoomTest
 {
 protected:
     // The restless player: calls, raises by a few chips or cancels, folds, and marks any cards
-    // for the draw, all at random.
+    // for the draw, all at random, by clicks and keys.
     void AnswerAtRandom()
     {
-        if (room->GetMakePlayDialog()->IsShown())
+        if (MakePlayDialog* play = room->GetMakePlayDialog(); play->IsShown())
         {
-            constexpr uint8_t kPlays[] = {'C', 'C', 'R', 'F'};
-            Type(kPlays[policy.Next(4)]);
+            constexpr int32_t kPlays[] = {MakePlayDialog::kCallCheck, MakePlayDialog::kCallCheck,
+                                          MakePlayDialog::kRaiseOpen, MakePlayDialog::kFold};
+            constexpr uint8_t kKeys[] = {0, 'C', 'R', 'F'};
+            const int32_t answer = kPlays[policy.Next(4)];
+            if (policy.Next(2) == 0)
+                Click(play, play->GetButton(answer)->GetRect());
+            else
+                Type(kKeys[answer]);
         }
         else if (room->GetBetDialog()->IsShown())
         {
@@ -32,11 +38,20 @@ protected:
         }
         else if (room->GetDiscardDialog()->IsShown())
         {
+            DiscardDialog* discard = room->GetDiscardDialog();
             for (uint32_t mark = policy.Next(7); mark > 0; --mark)
-                Type(static_cast<uint8_t>('1' + policy.Next(5)));
+            {
+                const auto button = static_cast<int32_t>(1 + policy.Next(5));
+                if (policy.Next(2) == 0)
+                    Click(discard, discard->GetCardButton(button)->GetRect());
+                else
+                    Type(static_cast<uint8_t>('0' + button));
+            }
             Type(13);
         }
     }
+
+    void Click(kelPlane* dialog, const Rect& rect) { ClickAt(dialog, rect.left + 5, rect.top + 5); }
 
     int64_t TableMoney()
     {
@@ -101,6 +116,53 @@ TEST_F(SimpleDrawRoomTest, RandomPlayerHandsKeepTheMoneyAndEnd)
 {
     policy.Seed(77);
     PlayHands(150);
+}
+
+// With only the human at the table, no ante is taken and no round is bet: the human still draws
+// through the dialog, sees the new hand named, and keeps the money.
+TEST_F(SimpleDrawRoomTest, ALoneSeatDrawsAndKeepsItsMoney)
+{
+    EnterRoom(PokerGame::kSimpleDraw);
+    PokerPlayer* human = nullptr;
+    for (int32_t chair = 0; chair < PokerGame::kSeats; ++chair)
+    {
+        PokerPlayer* seat = Table().GetSeat(chair);
+        if (seat->GetKind() == PokerPlayer::kHumanSeat)
+            human = seat;
+        else
+            seat->SetKind(PokerPlayer::kEmpty);
+    }
+    ASSERT_NE(human, nullptr);
+    int32_t discardShown = 0;
+    answerHuman = [&]
+    {
+        ASSERT_FALSE(room->GetMakePlayDialog()->IsShown());
+        if (room->GetDiscardDialog()->IsShown())
+        {
+            ++discardShown;
+            Type('1');
+            Type('2');
+            Type(13);
+        }
+    };
+    const int32_t money = human->GetMoney();
+    ASSERT_TRUE(PlayHand());
+    EXPECT_EQ(discardShown, 1);
+    EXPECT_EQ(human->GetMoney(), money);
+    EXPECT_EQ(human->CountCards(), 5);
+    EXPECT_TRUE(human->GetHandPlaque()->IsVisible());
+}
+
+class SimpleDrawRoomWithoutArtTest : public SimpleDrawRoomTest
+{
+protected:
+    bool WithArt() const override { return false; }
+};
+
+TEST_F(SimpleDrawRoomWithoutArtTest, HandsStillEnd)
+{
+    policy.Seed(78);
+    PlayHands(30);
 }
 
 // The long form, run by hand: --gtest_also_run_disabled_tests.
