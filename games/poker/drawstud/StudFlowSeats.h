@@ -15,8 +15,8 @@ struct StudFlowSeats
     static bool InHand(const PokerPlayer* seat);
     static bool IsComputer(const PokerPlayer* seat);
     static bool IsHuman(const PokerPlayer* seat);
-    // The r-th computer seat, from 0 in index order, of those in the hand with status 1 (or of
-    // every status); -1 when there is none. r is drawn when `draw` is set.
+    // The computer seats with status 1 (or of every status), and one of them drawn at random,
+    // counted in index order; -1 when there is none.
     static int32_t CountComputers(const PokerGame& game, bool liveOnly);
     static int32_t DrawComputer(const PokerGame& game, bool liveOnly);
     // The current seat moves on to the next seat with status 1 or 2 (or status 1 only).

@@ -163,6 +163,24 @@ TEST_F(PokerStudPlayScriptTest, TheWorstCardShowingBlindOpensAndTheFirstRaiseCom
     EXPECT_EQ(table->GetPot().AmountToCall(), 4);
 }
 
+// The worst card showing cannot cover the blind open: it goes all-in, which leaves one seat
+// able to bet, and the pot's answer ends the betting instead of naming a seat.
+TEST_F(PokerStudPlayScriptTest, AnAllInBlindOpenEndsTheBettingAndTheHandPlaysOut)
+{
+    Deal(kSevenCardStud, 500, 3, 2);
+    Seat(0).SetMoney(1);
+    const int32_t first = table->GetDealer() == 0 ? 1 : 0;
+    Stack(first == 0 ? std::vector<int32_t>{N(2, kClubs), N(kAce, kHearts)}
+                     : std::vector<int32_t>{N(kAce, kHearts), N(2, kClubs)});
+    ASSERT_TRUE(Step([] { return S::studNoMoreBetting == 1; }));
+    EXPECT_EQ(Seat(0).GetStatus(), PokerPlayer::kAllIn);
+    EXPECT_EQ(Seat(0).GetMoney(), 0);
+    ASSERT_TRUE(Step([this] { return Flow()->GetState() >= 54; }, 2000));
+    EXPECT_EQ(S::studCardsDealt, 7);
+    // The antes of six units and the blind go to the winner.
+    EXPECT_EQ(Seat(0).GetMoney() + Seat(1).GetMoney(), 1 + 497 + 6);
+}
+
 // A four showing earns a card face up into the second list, and so does a four dealt there.
 TEST_F(PokerStudPlayScriptTest, BaseballFoursChainExtraCardsToTheSameSeat)
 {
