@@ -2,6 +2,7 @@
 
 #include "engine/kel/kelList.h"
 #include "engine/kel/kelScript.h"
+#include "engine/platform/SystemMessageBox.h"
 #include "games/poker/drawstud/DealStudScript.h"
 #include "games/poker/drawstud/StudHandState.h"
 #include "games/poker/drawstud/StudSeatActions.h"
@@ -279,6 +280,28 @@ TEST_F(PokerStudPlayScriptTest, HighChicagoSplitsByTheHighestSpadeInTheHole)
         EXPECT_EQ(Seat(1).GetMoney(), 497 + 6 - c.firstWins);
         round.SetScript(nullptr);
     }
+}
+
+// Baseball's extra cards can use the deck up mid-street: the message, then the whole hand
+// anted again and redealt into the same pot.
+TEST_F(PokerStudPlayScriptTest, TheDeckUsedUpRedealsTheHand)
+{
+    Deal(kBaseball);
+    const int64_t antes = table->GetPot().GetPotTotal();
+    // The seat sat out takes what is left of the deck.
+    table->DealCard(&Seat(4), Deck::kCards - table->GetDealtCount(), 0, nullptr, 0, 0, 0);
+    platform.QueueAnswer(IDOK);
+    ASSERT_TRUE(Step([this] { return Flow()->GetState() == -1 && S::studRedealRounds == 2; }));
+    ASSERT_FALSE(platform.GetBoxes().empty());
+    const auto& box = platform.GetBoxes().back();
+    EXPECT_EQ(box.caption, "Out of Cards");
+    EXPECT_EQ(box.text, "You just reached a nearly \"impossible\" state.  The Baseball deck is out "
+                        "of cards!  House Rule is that the entire hand is anted again and "
+                        "redealt.");
+    EXPECT_EQ(box.flags, 0x20u);
+    EXPECT_EQ(table->GetPot().GetPotTotal(), 2 * antes);
+    EXPECT_EQ(Seat(4).GetCardList()->Count(), 0);
+    EXPECT_EQ(Seat(7).GetCardList()->Count(), 2);
 }
 
 // Each seat in the hand passes to the next one in the hand, the last round to the first.
