@@ -1,11 +1,11 @@
 #include "engine/kel/kelList.h"
-#include "engine/platform/Random.h"
 #include "games/poker/drawstud/PokerStudPlayScript.h"
 #include "games/poker/drawstud/StudFlowSeats.h"
 #include "games/poker/drawstud/StudFlowStates.h"
 #include "games/poker/drawstud/StudHandState.h"
 #include "games/poker/drawstud/StudSeatActions.h"
 #include "games/poker/drawstud/computer/PassTheTrashDecisions.h"
+#include "games/poker/drawstud/computer/StudDraws.h"
 #include "games/poker/room/PokerRemarks.h"
 #include "games/poker/room/PokerSimpleDeclareHiLoDialog.h"
 #include "games/poker/room/RoomPoker.h"
@@ -249,7 +249,7 @@ void PokerStudPlayScript::PassRemark(PokerGame& game)
         SetSeconds(d >= kLongPauseDelay ? kLongPauseSeconds : d + 1);
         return;
     }
-    int32_t r = static_cast<int32_t>(RandomBelow(static_cast<uint32_t>(n)));
+    int32_t r = StudDraws::Below(n);
     for (int32_t i = 0; i < PokerGame::kSeats; ++i)
     {
         PokerPlayer* seat = game.GetSeat(i);

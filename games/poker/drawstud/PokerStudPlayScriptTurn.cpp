@@ -1,5 +1,5 @@
-#include "engine/platform/Random.h"
 #include "games/poker/drawstud/DrawSeatActions.h"
+#include "games/poker/drawstud/HandShowdown.h"
 #include "games/poker/drawstud/PokerStudPlayScript.h"
 #include "games/poker/drawstud/StudFlowSeats.h"
 #include "games/poker/drawstud/StudFlowStates.h"
@@ -75,11 +75,8 @@ HandValue LowestReading(const PokerPlayer& seat)
 
 void SayFold(PokerGame& game, PokerRemarks& say, kelScript* flow)
 {
-    const PokerPot& pot = game.GetPot();
-    const uint32_t n = static_cast<uint32_t>(2 * S::studPlayersDealt);
-    const int64_t threshold =
-        static_cast<int64_t>(RandomBelow(n) + RandomBelow(n) + 5) * game.GetMaxLateBet();
-    if (pot.GetPotTotal() > threshold)
+    // The fold is remarked on as a big pot's would be.
+    if (game.GetPot().GetPotTotal() > HandShowdown::BigPot(game, S::studPlayersDealt))
         say.SayRemark201(flow);
     else if (LastStreet(game) && game.GetKind() != PokerGame::kPassTheTrash)
         say.SayRemark200(flow);

@@ -1,7 +1,7 @@
 #include "games/poker/drawstud/StudFlowSeats.h"
 
 #include "casino/Game.h"
-#include "engine/platform/Random.h"
+#include "games/poker/drawstud/computer/StudDraws.h"
 #include "games/poker/table/PokerGame.h"
 #include "games/poker/table/PokerPlayer.h"
 
@@ -47,7 +47,7 @@ int32_t StudFlowSeats::DrawComputer(const PokerGame& game, bool liveOnly)
     const int32_t n = CountComputers(game, liveOnly);
     if (n == 0)
         return -1;
-    int32_t r = static_cast<int32_t>(RandomBelow(static_cast<uint32_t>(n)));
+    int32_t r = StudDraws::Below(n);
     for (int32_t i = 0; i < PokerGame::kSeats; ++i)
         if (Counts(game.GetSeat(i), liveOnly) && r-- == 0)
             return i;
