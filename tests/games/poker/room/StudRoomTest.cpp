@@ -1,10 +1,13 @@
 #include "engine/kel/kelList.h"
+#include "games/poker/drawstud/StudHandState.h"
 #include "games/poker/room/RoomPokerScript.h"
 #include "games/poker/table/Card.h"
 #include "tests/games/poker/StudGameIds.h"
 #include "tests/games/poker/room/PokerRoomFixture.h"
 
 #include <set>
+#include <sstream>
+#include <string>
 
 namespace
 {
@@ -33,6 +36,19 @@ protected:
         ASSERT_EQ(held.size(), count);
     }
 
+    // Where a hand that stops waits: the flow's state, the street, the seat and what is shown.
+    std::string Stall()
+    {
+        const kelScript* flow = room->GetScript()->GetScript();
+        std::ostringstream out;
+        out << " flow " << (flow ? flow->GetState() : -9) << " street "
+            << StudHandState::studCardsDealt << " seat " << Table().GetCurrentSeat() << " modal "
+            << (game->GetRoom()->GetModalPlane() != nullptr) << " play "
+            << room->GetMakePlayDialog()->IsShown() << " bet " << room->GetBetDialog()->IsShown()
+            << " match " << room->GetBaseballMatchDialog()->IsShown();
+        return out.str();
+    }
+
     // Hands of one stud game through the room, the human answering every question at random;
     // a seat run low is topped up between hands so that the table stays full.
     void PlayHands(int32_t gameId, int32_t hands)
@@ -48,7 +64,7 @@ protected:
             for (int32_t chair = 0; chair < PokerGame::kSeats; ++chair)
                 if (PokerPlayer* seat = Table().GetSeat(chair); seat->GetMoney() < 50)
                     seat->SetMoney(2000);
-            ASSERT_TRUE(PlayHand()) << "game " << gameId << " hand " << hand;
+            ASSERT_TRUE(PlayHand()) << "game " << gameId << " hand " << hand << Stall();
             ASSERT_EQ(TableMoney(), handStartMoney) << "game " << gameId << " hand " << hand;
             EXPECT_EQ(room->GetScript()->GetState(), RoomPokerScript::kPlayHand - 1);
             EXPECT_EQ(room->GetScript()->GetScript(), nullptr);
