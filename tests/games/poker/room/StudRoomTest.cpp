@@ -61,8 +61,11 @@ protected:
         };
         for (int32_t hand = 0; hand < hands && !HasFatalFailure(); ++hand)
         {
+            // Heads-up the raises are not capped, so two rich seats can raise for many minutes:
+            // a bank grown large is set back too.
             for (int32_t chair = 0; chair < PokerGame::kSeats; ++chair)
-                if (PokerPlayer* seat = Table().GetSeat(chair); seat->GetMoney() < 50)
+                if (PokerPlayer* seat = Table().GetSeat(chair);
+                    seat->GetMoney() < 50 || seat->GetMoney() > 10000)
                     seat->SetMoney(2000);
             ASSERT_TRUE(PlayHand()) << "game " << gameId << " hand " << hand << Stall();
             ASSERT_EQ(TableMoney(), handStartMoney) << "game " << gameId << " hand " << hand;
