@@ -251,12 +251,3 @@ void DealStudScript::DealOneCard(PokerGame& game)
     SetNextState(cardRound >= HoleCards(game.GetKind()) ? kEnd : kDeal);
     game.DealCard(game.GetSeat(seat), 1, 0, this, 0, 0, 0);
 }
-
-void DealStudScript::HandBack()
-{
-    if (auto* parent = static_cast<kelScript*>(GetClient()))
-    {
-        parent->SetTicks(0);
-        parent->SetScript(nullptr); // deletes this script: nothing may follow
-    }
-}

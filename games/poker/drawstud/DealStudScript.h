@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/kel/kelScript.h"
+#include "games/poker/drawstud/PokerHandScript.h"
 
 #include <cstdint>
 
@@ -8,7 +8,7 @@ class PokerGame;
 
 // The deal of a stud hand under the poker room's script: the seats, the dealer, the shuffle,
 // the antes and the hole cards. The stud hand flow deals every card after these.
-class DealStudScript : public kelScript
+class DealStudScript : public PokerHandScript
 {
 public:
     void ChangeState(int32_t newState) override;
@@ -21,7 +21,6 @@ private:
     void OpenPot(PokerGame& game);
     void ActOnAnte(PokerGame& game);
     void DealOneCard(PokerGame& game);
-    void HandBack();
 
     int32_t seatsServed = 0;
     int32_t cardRound = 0;

@@ -18,13 +18,14 @@
 #include "games/poker/board/PokerHoldemPlayScript.h"
 #include "games/poker/drawstud/Deal5CardDrawScript.h"
 #include "games/poker/drawstud/DealDrawScript.h"
+#include "games/poker/drawstud/DealStudScript.h"
 #include "games/poker/drawstud/Poker5CardDrawPlayScript.h"
 #include "games/poker/drawstud/PokerDrawPlayScript.h"
+#include "games/poker/drawstud/PokerStudPlayScript.h"
 #include "games/poker/table/Card.h"
 #include "games/poker/table/CardMotion.h"
 #include "games/poker/table/CardView.h"
 #include "games/poker/table/Deck.h"
-#include "games/poker/table/PokerLeastHandScript.h"
 #include "games/poker/table/PokerPlayer.h"
 #include "games/poker/table/PokerViews.h"
 
@@ -460,15 +461,14 @@ void PokerGame::StartDeal()
     mayDeal = 0;
     if (!roomScript)
         return;
-    // Until each family's own deal is built, the family plays the least hand.
     if (family == kFamilyDraw)
         roomScript->SetScript(new DealDrawScript);
     else if (family == kFamilySimpleDraw)
         roomScript->SetScript(new Deal5CardDrawScript);
     else if (family == kFamilyBoard)
         roomScript->SetScript(new DealHoldemScript);
-    else
-        roomScript->SetScript(new PokerLeastHandScript(PokerLeastHandScript::kDeal));
+    else if (family == kFamilyStud)
+        roomScript->SetScript(new DealStudScript);
 }
 
 kelScript* PokerGame::CreatePlayScript() const
@@ -479,7 +479,7 @@ kelScript* PokerGame::CreatePlayScript() const
         return new Poker5CardDrawPlayScript;
     if (family == kFamilyDraw)
         return new PokerDrawPlayScript;
-    return new PokerLeastHandScript(PokerLeastHandScript::kPlay);
+    return new PokerStudPlayScript;
 }
 
 Card* PokerGame::NextCard()

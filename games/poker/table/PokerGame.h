@@ -130,9 +130,9 @@ public:
     kelList* GetDiscardPile() const { return discardPile; }
     void Discard(Card* card);
     void GatherCards(int32_t hideCaptions);
+    // The family's deal script, as the room script's sub-script.
     void StartDeal();
-    // The family's hand flow (the least hand's play where none is built), which room state 5
-    // runs as its sub-script.
+    // The family's hand flow, which room state 5 runs as its sub-script once the deal is done.
     kelScript* CreatePlayScript() const;
     int32_t DealCard(PokerPlayer* seat, int32_t n, int32_t showFace, kelScript* caller,
                      int32_t raisedBack, int32_t houseRule, int32_t faceUp);

@@ -1,8 +1,8 @@
 #pragma once
 
 // The poker table in a small room of its own, entered as room 4: the room answers the table
-// kit's questions as the poker room will, and the tests call the table and its least hand
-// directly, so nothing waits on a frame.
+// kit's questions as the poker room will, and the tests call the table directly, so nothing
+// waits on a frame.
 
 #include "casino/BoardCharacter.h"
 #include "casino/GamblersBank.h"

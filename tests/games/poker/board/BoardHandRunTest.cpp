@@ -22,17 +22,6 @@ namespace
 constexpr int32_t kBoardGames[] = {0, 1, 2, 7, 8, 9, 20, 21};
 constexpr int32_t kCasinoGames = 3;
 
-// The money of every bank at the table, each once: two chairs of one player share a bank.
-int64_t TableMoney(const PokerGame& table)
-{
-    std::set<const GamblersBank*> banks;
-    int64_t sum = 0;
-    for (int32_t seat = 0; seat < PokerGame::kSeats; ++seat)
-        if (banks.insert(table.GetSeat(seat)->GetBank()).second)
-            sum += table.GetSeat(seat)->GetMoney();
-    return sum;
-}
-
 // Every card on the table lies in one place only.
 bool CardsInOnePlace(const PokerGame& table)
 {
@@ -130,11 +119,14 @@ protected:
     void SetUp() override
     {
         PokerRoomTest::SetUp();
-        answerHuman = [this] { AnswerAtRandom(); };
+        answerHuman = [this] { AnswerBoardQuestions(); };
     }
 
-    void AnswerAtRandom()
+    // Dealer's Choice deals stud games too: their questions go to the fixture's random player.
+    void AnswerBoardQuestions()
     {
+        if (AnswerCasino())
+            return;
         if (room->GetMakePlayDialog()->IsShown())
         {
             ++seen.plays;
@@ -156,6 +148,8 @@ protected:
         }
         else if (room->GetDiscardDialog()->IsShown())
             Type(13);
+        else
+            AnswerHouseRules(true);
     }
 
     // Plays `hands` hands of the game: every hand ends within the frame bound, no card lies in
@@ -174,7 +168,7 @@ protected:
             Type('D');
             if (room->GetDealersChoiceDialog()->IsShown())
                 Type(13);
-            const int64_t money = TableMoney(Table());
+            const int64_t money = TableMoney();
             std::array<int32_t, PokerGame::kSeats> before{};
             for (int32_t chair = 0; chair < PokerGame::kSeats; ++chair)
                 before[chair] = Table().GetSeat(chair)->GetMoney();
@@ -201,7 +195,7 @@ protected:
                 ++seatsChanged;
                 continue;
             }
-            ASSERT_EQ(TableMoney(Table()), money)
+            ASSERT_EQ(TableMoney(), money)
                 << "game " << id << " hand " << hand << ": " << Changes(before);
             // Two chairs of one player win and lose together, so neither tells its own result.
             if (SharedBank())

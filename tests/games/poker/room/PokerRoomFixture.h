@@ -4,23 +4,34 @@
 // human player of the prepared bank. Frames run until the table waits between hands, so every
 // test starts at the deal dialog.
 
+#include "casino/CreditCardDialog.h"
 #include "casino/GamblersBank.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/Window.h"
+#include "games/poker/room/BaseballMatchDialog.h"
 #include "games/poker/room/BetDialog.h"
 #include "games/poker/room/DealDialog.h"
 #include "games/poker/room/DiscardDialog.h"
 #include "games/poker/room/MakePlayDialog.h"
 #include "games/poker/room/PokerDealersChoiceDialog.h"
 #include "games/poker/room/PokerDeclareHiLoDialog.h"
+#include "games/poker/room/PokerSimpleDeclareHiLoDialog.h"
 #include "games/poker/room/RoomPoker.h"
+#include "games/poker/room/TrashDiscardDialog.h"
+#include "games/poker/room/TrashPassDialog.h"
 #include "games/poker/table/PokerGame.h"
 #include "games/poker/table/PokerPlayer.h"
 #include "tests/games/poker/room/PokerDialogFixture.h"
 
+#include <algorithm>
+#include <array>
+#include <cstring>
 #include <filesystem>
 #include <functional>
+#include <numeric>
 #include <optional>
+#include <random>
+#include <set>
 
 namespace poker_room
 {
@@ -95,6 +106,8 @@ protected:
         // A Dealer's Choice hand the human deals waits for its game: the last pick again.
         if (room->GetDealersChoiceDialog()->IsShown())
             Type(13);
+        // A broke computer seat is replaced, with fresh money, as the deal starts.
+        handStartMoney = TableMoney();
         return !DealShown() && RunUntil([this] { return DealShown(); }, kHandFrameLimit);
     }
 
@@ -103,6 +116,8 @@ protected:
     // offers it, and declares as the declaration dialog offers.
     void AnswerPlainly()
     {
+        if (AnswerCasino())
+            return;
         if (room->GetMakePlayDialog()->IsShown())
         {
             const PokerPlayer* seat = Table().GetSeat(Table().GetCurrentSeat());
@@ -112,7 +127,112 @@ protected:
         else if (room->GetDiscardDialog()->IsShown() || room->GetBetDialog()->IsShown() ||
                  room->GetDeclareDialog()->IsShown())
             Type(13);
+        else
+            AnswerHouseRules(false);
     }
+
+    // A win big enough earns the human a credit card: the casino's dialog is taken with Enter.
+    bool AnswerCasino()
+    {
+        auto* modal = dynamic_cast<CreditCardDialog*>(game->GetRoom()->GetModalPlane());
+        if (!modal)
+            return false;
+        kelEvent event;
+        event.type = kelEvent::kCharacter;
+        event.key = 13;
+        event.plane = modal;
+        game->GetRoom()->HandleEvent(event);
+        return true;
+    }
+
+    // The questions of the stud house rules and of Pass the Trash: the plain player matches
+    // a pot small beside its money, passes and throws away its first cards and declares high; the
+    // random one picks.
+    void AnswerHouseRules(bool atRandom)
+    {
+        if (room->GetBaseballMatchDialog()->IsShown())
+        {
+            const int64_t pot = Table().GetPot().GetPotTotal() * Table().GetBetUnit();
+            const bool small =
+                pot * kSmallCall <= Table().GetSeat(PokerGame::kHumanSeat)->GetMoney();
+            Type(atRandom ? Pick("MMF") : small ? 'M' : 'F');
+        }
+        else if (room->GetTrashPassDialog()->IsShown())
+            PassThree(atRandom);
+        else if (room->GetTrashDiscardDialog()->IsShown())
+            DiscardAndOrder(atRandom);
+        else if (room->GetSimpleDeclareDialog()->IsShown())
+        {
+            PokerSimpleDeclareHiLoDialog& dialog = *room->GetSimpleDeclareDialog();
+            const int32_t choice = atRandom ? 1 + static_cast<int32_t>(human() % 2) : 1;
+            const kelButton& button = *dialog.GetButton(choice);
+            ClickAt(&dialog, button.GetRect().left + 4, button.GetRect().top + 4);
+            Type(13);
+        }
+    }
+
+    // A player who picks every answer at random, by the dialogs' own keys and buttons.
+    void AnswerAtRandom()
+    {
+        if (!room || !room->GetTable() || AnswerCasino())
+            return;
+        if (room->GetMakePlayDialog()->IsShown())
+            Type(Pick("CCCCRRF"));
+        else if (room->GetBetDialog()->IsShown())
+            Type(Pick("\r\r\r\x1b"));
+        else
+            AnswerHouseRules(true);
+    }
+
+    uint8_t Pick(const char* keys) { return static_cast<uint8_t>(keys[human() % strlen(keys)]); }
+
+    std::array<int32_t, 7> Buttons(bool shuffled)
+    {
+        std::array<int32_t, 7> buttons{};
+        std::iota(buttons.begin(), buttons.end(), 0);
+        if (shuffled)
+            std::shuffle(buttons.begin(), buttons.end(), human);
+        return buttons;
+    }
+
+    void PassThree(bool atRandom)
+    {
+        const std::array<int32_t, 7> buttons = Buttons(atRandom);
+        for (int32_t i = 0; i < 3; ++i)
+            Type(static_cast<uint8_t>('1' + buttons[i]));
+        Type(13);
+    }
+
+    // Two cards thrown away, Next, then the five kept ones numbered, Next.
+    void DiscardAndOrder(bool atRandom)
+    {
+        TrashDiscardDialog& dialog = *room->GetTrashDiscardDialog();
+        const std::array<int32_t, 7> buttons = Buttons(atRandom);
+        for (int32_t i = 0; i < 2; ++i)
+            Type(static_cast<uint8_t>('1' + buttons[i]));
+        Type('N');
+        for (int32_t b : buttons)
+            if (!dialog.IsDiscarded(b))
+                Type(static_cast<uint8_t>('1' + b));
+        Type('N');
+    }
+
+    // Seats that share a bank count its money once.
+    int64_t TableMoney()
+    {
+        std::set<const GamblersBank*> banks;
+        int64_t sum = 0;
+        for (int32_t seat = 0; seat < PokerGame::kSeats; ++seat)
+        {
+            const PokerPlayer* player = Table().GetSeat(seat);
+            if (banks.insert(player->GetBank()).second)
+                sum += player->GetMoney();
+        }
+        return sum;
+    }
+
+    std::mt19937 human{kSeed};
+    int64_t handStartMoney = 0;
     static constexpr int64_t kSmallCall = 10;
     std::function<void()> answerHuman = [this] { AnswerPlainly(); };
 

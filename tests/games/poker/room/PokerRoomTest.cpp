@@ -83,18 +83,10 @@ TEST_F(PokerRoomTest, OpenSeatsLeaveTheHandWhenThePlayersChange)
     EXPECT_EQ(Table().GetSeat(2)->GetStatus(), PokerPlayer::kIn);
 }
 
-int64_t TableMoney(const PokerGame& table)
-{
-    int64_t sum = 0;
-    for (int32_t seat = 0; seat < PokerGame::kSeats; ++seat)
-        sum += table.GetSeat(seat)->GetMoney();
-    return sum;
-}
-
 // Hand after hand for every game the table knows, a thousand hands in all: the script comes
-// back to the deal dialog, the money at the table stays what it was (the pot is empty between
-// hands), the chips in the pot never pass their limit, and leaving the table leaves nothing
-// behind.
+// back to the deal dialog, each hand leaves the money at the table as the deal found it (the pot
+// is empty between hands), the chips in the pot never pass their limit, and leaving the table
+// leaves nothing behind.
 TEST_F(PokerRoomTest, EveryGamePlaysHandAfterHand)
 {
     constexpr int32_t kHands = 40;
@@ -102,21 +94,17 @@ TEST_F(PokerRoomTest, EveryGamePlaysHandAfterHand)
     for (int32_t id = PokerGame::kSimpleDraw; id <= PokerGame::kDealersChoice; ++id)
     {
         EnterRoom(id);
-        int64_t money = TableMoney(Table());
         PokerPlayer& human = *Table().GetSeat(PokerGame::kHumanSeat);
         for (int32_t hand = 0; hand < kHands; ++hand)
         {
             // A human who only checks and calls can lose its bank at a board game: it is given
             // more between hands, outside the money followed.
             if (human.GetMoney() < 1000)
-            {
                 human.SetMoney(5000);
-                money = TableMoney(Table());
-            }
             ASSERT_TRUE(PlayHand()) << "game " << id << " hand " << hand;
             EXPECT_LE(Table().GetChipCount(), PokerGame::kMostChips);
             EXPECT_EQ(room->GetScript()->GetState(), RoomPokerScript::kPlayHand - 1);
-            ASSERT_EQ(TableMoney(Table()), money) << "game " << id << " hand " << hand;
+            ASSERT_EQ(TableMoney(), handStartMoney) << "game " << id << " hand " << hand;
         }
         game->next = nullptr;
         game->RequestRoom(Game::kLobby);

@@ -17,7 +17,7 @@ class SimpleDrawRoomTest : public PokerRoomTest
 protected:
     // The restless player: calls, raises by a few chips or cancels, folds, and marks any cards
     // for the draw, all at random, by clicks and keys.
-    void AnswerAtRandom()
+    void AnswerSimpleDrawAtRandom()
     {
         if (MakePlayDialog* play = room->GetMakePlayDialog(); play->IsShown())
         {
@@ -53,14 +53,6 @@ protected:
 
     void Click(kelPlane* dialog, const Rect& rect) { ClickAt(dialog, rect.left + 5, rect.top + 5); }
 
-    int64_t TableMoney()
-    {
-        int64_t sum = 0;
-        for (int32_t chair = 0; chair < PokerGame::kSeats; ++chair)
-            sum += Table().GetSeat(chair)->GetMoney();
-        return sum;
-    }
-
     // While the human is asked, no card lies in two live hands and no hand holds more than five
     // (a folded hand keeps its cards, which the draw may deal again once the deck is spent).
     void ExpectCardsInOnePlace()
@@ -90,7 +82,7 @@ protected:
         answerHuman = [this]
         {
             ExpectCardsInOnePlace();
-            AnswerAtRandom();
+            AnswerSimpleDrawAtRandom();
         };
         for (int32_t hand = 0; hand < hands && !HasFatalFailure(); ++hand)
         {

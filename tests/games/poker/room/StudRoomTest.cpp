@@ -1,0 +1,92 @@
+#include "engine/kel/kelList.h"
+#include "games/poker/drawstud/StudHandState.h"
+#include "games/poker/room/RoomPokerScript.h"
+#include "games/poker/table/Card.h"
+#include "tests/games/poker/StudGameIds.h"
+#include "tests/games/poker/room/PokerRoomFixture.h"
+
+#include <set>
+#include <sstream>
+#include <string>
+
+namespace
+{
+using namespace poker_room;
+
+constexpr int32_t kStudGames[] = {3, 4, 10, 11, 15, 16, 17, 18, 19, 22};
+
+class StudRoomTest : public PokerRoomTest
+{
+protected:
+    // Stud deals from the deck alone: every card a seat holds, up, down or extra, is in one
+    // place only, folded hands included.
+    void ExpectCardsInOnePlace()
+    {
+        if (!room || !room->GetTable())
+            return;
+        std::set<const kelObject*> held;
+        size_t count = 0;
+        for (int32_t chair = 0; chair < PokerGame::kSeats; ++chair)
+        {
+            const PokerPlayer* seat = Table().GetSeat(chair);
+            for (const kelList* list : {seat->GetCardList(), seat->GetExtraCardList()})
+                for (int32_t at = 0; list && at < list->Count(); ++at, ++count)
+                    held.insert(list->At(at));
+        }
+        ASSERT_EQ(held.size(), count);
+    }
+
+    // Where a hand that stops waits: the flow's state, the street, the seat and what is shown.
+    std::string Stall()
+    {
+        const kelScript* flow = room->GetScript()->GetScript();
+        std::ostringstream out;
+        out << " flow " << (flow ? flow->GetState() : -9) << " street "
+            << StudHandState::studCardsDealt << " seat " << Table().GetCurrentSeat() << " modal "
+            << (game->GetRoom()->GetModalPlane() != nullptr) << " play "
+            << room->GetMakePlayDialog()->IsShown() << " bet " << room->GetBetDialog()->IsShown()
+            << " match " << room->GetBaseballMatchDialog()->IsShown();
+        return out.str();
+    }
+
+    // Hands of one stud game through the room, the human answering every question at random;
+    // a seat run low is topped up between hands so that the table stays full.
+    void PlayHands(int32_t gameId, int32_t hands)
+    {
+        EnterRoom(gameId);
+        answerHuman = [this]
+        {
+            ExpectCardsInOnePlace();
+            AnswerAtRandom();
+        };
+        for (int32_t hand = 0; hand < hands && !HasFatalFailure(); ++hand)
+        {
+            // Heads-up the raises are not capped, so two rich seats can raise for many minutes:
+            // a bank grown large is set back too.
+            for (int32_t chair = 0; chair < PokerGame::kSeats; ++chair)
+                if (PokerPlayer* seat = Table().GetSeat(chair);
+                    seat->GetMoney() < 50 || seat->GetMoney() > 10000)
+                    seat->SetMoney(2000);
+            ASSERT_TRUE(PlayHand()) << "game " << gameId << " hand " << hand << Stall();
+            ASSERT_EQ(TableMoney(), handStartMoney) << "game " << gameId << " hand " << hand;
+            EXPECT_EQ(room->GetScript()->GetState(), RoomPokerScript::kPlayHand - 1);
+            EXPECT_EQ(room->GetScript()->GetScript(), nullptr);
+        }
+    }
+};
+
+// Every stud game plays hand after hand to the next deal, the money whole, whatever the human
+// answers to the betting, the Baseball match, the pass, the discards and the declare.
+TEST_F(StudRoomTest, RandomPlayerHandsOfEveryStudGameKeepTheMoneyAndEnd)
+{
+    for (int32_t gameId : kStudGames)
+        PlayHands(gameId, 30);
+}
+
+// The long form, run by hand: --gtest_also_run_disabled_tests.
+TEST_F(StudRoomTest, DISABLED_TenThousandHandsOfEachStudGame)
+{
+    for (int32_t gameId : kStudGames)
+        PlayHands(gameId, 10000);
+}
+} // namespace
