@@ -1,7 +1,9 @@
 #include "outside/server/GameServer.h"
 
+#include "games/poker/online/PokerTableCode.h"
 #include "outside/server/BjTableDealer.h"
 #include "outside/server/DecimalText.h"
+#include "outside/server/PokerTableDealer.h"
 
 #include <cinttypes>
 #include <random>
@@ -80,6 +82,11 @@ GameServer::GameServer(const Options& options) : options(options)
         [this](const std::string& table, TableDesk& desk) -> std::unique_ptr<TableDealer>
         {
             const uint32_t tableSeed = seed + tablesOpened++;
+            const uint64_t turnMs = this->options.turnSeconds * 1000;
+            const int32_t family = PokerTableCode::Family(PokerTableCode::FromGameOption(table));
+            if (family == PokerTableCode::kDraw || family == PokerTableCode::kLowball)
+                return std::make_unique<PokerTableDealer>(
+                    table, desk, PokerTableDealer::Settings{turnMs, tableSeed});
             if (table.find("Blackjack") == std::string::npos)
                 return nullptr;
             return std::make_unique<BjTableDealer>(
