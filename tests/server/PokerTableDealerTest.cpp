@@ -108,6 +108,28 @@ protected:
 
     int64_t Balance(int32_t n) const { return books.Balance(PokerBotTable::UserOf(n)); }
 
+    // The bot whose seat the dealer asks.
+    int32_t Actor() const
+    {
+        for (int32_t n = 0; n < bots; ++n)
+            if (table->Dealer()->IsWaitingFor(table->SeatOf(n)))
+                return n;
+        return -1;
+    }
+
+    void Send(int32_t n, const PokerPlayMessage& message) { table->Send(n, Play(message)); }
+
+    // Two silent bots ante by hand and the dealer asks the first of them to bet.
+    void AnteTwo()
+    {
+        Make("5-Card Draw $100");
+        SeatBots(2);
+        ASSERT_TRUE(WaitFor(table->SeatOf(0)));
+        for (int32_t n = 0; n < 2; ++n)
+            Send(n, PokerPlayMessage{.code = PokerPlayMessage::Ante, .first = 1});
+        ASSERT_EQ(table->Dealer()->State().header.phase, PokerTableHeader::kBetting);
+    }
+
     std::unique_ptr<PokerBotTable> table;
     int32_t bots = 0;
     uint64_t now = 1;
@@ -145,5 +167,155 @@ TEST_F(PokerTableDealerTest, BotsPlayManyHandsAndEveryMirrorIsTheServersTable)
         ExpectBalanced();
         table.reset();
     }
+}
+
+// A player's seat record gives the others an 82 with the server's name and bank, and the
+// newcomer the whole table.
+TEST_F(PokerTableDealerTest, ANewcomerGetsTheTableAndTheOthersItsSeat)
+{
+    Make("5-Card Draw $100");
+    SeatBots(1);
+    table->Pass(++now, true);
+    table->Seat(PokerSeatBot(7));
+    bots = 2;
+    table->Pass(++now, true);
+    const PokerSeatRecord& seen = table->Bot(0).Mirror().Seat(table->SeatOf(1));
+    EXPECT_EQ(std::string(seen.name.data()), PokerBotTable::UserOf(1));
+    EXPECT_EQ(seen.bank, 5000);
+    EXPECT_EQ(seen.version, 20);
+    const PokerSeatRecord& first = table->Bot(1).Mirror().Seat(table->SeatOf(0));
+    EXPECT_EQ(std::string(first.name.data()), PokerBotTable::UserOf(0));
+    EXPECT_EQ(table->Bot(1).Mirror().State().header.tableCode, 11);
+}
+
+// Whatever a hostile client sends, out of turn or beyond what its seat may do, is refused: no
+// bank moves and the dealer still waits for the seat it asked.
+TEST_F(PokerTableDealerTest, HostileBetsAndDiscardsMoveNoMoney)
+{
+    AnteTwo();
+    const int32_t first = Actor();
+    ASSERT_GE(first, 0);
+    const int32_t other = 1 - first;
+    struct Case
+    {
+        const char* what;
+        bool byOther;
+        PokerPlayMessage message;
+    };
+    const Case kBets[] = {
+        {"out of turn", true, Bet(PokerPlayMessage::kCheck, 0)},
+        {"over the bank", false, Bet(PokerPlayMessage::kOpen, 6000)},
+        {"over the limit", false, Bet(PokerPlayMessage::kOpen, 300)},
+        {"under the stakes", false, Bet(PokerPlayMessage::kOpen, 50)},
+        {"negative", false, Bet(PokerPlayMessage::kOpen, -100)},
+        {"a call of nothing", false, Bet(PokerPlayMessage::kCall, 100)},
+        {"a raise before an open", false, Bet(PokerPlayMessage::kRaise, 100, 100)},
+        {"an unknown kind", false, Bet(9, 100)},
+        {"a check with money", false, Bet(PokerPlayMessage::kCheck, 100)},
+    };
+    const int64_t firstBank = Balance(first);
+    const int64_t otherBank = Balance(other);
+    for (const Case& c : kBets)
+    {
+        Send(c.byOther ? other : first, c.message);
+        EXPECT_EQ(Actor(), first) << c.what;
+        EXPECT_EQ(Balance(first), firstBank) << c.what;
+        EXPECT_EQ(Balance(other), otherBank) << c.what;
+    }
+    // An open and three raises; the fourth raise is refused.
+    Send(first, Bet(PokerPlayMessage::kOpen, 100));
+    Send(other, Bet(PokerPlayMessage::kRaise, 200, 100));
+    Send(first, Bet(PokerPlayMessage::kRaise, 200, 100));
+    Send(other, Bet(PokerPlayMessage::kRaise, 200, 100));
+    ASSERT_EQ(Actor(), first);
+    const int64_t beforeFourth = Balance(first);
+    Send(first, Bet(PokerPlayMessage::kRaise, 200, 100));
+    EXPECT_EQ(Balance(first), beforeFourth);
+    EXPECT_EQ(Actor(), first);
+    Send(first, Bet(PokerPlayMessage::kCall, 100));
+    ASSERT_EQ(table->Dealer()->State().header.phase, PokerTableHeader::kDiscarding);
+
+    const int32_t drawer = Actor();
+    const PokerSeatRecord& seat = table->Dealer()->State().seats[table->SeatOf(drawer)];
+    const auto held = seat.cards;
+    uint8_t notHeld = 0;
+    for (uint8_t card : table->Dealer()->State().header.deck)
+        if (!seat.Holds(card))
+            notHeld = card;
+    struct Discards
+    {
+        const char* what;
+        std::array<uint8_t, 6> cards;
+    };
+    const Discards kDiscards[] = {
+        {"six cards", {held[0], held[1], held[2], held[3], held[4], held[0]}},
+        {"a card not held", {held[0], notHeld}},
+        {"a card twice", {held[1], held[1]}},
+        {"a card after the end", {held[0], 0, held[2]}},
+    };
+    for (const Discards& d : kDiscards)
+    {
+        PokerPlayMessage message{.code = PokerPlayMessage::Discard};
+        std::copy_n(d.cards.begin(), 5, message.discards.begin());
+        std::vector<uint8_t> record = Play(message);
+        record[5 + 45] = d.cards[5];
+        table->Send(drawer, record);
+        EXPECT_EQ(Actor(), drawer) << d.what;
+        EXPECT_EQ(table->Dealer()->State().seats[table->SeatOf(drawer)].cards, held) << d.what;
+    }
+    ExpectBalanced();
+}
+
+// Seats that fall silent check when they may, fold when they must and stand pat; a player who
+// leaves folds; the hand is settled on the books to the dollar.
+TEST_F(PokerTableDealerTest, SilentSeatsCheckFoldAndStandPat)
+{
+    AnteTwo();
+    const int32_t first = Actor();
+    const int32_t other = 1 - first;
+    // Both check on the clock, both stand pat on the clock.
+    ASSERT_TRUE(PlayUntil(
+        [&] { return table->Dealer()->State().header.phase == PokerTableHeader::kDiscarding; },
+        true));
+    const auto cards = table->Dealer()->State().seats[table->SeatOf(first)].cards;
+    ASSERT_TRUE(PlayUntil(
+        [&] { return table->Dealer()->State().header.phase == PokerTableHeader::kBetting; }, true));
+    EXPECT_EQ(table->Dealer()->State().seats[table->SeatOf(first)].cards, cards);
+    ASSERT_TRUE(PlayUntil([&] { return Actor() == first; }, true));
+    Send(first, Bet(PokerPlayMessage::kOpen, 100));
+    // The other owes a call and folds on the clock: the first takes both antes.
+    ASSERT_TRUE(PlayUntil([&] { return table->Dealer()->IsBetweenHands(); }, true));
+    EXPECT_EQ(table->Bot(first).Showdowns(), 1);
+    EXPECT_EQ(Balance(first), (5000 + 20) * 100);
+    EXPECT_EQ(Balance(other), (5000 - 20) * 100);
+    EXPECT_EQ(table->Dealer()->State().seats[table->SeatOf(other)].status,
+              PokerSeatRecord::kFolded);
+    ExpectBalanced();
+}
+
+TEST_F(PokerTableDealerTest, APlayerWhoLeavesFoldsAndHisStakeStaysInThePot)
+{
+    Make("5-Card Draw $100");
+    SeatBots(3);
+    ASSERT_TRUE(WaitFor(table->SeatOf(0)));
+    for (int32_t n = 0; n < 3; ++n)
+        Send(n, PokerPlayMessage{.code = PokerPlayMessage::Ante, .first = 1});
+    const int32_t first = Actor();
+    Send(first, Bet(PokerPlayMessage::kOpen, 100));
+    const int32_t leaver = Actor();
+    table->Leave(leaver);
+    // The two left check and call their way to the showdown on the clock and by hand.
+    ASSERT_TRUE(PlayUntil(
+        [&] { return table->Dealer()->IsBetweenHands() || Actor() >= 0 && Actor() != first; },
+        true));
+    if (!table->Dealer()->IsBetweenHands())
+        Send(Actor(), Bet(PokerPlayMessage::kCall, 100));
+    ASSERT_TRUE(PlayUntil([&] { return table->Dealer()->IsBetweenHands(); }, true));
+    EXPECT_EQ(Balance(leaver), (5000 - 20) * 100);
+    int64_t total = 0;
+    for (int32_t n = 0; n < 3; ++n)
+        total += Balance(n);
+    EXPECT_EQ(total, 3 * 5000 * 100);
+    ExpectBalanced();
 }
 } // namespace
