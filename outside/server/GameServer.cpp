@@ -83,8 +83,7 @@ GameServer::GameServer(const Options& options) : options(options)
         {
             const uint32_t tableSeed = seed + tablesOpened++;
             const uint64_t turnMs = this->options.turnSeconds * 1000;
-            const int32_t family = PokerTableCode::Family(PokerTableCode::FromGameOption(table));
-            if (family == PokerTableCode::kDraw || family == PokerTableCode::kLowball)
+            if (PokerTableCode::FromGameOption(table) != PokerTableCode::kUnknown)
                 return std::make_unique<PokerTableDealer>(
                     table, desk, PokerTableDealer::Settings{turnMs, tableSeed});
             if (table.find("Blackjack") == std::string::npos)

@@ -22,6 +22,32 @@ enum Kind : uint8_t
 };
 constexpr int32_t kStakes[] = {25, 100, 500, 2500};
 constexpr int32_t kDrawCards = 5;
+// Stud deals seven cards to each of seven seats, which the deck covers; the eighth sits out.
+constexpr int32_t kStudSeats = 7;
+// The betting rounds after the deal: draw and lowball bet again after the draw, stud on four
+// more streets, hold'em after the flop, the turn and the river.
+struct Streets
+{
+    int32_t family;
+    int32_t lastRound;
+    int32_t lateRound; // from this round on bets and raises go to four times the stakes
+};
+constexpr Streets kStreets[] = {
+    {PokerTableCode::kDraw, 1, 1},
+    {PokerTableCode::kLowball, 1, 1},
+    {PokerTableCode::kStud, 4, 2},
+    {PokerTableCode::kHoldem, 3, 2},
+};
+constexpr int32_t kFlopCards = 3;
+
+const Streets& StreetsOf(int32_t family)
+{
+    for (const Streets& streets : kStreets)
+        if (streets.family == family)
+            return streets;
+    return kStreets[0];
+}
+
 // Caption codes of the seat record.
 constexpr uint8_t kCaptionToAct = 3;
 constexpr uint8_t kCaptionHand = 10;
@@ -343,7 +369,8 @@ void PokerTableDealer::StartHand()
     for (int32_t n = 0; n < kSeats; ++n)
     {
         PokerSeatRecord& record = state.seats[n];
-        const bool asked = seats[n].present && record.bank >= ante;
+        const bool seatPlays = Family() != PokerTableCode::kStud || n < kStudSeats;
+        const bool asked = seats[n].present && record.bank >= ante && seatPlays;
         record.status = !seats[n].present ? PokerSeatRecord::kEmpty
                         : asked           ? PokerSeatRecord::kInHand
                                           : PokerSeatRecord::kSittingOut;
@@ -406,7 +433,7 @@ void PokerTableDealer::Deal()
         record.winner = record.show = 0;
         record.cards.fill(0);
         if (record.status == PokerSeatRecord::kInHand)
-            for (int32_t k = 0; k < kDrawCards; ++k)
+            for (int32_t k = 0; k < PokerTableCode::CardsPerSeat(header.tableCode); ++k)
                 record.cards[k] = header.deck[nextCard++];
     }
     header.deckIndex = static_cast<uint8_t>(nextCard);
@@ -563,11 +590,46 @@ void PokerTableDealer::AfterBet(int32_t seat)
     EndBetting();
 }
 
+int64_t PokerTableDealer::Largest() const
+{
+    return (bettingRound >= StreetsOf(Family()).lateRound ? 4 : 2) * int64_t{stakes};
+}
+
 void PokerTableDealer::EndBetting()
 {
-    if (bettingRound == 0 && CountIn() > 1)
+    if (CountIn() <= 1 || bettingRound >= StreetsOf(Family()).lastRound)
+        return Showdown();
+    if (Family() == PokerTableCode::kDraw || Family() == PokerTableCode::kLowball)
         return StartDraw();
-    Showdown();
+    const int32_t cards = Family() == PokerTableCode::kHoldem && bettingRound == 0 ? kFlopCards : 1;
+    for (int32_t k = 0; k < cards; ++k)
+        AddCards();
+    ++bettingRound;
+    StartBetting();
+}
+
+// One more card to every seat in the hand: at stud each its own, at hold'em the same board card.
+void PokerTableDealer::AddCards()
+{
+    PokerTableHeader& header = state.header;
+    PokerPlayMessage message = Marked(PokerPlayMessage::RequestAddCards, -1);
+    message.first = header.dealer;
+    message.second = nextCard;
+    const int32_t card = nextCard;
+    for (int32_t n = 0; n < kSeats; ++n)
+    {
+        PokerSeatRecord& record = state.seats[n];
+        message.seats[n] = record.status;
+        const auto slot = std::find(record.cards.begin(), record.cards.end(), 0);
+        if (record.status != PokerSeatRecord::kInHand || slot == record.cards.end())
+            continue;
+        *slot = header.deck[Family() == PokerTableCode::kStud ? nextCard++ : card];
+    }
+    if (Family() == PokerTableCode::kHoldem)
+        ++nextCard;
+    header.deckIndex = static_cast<uint8_t>(nextCard);
+    message.deck = header.deck;
+    SendPlay(message);
 }
 
 void PokerTableDealer::StartDraw()
@@ -700,10 +762,13 @@ void PokerTableDealer::Showdown()
         record.toAct = 0;
         if (!seats[n].inHand)
             continue;
-        std::array<CardByte, kDrawCards> cards{};
-        for (int32_t k = 0; k < kDrawCards; ++k)
-            cards[k] = CardByte(record.cards[k]);
-        values[n] = HandEvaluator::Evaluate(cards.data(), kDrawCards, switches);
+        std::array<CardByte, PokerSeatRecord::kCards> cards{};
+        int32_t count = 0;
+        for (uint8_t card : record.cards)
+            if (card != 0)
+                cards[count++] = CardByte(card);
+        values[n] = count > kDrawCards ? HandEvaluator::BestOfFives(cards.data(), count, switches)
+                                       : HandEvaluator::Evaluate(cards.data(), count, switches);
         record.show = contest ? 1 : 0;
         record.caption = kCaptionHand;
         PutText(record.prompt, contest ? HandValue::CategoryName(values[n].GetCategory()) : "");

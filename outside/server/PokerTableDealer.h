@@ -13,12 +13,12 @@
 #include <utility>
 #include <vector>
 
-// The server's dealer of an on-line draw or lowball poker table. It runs each hand as the
-// clients' handlers expect it: the antes, the deal of a shuffled deck, a betting round, the
-// draw seat by seat, a second betting round and the showdown, keeping its own copy of the table
-// as every client mirrors it. Antes and bets go into the hand's escrow as they are made and the
-// hand is settled on the books once. A seat that does not answer in time sits out, checks or
-// folds, and stands pat; one that leaves folds.
+// The server's dealer of an on-line poker table: draw, lowball, seven-card stud or hold'em. It
+// runs each hand as the clients' handlers expect it: the antes, the deal of a shuffled deck, the
+// betting rounds with the draw seat by seat or the further cards between them, and the showdown,
+// keeping its own copy of the table as every client mirrors it. Antes and bets go into the hand's
+// escrow as they are made and the hand is settled on the books once. A seat that does not answer in
+// time sits out, checks or folds, and stands pat; one that leaves folds.
 class PokerTableDealer : public TableDealer
 {
 public:
@@ -92,6 +92,7 @@ private:
     void Fold(int32_t seat);
     void AfterBet(int32_t seat);
     void EndBetting();
+    void AddCards();
     void StartDraw();
     void RequestDiscards(int32_t seat);
     void Draw(int32_t seat, const std::vector<uint8_t>& discards);
@@ -108,7 +109,8 @@ private:
     int32_t CountIn() const;
     int32_t CountCanAct() const;
     int64_t ToCall(int32_t seat) const;
-    int64_t Largest() const { return bettingRound == 0 ? 2 * stakes : 4 * stakes; }
+    int64_t Largest() const;
+    int32_t Family() const { return state.header.tableCode / 10 * 10; }
     bool Lowball() const { return state.header.tableCode / 10 == 2; }
     void Wait(int32_t seat);
 

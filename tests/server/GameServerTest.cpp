@@ -145,6 +145,7 @@ TEST(GameServerTest, TheTablesNameChoosesItsDealer)
     constexpr Case kCases[] = {
         {"5-Card Draw $100", 11, 80, 720},
         {"5-Card Draw Lowball $2500", 23, 80, 720},
+        {"Texas Hold'em $500", 42, 80, 720},
         {"Blackjack $25", 50, BjSeatRecord::kSize, BjTableState::kSize},
     };
     for (const Case& c : kCases)

@@ -67,6 +67,8 @@ protected:
             const PokerSeatRecord& mine = mirror.seats[n];
             const PokerSeatRecord& theirs = server.seats[n];
             EXPECT_EQ(mine.status, theirs.status) << b << " seat " << n;
+            if (server.header.tableCode / 10 == 3 && n == 7)
+                EXPECT_NE(theirs.status, PokerSeatRecord::kInHand) << "stud seats seven";
             if (theirs.status == PokerSeatRecord::kEmpty)
                 continue;
             EXPECT_EQ(mine.bank, theirs.bank) << b << " seat " << n;
@@ -97,6 +99,8 @@ protected:
                 return dealer.HandsPlayed() >= hands + 2 || (dealer.IsBetweenHands() && Able() < 2);
             },
             true));
+        // The bots hear the last of it.
+        table->Pass(++now, true);
     }
 
     void SeatBots(int32_t count, const std::string& bank = "5000")
@@ -146,9 +150,9 @@ TEST_F(PokerTableDealerTest, BotsPlayManyHandsAndEveryMirrorIsTheServersTable)
         const char* bank;
     };
     constexpr Case kCases[] = {
-        {"5-Card Draw $100", "5000"},
-        {"5-Card Draw Lowball $25", "5000"},
-        {"5-Card Draw $2,500", "5000"},
+        {"5-Card Draw $100", "5000"},   {"5-Card Draw Lowball $25", "5000"},
+        {"5-Card Draw $2,500", "5000"}, {"7-Card Stud $100", "5000"},
+        {"Texas Hold'em $25", "5000"},  {"Texas Hold'em $2500", "5000"},
     };
     for (const Case& c : kCases)
     {
