@@ -3,31 +3,20 @@
 // each stake and each settlement a transaction written through to the disk. Figure: hands per
 // second, at the lowest stakes, which the bots' grants last through.
 
-#include "outside/server/Accounts.h"
+#include "bench/BenchBooks.h"
 #include "tools/netbot/PokerBotTable.h"
 
 #include <benchmark/benchmark.h>
-#include <cstdlib>
-#include <filesystem>
 
 namespace
 {
 void PokerTableHands(benchmark::State& state)
 {
-    char folder[] = "/tmp/tavrin-bench-poker-XXXXXX";
-    if (!mkdtemp(folder))
-    {
-        state.SkipWithError("no scratch folder");
+    BenchBooks scratch(state);
+    if (!scratch.IsOpen())
         return;
-    }
+    Accounts& books = scratch.Books();
     {
-        Accounts books;
-        std::string error;
-        if (!books.Open(folder, error))
-        {
-            state.SkipWithError(error.c_str());
-            return;
-        }
         PokerBotTable table(books, PokerTableDealer::Settings{1000, 7, 0}, "5-Card Draw $25");
         for (uint32_t seed = 0; seed < 8; ++seed)
             table.Seat(PokerSeatBot(seed));
@@ -46,7 +35,6 @@ void PokerTableHands(benchmark::State& state)
         }
         state.counters["hands/s"] = benchmark::Counter(double(hands), benchmark::Counter::kIsRate);
     }
-    std::filesystem::remove_all(folder);
 }
 BENCHMARK(PokerTableHands)->Unit(benchmark::kMillisecond)->Iterations(1000)->UseRealTime();
 } // namespace

@@ -1,32 +1,13 @@
 // Records of every kind and size from the seats of a draw poker table, with the clock jumping as
 // the input says: nothing may crash, no money appears or vanishes, no account goes below zero,
 // and the bots' mirrors never drop a record of the server's.
-#include "fuzz/FuzzRequire.h"
-#include "outside/server/Accounts.h"
+#include "fuzz/FuzzBooks.h"
 #include "outside/server/TableDesk.h"
 #include "tools/netbot/PokerBotTable.h"
 
-#include <cstdlib>
-#include <string>
-
-namespace
-{
-Accounts& Books()
-{
-    static Accounts books;
-    if (!books.IsOpen())
-    {
-        static char folder[] = "/tmp/tavrin-fuzz-poker-XXXXXX";
-        std::string error;
-        Require(mkdtemp(folder) && books.Open(folder, error));
-    }
-    return books;
-}
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    Accounts& books = Books();
+    Accounts& books = FuzzBooks();
     const char* const tables[] = {"5-Card Draw $25", "5-Card Draw Lowball $2500"};
     PokerBotTable table(books, PokerTableDealer::Settings{50, 3, 10}, tables[size % 2]);
     // Two bots keep hands going; the input speaks for two more seats.
