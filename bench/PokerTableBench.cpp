@@ -19,7 +19,7 @@ void PokerTableHands(benchmark::State& state)
     {
         PokerBotTable table(books, PokerTableDealer::Settings{1000, 7, 0}, "5-Card Draw $25");
         for (uint32_t seed = 0; seed < 8; ++seed)
-            table.Seat(PokerSeatBot(seed));
+            table.Seat(seed);
         uint64_t now = 1;
         int64_t hands = 0;
         for (auto _ : state)

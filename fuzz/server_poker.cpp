@@ -11,10 +11,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const char* const tables[] = {"5-Card Draw $25", "5-Card Draw Lowball $2500"};
     PokerBotTable table(books, PokerTableDealer::Settings{50, 3, 10}, tables[size % 2]);
     // Two bots keep hands going; the input speaks for two more seats.
-    table.Seat(PokerSeatBot(1));
-    table.Seat(PokerSeatBot(2));
-    const int32_t first = table.Seat(PokerSeatBot(3));
-    table.Seat(PokerSeatBot(4));
+    table.Seat(1);
+    table.Seat(2);
+    const int32_t first = table.Seat(3);
+    table.Seat(4);
     uint64_t now = 1;
     size_t at = 0;
     while (at + 4 <= size)

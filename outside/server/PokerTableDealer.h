@@ -26,8 +26,9 @@ public:
     {
         uint64_t turnMs = 30000;
         uint32_t seed = 0;
-        // How long the table shows a hand's end before the next one.
-        uint64_t showdownMs = 3000;
+        // How long after a hand's end the next one starts; a client holds the next hand's
+        // records while its own showdown still plays.
+        uint64_t showdownMs = 0;
     };
 
     static constexpr int32_t kSeats = PokerTableState::kSeats;

@@ -103,10 +103,10 @@ protected:
         table->Pass(++now, true);
     }
 
-    void SeatBots(int32_t count, const std::string& bank = "5000")
+    void SeatBots(int32_t count)
     {
         for (int32_t n = 0; n < count; ++n)
-            table->Seat(PokerSeatBot(100 + static_cast<uint32_t>(n)), bank);
+            table->Seat(100 + static_cast<uint32_t>(n));
         bots = count;
     }
 
@@ -144,21 +144,15 @@ protected:
 // balance; small banks bring all-ins and side pots.
 TEST_F(PokerTableDealerTest, BotsPlayManyHandsAndEveryMirrorIsTheServersTable)
 {
-    struct Case
-    {
-        const char* table;
-        const char* bank;
+    constexpr const char* kTables[] = {
+        "5-Card Draw $100", "5-Card Draw Lowball $25", "5-Card Draw $2,500",
+        "7-Card Stud $100", "Texas Hold'em $25",       "Texas Hold'em $2500",
     };
-    constexpr Case kCases[] = {
-        {"5-Card Draw $100", "5000"},   {"5-Card Draw Lowball $25", "5000"},
-        {"5-Card Draw $2,500", "5000"}, {"7-Card Stud $100", "5000"},
-        {"Texas Hold'em $25", "5000"},  {"Texas Hold'em $2500", "5000"},
-    };
-    for (const Case& c : kCases)
+    for (const char* name : kTables)
     {
-        SCOPED_TRACE(c.table);
-        Make(c.table);
-        SeatBots(8, c.bank);
+        SCOPED_TRACE(name);
+        Make(name);
+        SeatBots(8);
         table->Watch([&](int32_t b) { ExpectMirrorMatches(b); });
         // At the highest stakes the banks run out: all-ins and side pots, then a table that
         // waits for two players who can ante.
@@ -180,7 +174,7 @@ TEST_F(PokerTableDealerTest, ANewcomerGetsTheTableAndTheOthersItsSeat)
     Make("5-Card Draw $100");
     SeatBots(1);
     table->Pass(++now, true);
-    table->Seat(PokerSeatBot(7));
+    table->Seat(7);
     bots = 2;
     table->Pass(++now, true);
     const PokerSeatRecord& seen = table->Bot(0).Mirror().Seat(table->SeatOf(1));

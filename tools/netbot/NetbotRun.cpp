@@ -1,7 +1,10 @@
 #include "tools/netbot/NetbotRun.h"
 
+#include "games/poker/online/PokerTableCode.h"
 #include "outside/server/DecimalText.h"
 #include "outside/server/ServerHall.h"
+#include "tools/netbot/BjSeatBot.h"
+#include "tools/netbot/PokerSeatBot.h"
 
 #include <arpa/inet.h>
 #include <chrono>
@@ -90,10 +93,13 @@ std::optional<NetbotRun::Options> NetbotRun::Parse(std::span<const char* const> 
             return std::nullopt;
         }
     }
-    if (options.server.empty() || options.seats < 1 || options.seats > ServerHall::kTableSeats ||
+    const bool poker = PokerTableCode::FromGameOption(options.table) != PokerTableCode::kUnknown;
+    const int32_t mostSeats = poker ? ServerHall::kPokerSeats : ServerHall::kTableSeats;
+    if (options.server.empty() || options.seats < 1 || options.seats > mostSeats ||
         options.tables < 1 || options.turnSeconds < 1)
     {
-        error = "a server, 1-4 seats a table, a table and a turn of a second at least are needed";
+        error = "a server, 1-4 seats a table (1-8 at poker), a table and a turn of a second at "
+                "least are needed";
         return std::nullopt;
     }
     return options;
@@ -148,17 +154,17 @@ void NetbotRun::Pump(Player& player, uint64_t nowMs)
     {
         // Seated again, maybe elsewhere: the bot sits down anew, and opens its account once.
         player.seated = true;
-        player.bot.SetOwnSeat(link.OwnSlot());
+        player.bot->SetOwnSeat(link.OwnSlot());
         if (!player.granted)
         {
             link.SendFrame(ServerHall::kSetData, ServerHall::BankWritePayload("5000"));
             player.granted = true;
         }
-        link.Send(player.bot.SeatRecord());
+        link.Send(player.bot->SeatRecord());
     }
     while (link.Peek(kServerSlot))
     {
-        for (const std::vector<uint8_t>& answer : player.bot.Hear(link.Take(kServerSlot)))
+        for (const std::vector<uint8_t>& answer : player.bot->Hear(link.Take(kServerSlot)))
             link.Send(answer);
     }
     for (int32_t slot = 0; slot < kServerSlot; ++slot)
@@ -167,11 +173,24 @@ void NetbotRun::Pump(Player& player, uint64_t nowMs)
     link.Poll(nowMs);
 }
 
+std::unique_ptr<SeatBot> NetbotRun::MakeBot(int32_t i) const
+{
+    const uint32_t seed = options.seed * 7919u + static_cast<uint32_t>(i);
+    const uint8_t pokerCode = PokerTableCode::FromGameOption(options.table);
+    if (pokerCode != PokerTableCode::kUnknown)
+        return std::make_unique<PokerSeatBot>(seed, pokerCode);
+    const auto manner =
+        i % options.seats == options.seats - 1 && i / options.seats < options.hostile
+            ? BjSeatBot::Manner::Hostile
+            : BjSeatBot::Manner::Valid;
+    return std::make_unique<BjSeatBot>(seed, manner);
+}
+
 int32_t NetbotRun::RoundsSeen() const
 {
     int32_t showdowns = 0;
     for (const Player& player : players)
-        showdowns += player.bot.Showdowns();
+        showdowns += player.bot->Showdowns();
     return showdowns / options.seats;
 }
 
@@ -208,13 +227,9 @@ int NetbotRun::Run()
     const int32_t count = options.tables * options.seats;
     for (int32_t i = 0; i < count; ++i)
     {
-        const auto manner =
-            i % options.seats == options.seats - 1 && i / options.seats < options.hostile
-                ? BjSeatBot::Manner::Hostile
-                : BjSeatBot::Manner::Valid;
         players.push_back({std::make_unique<LoopbackLink>("127.0.0.1", port,
                                                           "bot" + std::to_string(i), options.table),
-                           BjSeatBot(options.seed * 7919u + i, manner)});
+                           MakeBot(i)});
     }
     const uint64_t start = NowMs();
     const int32_t perKill = options.rounds / (options.kills + 1);
@@ -242,7 +257,7 @@ int NetbotRun::Run()
     KillServer(SIGTERM);
     int32_t mismatches = 0;
     for (const Player& player : players)
-        mismatches += player.bot.Mismatches();
+        mismatches += player.bot->Mismatches();
     const double seconds = double(NowMs() - start) / 1000.0;
     std::printf("netbot: %d rounds at %d tables of %d seats (%d hostile), %d server kills, "
                 "%.1f s, %d showdowns unlike the bots' tables\n",

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "outside/network/LoopbackLink.h"
-#include "tools/netbot/BjSeatBot.h"
+#include "tools/netbot/SeatBot.h"
 
 #include <cstdint>
 #include <memory>
@@ -12,8 +12,8 @@
 #include <vector>
 
 // A load run against a real game server process: it starts the server, seats many bots at its
-// blackjack tables through the network library's link, kills the server with SIGKILL now and
-// then and starts it again, and at the end has the server audit its books.
+// blackjack or poker tables through the network library's link, kills the server with SIGKILL now
+// and then and starts it again, and at the end has the server audit its books.
 class NetbotRun
 {
 public:
@@ -49,7 +49,7 @@ private:
     struct Player
     {
         std::unique_ptr<LoopbackLink> link;
-        BjSeatBot bot;
+        std::unique_ptr<SeatBot> bot;
         bool seated = false;
         bool granted = false;
     };
@@ -58,6 +58,8 @@ private:
     void KillServer(int signal);
     void Pump(Player& player, uint64_t nowMs);
     int32_t RoundsSeen() const;
+    // The bot of player i: poker at a table named for a poker game, else blackjack.
+    std::unique_ptr<SeatBot> MakeBot(int32_t i) const;
     int Audit() const;
 
     Options options;

@@ -6,8 +6,6 @@
 namespace
 {
 constexpr size_t kOrigin = 1;
-// A record's 24-bit length and table code stand before its kind.
-constexpr size_t kKindAt = 4;
 constexpr size_t kDataAt = 5;
 } // namespace
 
@@ -25,19 +23,20 @@ PokerBotTable::PokerBotTable(Accounts& books, const PokerTableDealer::Settings& 
         });
 }
 
-int32_t PokerBotTable::Seat(PokerSeatBot bot, const std::string& bank)
+int32_t PokerBotTable::Seat(uint32_t seed)
 {
+    PokerSeatBot bot(seed, PokerTableCode::FromGameOption(tableName));
     const auto n = static_cast<int32_t>(bots.size());
     const ServerHall::ClientId client = hall.Connect();
     hall.Receive(client, ServerHall::kHello, ServerHall::HelloPayload(UserOf(n), tableName));
-    hall.Receive(client, ServerHall::kSetData, ServerHall::BankWritePayload(bank));
+    hall.Receive(client, ServerHall::kSetData, ServerHall::BankWritePayload("5000"));
     const auto seat = hall.SeatOf(client);
-    bot.SetSeat(seat ? seat->slot : 0);
+    bot.SetOwnSeat(seat ? seat->slot : 0);
     bots.push_back(bot);
     clients.push_back(client);
     seatOf.push_back(seat ? seat->slot : -1);
     gone.push_back(false);
-    Send(n, bots.back().SeatRecord(PokerTableCode::FromGameOption(tableName), 0));
+    Send(n, bots.back().SeatRecord());
     return n;
 }
 
@@ -68,8 +67,7 @@ void PokerBotTable::Pass(uint64_t nowMs, bool silent)
             if (frame.type != ServerHall::kRecord || frame.payload.size() < kOrigin + kDataAt ||
                 frame.payload[0] != ServerHall::kServerSlot)
                 continue;
-            const auto record = std::span(frame.payload).subspan(kOrigin);
-            for (auto& answer : bots[n].Hear(record[kKindAt], record.subspan(kDataAt)))
+            for (auto& answer : bots[n].Hear(std::span(frame.payload).subspan(kOrigin)))
                 answers.push_back(std::move(answer));
         }
         if (watch)

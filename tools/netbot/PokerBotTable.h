@@ -22,8 +22,8 @@ public:
     PokerBotTable(const PokerBotTable&) = delete;
     PokerBotTable& operator=(const PokerBotTable&) = delete;
 
-    // A bot sits down as "bot<n>" with its account opened at that bank; its number.
-    int32_t Seat(PokerSeatBot bot, const std::string& bank = "5000");
+    // A bot of that seed sits down as "bot<n>", its account opened with the grant; its number.
+    int32_t Seat(uint32_t seed);
     void Leave(int32_t n);
     // One pass at that time: the table's clock, then every bot hears and, unless silent, answers.
     void Pass(uint64_t nowMs, bool silent = false);

@@ -14,11 +14,20 @@ constexpr uint8_t kPlayerKind = 82;
 constexpr uint8_t kPicture = 7;
 } // namespace
 
-std::vector<uint8_t> PokerSeatBot::SeatRecord(uint8_t tableCode, int32_t bank) const
+std::vector<uint8_t> PokerSeatBot::SeatRecord()
 {
     std::array<uint8_t, PokerSeatRecord::kSize> bytes{};
-    mirror.MakeOwnRecord(bank, kPicture).Write(bytes);
+    mirror.MakeOwnRecord(-1, kPicture).Write(bytes);
     return TableDesk::Record(tableCode, kSeatRecordKind, bytes);
+}
+
+std::vector<std::vector<uint8_t>> PokerSeatBot::Hear(std::span<const uint8_t> record)
+{
+    // A record's 24-bit length and table code stand before its kind.
+    constexpr size_t kKindAt = 4;
+    if (record.size() <= kKindAt)
+        return {};
+    return Hear(record[kKindAt], record.subspan(kKindAt + 1));
 }
 
 std::vector<std::vector<uint8_t>> PokerSeatBot::Hear(uint8_t kind, std::span<const uint8_t> data)
@@ -72,7 +81,7 @@ std::vector<uint8_t> PokerSeatBot::Answer()
     }
     std::array<uint8_t, PokerPlayMessage::kSize> bytes{};
     message.Write(bytes);
-    return TableDesk::Record(mirror.State().header.tableCode, kPlayKind, bytes);
+    return TableDesk::Record(tableCode, kPlayKind, bytes);
 }
 
 std::vector<uint8_t> PokerSeatBot::Bet(const PokerDialogRequest& request)
@@ -92,5 +101,5 @@ std::vector<uint8_t> PokerSeatBot::Bet(const PokerDialogRequest& request)
     }
     std::array<uint8_t, PokerPlayMessage::kSize> bytes{};
     mirror.MakeBet(result, raise).Write(bytes);
-    return TableDesk::Record(mirror.State().header.tableCode, kPlayKind, bytes);
+    return TableDesk::Record(tableCode, kPlayKind, bytes);
 }
