@@ -6,6 +6,7 @@
 #include "games/poker/table/HandSwitches.h"
 #include "games/poker/table/HandValue.h"
 #include "outside/server/Accounts.h"
+#include "outside/server/PotShares.h"
 
 #include <algorithm>
 #include <numeric>
@@ -739,16 +740,6 @@ void PokerTableDealer::Draw(int32_t seat, const std::vector<uint8_t>& discards)
     NextDiscarder(seat);
 }
 
-int64_t PokerTableDealer::TotalStaked() const
-{
-    int64_t total = 0;
-    for (const Seat& seat : seats)
-        total += seat.committed;
-    for (const auto& gone : departed)
-        total += gone.second;
-    return total;
-}
-
 void PokerTableDealer::Showdown()
 {
     step = Step::Idle;
@@ -773,48 +764,21 @@ void PokerTableDealer::Showdown()
         record.caption = kCaptionHand;
         PutText(record.prompt, contest ? HandValue::CategoryName(values[n].GetCategory()) : "");
     }
-    // Each level of the stakes is contested by the hands that put in at least that much; the
-    // best of them share it, an odd dollar to the first of them after the dealer.
-    std::array<int64_t, kSeats> won{};
-    int64_t floor = 0;
-    int32_t top = -1;
-    for (;;)
+    // The seats from the dealer's left, then the stakes of players gone.
+    std::vector<PotShares::Stake> stakes;
+    std::vector<int32_t> seatOf;
+    for (int32_t k = 1; k <= kSeats; ++k)
     {
-        int64_t level = 0;
-        for (int32_t n = 0; n < kSeats; ++n)
-            if (seats[n].inHand && seats[n].committed > floor &&
-                (level == 0 || seats[n].committed < level))
-                level = seats[n].committed;
-        if (level == 0)
-            break;
-        int64_t pot = 0;
-        for (const Seat& seat : seats)
-            pot += std::clamp<int64_t>(seat.committed - floor, 0, level - floor);
-        for (const auto& gone : departed)
-            pot += std::clamp<int64_t>(gone.second - floor, 0, level - floor);
-        std::vector<int32_t> best;
-        for (int32_t k = 1; k <= kSeats; ++k)
-        {
-            const int32_t n = (state.header.dealer + k) % kSeats;
-            if (!seats[n].inHand || seats[n].committed < level)
-                continue;
-            const bool better = best.empty() || (switches.high ? values[best[0]].Less(values[n])
-                                                               : values[n].Less(values[best[0]]));
-            if (better)
-                best.clear();
-            if (better || values[n] == values[best[0]])
-                best.push_back(n);
-        }
-        const auto share = pot / static_cast<int64_t>(best.size());
-        for (int32_t n : best)
-            won[n] += share;
-        won[best[0]] += pot - share * static_cast<int64_t>(best.size());
-        floor = level;
-        top = best[0];
+        const int32_t n = (state.header.dealer + k) % kSeats;
+        stakes.push_back({seats[n].committed, seats[n].inHand, values[n]});
+        seatOf.push_back(n);
     }
-    // What folded seats put in above every live hand's stake goes to the best of the top level.
-    if (top >= 0)
-        won[top] += TotalStaked() - std::accumulate(won.begin(), won.end(), int64_t{0});
+    for (const auto& gone : departed)
+        stakes.push_back({gone.second, false, HandValue()});
+    const std::vector<int64_t> shares = PotShares::Divide(stakes, switches.high);
+    std::array<int64_t, kSeats> won{};
+    for (size_t k = 0; k < seatOf.size(); ++k)
+        won[seatOf[k]] = shares[k];
     std::vector<Accounts::Payout> payouts;
     for (int32_t n = 0; n < kSeats; ++n)
     {

@@ -98,7 +98,6 @@ private:
     void RequestDiscards(int32_t seat);
     void Draw(int32_t seat, const std::vector<uint8_t>& discards);
     void NextDiscarder(int32_t after);
-    int64_t TotalStaked() const;
     void Showdown();
     void EndHand();
     void TimedOut();
