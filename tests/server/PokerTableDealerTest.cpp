@@ -103,10 +103,11 @@ protected:
         table->Pass(++now, true);
     }
 
-    void SeatBots(int32_t count)
+    // The last of them hostile when asked.
+    void SeatBots(int32_t count, bool hostile = false)
     {
         for (int32_t n = 0; n < count; ++n)
-            table->Seat(100 + static_cast<uint32_t>(n));
+            table->Seat(100 + static_cast<uint32_t>(n), hostile && n == count - 1);
         bots = count;
     }
 
@@ -139,9 +140,9 @@ protected:
     uint64_t now = 1;
 };
 
-// Eight bots play hundreds of hands at draw and lowball tables: after each showdown every
-// client's mirror is the server's table, each last bank is the player's account and the books
-// balance; small banks bring all-ins and side pots.
+// Eight bots, one of them hostile, play hundreds of hands at every family's tables: every
+// client's mirror is the server's table whenever it has heard all, each last bank is the
+// player's account and the books balance; the highest stakes bring all-ins and side pots.
 TEST_F(PokerTableDealerTest, BotsPlayManyHandsAndEveryMirrorIsTheServersTable)
 {
     constexpr const char* kTables[] = {
@@ -152,7 +153,7 @@ TEST_F(PokerTableDealerTest, BotsPlayManyHandsAndEveryMirrorIsTheServersTable)
     {
         SCOPED_TRACE(name);
         Make(name);
-        SeatBots(8);
+        SeatBots(8, true);
         table->Watch([&](int32_t b) { ExpectMirrorMatches(b); });
         // At the highest stakes the banks run out: all-ins and side pots, then a table that
         // waits for two players who can ante.

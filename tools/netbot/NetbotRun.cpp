@@ -176,14 +176,13 @@ void NetbotRun::Pump(Player& player, uint64_t nowMs)
 std::unique_ptr<SeatBot> NetbotRun::MakeBot(int32_t i) const
 {
     const uint32_t seed = options.seed * 7919u + static_cast<uint32_t>(i);
+    const bool hostile =
+        i % options.seats == options.seats - 1 && i / options.seats < options.hostile;
     const uint8_t pokerCode = PokerTableCode::FromGameOption(options.table);
     if (pokerCode != PokerTableCode::kUnknown)
-        return std::make_unique<PokerSeatBot>(seed, pokerCode);
-    const auto manner =
-        i % options.seats == options.seats - 1 && i / options.seats < options.hostile
-            ? BjSeatBot::Manner::Hostile
-            : BjSeatBot::Manner::Valid;
-    return std::make_unique<BjSeatBot>(seed, manner);
+        return std::make_unique<PokerSeatBot>(seed, pokerCode, hostile);
+    return std::make_unique<BjSeatBot>(seed, hostile ? BjSeatBot::Manner::Hostile
+                                                     : BjSeatBot::Manner::Valid);
 }
 
 int32_t NetbotRun::RoundsSeen() const

@@ -23,9 +23,9 @@ PokerBotTable::PokerBotTable(Accounts& books, const PokerTableDealer::Settings& 
         });
 }
 
-int32_t PokerBotTable::Seat(uint32_t seed)
+int32_t PokerBotTable::Seat(uint32_t seed, bool hostile)
 {
-    PokerSeatBot bot(seed, PokerTableCode::FromGameOption(tableName));
+    PokerSeatBot bot(seed, PokerTableCode::FromGameOption(tableName), hostile);
     const auto n = static_cast<int32_t>(bots.size());
     const ServerHall::ClientId client = hall.Connect();
     hall.Receive(client, ServerHall::kHello, ServerHall::HelloPayload(UserOf(n), tableName));

@@ -23,7 +23,7 @@ public:
     PokerBotTable& operator=(const PokerBotTable&) = delete;
 
     // A bot of that seed sits down as "bot<n>", its account opened with the grant; its number.
-    int32_t Seat(uint32_t seed);
+    int32_t Seat(uint32_t seed, bool hostile = false);
     void Leave(int32_t n);
     // One pass at that time: the table's clock, then every bot hears and, unless silent, answers.
     void Pass(uint64_t nowMs, bool silent = false);

@@ -2,6 +2,7 @@
 
 #include "outside/server/TableDesk.h"
 
+#include <algorithm>
 #include <array>
 
 namespace
@@ -50,6 +51,9 @@ std::vector<std::vector<uint8_t>> PokerSeatBot::Hear(uint8_t kind, std::span<con
         return {};
     dropped += outcome.dropped ? 1 : 0;
     std::vector<std::vector<uint8_t>> answers;
+    constexpr uint32_t kJunkPercent = 20;
+    if (hostile && random() % 100 < kJunkPercent)
+        answers.push_back(Junk());
     if (std::vector<uint8_t> answer = Answer(); !answer.empty())
         answers.push_back(std::move(answer));
     return answers;
@@ -79,9 +83,58 @@ std::vector<uint8_t> PokerSeatBot::Answer()
         default:
             return {};
     }
+    return PlayRecord(message);
+}
+
+std::vector<uint8_t> PokerSeatBot::PlayRecord(const PokerPlayMessage& message) const
+{
     std::array<uint8_t, PokerPlayMessage::kSize> bytes{};
     message.Write(bytes);
     return TableDesk::Record(tableCode, kPlayKind, bytes);
+}
+
+std::vector<uint8_t> PokerSeatBot::Junk()
+{
+    constexpr int32_t kKinds = 7;
+    PokerPlayMessage message{.code = PokerPlayMessage::Bet};
+    switch (random() % kKinds)
+    {
+        case 0: // far over any bank
+            message.first = 1'000'000'000;
+            message.deck[0] = PokerPlayMessage::kOpen;
+            return PlayRecord(message);
+        case 1: // a negative raise
+            message.first = 100;
+            message.second = -100;
+            message.deck[0] = PokerPlayMessage::kRaise;
+            return PlayRecord(message);
+        case 2: // six discards: five of its cards and one more in the reserved byte
+        {
+            message.code = PokerPlayMessage::Discard;
+            std::copy_n(mirror.Own().cards.begin(), 5, message.discards.begin());
+            std::vector<uint8_t> record = PlayRecord(message);
+            record[5 + 45] = mirror.Own().cards[0] | 1;
+            return record;
+        }
+        case 3: // any card, held or not
+            message.code = PokerPlayMessage::Discard;
+            message.discards[0] = static_cast<uint8_t>(random());
+            return PlayRecord(message);
+        case 4: // a play record cut short
+            return TableDesk::Record(tableCode, kPlayKind, std::vector<uint8_t>(50, 5));
+        case 5: // a code nobody speaks
+            message.code = 77;
+            return PlayRecord(message);
+        default: // another seat, a newer program and a fortune
+        {
+            PokerSeatRecord record = mirror.MakeOwnRecord(999'999'999, 200);
+            record.version = 99;
+            record.seat = static_cast<uint8_t>(record.seat + 1);
+            std::array<uint8_t, PokerSeatRecord::kSize> bytes{};
+            record.Write(bytes);
+            return TableDesk::Record(tableCode, kSeatRecordKind, bytes);
+        }
+    }
 }
 
 std::vector<uint8_t> PokerSeatBot::Bet(const PokerDialogRequest& request)
@@ -99,7 +152,5 @@ std::vector<uint8_t> PokerSeatBot::Bet(const PokerDialogRequest& request)
         raise = roll >= 97 ? request.bankroll - request.toCall : request.betMinimum;
         raise = std::min(raise, request.betMaximum);
     }
-    std::array<uint8_t, PokerPlayMessage::kSize> bytes{};
-    mirror.MakeBet(result, raise).Write(bytes);
-    return TableDesk::Record(tableCode, kPlayKind, bytes);
+    return PlayRecord(mirror.MakeBet(result, raise));
 }

@@ -10,11 +10,16 @@
 
 // One seat of an on-line poker table played by a seeded policy through the client's own mirror
 // of the table: it antes, checks or calls, at times opens, raises or folds, and draws a few
-// cards, answering only what the mirror says the local player is asked.
+// cards, answering only what the mirror says the local player is asked. A hostile one also
+// sends, now and then, what no client should: bets out of turn or over its bank, six discards or
+// cards it does not hold, unknown codes, records of the wrong size, a spoofed seat record.
 class PokerSeatBot : public SeatBot
 {
 public:
-    PokerSeatBot(uint32_t seed, uint8_t tableCode) : random(seed), tableCode(tableCode) {}
+    PokerSeatBot(uint32_t seed, uint8_t tableCode, bool hostile = false)
+        : random(seed), tableCode(tableCode), hostile(hostile)
+    {
+    }
 
     void SetOwnSeat(int32_t seat) override { mirror.SetOwnSeat(seat); }
     // The seat record the client sends when it sits down, its bank not yet known.
@@ -33,10 +38,13 @@ public:
 private:
     std::vector<uint8_t> Answer();
     std::vector<uint8_t> Bet(const PokerDialogRequest& request);
+    std::vector<uint8_t> Junk();
+    std::vector<uint8_t> PlayRecord(const PokerPlayMessage& message) const;
 
     PokerTableMirror mirror;
     std::mt19937 random;
     uint8_t tableCode;
+    bool hostile;
     int32_t showdowns = 0;
     int32_t dropped = 0;
     int32_t lastBank = -1;
