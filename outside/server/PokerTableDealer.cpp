@@ -310,7 +310,9 @@ void PokerTableDealer::TimedOut()
         case Step::Idle:
             return StartHand();
         case Step::Ante:
-            for (int32_t n = 0; n < kSeats; ++n)
+            // The last of them closes the antes and the deal asks the first bettor, who is none
+            // of them.
+            for (int32_t n = 0; n < kSeats && step == Step::Ante; ++n)
                 if (IsWaitingFor(n))
                     OnAnte(n, false);
             return;

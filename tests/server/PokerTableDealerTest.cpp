@@ -292,6 +292,27 @@ TEST_F(PokerTableDealerTest, SilentSeatsCheckFoldAndStandPat)
     ExpectBalanced();
 }
 
+// A seat that does not ante in time sits the hand out, and the clock that closed the antes
+// answers for nobody else: the first bettor is still asked.
+TEST_F(PokerTableDealerTest, ASeatSilentAtTheAnteSitsOutAndTheHandGoesOn)
+{
+    Make("5-Card Draw $100");
+    SeatBots(3);
+    ASSERT_TRUE(WaitFor(table->SeatOf(0)));
+    // The silent seat comes first, so that the closing of its ante comes before the bettor's seat.
+    for (int32_t n = 1; n < 3; ++n)
+        Send(n, PokerPlayMessage{.code = PokerPlayMessage::Ante, .first = 1});
+    table->Pass(now += kTurnMs, true);
+    const PokerTableState& state = table->Dealer()->State();
+    ASSERT_EQ(state.header.phase, PokerTableHeader::kBetting);
+    EXPECT_EQ(state.seats[table->SeatOf(0)].status, PokerSeatRecord::kSittingOut);
+    const int32_t first = Actor();
+    ASSERT_GE(first, 0);
+    EXPECT_EQ(state.seats[table->SeatOf(first)].lastBetKind, PokerSeatRecord::kNoBetKind);
+    EXPECT_EQ(Balance(first), (5000 - 20) * 100);
+    EXPECT_EQ(Balance(0), 5000 * 100);
+}
+
 TEST_F(PokerTableDealerTest, APlayerWhoLeavesFoldsAndHisStakeStaysInThePot)
 {
     Make("5-Card Draw $100");
