@@ -187,7 +187,7 @@ void PokerTableDealer::RecordArrived(int32_t seat, uint8_t kind, std::span<const
         return;
     if (kind == kSeatRecord && data.size() == PokerSeatRecord::kSize)
     {
-        // Only the picture and version are the player's to say; the rest is the server's.
+        // Only the picture is the player's to say; the rest is the server's.
         PokerSeatRecord& record = state.seats[seat];
         const uint8_t picture = data[3];
         record.picture =
