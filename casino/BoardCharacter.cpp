@@ -16,6 +16,7 @@
 #include "engine/kel/kelScript.h"
 #include "engine/kel/kelSound.h"
 #include "engine/kel/kelSyncData.h"
+#include "engine/kel/kelView.h"
 #include "engine/platform/DebugPrint.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/Resource.h"
@@ -34,6 +35,10 @@ namespace
 constexpr int32_t kRightHalf = 320;
 constexpr int32_t kPlaqueOffsetX = -11;
 constexpr int32_t kPlaqueOffsetY = 80;
+// Where a badge stands from the plaque's place, and how far in front of the plaque.
+constexpr int32_t kBadgeX = 90;
+constexpr int32_t kBadgeY = -12;
+constexpr int32_t kBadgePriority = 200;
 constexpr int32_t kFirstPortraitCode = 10;
 constexpr int32_t kHighestSpecialPicture = 1;
 constexpr const char* kOpenSeatText = "Open";
@@ -493,6 +498,15 @@ void BoardCharacter::Hide(int32_t keepOpenPlaque)
             plaque->Hide();
     }
     portraitButton->Hide();
+}
+
+kelView* BoardCharacter::MakePlaqueBadge(int32_t view) const
+{
+    auto* badge = new kelView;
+    badge->InitAt(view, GetPlaqueX() + kBadgeX, GetPlaqueY() + kBadgeY,
+                  (plaque ? plaque->GetPriority() : 0) + kBadgePriority);
+    badge->Hide();
+    return badge;
 }
 
 int32_t BoardCharacter::GetPlaqueX() const

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 
+class kelView;
 class BoardCharacterChanger;
 class CharacterScript;
 class Plaque;
@@ -47,6 +48,9 @@ public:
     BoardCharacterChanger* GetPortraitButton() const { return portraitButton; }
     int32_t GetPlaqueX() const;
     int32_t GetPlaqueY() const;
+    // A hidden picture at the right end of the name plaque and above it, such as the light of
+    // a player done betting; the caller owns it.
+    kelView* MakePlaqueBadge(int32_t view) const;
     // The computer character that belongs to the seat position.
     int32_t GetDefaultCharacter() const;
     void SetTurnMarker(int32_t on);

@@ -34,6 +34,7 @@
 #include "games/machines/SlotsRoom.h"
 #include "games/machines/VPokerRoom.h"
 #include "games/paigow/PaigowRoom.h"
+#include "games/poker/online/WEXRoomPoker.h"
 #include "games/poker/room/RoomPoker.h"
 #include "games/roulette/RouletteRoom.h"
 #include "online/ORVO.h"
@@ -249,9 +250,9 @@ kelRoom* Game::BuildRoom(int32_t roomNumber)
         case KenoRoom::kRoomNumber:
             return new KenoRoom;
         case RoomPoker::kRoomNumber:
-            // The on-line poker table is a room of its own, not built yet.
+            // An on-line session plays the on-line table, with or without its adapter.
             if (TheORVOCore)
-                return new UnbuiltRoom(roomNumber);
+                return new WEXRoomPoker;
             return new RoomPoker;
         default:
             if (!IsKnownRoom(roomNumber))

@@ -1,6 +1,6 @@
 // Arbitrary bytes as the game server's stream to the network library's link: nothing may crash,
 // the own slot is a player's, every name fits the library's 63 bytes and every record kept comes
-// from one of the nine slots.
+// from one of the nine slots, and user data agrees with its announced length.
 #include "fuzz/FuzzRequire.h"
 #include "outside/network/LoopbackLink.h"
 
@@ -16,6 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         offset += piece;
     }
     Require(!link.IsSeated() || (link.OwnSlot() >= 0 && link.OwnSlot() < 8));
+    if (const auto answer = link.TakeUserData())
+        Require(answer->status < 0 || answer->text.size() == static_cast<size_t>(answer->status));
     for (int32_t slot = -1; slot <= LoopbackLink::kSlots; ++slot)
     {
         Require(link.Name(slot).size() <= 63);

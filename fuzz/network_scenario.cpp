@@ -41,7 +41,8 @@ void PlayAgainst(ScriptedService& service)
     Require(std::memchr(option, 0, sizeof option) != nullptr);
     char userData[30];
     for (int tries = 0; tries < 4; ++tries)
-        Require(service.UserData(userData, sizeof userData) <= int32_t{sizeof userData});
+        Require(service.UserData(userData, sizeof userData, "dravocasinobank") <=
+                int32_t{sizeof userData});
     // Every sub-kind the scenario may wait for, so held deliveries are let go.
     for (const uint8_t kind : {64, 65, 66, 67})
     {

@@ -8,7 +8,7 @@
 #include "engine/platform/SystemMessageBox.h"
 #include "engine/platform/VApplication.h"
 #include "engine/platform/Window.h"
-#include "games/blackjack/BlackjackORVO.h"
+#include "online/ClientORVO.h"
 #include "online/NetworkLibrary.h"
 
 #include <algorithm>
@@ -331,7 +331,6 @@ void ORVO::SaveBank(int32_t bank, int32_t expected)
 
 int32_t ORVO::GetSeatPlaqueFlag(const BoardCharacter* character) const
 {
-    // Of the casino's adapters only blackjack's seat records carry the flag.
-    const auto* blackjack = dynamic_cast<const BlackjackORVO*>(adapter.get());
-    return blackjack ? blackjack->GetSeatPlaqueFlag(character) : 0;
+    const auto* table = dynamic_cast<const ClientORVO*>(adapter.get());
+    return table ? table->GetSeatPlaqueFlag(character) : 0;
 }

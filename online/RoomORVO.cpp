@@ -4,6 +4,8 @@
 #include "engine/platform/VApplication.h"
 #include "games/blackjack/BlackjackORVO.h"
 #include "games/craps/CrapsORVO.h"
+#include "games/paigow/PaigowORVO.h"
+#include "games/poker/online/PokerORVO.h"
 #include "games/roulette/RouletteORVO.h"
 #include "online/ORVO.h"
 #include "online/RoomORVOScript.h"
@@ -14,15 +16,14 @@
 namespace
 {
 // In the order they are tested: "5-Card Draw Lowball" must win over "5-Card Draw". The game
-// adapters are made by their games' own code; a row without one is a game this program cannot
-// play on-line yet.
+// adapters are made by their games' own code.
 constexpr CasinoGameName kCasinoGames[] = {
-    {"5-Card Draw Lowball", 4, nullptr},
-    {"5-Card Draw", 4, nullptr},
-    {"7-Card Stud", 4, nullptr},
-    {"Texas Hold'em", 4, nullptr},
+    {"5-Card Draw Lowball", 4, &PokerORVO::Make},
+    {"5-Card Draw", 4, &PokerORVO::Make},
+    {"7-Card Stud", 4, &PokerORVO::Make},
+    {"Texas Hold'em", 4, &PokerORVO::Make},
     {"Blackjack", 0, &BlackjackORVO::Make},
-    {"Pai Gow", 3, nullptr},
+    {"Pai Gow", 3, &PaigowORVO::Make},
     {"Craps", 1, &CrapsORVO::Make},
     {"Roulette", 5, &RouletteORVO::Make},
 };
@@ -73,7 +74,7 @@ std::unique_ptr<GameORVO> MakeGameAdapter(RoomORVO& room)
     if (!game)
         return nullptr;
     room.SetTargetRoom(game->room);
-    return game->make ? game->make(TheORVOCore) : nullptr;
+    return game->make(TheORVOCore);
 }
 
 int32_t IsCasinoGameName(const char* gameName)

@@ -112,8 +112,6 @@ void RoomORVOScript::StartGame()
         game->GetPlayerRecord(seat)->seatKind = kNetworkSeat;
     if (Window* window = TheApplication ? TheApplication->GetWindow() : nullptr)
         window->Show();
-    const std::string option = TheORVOCore->GetGameOption("game");
-    const CasinoGameName* named = FindCasinoGame(option.c_str());
     TheORVOCore->SetGameInterface(MakeGameAdapter(room));
     TheORVOCore->ReadPlayers();
     if (!TheORVOCore->GetAdapter())
@@ -123,9 +121,7 @@ void RoomORVOScript::StartGame()
         TheORVOCore->LoadBank();
         if (game->GetRequestedRoom() == RoomORVO::kRoomNumber)
             return;
-        return RefuseGame(named
-                              ? (std::string(named->name) + " can't be played on-line yet.").c_str()
-                              : "This casino has no game of the kind this table plays.");
+        return RefuseGame("This casino has no game of the kind this table plays.");
     }
     if (game->GetRequestedRoom() == RoomORVO::kRoomNumber)
         return;

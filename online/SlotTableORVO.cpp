@@ -1,10 +1,14 @@
 #include "online/SlotTableORVO.h"
 
 #include "casino/BoardCharacter.h"
+#include "casino/CasinoBet.h"
 #include "casino/Gambler.h"
 #include "casino/GamblersBank.h"
 #include "casino/Game.h"
+#include "engine/kel/kelActor.h"
 #include "engine/kel/kelGame.h"
+#include "engine/kel/kelMoveTo.h"
+#include "engine/kel/kelScript.h"
 #include "engine/kel/kelSound.h"
 #include "engine/platform/FormatMoney.h"
 #include "engine/platform/Random.h"
@@ -16,11 +20,11 @@
 namespace
 {
 constexpr int32_t kStakes[] = {25, 100, 500, 2500};
-constexpr int32_t kHumanKind = 100;
-constexpr int32_t kOpenSeatKind = 101;
 constexpr int32_t kChipSound = 100001;
 constexpr int32_t kWinSound = 6004;
-constexpr int32_t kLoseSound = 6003;
+constexpr int32_t kLoseSound = 6007;
+// Slower than the table's own sweeps: every chip on the felt moves at once.
+constexpr int32_t kSlidePeriod = 5;
 } // namespace
 
 SlotTableORVO::SlotTableORVO(ORVO* connection, const Table& table)
@@ -302,29 +306,13 @@ int32_t SlotTableORVO::GetSeatPlaqueFlag(const BoardCharacter* character) const
 
 void SlotTableORVO::ShowSeatJoined(const SlotSeatRecord& record)
 {
-    Gambler* player = SeatGambler(record.seat);
-    if (!player)
-        return;
-    if (BoardCharacter* character = player->GetCharacter())
-    {
-        character->SetCharacter(kHumanKind, 0);
-        character->SetName(record.name.data());
-        character->SetPicture(record.picture);
-    }
+    ShowHumanAt(SeatGambler(record.seat), record.name.data(), record.picture);
     ShowBank(record.seat, record.bank);
 }
 
 void SlotTableORVO::ShowSeatCleared(int32_t seat)
 {
-    Gambler* player = SeatGambler(seat);
-    if (!player)
-        return;
-    if (BoardCharacter* character = player->GetCharacter())
-    {
-        character->SetCharacter(kOpenSeatKind, 0);
-        character->Hide(1);
-    }
-    player->GetBank()->SetAmount({});
+    ShowOpenSeatAt(SeatGambler(seat));
 }
 
 void SlotTableORVO::ShowBankChange(int32_t seat, int32_t change)
@@ -390,4 +378,53 @@ void SlotTableORVO::ShowSettledBanks()
                 ShowBank(seat.seat, seat.bank);
             player->HideNetPlaque(nullptr);
         }
+}
+
+void SlotTableORVO::SlideChips()
+{
+    kelScript* round = RoundScript();
+    const Game* game = TheCasinoGame();
+    const bool animate = round && game && game->AnimationsOn();
+    for (int32_t area = 0; area <= table.seat.lastArea; ++area)
+        for (const SlotSeatRecord& seat : seats)
+        {
+            CasinoBet* bet = SeatBet(seat.seat, area);
+            const int32_t slot = seat.FindSlot(area);
+            int32_t x = 0;
+            int32_t y = 0;
+            if (!bet || bet->CountChipViews() < 0 || slot < 0 || !ChipTarget(seat, slot, x, y))
+                continue;
+            bet->DeleteTag();
+            for (int32_t chip = 0; chip <= bet->CountChipViews(); ++chip)
+            {
+                kelActor* view = bet->GetChipView(chip);
+                view->SetStepPeriod(kSlidePeriod);
+                if (animate)
+                    view->SetMotion(new kelMoveTo(round, x, y));
+                else
+                    view->MoveTo(x, y);
+            }
+        }
+}
+
+bool SlotTableORVO::AnyChipSliding() const
+{
+    for (int32_t area = 0; area <= table.seat.lastArea; ++area)
+        for (const SlotSeatRecord& seat : seats)
+            if (const CasinoBet* bet = SeatBet(seat.seat, area))
+                for (int32_t chip = 0; chip <= bet->CountChipViews(); ++chip)
+                    if (bet->GetChipView(chip)->GetMotion())
+                        return true;
+    return false;
+}
+
+bool SlotTableORVO::PlaqueOf(int32_t seat, int32_t& x, int32_t& y) const
+{
+    const Gambler* player = SeatGambler(seat);
+    const BoardCharacter* character = player ? player->GetCharacter() : nullptr;
+    if (!character)
+        return false;
+    x = character->GetPlaqueX();
+    y = character->GetPlaqueY();
+    return true;
 }

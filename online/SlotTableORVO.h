@@ -10,7 +10,9 @@
 #include <string>
 
 class BoardCharacter;
+class CasinoBet;
 class Gambler;
+class kelScript;
 
 // What the on-line craps and roulette adapters share: the four seat records mirrored from the
 // server, its bet confirmations, the local player's messages and the table code read from the
@@ -54,7 +56,7 @@ public:
     void SendDone();
     void SendChangeGender() override;
     void SendPartialBank() override;
-    int32_t GetSeatPlaqueFlag(const BoardCharacter* character) const;
+    int32_t GetSeatPlaqueFlag(const BoardCharacter* character) const override;
 
     const SlotSeatRecord& Seat(int32_t seat) const { return seats[seat & 3]; }
     bool IsBettingOpen() const { return bettingOpen != 0; }
@@ -77,6 +79,20 @@ protected:
     virtual bool IsLosingSlot(const SlotSeatRecord& seat, int32_t slot) const = 0;
     // Each seat that won shows its winnings on its plaque.
     void FlipWinningPlaques();
+    // The seat's bet on the area, and the round's script that the chips wake on arrival.
+    virtual CasinoBet* SeatBet(int32_t seat, int32_t area) const { return nullptr; }
+    virtual kelScript* RoundScript() const { return nullptr; }
+    // Where the chips of a settled slot go; false leaves them where they are.
+    virtual bool ChipTarget(const SlotSeatRecord& seat, int32_t slot, int32_t& x, int32_t& y) const
+    {
+        return false;
+    }
+    // Every bet the server settled slides its chips to their target, under the round script.
+    void SlideChips();
+    // The last chip to arrive wakes the round script again.
+    bool AnyChipSliding() const;
+    // The seat's name plaque, where money paid to it goes.
+    bool PlaqueOf(int32_t seat, int32_t& x, int32_t& y) const;
     // The house's sound, when it took bets and paid none.
     void PlayLossSound();
     // Every seat shows the bank the server settled, and the plaques go.

@@ -1,9 +1,14 @@
 #include "online/TableORVO.h"
 
+#include "casino/BoardCharacter.h"
+#include "casino/Gambler.h"
+#include "casino/GamblersBank.h"
 #include "engine/kel/ShowMessageBox.h"
 #include "engine/kel/kelGame.h"
 #include "engine/platform/DebugPrint.h"
+#include "engine/platform/IniFile.h"
 #include "engine/platform/SystemMessageBox.h"
+#include "engine/platform/VApplication.h"
 #include "online/ORVO.h"
 
 void TableORVO::HandleServerMessage(int32_t sender, uint8_t kind, std::span<const uint8_t> data)
@@ -43,4 +48,34 @@ void TableORVO::CloseOutOfDate(const char* text)
     ShowMessageBox(nullptr, text, "Network Game", MB_TASKMODAL | MB_ICONEXCLAMATION);
     if (TheGame)
         TheGame->RequestRoom(ORVO::kWaitingRoom);
+}
+
+void TableORVO::ShowHumanAt(Gambler* player, const char* name, int32_t picture)
+{
+    BoardCharacter* character = player ? player->GetCharacter() : nullptr;
+    if (!character)
+        return;
+    character->SetCharacter(Gambler::kHuman, 0);
+    character->SetName(name);
+    character->SetPicture(picture);
+}
+
+void TableORVO::ShowOpenSeatAt(Gambler* player)
+{
+    if (!player)
+        return;
+    if (BoardCharacter* character = player->GetCharacter())
+    {
+        character->SetCharacter(Gambler::kOpenSeat, 0);
+        character->Hide(1);
+    }
+    player->GetBank()->SetAmount({});
+}
+
+bool TableORVO::ReadBotSetting()
+{
+    if (!TheApplication || !TheApplication->GetSettings())
+        return false;
+    IniFile network(TheApplication->GetSettings()->GetPath().c_str(), "Network");
+    return network.GetInt("Bot", 0) == 1;
 }

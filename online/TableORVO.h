@@ -8,6 +8,8 @@
 // What every on-line table adapter does with the server's records: the three kinds go to the
 // game, nothing is handled once a newer peer was met, and the game closes only after the
 // handler is done with the adapter.
+class Gambler;
+
 class TableORVO : public ClientORVO
 {
 public:
@@ -20,6 +22,9 @@ public:
     void HandleServerMessage(int32_t sender, uint8_t kind, std::span<const uint8_t> data) override;
     // The local player's seat 0-3, or -1.
     int32_t OwnSeat() const;
+    // "[Network] Bot=1": the local seat is played by the table's computer logic through the
+    // human's own calls, so that unattended copies can play the server's rounds.
+    bool IsBotPlaying() const { return botPlays; }
 
 protected:
     virtual void HandleState(std::span<const uint8_t> data) = 0;
@@ -28,7 +33,14 @@ protected:
     // A peer of a newer version: the message box, the waiting room, and the game closed once
     // the record in hand is over.
     void CloseOutOfDate(const char* text);
+    // The server's player at a seat of the table: a human with the record's name and picture.
+    static void ShowHumanAt(Gambler* player, const char* name, int32_t picture);
+    // A seat nobody holds: no one drawn there and no money on it.
+    static void ShowOpenSeatAt(Gambler* player);
 
 private:
+    static bool ReadBotSetting();
+
     bool closing = false;
+    bool botPlays = ReadBotSetting();
 };

@@ -32,6 +32,7 @@
 #include "games/blackjack/BjInsuranceDialog.h"
 #include "games/blackjack/BjPlayer.h"
 #include "games/blackjack/BjTableTalk.h"
+#include "games/blackjack/BlackjackORVO.h"
 #include "games/blackjack/FlickPad.h"
 #include "online/ORVO.h"
 
@@ -1169,7 +1170,7 @@ void Bj::ChooseAction(int32_t chosen)
 {
     BjPlayer* player = GetCurrentGambler();
     // Only the decision that waits for the human takes a choice, and only one it allows.
-    if (!player || phase != kDecisions || player->acted || !player->IsHuman() ||
+    if (!player || !IsLocalDecision(*player) || player->acted ||
         !IsAllowed(player->AllowedActions(), chosen))
         return;
     Game* game = CasinoGame();
@@ -1187,20 +1188,41 @@ void Bj::ChooseAction(int32_t chosen)
     if (actionDialog)
         actionDialog->Close();
     if (IsOnline())
+    {
+        if (BlackjackORVO* adapter = BlackjackORVO::Current())
+            adapter->SendAction(chosen);
         return;
+    }
     if (CasinoRoom* room = CasinoRoom::Current())
         room->CloseMenus();
     Next(kActionAnimState, 0);
 }
 
+// Off-line the human decides in the decision phase; on-line only for the own seat, while the
+// server waits for its action.
+bool Bj::IsLocalDecision(const BjPlayer& player) const
+{
+    if (!IsOnline())
+        return phase == kDecisions && player.IsHuman();
+    const BlackjackORVO* adapter = BlackjackORVO::Current();
+    return adapter && adapter->IsWaitingFor(BjTableState::kActions) &&
+           player.GetSeat() == adapter->OwnSeat();
+}
+
+// The chart may name a play the bank or the rules refuse; the seat then draws or stands.
+int32_t Bj::GetAllowedAdvice(BjPlayer& player)
+{
+    const int32_t advised = GetAdvice(player);
+    const BjActions allowed = player.AllowedActions();
+    if (IsAllowed(allowed, advised))
+        return advised;
+    return allowed.hit && player.GetHand().GetValue() < 17 ? kHit : kStand;
+}
+
 void Bj::ComputerAction()
 {
     BjPlayer& player = *GetCurrentGambler();
-    int32_t advised = GetAdvice(player);
-    // The chart may name a play the bank or the rules refuse; the seat then draws or stands.
-    const BjActions allowed = player.AllowedActions();
-    if (!IsAllowed(allowed, advised))
-        advised = allowed.hit && player.GetHand().GetValue() < 17 ? kHit : kStand;
+    const int32_t advised = GetAllowedAdvice(player);
     player.action = advised;
     player.acted = 1;
     Next(kActionAnimState, 0);

@@ -115,6 +115,8 @@ public:
     void EndRound();
 
     int32_t GetAdvice(BjPlayer& player);
+    int32_t GetAllowedAdvice(BjPlayer& player);
+    bool IsLocalDecision(const BjPlayer& player) const;
     int32_t CountBasedBet();
     int32_t ChooseComputerBet(int32_t bettingStyle);
     void SayRemark(int32_t kind, kelScript* caller);

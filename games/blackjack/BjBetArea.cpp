@@ -8,6 +8,7 @@
 #include "games/blackjack/BjBet.h"
 #include "games/blackjack/BjHand.h"
 #include "games/blackjack/BjPlayer.h"
+#include "games/blackjack/BlackjackORVO.h"
 #include "online/ORVO.h"
 
 namespace
@@ -35,12 +36,18 @@ CasinoBet* BjBetArea::CreateBet()
 
 int32_t BjBetArea::IsOpen(int32_t)
 {
-    // On-line the adapter decides who bets; until it exists only the off-line table opens.
-    if (!TheBj || TheORVOCore)
+    if (!TheBj)
         return 0;
+    const BjPlayer* player = TheBj->GetCurrentGambler();
+    // On-line the server names who bets: the own seat's circle opens while it waits for it.
+    if (TheORVOCore)
+    {
+        const BlackjackORVO* adapter = BlackjackORVO::Current();
+        return adapter && adapter->GetRoundPhase() == BjTableState::kBetting && player &&
+               player->GetSeat() == adapter->OwnSeat() && player->GetSeat() == GetAreaKind();
+    }
     CasinoRoom* room = CasinoRoom::Current();
     kelScript* script = room ? room->GetScript() : nullptr;
-    const BjPlayer* player = TheBj->GetCurrentGambler();
     return script && script->GetState() == Bj::kTakeBetState && player &&
            player->GetSeat() == GetAreaKind() && player->IsHuman();
 }

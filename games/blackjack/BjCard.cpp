@@ -6,7 +6,6 @@
 
 namespace
 {
-constexpr int32_t kFlatView = 2013;
 // Seats 0 to 3, then the dealer.
 constexpr int32_t kPerspectiveViews[] = {5001, 5002, 5003, 5004, 5007};
 constexpr int32_t kHighAce = 14;

@@ -17,6 +17,8 @@ public:
     // back.
     static constexpr int32_t kBackCel = 53;
     static constexpr int32_t kSidewaysView = 5008;
+    // Every seat's cards lie flat in this view.
+    static constexpr int32_t kFlatView = 2013;
 
     explicit BjCard(BjDeck* shoe) : shoe(shoe) {}
 

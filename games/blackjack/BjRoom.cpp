@@ -1,6 +1,7 @@
 #include "games/blackjack/BjRoom.h"
 
 #include "casino/BoardCharacter.h"
+#include "casino/CasinoBet.h"
 #include "casino/CasinoGameDialog.h"
 #include "casino/Character.h"
 #include "casino/GamblersBank.h"
@@ -15,6 +16,7 @@
 #include "games/blackjack/BjInsuranceDialog.h"
 #include "games/blackjack/BjPlayer.h"
 #include "games/blackjack/BjRoomScript.h"
+#include "games/blackjack/BlackjackORVO.h"
 #include "online/ORVO.h"
 
 #include <cstring>
@@ -172,10 +174,23 @@ int32_t BjRoom::GetMinimumBet()
 
 void BjRoom::OnBetPlaced()
 {
+    if (TheORVOCore)
+        return SendOwnBet();
     kelScript* script = GetScript();
-    if (TheORVOCore || !script || script->GetState() != Bj::kTakeBetState)
+    if (!script || script->GetState() != Bj::kTakeBetState)
         return;
     Continue();
+}
+
+// The server hears the own seat's main bet once, while it waits for it.
+void BjRoom::SendOwnBet()
+{
+    BlackjackORVO* adapter = BlackjackORVO::Current();
+    if (!adapter || !adapter->IsWaitingFor(BjTableState::kBetting) || !TheBj)
+        return;
+    const BjBetArea* circle = TheBj->GetCircle(adapter->OwnSeat());
+    if (circle)
+        adapter->SendBet(circle->Bet(0).GetDollars());
 }
 
 void BjRoom::GetSeatBetTotal(Money& total, int32_t seat)

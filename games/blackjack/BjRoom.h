@@ -30,6 +30,7 @@ public:
     void ClearAllBets() override;
     int32_t GetMinimumBet() override;
     void OnBetPlaced() override;
+    void SendOwnBet();
     void GetSeatBetTotal(Money& total, int32_t seat) override;
     int32_t ShowBetAmounts() override;
     int32_t UsePerspectiveCards() override;

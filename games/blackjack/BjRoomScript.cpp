@@ -5,6 +5,7 @@
 #include "games/blackjack/Bj.h"
 #include "games/blackjack/BjDealScript.h"
 #include "games/blackjack/BjDealer.h"
+#include "games/blackjack/BlackjackORVO.h"
 #include "online/ORVO.h"
 
 namespace
@@ -23,6 +24,19 @@ bool OpensTournament()
 }
 } // namespace
 
+// On-line the server drives the round: the table opens the chat, takes messages and tells the
+// server who sits here.
+void BjRoomScript::SetUpOnline(Bj& table)
+{
+    TheORVOCore->OpenChat(kChatX, kChatY, kChatLines);
+    table.SetReadyForMessages(1);
+    if (BlackjackORVO* adapter = BlackjackORVO::Current())
+    {
+        adapter->ResetTableState();
+        adapter->SendSeatRecord();
+    }
+}
+
 void BjRoomScript::ChangeState(int32_t newState)
 {
     kelScript::ChangeState(newState);
@@ -35,7 +49,7 @@ void BjRoomScript::ChangeState(int32_t newState)
             table->SetUpTable();
             table->UpdateActionMenu(0);
             if (TheORVOCore)
-                return table->SetReadyForMessages(1);
+                return SetUpOnline(*table);
             SetNextState(Bj::kOpeningCallState);
             if (OpensTournament())
                 return ClearTimer();

@@ -11,12 +11,15 @@
 #include "engine/kel/ShowMessageBox.h"
 #include "engine/kel/kelScript.h"
 #include "engine/platform/DebugPrint.h"
+#include "engine/platform/ResourceManager.h"
 #include "engine/platform/SystemMessageBox.h"
+#include "engine/platform/VApplication.h"
 #include "games/blackjack/Bj.h"
 #include "games/blackjack/BjBetArea.h"
 #include "games/blackjack/BjCard.h"
 #include "games/blackjack/BjDeck.h"
 #include "games/blackjack/BjHand.h"
+#include "games/blackjack/BjNetBot.h"
 #include "games/blackjack/BjPlayer.h"
 #include "games/blackjack/DealBJScriptORVO.h"
 #include "online/ORVO.h"
@@ -55,9 +58,13 @@ void Debug(const char* text)
 
 } // namespace
 
+// The cards' view is loaded before the first deal, so that no card waits for it.
 BlackjackORVO::BlackjackORVO(ORVO* connection) : ClientORVO(connection)
 {
     current = this;
+    if (ResourceManager* resources =
+            TheApplication ? TheApplication->GetResourceManager() : nullptr)
+        resources->Preload(kResourceTex, BjCard::kFlatView);
 }
 
 std::unique_ptr<GameORVO> BlackjackORVO::Make(ORVO* connection)
@@ -85,19 +92,7 @@ int32_t BlackjackORVO::HasGame()
 // again for a table built anew.
 int32_t BlackjackORVO::IsReadyForMessages()
 {
-    if (!TheBj || !TheBj->IsReadyForMessages())
-        return 0;
-    SetUpTableOnce();
-    return 1;
-}
-
-void BlackjackORVO::SetUpTableOnce()
-{
-    if (setUpTable == TheBj)
-        return;
-    setUpTable = TheBj;
-    ResetTableState();
-    SendSeatRecord();
+    return TheBj && TheBj->IsReadyForMessages() ? 1 : 0;
 }
 
 int32_t BlackjackORVO::PlayerRemoved(int32_t player)
@@ -141,6 +136,7 @@ void BlackjackORVO::SetStakes()
 void BlackjackORVO::ResetTableState()
 {
     tableCode = BjTableState::kUnknownTable;
+    playsItself = BjNetBot::IsOn();
     state = BjTableState();
     state.tableCode = static_cast<uint8_t>(GetTableCode());
     if (Game* game = TheCasinoGame())
@@ -343,6 +339,9 @@ void BlackjackORVO::ShowCard(int32_t seat, uint8_t cardByte, bool faceDown, bool
     card->SetSideways(sideways);
     if (!hand.AddCard(card))
         return;
+    // Copies at one table can be compared card by card from their traces.
+    DebugPrint("BLACKJACK: card %d %02x\n", static_cast<int>(seat),
+               static_cast<unsigned>(cardByte));
     if (faceDown)
         card->ShowBack(BjTableState::kDealerSeat);
     else
@@ -474,15 +473,24 @@ void BlackjackORVO::EnableAppropriateAction()
         if (CasinoRoom* room = CasinoRoom::Current())
             if (room->GetChipControls())
                 room->GetChipControls()->Enable();
+        if (playsItself)
+            BjNetBot::Bet(own);
     }
     else if (state.phase == BjTableState::kActions)
-    {
-        BjPlayer* player = Seat(own);
-        if (player && player->GetHand().IsBlackjack())
-            SendAction(kNoAction);
-        else if (TheBj)
-            TheBj->ShowActionDialog();
-    }
+        AskForAction(own);
+}
+
+// A natural has nothing to decide; any other hand waits for the player's choice.
+void BlackjackORVO::AskForAction(int32_t own)
+{
+    BjPlayer* player = Seat(own);
+    if (player && player->GetHand().IsBlackjack())
+        return SendAction(kNoAction);
+    if (!TheBj)
+        return;
+    TheBj->ShowActionDialog();
+    if (playsItself)
+        BjNetBot::Act();
 }
 
 // Play messages.
@@ -638,9 +646,9 @@ void BlackjackORVO::DoRequestInsurance(const BjPlayRecord& play)
     if (own < 0 || !state.seats[own].doIt)
         return;
     BjSeatRecord& record = state.seats[own];
-    const bool take =
-        CanAffordInsurance(record) && ShowMessageBox(nullptr, "Do you want to take Insurance?",
-                                                     "Insurance?", kYesNoFlags) == IDYES;
+    const bool take = !playsItself && CanAffordInsurance(record) &&
+                      ShowMessageBox(nullptr, "Do you want to take Insurance?", "Insurance?",
+                                     kYesNoFlags) == IDYES;
     record.didIt = 1;
     record.insurance = take ? 1 : 0;
     SendPlay(BjPlayRecord::kInsurance, take ? 1 : 0);
@@ -702,8 +710,8 @@ void BlackjackORVO::DoRequestAction(const BjPlayRecord& play)
         return;
     if (state.seats[seat].IsNatural())
         SendAction(kNoAction);
-    else if (TheBj)
-        TheBj->ShowActionDialog();
+    else
+        AskForAction(seat);
 }
 
 void BlackjackORVO::BustOrFinish(int32_t seat, bool doubled)
@@ -880,6 +888,12 @@ void BlackjackORVO::SendPlay(uint32_t subKind, int32_t value)
     play.subKind = subKind;
     play.value = value;
     connection->SendToServer(kPlay, play.Bytes());
+}
+
+bool BlackjackORVO::IsWaitingFor(int32_t phase) const
+{
+    const int32_t own = OwnSeat();
+    return own >= 0 && state.phase == phase && state.seats[own].doIt && !state.seats[own].didIt;
 }
 
 void BlackjackORVO::SendBet(int32_t dollars)

@@ -54,11 +54,13 @@ public:
     void ResetTableState();
     void SendSeatRecord();
     int32_t GetRoundPhase() const { return state.phase; }
+    // The server waits for this program's seat in that round phase.
+    bool IsWaitingFor(int32_t phase) const;
     void SendBet(int32_t dollars);
     void SendAction(int32_t action);
-    void SendChangeGender();
-    void SendPartialBank();
-    int32_t GetSeatPlaqueFlag(const class BoardCharacter* character) const;
+    void SendChangeGender() override;
+    void SendPartialBank() override;
+    int32_t GetSeatPlaqueFlag(const class BoardCharacter* character) const override;
 
     // The opening deal's cards, one at a time, for the deal script.
     void DealInitialCard(int32_t seat, int32_t pass, class kelScript* script);
@@ -83,7 +85,7 @@ private:
     void RebuildBets();
     void ShowResults();
     void EnableAppropriateAction();
-    void SetUpTableOnce();
+    void AskForAction(int32_t own);
     void SetStakes();
 
     void DoPlay(std::span<const uint8_t> data);
@@ -116,10 +118,11 @@ private:
 
     BjTableState state;
     int16_t tableCode = BjTableState::kUnknownTable;
-    const void* setUpTable = nullptr;
     // A lost insurance is taken from the table once a round, although the record's insurance
     // byte stays set through the actions.
     bool insuranceSettled = false;
+    // The own seat is played by the table's logic.
+    bool playsItself = false;
     // Set by a peer of a newer version inside a handler; the game closes once it returns.
     bool closePending = false;
 };

@@ -6,6 +6,7 @@
 #include "games/blackjack/BjActions.h"
 #include "games/blackjack/BjHand.h"
 #include "games/blackjack/BjPlayer.h"
+#include "games/blackjack/BlackjackORVO.h"
 #include "online/ORVO.h"
 
 #include <cstdlib>
@@ -16,7 +17,12 @@ constexpr int32_t kNone = -1;
 
 bool IsLiveDecision()
 {
-    return !TheORVOCore && TheBj && TheBj->GetPhase() == Bj::kDecisions;
+    if (TheORVOCore)
+    {
+        const BlackjackORVO* adapter = BlackjackORVO::Current();
+        return TheBj && adapter && adapter->GetRoundPhase() == BjTableState::kActions;
+    }
+    return TheBj && TheBj->GetPhase() == Bj::kDecisions;
 }
 
 int32_t Counted(int32_t distance)

@@ -58,8 +58,6 @@ enum OptionByte : std::size_t
 };
 
 constexpr int32_t kBoxNumbers[] = {4, 5, 6, 8, 9, 10};
-constexpr int32_t kFirstComePointArea = 35;
-constexpr int32_t kFirstDontComePointArea = 47;
 
 int32_t FlagByte(const GameBlock& block, std::size_t offset)
 {
@@ -432,14 +430,12 @@ void Craps::UpdateAvailability()
 
 int32_t Craps::ComePointAreaFor(int32_t number)
 {
-    const int32_t position = BoxPosition(number);
-    return position < 0 ? -1 : kFirstComePointArea + 2 * position;
+    return CrapsRules::ComePointArea(number);
 }
 
 int32_t Craps::DontComePointAreaFor(int32_t number)
 {
-    const int32_t position = BoxPosition(number);
-    return position < 0 ? -1 : kFirstDontComePointArea + 2 * position;
+    return CrapsRules::DontComePointArea(number);
 }
 
 void Craps::Next(int32_t state, int32_t ticks)

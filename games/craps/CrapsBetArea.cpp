@@ -27,12 +27,9 @@ constexpr int32_t kTagAbove = 15;
 constexpr int32_t kFlashes = 4;
 constexpr int32_t kLabelAbove = 9;
 
-// The don't-pass strips and their odds: seats 0 and 1 bet on the upper pair, 2 and 3 on the
-// lower.
+// The don't-pass strips: seats 0 and 1 bet on the upper, 2 and 3 on the lower.
 constexpr int32_t kLowerStrip = 2;
-constexpr int32_t kLowerStripOdds = 3;
 constexpr int32_t kUpperStrip = 4;
-constexpr int32_t kUpperStripOdds = 5;
 constexpr int32_t kPassLineArea = 0;
 
 // The flat bet each odds kind rides on: the come and don't-come points by family position.
@@ -226,16 +223,7 @@ void CrapsBetArea::HideOtherTags(CasinoBet* bet)
 
 CrapsBetArea* CrapsBetArea::StripFor(int32_t seat)
 {
-    int32_t other = -1;
-    if (index == kUpperStrip && seat > 1)
-        other = kLowerStrip;
-    else if (index == kLowerStrip && seat < 2)
-        other = kUpperStrip;
-    else if (index == kUpperStripOdds && seat > 1)
-        other = kLowerStripOdds;
-    else if (index == kLowerStripOdds && seat < 2)
-        other = kUpperStripOdds;
-    CrapsBetArea* area = TheCraps ? TheCraps->GetArea(other) : nullptr;
+    CrapsBetArea* area = TheCraps ? TheCraps->GetArea(SeatArea(index, seat)) : nullptr;
     return area ? area : this;
 }
 
@@ -321,31 +309,13 @@ void CrapsBetArea::PlaceWithCommission(CrapsPlayer& player, int32_t seat, Money 
 
 bool CrapsBetArea::IsShownFor(int32_t seat) const
 {
-    const bool pointOn = TheCraps->GetPoint() != 0;
-    const bool holds = GetBetAmount(seat, 0).dollars != 0;
-    switch (areaKind)
-    {
-        case PassLine:
-            return !pointOn || !holds;
-        case PassOdds:
-            return pointOn && TheCraps->SeatHoldsKind(seat, PassLine);
-        case DontPass:
-            return !pointOn && !holds;
-        case DontPassOdds:
-            return pointOn && TheCraps->SeatHoldsKind(seat, DontPass);
-        case Come:
-        case DontCome:
-            return pointOn;
-        default:
-            break;
-    }
-    if (IsInFamily(areaKind, kComePoints) || IsInFamily(areaKind, kDontComePoints))
-        return false;
-    if (IsInFamily(areaKind, kComeOdds) || IsInFamily(areaKind, kDontComeOdds))
-        return holds || TheCraps->SeatHoldsKind(seat, areaKind - 6);
-    if (IsOffOnComeOut(areaKind))
-        return pointOn || TheCraps->GetOptions().allBetsWorking;
-    return true;
+    Opening opening;
+    opening.pointOn = TheCraps->GetPoint() != 0;
+    opening.holds = GetBetAmount(seat, 0).dollars != 0;
+    const int32_t base = OddsBaseKind(areaKind);
+    opening.holdsBase = base >= 0 && TheCraps->SeatHoldsKind(seat, base);
+    opening.allBetsWorking = TheCraps->GetOptions().allBetsWorking;
+    return CrapsRules::IsOpen(areaKind, opening);
 }
 
 void CrapsBetArea::UpdateAvailability()

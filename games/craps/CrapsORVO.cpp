@@ -9,6 +9,7 @@
 #include "engine/kel/kelGame.h"
 #include "engine/kel/kelScript.h"
 #include "engine/kel/kelSound.h"
+#include "engine/kel/kelView.h"
 #include "games/craps/Craps.h"
 #include "games/craps/CrapsBet.h"
 #include "games/craps/CrapsBetArea.h"
@@ -24,6 +25,9 @@ CrapsORVO* TheCrapsORVO = nullptr;
 
 namespace
 {
+// The house's rack, where lost chips go.
+constexpr int32_t kHouseX = 85;
+constexpr int32_t kHouseY = 35;
 constexpr SlotTableORVO::Table kTable = {
     CrapsORVO::kBaseCode,
     CrapsORVO::kHeaderSize,
@@ -78,6 +82,57 @@ void CrapsORVO::Shutdown()
 Gambler* CrapsORVO::SeatGambler(int32_t seat) const
 {
     return SeatPlayer(seat);
+}
+
+CasinoBet* CrapsORVO::SeatBet(int32_t seat, int32_t area) const
+{
+    CrapsBetArea* target = TheCraps ? TheCraps->GetArea(area) : nullptr;
+    return target ? target->GetBet(seat, 0) : nullptr;
+}
+
+kelScript* CrapsORVO::RoundScript() const
+{
+    return TheCraps ? TheCraps->GetRoundScript() : nullptr;
+}
+
+// Won and returned money goes to the player, lost money to the house's rack, and a come bet
+// to the seat's place on the point just rolled.
+bool CrapsORVO::ChipTarget(const SlotSeatRecord& seat, int32_t slot, int32_t& x, int32_t& y) const
+{
+    const CrapsBetArea* area = TheCraps ? TheCraps->GetArea(seat.areas[slot]) : nullptr;
+    switch (seat.results[slot])
+    {
+        case kWon:
+        case kReturned:
+            return PlaqueOf(seat.seat, x, y);
+        case kLost:
+            x = kHouseX;
+            y = kHouseY;
+            return true;
+        case kMoved:
+            if (!area)
+                return false;
+            return area->GetAreaKind() == CrapsRules::Come
+                       ? TheCraps->GetComePointPosition(die1 + die2, seat.seat, x, y)
+                       : TheCraps->GetDontComePointPosition(die1 + die2, seat.seat, x, y);
+        default:
+            return false;
+    }
+}
+
+void CrapsORVO::UpdateDoneBadges()
+{
+    for (const SlotSeatRecord& seat : seats)
+    {
+        CrapsPlayer* player = SeatPlayer(seat.seat);
+        kelView* badge = player ? player->GetBadge() : nullptr;
+        if (!badge)
+            continue;
+        if (seat.IsOccupied() && bettingOpen && seat.done)
+            badge->Show();
+        else
+            badge->Hide();
+    }
 }
 
 bool CrapsORVO::IsWinningSlot(const SlotSeatRecord& seat, int32_t slot) const
@@ -155,6 +210,20 @@ void CrapsORVO::OpenBetting(int32_t seconds)
         dialog->StartRollTimer(std::max(seconds, 0));
         dialog->ShowForRollTimer();
     }
+    if (IsBotPlaying())
+        PlayBot();
+}
+
+// The line on the come-out, a come bet while a point is on, as the computers without a style
+// of their own bet; then the done button.
+void CrapsORVO::PlayBot()
+{
+    const int32_t own = OwnSeat();
+    if (own < 0 || !seats[own].IsOccupied())
+        return;
+    TheCraps->SetCurrentPlayer(own);
+    TheCraps->PlaceComputerBet(GetPoint() == 0 ? CrapsRules::PassLine : CrapsRules::Come, 1);
+    TheCraps->FinishBetting();
 }
 
 void CrapsORVO::ShowResult()
@@ -195,6 +264,7 @@ void CrapsORVO::ShowWinnings()
 // The chips go where the server's results send them; the areas take them at the end.
 void CrapsORVO::MoveChips()
 {
+    SlideChips();
     PlayLossSound();
     if (kelScript* round = TheCraps ? TheCraps->GetRoundScript() : nullptr)
     {
@@ -209,6 +279,8 @@ void CrapsORVO::FinishChips()
 {
     if (!TheCraps)
         return;
+    if (AnyChipSliding())
+        return TheCraps->GetRoundScript()->SetNextState(Craps::kOrvoChipsDone);
     const int32_t total = die1 + die2;
     for (int32_t index = 0; index < CrapsRules::kAreaCount; ++index)
     {

@@ -37,6 +37,10 @@ public:
     void ShowWinnings();
     void MoveChips();
     void FinishChips();
+    // Each player's light shows whether it is done betting while the betting is open.
+    void UpdateDoneBadges();
+    // "[Network] Bot=1": the local seat's bets and done, as the player's clicks would send them.
+    void PlayBot();
 
     int32_t GetDie1() const { return die1; }
     int32_t GetDie2() const { return die2; }
@@ -45,6 +49,10 @@ public:
 
 protected:
     Gambler* SeatGambler(int32_t seat) const override;
+    CasinoBet* SeatBet(int32_t seat, int32_t area) const override;
+    kelScript* RoundScript() const override;
+    bool ChipTarget(const SlotSeatRecord& seat, int32_t slot, int32_t& x,
+                    int32_t& y) const override;
     bool IsWinningSlot(const SlotSeatRecord& seat, int32_t slot) const override;
     bool IsLosingSlot(const SlotSeatRecord& seat, int32_t slot) const override;
     void ShowSeatCleared(int32_t seat) override;

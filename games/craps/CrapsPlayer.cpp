@@ -3,11 +3,13 @@
 #include "casino/BoardCharacter.h"
 #include "casino/CasinoRoom.h"
 #include "casino/GamblersBank.h"
+#include "engine/kel/kelView.h"
 #include "games/craps/Craps.h"
 #include "games/craps/CrapsBetArea.h"
 #include "online/ORVO.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace
 {
@@ -57,6 +59,11 @@ CrapsPlayer::CrapsPlayer(int32_t seat) : Gambler(seat)
         SetBetAmount(TableMinimum(), 0);
 }
 
+CrapsPlayer::~CrapsPlayer()
+{
+    delete std::exchange(badge, nullptr);
+}
+
 void CrapsPlayer::ClearRoundFlags()
 {
     doneBetting = 0;
@@ -69,6 +76,8 @@ void CrapsPlayer::PrepareForTable()
 {
     GetBank()->LoadStartingAmount();
     ClearRoundFlags();
+    if (!badge && GetCharacter())
+        badge = GetCharacter()->MakePlaqueBadge(kBadgeView);
     CreateNetPlaque();
 }
 

@@ -8,6 +8,7 @@
 #include "engine/platform/VApplication.h"
 #include "games/craps/Craps.h"
 #include "games/craps/CrapsBetArea.h"
+#include "games/craps/CrapsORVO.h"
 #include "games/craps/CrapsPlayer.h"
 #include "games/craps/CrapsRoomScript.h"
 
@@ -219,6 +220,13 @@ void CrapsRoom::BeginTournament()
     SeatTournamentPlayers(CrapsRules::kSeatCount);
     TheCraps->SetTournamentRounds(0);
     OpenGameDialog(CasinoGameDialog::kPlayersPage, 1);
+}
+
+void CrapsRoom::Update()
+{
+    CasinoRoom::Update();
+    if (TheCrapsORVO)
+        TheCrapsORVO->UpdateDoneBadges();
 }
 
 void CrapsRoom::UpdateTournamentLeader()

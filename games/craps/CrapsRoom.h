@@ -39,6 +39,7 @@ public:
     void ShowHint(int32_t tailored) override;
     void BeginTournament() override;
     void UpdateTournamentLeader() override;
+    void Update() override;
     int32_t GetRoundsPlayed() override;
 
 private:

@@ -212,6 +212,68 @@ int32_t FamilyMember(int32_t family, int32_t number)
     return family + static_cast<int32_t>(found - kFamilyNumbers.begin());
 }
 
+int32_t ComePointArea(int32_t number)
+{
+    constexpr int32_t kFirstComePointArea = 35;
+    const int32_t member = FamilyMember(kComePoints, number);
+    return member < 0 ? -1 : kFirstComePointArea + 2 * (member - kComePoints);
+}
+
+int32_t DontComePointArea(int32_t number)
+{
+    constexpr int32_t kFirstDontComePointArea = 47;
+    const int32_t member = FamilyMember(kDontComePoints, number);
+    return member < 0 ? -1 : kFirstDontComePointArea + 2 * (member - kDontComePoints);
+}
+
+int32_t SeatArea(int32_t area, int32_t seat)
+{
+    constexpr int32_t kLowerStrip = 2;
+    constexpr int32_t kUpperStrip = 4;
+    const bool upper = seat < 2;
+    if (area == kUpperStrip || area == kUpperStrip + 1 || area == kLowerStrip ||
+        area == kLowerStrip + 1)
+        return (upper ? kUpperStrip : kLowerStrip) + (area % 2);
+    return area;
+}
+
+int32_t OddsBaseKind(int32_t kind)
+{
+    if (kind == PassOdds)
+        return PassLine;
+    if (kind == DontPassOdds)
+        return DontPass;
+    if (IsInFamily(kind, kComeOdds) || IsInFamily(kind, kDontComeOdds))
+        return kind - 6;
+    return -1;
+}
+
+bool IsOpen(int32_t kind, const Opening& opening)
+{
+    switch (kind)
+    {
+        case PassLine:
+            return !opening.pointOn || !opening.holds;
+        case PassOdds:
+        case DontPassOdds:
+            return opening.pointOn && opening.holdsBase;
+        case DontPass:
+            return !opening.pointOn && !opening.holds;
+        case Come:
+        case DontCome:
+            return opening.pointOn;
+        default:
+            break;
+    }
+    if (IsInFamily(kind, kComePoints) || IsInFamily(kind, kDontComePoints))
+        return false;
+    if (IsInFamily(kind, kComeOdds) || IsInFamily(kind, kDontComeOdds))
+        return opening.holds || opening.holdsBase;
+    if (IsOffOnComeOut(kind))
+        return opening.pointOn || opening.allBetsWorking;
+    return true;
+}
+
 bool IsTakingOdds(int32_t kind)
 {
     return kind == PassOdds || IsInFamily(kind, kComeOdds);

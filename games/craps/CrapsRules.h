@@ -153,6 +153,27 @@ struct Roll
     bool IsPointOn() const { return point != 0; }
 };
 
+// The areas of the come and don't-come points of a number; -1 for a number with none.
+int32_t ComePointArea(int32_t number);
+int32_t DontComePointArea(int32_t number);
+// The area a seat's bet goes to when it names this one: seats 0 and 1 bet on the upper
+// don't-pass strip and its odds, seats 2 and 3 on the lower.
+int32_t SeatArea(int32_t area, int32_t seat);
+// The kind whose flat bet an odds kind rides on; -1 for any other kind.
+int32_t OddsBaseKind(int32_t kind);
+
+// What decides whether a seat may bet on an area now, or take back from it.
+struct Opening
+{
+    bool pointOn = false;
+    bool holds = false;     // the seat has a bet there
+    bool holdsBase = false; // the seat holds the flat bet of an odds kind
+    bool allBetsWorking = false;
+};
+// A contract bet (the pass line once the point is on, the don't pass once made, the come points)
+// stays; odds need their flat bet; place, buy and lay bets wait for the point.
+bool IsOpen(int32_t kind, const Opening& opening);
+
 // The point after the roll: a come-out box number sets it, the point or a seven takes it off.
 int32_t PointAfterRoll(const Roll& roll);
 

@@ -22,6 +22,7 @@
 #include "games/paigow/PaigowDoneDialog.h"
 #include "games/paigow/PaigowDonePlaying.h"
 #include "games/paigow/PaigowHand.h"
+#include "games/paigow/PaigowORVO.h"
 #include "games/paigow/PaigowPlayer.h"
 #include "games/paigow/PaigowStrategyText.h"
 
@@ -143,6 +144,9 @@ PaigowHand* Paigow::GetHand(int32_t seat)
 bool Paigow::AcceptsCardsOf(int32_t seat) const
 {
     const PaigowPlayer* player = GetCurrentPlayer();
+    // On-line every seat's player is a human: only the local player's own cards take clicks.
+    if (ThePaigowORVO && seat != ThePaigowORVO->OwnSeat())
+        return false;
     return phase == kHandSetting && seat == currentSeat && player && player->IsHuman();
 }
 
@@ -264,7 +268,8 @@ void Paigow::SetUpRound()
     deck->Shuffle();
     deck->SetTopIndex(PaigowDeck::kTopIndex);
     CreateSeats();
-    if (CasinoRoom* room = Room())
+    // On-line every seat is a player of its own, with the bank the server keeps for it.
+    if (CasinoRoom* room = Room(); room && !ThePaigowORVO)
         room->LinkSharedBanks();
     SetUpTable();
     currentSeat = -1;
@@ -825,6 +830,13 @@ void Paigow::CheckLowHand()
         hand.ResetLowChoice();
         return;
     }
+    if (ThePaigowORVO)
+    {
+        hand.ShowSetHand();
+        ThePaigowORVO->SendLowHand(static_cast<int8_t>(hand.GetChosenCode(0)),
+                                   static_cast<int8_t>(hand.GetChosenCode(1)));
+        return;
+    }
     Game* game = TheCasinoGame();
     if (game && game->IsPracticeMode() && !practiceHint && !MatchesHouseWay())
     {
@@ -884,6 +896,15 @@ void Paigow::ShowRoundOverDialog()
 
 void Paigow::DialogContinued(int32_t kind, int32_t dontAsk)
 {
+    // On-line the box only sets the option for this visit; the server's next message waits.
+    if (ThePaigowORVO)
+    {
+        const bool setting = ThePaigowORVO->GetState() == PaigowORVO::kSettingHands;
+        options[setting ? kVerifyLowHand : kContinueButton] = dontAsk ? 0 : 1;
+        if (setting)
+            return CheckLowHand();
+        return SetReadyForMessages(1);
+    }
     if (kind == PaigowDoneDialog::kLowHandChoice)
     {
         const PaigowPlayer* player = GetCurrentPlayer();
@@ -897,6 +918,12 @@ void Paigow::DialogContinued(int32_t kind, int32_t dontAsk)
         return;
     ApplyDontAskAgain(0, dontAsk);
     Next(kStateNextRound, 0);
+}
+
+void Paigow::SetReadyForMessages(int32_t ready)
+{
+    readyForMessages = ready;
+    DebugPrint(ready ? "PAIGOW: ready for messages\n" : "PAIGOW: NOT ready for messages\n");
 }
 
 void Paigow::ApplyDontAskAgain(int32_t kind, int32_t checked)

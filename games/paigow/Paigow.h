@@ -195,7 +195,7 @@ public:
     void SetOption(int32_t option, int32_t value) { options[option] = value; }
     // On-line: while a result is being shown the session holds the server's next messages.
     int32_t IsReadyForMessages() const { return readyForMessages; }
-    void SetReadyForMessages(int32_t ready) { readyForMessages = ready; }
+    void SetReadyForMessages(int32_t ready);
     int32_t GetRoundCount() const { return roundCount; }
     void SetRoundCount(int32_t count) { roundCount = count; }
     int32_t GetFirstDealSeat() const { return firstDealSeat; }

@@ -2,13 +2,18 @@
 
 #include "casino/Game.h"
 #include "engine/kel/kelCheckBox.h"
+#include "engine/kel/kelGame.h"
+#include "engine/kel/kelSound.h"
 #include "games/paigow/Paigow.h"
 #include "games/paigow/PaigowDonePlaying.h"
+#include "games/paigow/PaigowORVO.h"
 
 #include <utility>
 
 namespace
 {
+// The on-line table calls the player back with it.
+constexpr int32_t kOnlineSound = 4041;
 constexpr int32_t kTitleFont = 32;
 constexpr int32_t kTitleHeight = 20;
 constexpr int32_t kButtonView = 1003;
@@ -73,6 +78,8 @@ void PaigowDoneDialog::ShowAll()
     button->Show();
     checkBox->Uncheck();
     checkBox->Show();
+    if (ThePaigowORVO && TheGame)
+        TheGame->GetEffectsSound()->Play(kOnlineSound);
 }
 
 int32_t PaigowDoneDialog::IsDontAskChecked() const

@@ -1,10 +1,29 @@
 #include "games/paigow/PaigowORVO.h"
 
+#include "casino/BetAmountControls.h"
+#include "casino/BoardCharacter.h"
+#include "casino/CasinoBet.h"
+#include "casino/CasinoRoom.h"
+#include "casino/GamblersBank.h"
 #include "casino/Game.h"
+#include "engine/kel/kelGame.h"
+#include "engine/kel/kelHost.h"
+#include "engine/kel/kelScript.h"
+#include "engine/kel/kelSound.h"
 #include "engine/platform/ByteReader.h"
 #include "engine/platform/DebugPrint.h"
+#include "engine/platform/PlatformBackend.h"
+#include "games/paigow/DealPaigowScriptORVO.h"
 #include "games/paigow/Paigow.h"
+#include "games/paigow/PaigowAI.h"
+#include "games/paigow/PaigowBetArea.h"
+#include "games/paigow/PaigowCard.h"
 #include "games/paigow/PaigowCode.h"
+#include "games/paigow/PaigowDeck.h"
+#include "games/paigow/PaigowDoneDialog.h"
+#include "games/paigow/PaigowDonePlaying.h"
+#include "games/paigow/PaigowHand.h"
+#include "games/paigow/PaigowPlayer.h"
 #include "online/ORVO.h"
 #include "online/SlotTableORVO.h"
 
@@ -23,6 +42,13 @@ constexpr std::size_t kSeatsAt = 72;
 constexpr int32_t kSendRecord = 64;
 constexpr int32_t kSendNoSeat = 65;
 constexpr int32_t kSendPlay = 66;
+constexpr int32_t kDealSound = 4019;
+constexpr int32_t kDealPause = 1500;
+constexpr int32_t kRoundOverTicks = 200;
+constexpr int32_t kChipSound = 100001;
+// The server's state of the round and the table's phase that shows it.
+constexpr std::array<int32_t, 5> kPhaseOfState = {-1, Paigow::kBetting, Paigow::kDealing,
+                                                  Paigow::kHandSetting, Paigow::kSettlement};
 constexpr const char* kOutOfDate = "Your copy of Dravo Internet Pai Gow Poker has an out-of-date "
                                    "version number.  Please update or reinstall.";
 
@@ -34,6 +60,38 @@ int8_t Code(uint8_t byte)
 int32_t CardValue(int8_t code)
 {
     return code == PaigowSeatRecord::kNoCard ? 0 : PaigowCodeValue(static_cast<PaigowCode>(code));
+}
+
+PaigowPlayer* Player(int32_t seat)
+{
+    return ThePaigow ? ThePaigow->GetPlayer(seat) : nullptr;
+}
+
+void MakeCurrent(int32_t seat, int32_t highlight)
+{
+    if (!ThePaigow)
+        return;
+    ThePaigow->SetCurrentSeat(seat);
+    if (CasinoRoom* room = CasinoRoom::Current())
+        room->SetCurrentGambler(seat >= 0 && seat < 4 ? Player(seat) : nullptr, highlight);
+}
+
+void EnableBetControls(bool on)
+{
+    CasinoRoom* room = CasinoRoom::Current();
+    BetAmountControls* controls = room ? room->GetChipControls() : nullptr;
+    if (!controls)
+        return;
+    if (on)
+        controls->Enable();
+    else
+        controls->DisableAll();
+}
+
+void SetPhaseOf(uint8_t state)
+{
+    if (ThePaigow && state < kPhaseOfState.size() && kPhaseOfState[state] >= 0)
+        ThePaigow->SetPhase(kPhaseOfState[state]);
 }
 
 struct Play
@@ -107,12 +165,10 @@ const std::array<int8_t, 7>& PaigowORVO::Cards(int32_t place) const
 void PaigowORVO::SetUpTable()
 {
     tableCode = -1;
-    const int32_t code = GetTableCode();
+    GetTableCode();
     if (Game* game = TheCasinoGame(); game && connection)
-    {
         game->SetWindowTitle(connection->GetGameOption("game").c_str());
-        game->SetTableStakes(code >= kBaseCode ? kStakes[code - kBaseCode] : 0);
-    }
+    SetStakes();
     state = kNone;
     currentSeat = -1;
     dealerCards.fill(PaigowSeatRecord::kNoCard);
@@ -126,6 +182,13 @@ void PaigowORVO::SetUpTable()
         seat.bank = -1;
         seat.cents = -1;
     }
+}
+
+void PaigowORVO::SetStakes()
+{
+    const int32_t code = GetTableCode();
+    if (Game* game = TheCasinoGame())
+        game->SetTableStakes(code >= kBaseCode ? kStakes[code - kBaseCode] : 0);
 }
 
 void PaigowORVO::HandlePlayer(std::span<const uint8_t> data)
@@ -145,19 +208,48 @@ bool PaigowORVO::ApplySeat(const PaigowSeatRecord& record)
         stored.bank = -1;
         stored.cents = -1;
         stored.partialBank = 0;
+        ShowLeft(record.seat);
         return true;
     }
-    // The own record back from the server: the on-line table asks before a low hand is kept
-    // and waits for the continue button.
-    if (record.seat == OwnSeat() && ThePaigow)
-    {
-        ThePaigow->SetOption(Paigow::kVerifyLowHand, 1);
-        ThePaigow->SetOption(Paigow::kContinueButton, 1);
-    }
+    ShowJoined(stored);
+    if (record.seat == OwnSeat())
+        TurnOnOwnOptions();
     if (record.version <= SlotSeatRecord::kNewestVersion)
         return true;
     CloseOutOfDate(kOutOfDate);
     return false;
+}
+
+// The own record back from the server: the on-line table asks before a low hand is kept and
+// waits for the continue button.
+void PaigowORVO::TurnOnOwnOptions()
+{
+    if (!ThePaigow)
+        return;
+    ThePaigow->SetOption(Paigow::kVerifyLowHand, 1);
+    ThePaigow->SetOption(Paigow::kContinueButton, 1);
+}
+
+void PaigowORVO::ShowJoined(const PaigowSeatRecord& record)
+{
+    ShowHumanAt(Player(record.seat), record.name.data(), record.picture);
+    ShowBank(record.seat);
+}
+
+void PaigowORVO::ShowLeft(int32_t seat)
+{
+    ShowOpenSeatAt(Player(seat));
+    if (ThePaigow)
+        ThePaigow->ResetSeatBet(seat);
+}
+
+void PaigowORVO::ShowBank(int32_t seat)
+{
+    const PaigowSeatRecord& record = seats[seat];
+    if (PaigowPlayer* player = Player(seat))
+        player->GetBank()->SetAmount(
+            MakeMoney(std::max(record.bank, 0),
+                      record.cents >= 0 && record.cents < 100 ? record.cents : int8_t{0}));
 }
 
 bool PaigowORVO::ReadState(std::span<const uint8_t> data)
@@ -198,7 +290,156 @@ void PaigowORVO::HandleState(std::span<const uint8_t> data)
         }
         break;
     }
-    ReadState(data);
+    if (ReadState(data))
+        ShowTable();
+}
+
+void PaigowORVO::ShowTable()
+{
+    if (!ThePaigow)
+        return;
+    SetStakes();
+    ThePaigow->ClearHands(1);
+    SetPhaseOf(state);
+    for (int32_t seat = 0; seat < 4; ++seat)
+    {
+        MakeCurrent(seat, 0);
+        if (seats[seat].occupied)
+        {
+            PlaceCards(seat);
+            ShowLowHand(seat);
+        }
+        ShowBank(seat);
+        ShowSeatBet(seat);
+    }
+    PlaceCards(kDealer);
+    ShowLowHand(kDealer);
+    MakeCurrent(currentSeat, 0);
+    PromptOwnSeat();
+}
+
+void PaigowORVO::PlaceCards(int32_t place)
+{
+    PaigowHand* hand = ThePaigow ? ThePaigow->GetHand(place) : nullptr;
+    PaigowDeck* deck = ThePaigow ? ThePaigow->GetDeck() : nullptr;
+    if (!hand || !deck)
+        return;
+    hand->Empty();
+    for (const int8_t code : Cards(place))
+        if (PaigowCard* card = code == PaigowSeatRecord::kNoCard
+                                   ? nullptr
+                                   : deck->FindCard(static_cast<PaigowCode>(code)))
+        {
+            card->ShowBack(place);
+            card->Init();
+            hand->AddCard(card);
+        }
+    hand->Layout();
+}
+
+void PaigowORVO::HideCards(int32_t place)
+{
+    if (PaigowHand* hand = ThePaigow ? ThePaigow->GetHand(place) : nullptr)
+        for (int32_t i = 0; i < hand->Count(); ++i)
+            hand->CardAt(i)->Hide();
+}
+
+void PaigowORVO::ShowLowHand(int32_t place)
+{
+    const std::array<int8_t, 2>& low = place == kDealer ? dealerLow : seats[place].lowHand;
+    PaigowHand* hand = ThePaigow ? ThePaigow->GetHand(place) : nullptr;
+    if (!hand || low[0] == PaigowSeatRecord::kNoCard || low[1] == PaigowSeatRecord::kNoCard)
+        return;
+    hand->SetLowChoice(static_cast<PaigowCode>(low[0]), static_cast<PaigowCode>(low[1]));
+    hand->ShowSetHand();
+}
+
+void PaigowORVO::PromptOwnSeat()
+{
+    const int32_t own = OwnSeat();
+    if (own < 0 || !seats[own].inRound || seats[own].acted ||
+        (state != kBetting && state != kSettingHands))
+        return EnableBetControls(false);
+    PaigowPlayer* player = Player(own);
+    if (!player)
+        return;
+    MakeCurrent(own, 1);
+    if (state == kBetting)
+    {
+        EnableBetControls(true);
+        player->ShowChips(player->GetBet(), 0);
+        if (IsBotPlaying())
+            PlayBotBet(own);
+        return;
+    }
+    player->GetHand().ShowFaces();
+    if (IsBotPlaying())
+        PlayBotHand(own);
+}
+
+// The table minimum, placed as a chip click would place it.
+void PaigowORVO::PlayBotBet(int32_t own)
+{
+    CasinoRoom* room = CasinoRoom::Current();
+    PaigowBetArea* area = ThePaigow ? ThePaigow->GetArea(own) : nullptr;
+    if (room && area)
+        area->PlaceBet(1, MakeMoney(room->GetMinimumBet(), 0), 0, 0);
+}
+
+// The house way's two cards, chosen and checked as the player's would be.
+void PaigowORVO::PlayBotHand(int32_t own)
+{
+    PaigowPlayer* player = Player(own);
+    if (!player || !ThePaigow)
+        return;
+    PaigowHand& hand = player->GetHand();
+    PaigowCode high = kPaigowNoCode;
+    PaigowCode low = kPaigowNoCode;
+    ThePaigow->GetAI().SetHouseWay(hand.GetCodes().data(), high, low);
+    hand.SetLowChoice(high, low);
+    ThePaigow->CheckLowHand();
+}
+
+bool PaigowORVO::IsOwnBetOpen(int32_t seat) const
+{
+    const int32_t own = OwnSeat();
+    return own >= 0 && seat == own && state == kBetting && seats[own].inRound && !seats[own].acted;
+}
+
+void PaigowORVO::ShowSeatBet(int32_t seat)
+{
+    const PaigowSeatRecord& record = seats[seat];
+    PaigowPlayer* player = Player(seat);
+    PaigowBetArea* area = ThePaigow ? ThePaigow->GetArea(seat) : nullptr;
+    CasinoBet* bet = area ? area->GetBet(0, 0) : nullptr;
+    if (!player || !bet)
+        return;
+    if (record.bet >= 0)
+    {
+        player->SetBetAmount(record.bet, 0);
+        bet->SetAmount(MakeMoney(record.bet, 0));
+        bet->BuildChipStack();
+    }
+    if (state != kResults)
+        return;
+    player->SetResults(record.wonLow, record.wonHigh);
+    player->GetHand().ShowResultMarkers(record.wonLow, record.wonHigh);
+    const int32_t result = record.wonLow && record.wonHigh   ? CasinoBet::kWon
+                           : record.wonLow || record.wonHigh ? CasinoBet::kPush
+                                                             : CasinoBet::kLost;
+    // The bet pays the room's current gambler: this seat's.
+    MakeCurrent(seat, 0);
+    if (bet->GetAmount().dollars | bet->GetAmount().cents)
+        bet->Settle(result, 1);
+}
+
+int32_t PaigowORVO::GetSeatPlaqueFlag(const BoardCharacter* character) const
+{
+    for (const PaigowSeatRecord& seat : seats)
+        if (seat.occupied && character && Player(seat.seat) &&
+            Player(seat.seat)->GetCharacter() == character)
+            return seat.partialBank;
+    return 0;
 }
 
 void PaigowORVO::HandlePlay(std::span<const uint8_t> data)
@@ -226,14 +467,7 @@ void PaigowORVO::HandlePlay(std::span<const uint8_t> data)
                 seat.inRound = seat.step = play.flags[seat.seat] == 1;
                 seat.acted = 0;
             }
-            // Told to sit the round out: the own seat answers with no bet.
-            if (const int32_t own = OwnSeat(); play.value != 0 && own >= 0)
-            {
-                seats[own].acted = 1;
-                seats[own].bet = 0;
-                SendPlay(kBet, 0, 0);
-            }
-            return;
+            return StartBetting(play.value);
         case kBet:
             return ApplyBet(play.FirstFlagged(), play.value);
         case kDeal:
@@ -242,7 +476,8 @@ void PaigowORVO::HandlePlay(std::span<const uint8_t> data)
                 seat.occupied = play.flags[seat.seat] != 0;
                 seat.step = 0;
             }
-            return Deal(play.value, play.rest);
+            Deal(play.value, play.rest);
+            return StartDeal(play.value);
         case kRequestHand:
             return RequestHand(play.FirstFlagged(), play.value != 0, play.rest);
         case kHand:
@@ -260,6 +495,8 @@ void PaigowORVO::HandlePlay(std::span<const uint8_t> data)
                     seat.picture = picture < SlotSeatRecord::kPictures
                                        ? picture
                                        : SlotSeatRecord::kDefaultPicture;
+                    if (PaigowPlayer* player = Player(seat.seat); player && player->GetCharacter())
+                        player->GetCharacter()->SetPicture(seat.picture);
                 }
             return;
         case kPartialBank:
@@ -269,10 +506,75 @@ void PaigowORVO::HandlePlay(std::span<const uint8_t> data)
                     seat.bank = play.value;
                     seat.cents = 0;
                     seat.partialBank = 1;
+                    ShowBank(seat.seat);
                 }
             return;
         default:
             return;
+    }
+}
+
+void PaigowORVO::StartBetting(int32_t sitOut)
+{
+    if (ThePaigow)
+    {
+        // SetUpRound reads the player's own options again; on-line the server's record set them.
+        ThePaigow->SetUpRound();
+        if (const int32_t own = OwnSeat(); own >= 0 && seats[own].occupied)
+            TurnOnOwnOptions();
+        ThePaigow->SetPhase(Paigow::kBetting);
+    }
+    MakeCurrent(-1, 0);
+    if (sitOut == 0)
+        return PromptOwnSeat();
+    // Told to sit the round out: the own seat answers with no bet.
+    EnableBetControls(false);
+    const int32_t own = OwnSeat();
+    if (own < 0)
+        return;
+    if (PaigowPlayer* player = Player(own))
+        player->DeleteChipViews2();
+    seats[own].acted = 1;
+    seats[own].bet = 0;
+    SendPlay(kBet, 0, 0);
+}
+
+// The deal is shown by its script once the table has stopped taking messages; the pause lets
+// the shuffle's sound end, as at the other on-line tables.
+void PaigowORVO::StartDeal(int32_t first)
+{
+    if (!ThePaigow || first < 0 || first >= kPlaces)
+        return;
+    ThePaigow->ClearHands(1);
+    ThePaigow->SetPhase(Paigow::kDealing);
+    Game* game = TheCasinoGame();
+    if (kelSound* sound = kelGameSound())
+        sound->Play(kDealSound);
+    if (game && game->SoundEffectsOn())
+        Platform().Sleep(kDealPause);
+    ThePaigow->SetReadyForMessages(0);
+    if (kelScript* round = ThePaigow->GetRoundScript())
+        round->SetScript(new DealPaigowScriptORVO(static_cast<int16_t>(first)));
+}
+
+void PaigowORVO::EndRound()
+{
+    if (!ThePaigow || state == kNone)
+        return;
+    ThePaigow->SetReadyForMessages(0);
+    ThePaigow->SetPhase(Paigow::kRoundOver);
+    if (ThePaigow->GetOption(Paigow::kContinueButton))
+    {
+        ThePaigow->ShowRoundOverDialog();
+        // The bot presses Continue with the box left unchecked.
+        if (IsBotPlaying() && ThePaigow->GetDoneDialog())
+            ThePaigow->GetDoneDialog()->GetButton()->DoAction(0);
+        return;
+    }
+    if (kelScript* round = ThePaigow->GetRoundScript())
+    {
+        round->SetNextState(Paigow::kStateNextRound);
+        round->SetTicks(kRoundOverTicks);
     }
 }
 
@@ -335,8 +637,26 @@ void PaigowORVO::ApplyBet(int32_t seat, int32_t amount)
         record.bank = static_cast<int32_t>(std::max<int64_t>(int64_t{old} - amount, INT32_MIN));
         if (seat == OwnSeat() && connection)
             connection->SaveBank(record.bank, old);
+        else if (seat != OwnSeat())
+            ShowOtherBet(seat, amount);
     }
     record.acted = 1;
+}
+
+void PaigowORVO::ShowOtherBet(int32_t seat, int32_t amount)
+{
+    PaigowPlayer* player = Player(seat);
+    PaigowBetArea* area = ThePaigow ? ThePaigow->GetArea(seat) : nullptr;
+    CasinoBet* bet = area ? area->GetBet(0, 0) : nullptr;
+    if (!player || !bet)
+        return;
+    player->SetBetAmount(amount, 0);
+    bet->SetAmount(MakeMoney(amount, 0));
+    bet->BuildChipStack();
+    if (TheGame)
+        TheGame->GetEffectsSound()->Play(kChipSound);
+    GamblersBank* bank = player->GetBank();
+    bank->SetAmount(GamblersBank::CappedSum(bank->GetAmount(), MakeMoney(-amount, 0)));
 }
 
 void PaigowORVO::RequestHand(int32_t seat, bool dealerSets, std::span<const uint8_t> codes)
@@ -350,8 +670,11 @@ void PaigowORVO::RequestHand(int32_t seat, bool dealerSets, std::span<const uint
             record.step = 1;
     }
     currentSeat = seat;
+    if (ThePaigow)
+        ThePaigow->SetPhase(Paigow::kHandSetting);
+    MakeCurrent(seat, 0);
     if (!dealerSets)
-        return;
+        return PromptOwnSeat();
     currentSeat = kDealer;
     const int8_t first = Code(codes[0]);
     const int8_t second = Code(codes[1]);
@@ -359,6 +682,10 @@ void PaigowORVO::RequestHand(int32_t seat, bool dealerSets, std::span<const uint
     { return std::find(dealerCards.begin(), dealerCards.end(), code) != dealerCards.end(); };
     if (first != second && holds(first) && holds(second))
         dealerLow = {first, second};
+    MakeCurrent(kDealer, 0);
+    if (PaigowHand* hand = ThePaigow ? ThePaigow->GetHand(kDealer) : nullptr)
+        hand->ShowFaces();
+    ShowLowHand(kDealer);
 }
 
 // Only two different cards of the seat's own seven make its low hand.
@@ -371,14 +698,32 @@ void PaigowORVO::ApplyHand(int32_t seat, int8_t first, int8_t second)
     currentSeat = seat;
     if (first != second && record.HoldsCard(first) && record.HoldsCard(second))
         record.lowHand = {first, second};
+    MakeCurrent(seat, 0);
+    ShowLowHand(seat);
 }
 
 void PaigowORVO::Showdown()
 {
     state = kResults;
+    SetPhaseOf(state);
+    for (int32_t seat = 0; seat < 4; ++seat)
+        if (seats[seat].occupied)
+            ShowResult(seat);
+    for (int32_t seat = 0; seat < 4; ++seat)
+        if (seats[seat].occupied)
+            ShowBank(seat);
     const int32_t own = OwnSeat();
     if (own >= 0 && seats[own].occupied && seats[own].bank >= 0 && connection)
         connection->SaveBank(seats[own].bank, -1);
+}
+
+void PaigowORVO::ShowResult(int32_t seat)
+{
+    MakeCurrent(seat, 0);
+    if (PaigowHand* hand = ThePaigow ? ThePaigow->GetHand(seat) : nullptr)
+        hand->ShowFaces();
+    ShowLowHand(seat);
+    ShowSeatBet(seat);
 }
 
 void PaigowORVO::ResetRound()
@@ -392,6 +737,7 @@ void PaigowORVO::ResetRound()
         if (state != kBetting && state != kResults && seat.occupied)
             seat.step = 0;
     }
+    EndRound();
 }
 
 void PaigowORVO::SendPlay(uint32_t kind, int32_t value, int32_t second)
@@ -427,6 +773,9 @@ void PaigowORVO::SendBet(int32_t amount)
 {
     if (const int32_t own = OwnSeat(); own >= 0)
     {
+        if (PaigowPlayer* player = Player(own))
+            player->DeleteChipViews2();
+        MakeCurrent(-1, 0);
         seats[own].acted = 1;
         seats[own].bet = amount;
     }

@@ -8,6 +8,7 @@
 #include <memory>
 #include <span>
 
+class BoardCharacter;
 class ORVO;
 
 // The pai gow table's adapter to the on-line session: the server banks, deals and settles;
@@ -69,6 +70,18 @@ public:
     // Highest first, the ace and the joker as 14.
     static void SortCards(std::array<int8_t, 7>& cards);
 
+    // The table side of the server's round.
+    // The place's cards from the deck into its hand, face down, laid out.
+    void PlaceCards(int32_t place);
+    void HideCards(int32_t place);
+    // Betting or hand setting opened for the local player, or the controls off.
+    void PromptOwnSeat();
+    // The record's bet on the seat's area; with the results in, settled.
+    void ShowSeatBet(int32_t seat);
+    // Betting is open for the local player at that seat's area.
+    bool IsOwnBetOpen(int32_t seat) const;
+    int32_t GetSeatPlaqueFlag(const BoardCharacter* character) const override;
+
 private:
     void HandleState(std::span<const uint8_t> data) override;
     void HandlePlay(std::span<const uint8_t> data) override;
@@ -83,6 +96,22 @@ private:
     void Showdown();
     void ResetRound();
     void SendPlay(uint32_t kind, int32_t value, int32_t second);
+    void SetStakes();
+    // The whole table as the state describes it.
+    void ShowTable();
+    void ShowJoined(const PaigowSeatRecord& record);
+    void ShowLeft(int32_t seat);
+    void ShowBank(int32_t seat);
+    void ShowLowHand(int32_t place);
+    void ShowOtherBet(int32_t seat, int32_t amount);
+    // The cards of the place turned up, the markers and the bet settled.
+    void ShowResult(int32_t seat);
+    void StartBetting(int32_t sitOut);
+    void StartDeal(int32_t first);
+    void EndRound();
+    void TurnOnOwnOptions();
+    void PlayBotBet(int32_t own);
+    void PlayBotHand(int32_t own);
 
     std::array<PaigowSeatRecord, 4> seats{};
     std::array<int8_t, 7> dealerCards{-1, -1, -1, -1, -1, -1, -1};

@@ -1,5 +1,6 @@
 #include "games/paigow/PaigowRoom.h"
 
+#include "casino/CasinoBet.h"
 #include "casino/CasinoGameDialog.h"
 #include "casino/GamblersBank.h"
 #include "casino/Game.h"
@@ -10,6 +11,7 @@
 #include "games/paigow/PaigowCard.h"
 #include "games/paigow/PaigowDeck.h"
 #include "games/paigow/PaigowHand.h"
+#include "games/paigow/PaigowORVO.h"
 #include "games/paigow/PaigowPlayer.h"
 #include "games/paigow/PaigowRoomScript.h"
 
@@ -170,14 +172,22 @@ int32_t PaigowRoom::IsBetKindOpen(int32_t kind)
 {
     const kelScript* script = GetScript();
     const Gambler* gambler = GetCurrentGambler();
+    if (ThePaigowORVO)
+        return ThePaigow && ThePaigowORVO->IsOwnBetOpen(kind) &&
+               kind == ThePaigow->GetCurrentSeat() && gambler && gambler->IsHuman();
     return ThePaigow && script && script->GetState() == Paigow::kStateBet &&
            kind == ThePaigow->GetCurrentSeat() && gambler && gambler->IsHuman();
 }
 
 void PaigowRoom::OnBetPlaced()
 {
-    if (ThePaigow)
-        ThePaigow->OnBetPlaced();
+    if (!ThePaigow)
+        return;
+    if (!ThePaigowORVO)
+        return ThePaigow->OnBetPlaced();
+    const PaigowBetArea* area = ThePaigow->GetArea(ThePaigow->GetCurrentSeat());
+    if (const CasinoBet* bet = area ? area->GetBet(0, 0) : nullptr)
+        ThePaigowORVO->SendBet(bet->GetDollars());
 }
 
 void PaigowRoom::GetSeatBetTotal(Money& total, int32_t seat)

@@ -4,6 +4,7 @@
 #include "casino/Game.h"
 #include "games/paigow/Paigow.h"
 #include "games/paigow/PaigowDealScript.h"
+#include "games/paigow/PaigowORVO.h"
 
 namespace
 {
@@ -32,7 +33,10 @@ void PaigowRoomScript::ChangeState(int32_t newState)
             EndRound();
             break;
         case Paigow::kStateNextRound:
-            table->NextRound();
+            if (ThePaigowORVO)
+                table->SetReadyForMessages(1);
+            else
+                table->NextRound();
             break;
         default:
             table->RunStep(newState);
@@ -43,6 +47,15 @@ void PaigowRoomScript::ChangeState(int32_t newState)
 void PaigowRoomScript::StartRound()
 {
     ThePaigow->SetUpRound();
+    // On-line the server's messages drive the round from here.
+    if (ThePaigowORVO)
+    {
+        ClearTimer();
+        ThePaigow->SetReadyForMessages(1);
+        ThePaigowORVO->SetUpTable();
+        ThePaigowORVO->SendSeatRecord();
+        return;
+    }
     SetNextState(Paigow::kStateOpen);
     Game* game = TheCasinoGame();
     CasinoRoom* room = CasinoRoom::Current();

@@ -6,9 +6,12 @@
 #include "engine/kel/kelGame.h"
 #include "engine/kel/kelScript.h"
 #include "engine/kel/kelSound.h"
+#include "engine/platform/Random.h"
 #include "games/roulette/RoulDoneDialog.h"
+#include "games/roulette/RoulDonePlaying.h"
 #include "games/roulette/Roulette.h"
 #include "games/roulette/RouletteBetArea.h"
+#include "games/roulette/RouletteBetSize.h"
 #include "games/roulette/RoulettePlayer.h"
 #include "games/roulette/RouletteRoomScript.h"
 #include "games/roulette/RouletteRules.h"
@@ -21,6 +24,11 @@ RouletteORVO* TheRouletteORVO = nullptr;
 
 namespace
 {
+// The house's place from a seat's chips, where lost chips go.
+// The computer character whose pattern a Bot=1 copy plays.
+constexpr int32_t kBotPattern = 0;
+constexpr int32_t kHouseDx = 85;
+constexpr int32_t kHouseDy = 35;
 constexpr SlotTableORVO::Table kTable = {
     RouletteORVO::kBaseCode,
     RouletteORVO::kHeaderSize,
@@ -93,6 +101,29 @@ void RouletteORVO::ShowSeatCleared(int32_t seat)
         TheRoulette->ClearSeatBets(seat);
 }
 
+CasinoBet* RouletteORVO::SeatBet(int32_t seat, int32_t spot) const
+{
+    RouletteBetArea* area = TheRoulette ? TheRoulette->GetSpot(spot) : nullptr;
+    return area ? area->GetBet(seat, 0) : nullptr;
+}
+
+kelScript* RouletteORVO::RoundScript() const
+{
+    return TheRoulette ? TheRoulette->GetRoomScript() : nullptr;
+}
+
+// A paid spot's chip goes to its player, a lost one to the house beside the seat's chips.
+bool RouletteORVO::ChipTarget(const SlotSeatRecord& seat, int32_t slot, int32_t& x,
+                              int32_t& y) const
+{
+    if (seat.amounts[slot] != 0)
+        return PlaqueOf(seat.seat, x, y);
+    const auto offset = RouletteRules::SeatChipOffset(seat.seat);
+    x = offset[0] + kHouseDx;
+    y = offset[1] + kHouseDy;
+    return true;
+}
+
 void RouletteORVO::ShowBet(int32_t seat, int32_t spot, int32_t dollars)
 {
     RouletteBetArea* area = TheRoulette ? TheRoulette->GetSpot(spot) : nullptr;
@@ -161,6 +192,24 @@ void RouletteORVO::NewRound(const TablePlay&)
             area->BetArea::ResetBets();
 }
 
+// The first computer character's pattern of bets, placed as the player's clicks would place
+// them; then the done button.
+void RouletteORVO::PlayBot()
+{
+    const int32_t own = OwnSeat();
+    if (own < 0 || !seats[own].IsOccupied())
+        return;
+    TheRoulette->SetCurrentSeat(own);
+    const int32_t straight = TheRoulette->ComputeBetAmount(0);
+    for (const RouletteBetSize::PlannedBet& bet :
+         RouletteBetSize::PlanTurn(kBotPattern, &RandomBelow).bets)
+        TheRoulette->ComputerPlaceBet(bet.spot, bet.straight ? straight : 0);
+    if (RoulDoneDialog* dialog = TheRoulette->GetDoneDialog(); dialog && dialog->GetButton())
+        dialog->GetButton()->DoAction(0);
+    else
+        SendDone();
+}
+
 void RouletteORVO::OpenBetting(int32_t seconds)
 {
     if (!TheRoulette)
@@ -173,6 +222,8 @@ void RouletteORVO::OpenBetting(int32_t seconds)
         dialog->StartSpinTimer(std::max(seconds, 0));
         dialog->Open();
     }
+    if (IsBotPlaying())
+        PlayBot();
 }
 
 void RouletteORVO::ShowResult()
@@ -213,6 +264,7 @@ void RouletteORVO::ShowWinnings()
 // end.
 void RouletteORVO::MoveChips()
 {
+    SlideChips();
     PlayLossSound();
     if (kelScript* round = TheRoulette ? TheRoulette->GetRoomScript() : nullptr)
     {
@@ -227,6 +279,8 @@ void RouletteORVO::EndChips()
 {
     if (!TheRoulette)
         return;
+    if (AnyChipSliding())
+        return TheRoulette->GetRoomScript()->SetNextState(RouletteRoomScript::kChipsDone);
     ShowSettledBanks();
     TheRoulette->HideWinMarker();
     TheRoulette->SetReadyForMessages(1);

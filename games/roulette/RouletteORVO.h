@@ -19,7 +19,7 @@ public:
     static constexpr std::size_t kStateSize = kHeaderSize + 4 * kSeatSize;
     static constexpr int32_t kHistorySize = 26;
     static constexpr uint8_t kEmpty = 0xFF;
-    static constexpr int32_t kMarkerSound = 6001;
+    static constexpr int32_t kMarkerSound = 6005;
     static constexpr int32_t kPlaqueTicks = 60;
 
     explicit RouletteORVO(ORVO* connection);
@@ -34,6 +34,8 @@ public:
 
     // The round script's on-line states, after a spin.
     void ShowWinnings();
+    // "[Network] Bot=1": the local seat's bets and done, as the player's clicks would send them.
+    void PlayBot();
     void MoveChips();
     void EndChips();
 
@@ -46,6 +48,10 @@ public:
 
 protected:
     Gambler* SeatGambler(int32_t seat) const override;
+    CasinoBet* SeatBet(int32_t seat, int32_t spot) const override;
+    kelScript* RoundScript() const override;
+    bool ChipTarget(const SlotSeatRecord& seat, int32_t slot, int32_t& x,
+                    int32_t& y) const override;
     bool IsWinningSlot(const SlotSeatRecord& seat, int32_t slot) const override;
     bool IsLosingSlot(const SlotSeatRecord& seat, int32_t slot) const override;
     void ShowSeatCleared(int32_t seat) override;

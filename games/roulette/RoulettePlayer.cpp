@@ -75,9 +75,7 @@ void RoulettePlayer::SetupSeat()
         chipSample->Show();
     else
         chipSample->Hide();
-    doneLight = new kelView;
-    doneLight->InitAt(kDoneLightView, x + 90, y - 12, priority + 200);
-    doneLight->Hide();
+    doneLight = GetCharacter() ? GetCharacter()->MakePlaqueBadge(kDoneLightView) : nullptr;
     CreateNetPlaque();
     winStreak = 0;
     slotUsed.fill(false);

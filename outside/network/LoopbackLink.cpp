@@ -1,5 +1,6 @@
 #include "outside/network/LoopbackLink.h"
 
+#include <algorithm>
 #include <arpa/inet.h>
 #include <cerrno>
 #include <fcntl.h>
@@ -7,6 +8,7 @@
 #include <netinet/tcp.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <utility>
 
 namespace
 {
@@ -15,6 +17,17 @@ constexpr uint8_t kHello = 1;
 constexpr uint8_t kSeated = 2;
 constexpr uint8_t kRecord = 3;
 constexpr uint8_t kRefused = 4;
+// Client: the key, NUL-ended.
+constexpr uint8_t kGetData = 5;
+// Server: a 32-bit status (the data's length; negative: none to be had), then the data.
+constexpr uint8_t kData = 6;
+// Client: the key NUL-ended, then the data.
+constexpr uint8_t kSetData = 7;
+// Server: 1 when the write stands, 0 when it was refused.
+constexpr uint8_t kSaved = 8;
+constexpr size_t kStatusSize = 4;
+constexpr size_t kRecordHeader = 5;
+constexpr size_t kMostRecord = kRecordHeader + 1024;
 constexpr size_t kReadChunk = 4096;
 // What may wait unsent before the server is taken for lost.
 constexpr size_t kMostUnsent = 256 * 1024;
@@ -72,6 +85,10 @@ void LoopbackLink::Connect(uint64_t nowMs)
     link = Link::Connecting;
     reader = FrameReader();
     unsent.clear();
+    userData.reset();
+    unanswered.clear();
+    joined.clear();
+    seatedHere = false;
     Hello();
 }
 
@@ -99,12 +116,45 @@ void LoopbackLink::Send(std::span<const uint8_t> record)
     SendFrame(kRecord, record);
 }
 
+// Only a seated session speaks: what is said before that, or while the server is away, would
+// reach a table it no longer sits at.
 void LoopbackLink::SendFrame(uint8_t type, std::span<const uint8_t> payload)
 {
     if (link != Link::Seated)
         return;
     const std::vector<uint8_t> frame = FrameReader::Encode(type, payload);
     unsent.insert(unsent.end(), frame.begin(), frame.end());
+}
+
+void LoopbackLink::AskUserData(const std::string& key)
+{
+    std::vector<uint8_t> payload(key.begin(), key.end());
+    payload.push_back(0);
+    SendFrame(kGetData, payload);
+}
+
+std::optional<LoopbackLink::UserData> LoopbackLink::TakeUserData()
+{
+    return std::exchange(userData, std::nullopt);
+}
+
+void LoopbackLink::SaveUserData(const std::string& key, std::string_view text)
+{
+    std::vector<uint8_t> payload(key.begin(), key.end());
+    payload.push_back(0);
+    payload.insert(payload.end(), text.begin(), text.end());
+    if (link == Link::Seated)
+        unanswered.emplace_back(text);
+    SendFrame(kSetData, payload);
+}
+
+int32_t LoopbackLink::TakeJoined()
+{
+    if (joined.empty())
+        return -1;
+    const int32_t seat = joined.front();
+    joined.pop_front();
+    return seat;
 }
 
 bool LoopbackLink::Flush()
@@ -155,24 +205,73 @@ bool LoopbackLink::Feed(std::span<const uint8_t> bytes)
 void LoopbackLink::Handle(const FrameReader::Frame& frame)
 {
     const auto& payload = frame.payload;
-    if (frame.type == kRefused)
-        refusal.assign(payload.begin(), payload.end());
-    if (frame.type == kRecord && payload.size() > 1 && payload[0] < kSlots)
-        waiting[payload[0]].emplace_back(payload.begin() + 1, payload.end());
-    if (frame.type != kSeated || payload.empty() || payload[0] >= names.size())
+    switch (frame.type)
+    {
+        case kRefused:
+            refusal.assign(payload.begin(), payload.end());
+            break;
+        case kRecord:
+            // A record too short for its header, or longer than any the game reads, is dropped.
+            if (payload.size() > kRecordHeader && payload.size() <= kMostRecord + 1 &&
+                payload[0] < kSlots)
+                waiting[payload[0]].emplace_back(payload.begin() + 1, payload.end());
+            break;
+        case kSeated:
+            Seat(payload);
+            break;
+        case kData:
+            ReadUserData(payload);
+            break;
+        case kSaved:
+            // Answers come in the order of the writes.
+            if (payload.size() == 1 && !unanswered.empty())
+            {
+                if (payload[0] == 0)
+                    refused.push_back(unanswered.front());
+                unanswered.pop_front();
+            }
+            break;
+    }
+}
+
+// The status must agree with the data that follows it.
+void LoopbackLink::ReadUserData(std::span<const uint8_t> payload)
+{
+    if (payload.size() < kStatusSize)
+        return;
+    const int32_t status = static_cast<int32_t>(payload[0] | payload[1] << 8 | payload[2] << 16 |
+                                                static_cast<uint32_t>(payload[3]) << 24);
+    const size_t length = payload.size() - kStatusSize;
+    if (status >= 0 && static_cast<size_t>(status) != length)
+        return;
+    userData = UserData{status, std::string(payload.begin() + kStatusSize, payload.end())};
+}
+
+void LoopbackLink::Seat(std::span<const uint8_t> payload)
+{
+    if (payload.empty() || payload[0] >= names.size())
         return;
     ownSlot = payload[0];
     retrying = false;
     size_t at = 1;
-    for (std::string& name : names)
+    bool othersSeated = false;
+    for (size_t slot = 0; slot < names.size(); ++slot)
     {
-        name.clear();
+        std::string name;
         while (at < payload.size() && payload[at] != 0 && name.size() < 63)
             name.push_back(static_cast<char>(payload[at++]));
         while (at < payload.size() && payload[at] != 0)
             ++at;
         ++at;
+        const bool other = static_cast<int32_t>(slot) != ownSlot && !name.empty();
+        othersSeated |= other;
+        if (seatedHere && other && names[slot] != name)
+            joined.push_back(static_cast<int32_t>(slot));
+        names[slot] = std::move(name);
     }
+    if (!seatedHere)
+        joinedRunning = othersSeated;
+    seatedHere = true;
     link = Link::Seated;
 }
 

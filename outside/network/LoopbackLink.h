@@ -5,8 +5,11 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <span>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 // The network library's way to the game server: one socket, read and written without ever
@@ -42,8 +45,28 @@ public:
     // Bytes of the server's stream as they came; false once it is broken.
     bool Feed(std::span<const uint8_t> bytes);
     bool IsSeated() const { return link == Link::Seated; }
+    bool IsGivenUp() const { return link == Link::GivenUp; }
     // The server's last refusal, empty when none came.
     const std::string& Refusal() const { return refusal; }
+
+    // The player's data kept by the server under a key; the answer comes later, one per question.
+    struct UserData
+    {
+        // The data's length; negative when there is none: -1 no account, -2 no such data.
+        int32_t status = -2;
+        std::string text;
+    };
+    void AskUserData(const std::string& key);
+    std::optional<UserData> TakeUserData();
+    void SaveUserData(const std::string& key, std::string_view text);
+    // The data of writes the server would not take, oldest first, and taken.
+    std::deque<std::string> TakeRefused() { return std::exchange(refused, {}); }
+
+    // Seats taken by others after this session sat, oldest first; -1 when none waits.
+    int32_t PeekJoined() const { return joined.empty() ? -1 : joined.front(); }
+    int32_t TakeJoined();
+    // Others already sat at the table when this session was seated.
+    bool JoinedRunningGame() const { return joinedRunning; }
 
 private:
     enum class Link
@@ -61,6 +84,8 @@ private:
     bool Flush();
     bool Read();
     void Handle(const FrameReader::Frame& frame);
+    void Seat(std::span<const uint8_t> payload);
+    void ReadUserData(std::span<const uint8_t> payload);
     void Lose(uint64_t nowMs);
 
     std::string host;
@@ -79,4 +104,10 @@ private:
     std::array<std::string, 8> names;
     std::array<std::deque<std::vector<uint8_t>>, kSlots> waiting;
     std::string refusal;
+    std::optional<UserData> userData;
+    std::deque<std::string> unanswered;
+    std::deque<std::string> refused;
+    std::deque<int32_t> joined;
+    bool seatedHere = false;
+    bool joinedRunning = false;
 };

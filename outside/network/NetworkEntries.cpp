@@ -1,7 +1,8 @@
-// The network client library's entries. InitializeDLL reads the settings beside the library and
-// starts the scripted service when they name a scenario; until then, and without one, the
-// service answers as one that is not connected. Everything runs inside the program's own calls,
-// the chat callback too, so the library needs no thread.
+// The network client library's entries. InitializeDLL reads the settings beside the library: a
+// scenario starts the scripted service, a server the loopback mode that plays at our game
+// server; with neither, the service answers as one that is not connected. Everything runs
+// inside the program's own calls, the chat callback too, so the library needs no thread.
+#include "outside/network/LoopbackService.h"
 #include "outside/network/NetworkLibraryApi.h"
 #include "outside/network/NetworkSettings.h"
 #include "outside/network/Scenario.h"
@@ -20,7 +21,7 @@ TAVRIN_NETWORK_ENTRIES(TAVRIN_NETWORK_DECLARE, TAVRIN_NETWORK_DECLARE)
 namespace
 {
 
-std::unique_ptr<ScriptedService> service = std::make_unique<ScriptedService>();
+std::unique_ptr<NetworkService> service = std::make_unique<ScriptedService>();
 
 // The folder this library was loaded from, with its trailing '/'.
 std::string LibraryFolder()
@@ -33,17 +34,25 @@ std::string LibraryFolder()
     return slash == std::string::npos ? "./" : path.substr(0, slash + 1);
 }
 
-std::unique_ptr<ScriptedService> StartService()
+std::unique_ptr<NetworkService> StartLoopback(const NetworkSettings& settings)
+{
+    const std::optional<uint16_t> port = settings.ServerPort();
+    if (!port)
+    {
+        std::fprintf(stderr, "network library: no port in the server setting %s\n",
+                     settings.server.c_str());
+        return std::make_unique<ScriptedService>();
+    }
+    return std::make_unique<LoopbackService>(settings.ServerHost(), *port, settings.user,
+                                             settings.table, settings.outbox);
+}
+
+std::unique_ptr<NetworkService> StartService()
 {
     const NetworkSettings settings = NetworkSettings::Read(LibraryFolder());
     if (settings.scenario.empty())
-    {
-        // Playing through a game server comes later; until then only scenarios are played.
-        if (!settings.server.empty())
-            std::fprintf(stderr, "network library: no game server can be reached yet (%s)\n",
-                         settings.server.c_str());
-        return std::make_unique<ScriptedService>();
-    }
+        return settings.server.empty() ? std::make_unique<ScriptedService>()
+                                       : StartLoopback(settings);
     std::ifstream file(settings.scenario, std::ios::binary);
     if (!file)
     {
@@ -120,6 +129,7 @@ int32_t CheckGameConnectStatus()
 
 int32_t GameClose()
 {
+    service->CloseGame();
     return 0;
 }
 
@@ -139,10 +149,9 @@ int32_t ActivateNewPlayerX(int32_t)
     return 0;
 }
 
-// The scripted service seats nobody during the game.
 int32_t GetNewPlayersIndex()
 {
-    return -1;
+    return service->NewPlayerIndex();
 }
 
 int32_t WasGameRunning()
@@ -188,12 +197,13 @@ int32_t SaveUserGameData(const char* text, int32_t length, const char* key, int3
     return 0;
 }
 
-int32_t GetUserGameData(char* buffer, int32_t size, const char*, int32_t)
+int32_t GetUserGameData(char* buffer, int32_t size, const char* key, int32_t)
 {
-    return service->UserData(buffer, size);
+    return service->UserData(buffer, size, key);
 }
 
-int32_t TellMeGameAttempted(int32_t, GameNameFilter, int32_t, int32_t)
+int32_t TellMeGameAttempted(int32_t on, GameNameFilter filter, int32_t, int32_t)
 {
+    service->GameAttempted(on ? filter : nullptr);
     return 0;
 }

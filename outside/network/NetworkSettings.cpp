@@ -59,7 +59,16 @@ constexpr Key kKeys[] = {
     {"scenario", "TAVRIN_NET_SCENARIO", &NetworkSettings::scenario, true},
     {"outbox", "TAVRIN_NET_OUTBOX", &NetworkSettings::outbox, true},
     {"server", "TAVRIN_NET_SERVER", &NetworkSettings::server, false},
+    {"user", "TAVRIN_NET_USER", &NetworkSettings::user, false},
+    {"table", "TAVRIN_NET_TABLE", &NetworkSettings::table, false},
 };
+
+// Without a name of its own the player is known by the login's.
+std::string DefaultUser()
+{
+    const char* login = std::getenv("USER");
+    return login && *login ? login : "Player";
+}
 
 } // namespace
 
@@ -77,5 +86,30 @@ NetworkSettings NetworkSettings::Read(const std::string& folder)
                         ? folder + found->second
                         : found->second;
     }
+    if (settings.user.empty())
+        settings.user = DefaultUser();
+    if (settings.table.empty())
+        settings.table = kDefaultTable;
     return settings;
+}
+
+std::string NetworkSettings::ServerHost() const
+{
+    const std::string host = server.substr(0, server.rfind(':'));
+    return host.empty() ? kDefaultHost : host;
+}
+
+std::optional<uint16_t> NetworkSettings::ServerPort() const
+{
+    const size_t colon = server.rfind(':');
+    if (colon == std::string::npos)
+        return kDefaultPort;
+    const std::string digits = server.substr(colon + 1);
+    if (digits.empty() || digits.size() > 5 ||
+        digits.find_first_not_of("0123456789") != std::string::npos)
+        return std::nullopt;
+    const unsigned long port = std::stoul(digits);
+    if (port == 0 || port > 65535)
+        return std::nullopt;
+    return static_cast<uint16_t>(port);
 }

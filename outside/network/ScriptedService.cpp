@@ -6,20 +6,6 @@
 namespace
 {
 
-std::string HexText(const uint8_t* data, size_t length)
-{
-    if (length == 0)
-        return "-";
-    constexpr char kDigits[] = "0123456789abcdef";
-    std::string text;
-    for (size_t i = 0; i < length; ++i)
-    {
-        text += kDigits[data[i] >> 4];
-        text += kDigits[data[i] & 15];
-    }
-    return text;
-}
-
 uint32_t LittleEndian32(const uint8_t* data)
 {
     return uint32_t{data[0]} | uint32_t{data[1]} << 8 | uint32_t{data[2]} << 16 |
@@ -38,16 +24,9 @@ constexpr size_t kChatBufferSize = Scenario::kMaxChat + 1;
 
 } // namespace
 
-ScriptedService::ScriptedService(Scenario played, std::string outboxPath)
-    : scenario(std::move(played)), connected(true)
+ScriptedService::ScriptedService(Scenario played, const std::string& outboxPath)
+    : scenario(std::move(played)), connected(true), outbox(outboxPath)
 {
-    if (!outboxPath.empty())
-    {
-        outbox = std::fopen(outboxPath.c_str(), "a");
-        if (!outbox)
-            std::fprintf(stderr, "network library: cannot write the outbox %s\n",
-                         outboxPath.c_str());
-    }
     for (const Scenario::Delivery& delivery : scenario.deliveries)
     {
         if (delivery.afterKind)
@@ -57,11 +36,7 @@ ScriptedService::ScriptedService(Scenario played, std::string outboxPath)
     }
 }
 
-ScriptedService::~ScriptedService()
-{
-    if (outbox)
-        std::fclose(outbox);
-}
+ScriptedService::~ScriptedService() = default;
 
 void ScriptedService::Deliver(const Scenario::Delivery& delivery)
 {
@@ -71,24 +46,13 @@ void ScriptedService::Deliver(const Scenario::Delivery& delivery)
         waiting[delivery.slot].push_back(delivery);
 }
 
-void ScriptedService::Log(const std::string& line)
-{
-    if (!outbox)
-        return;
-    std::fputs(line.c_str(), outbox);
-    std::fputc('\n', outbox);
-    // Flushed at once: a test or a second program reads it while this one plays on.
-    std::fflush(outbox);
-}
-
 void ScriptedService::Send(const uint8_t* record, int32_t length)
 {
     if (!record || length < 5)
         return;
     const uint8_t* data = record + 5;
     const auto dataLength = static_cast<size_t>(length - 5);
-    Log("record " + std::to_string(record[4]) + " " + std::to_string(record[3]) + " " +
-        HexText(data, dataLength));
+    outbox.Record(record, length);
     ReleaseAfter(record[4], data, dataLength);
 }
 
@@ -205,10 +169,10 @@ void ScriptedService::SaveUserData(const char* text, int32_t length, const char*
     if (!text || length < 0)
         return;
     const std::string value(text, strnlen(text, static_cast<size_t>(length)));
-    Log("userdata " + std::string(key ? key : "") + " " + value.substr(0, value.find('\n')));
+    outbox.UserData(key, value);
 }
 
-int32_t ScriptedService::UserData(char* buffer, int32_t size)
+int32_t ScriptedService::UserData(char* buffer, int32_t size, const char*)
 {
     const std::vector<Scenario::UserData>& answers = scenario.userData;
     if (!connected || answers.empty())

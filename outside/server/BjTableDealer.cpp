@@ -3,14 +3,13 @@
 #include "casino/TableLimits.h"
 #include "games/blackjack/BjPayout.h"
 #include "outside/server/Accounts.h"
+#include "outside/server/TableStakes.h"
 
 #include <algorithm>
 #include <cstdio>
 
 namespace
 {
-constexpr const char* kStakesTexts[] = {"$25", "$100", "$500", "$2,500", "$2500"};
-constexpr int32_t kLastStakes = 3;
 constexpr int32_t kNoAction = BjTableState::kAnnounce;
 constexpr int32_t kStand = BjTableState::kStand;
 constexpr int32_t kHit = BjTableState::kHit;
@@ -18,17 +17,6 @@ constexpr int32_t kDouble = BjTableState::kDouble;
 constexpr int32_t kSplit = BjTableState::kSplit;
 constexpr int32_t kSurrender = BjTableState::kSurrender;
 constexpr uint8_t kAce = 0;
-
-// The stakes index of a table's name as the clients read it; a later match wins, since "$2500"
-// also holds "$25".
-int32_t StakesOf(const std::string& name)
-{
-    int32_t stakes = 0;
-    for (int32_t i = 0; i < static_cast<int32_t>(std::size(kStakesTexts)); ++i)
-        if (name.find(kStakesTexts[i]) != std::string::npos)
-            stakes = std::min(i, kLastStakes);
-    return stakes;
-}
 
 std::array<uint8_t, BjPlayRecord::kSeats> Only(int32_t seat)
 {
@@ -43,13 +31,12 @@ BjTableDealer::BjTableDealer(const std::string& tableName, TableDesk& desk,
                              const Settings& settings)
     : desk(desk), settings(settings), random(settings.seed)
 {
-    constexpr int32_t kStakes[] = {25, 100, 500, 2500};
-    const int32_t stakes = StakesOf(tableName);
+    const int32_t stakes = TableStakes::IndexOf(tableName);
     state.tableCode = static_cast<uint8_t>(10 * kGameNumber + stakes);
     TableLimits::Table table;
     table.room = 0;
     table.online = true;
-    table.stakes = kStakes[stakes];
+    table.stakes = TableStakes::kStakes[stakes];
     TableLimits::Get(table, minimum, maximum);
 }
 
@@ -233,6 +220,15 @@ bool BjTableDealer::AllAnswered() const
 // A bet the table cannot take is answered as no bet, so that the bettor's screen agrees.
 void BjTableDealer::OnBet(int32_t seat, int32_t dollars)
 {
+    // The client answers every close it reads before it bets again, so a stake means it owes none.
+    int32_t& owed = seats[seat].owedCloseAnswers;
+    if (owed > 0)
+    {
+        const bool answersAClose = dollars == 0;
+        owed = answersAClose ? owed - 1 : 0;
+        if (answersAClose)
+            return;
+    }
     if (step != Step::Betting || !IsWaitingFor(seat))
         return;
     BjSeatRecord& record = state.seats[seat];
@@ -395,7 +391,11 @@ void BjTableDealer::CloseBetting()
 {
     std::array<uint8_t, BjPlayRecord::kSeats> seated{};
     for (int32_t seat = 0; seat < BjSeatRecord::kSeats; ++seat)
+    {
         seated[seat] = seats[seat].present ? 1 : 0;
+        if (seats[seat].joined && !seats[seat].inRound)
+            ++seats[seat].owedCloseAnswers;
+    }
     Ask({});
     SendPlay(BjPlayRecord::kRequestBet, 1, seated);
     const auto bettors = InRound();

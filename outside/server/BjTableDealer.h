@@ -71,6 +71,9 @@ private:
         bool joined = false;  // in the chair
         bool present = false; // has sent its seat record
         bool inRound = false; // has a stake in this round
+        // Each client that holds no stake when the betting closes answers the close with a bet
+        // of nothing, as late as it reads it: those answers are not bets of a later round.
+        int32_t owedCloseAnswers = 0;
         int64_t reserveCents = 0;
     };
 

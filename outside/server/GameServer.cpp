@@ -1,9 +1,7 @@
 #include "outside/server/GameServer.h"
 
-#include "games/poker/online/PokerTableCode.h"
-#include "outside/server/BjTableDealer.h"
 #include "outside/server/DecimalText.h"
-#include "outside/server/PokerTableDealer.h"
+#include "outside/server/TableDealers.h"
 
 #include <cinttypes>
 #include <random>
@@ -79,17 +77,9 @@ GameServer::GameServer(const Options& options) : options(options)
     seed = options.seed ? *options.seed : std::random_device()();
     hall.SetBooks(&books);
     hall.SetDealerMaker(
-        [this](const std::string& table, TableDesk& desk) -> std::unique_ptr<TableDealer>
-        {
-            const uint32_t tableSeed = seed + tablesOpened++;
-            const uint64_t turnMs = this->options.turnSeconds * 1000;
-            if (PokerTableCode::FromGameOption(table) != PokerTableCode::kUnknown)
-                return std::make_unique<PokerTableDealer>(
-                    table, desk, PokerTableDealer::Settings{turnMs, tableSeed});
-            if (table.find("Blackjack") == std::string::npos)
-                return nullptr;
-            return std::make_unique<BjTableDealer>(
-                table, desk, BjTableDealer::Settings{this->options.turnSeconds * 1000, tableSeed});
+        [this](const std::string& table, TableDesk& desk) -> std::unique_ptr<TableDealer> {
+            return MakeTableDealer(table, desk, this->options.turnSeconds * 1000,
+                                   seed + tablesOpened++);
         });
 }
 

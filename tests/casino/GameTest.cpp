@@ -6,6 +6,7 @@
 #include "engine/kel/kelText.h"
 #include "engine/platform/SystemMessageBox.h"
 #include "engine/platform/VPalette.h"
+#include "games/poker/online/WEXRoomPoker.h"
 #include "games/poker/room/RoomPoker.h"
 #include "online/ORVO.h"
 #include "tests/casino/PlayerTestSupport.h"
@@ -117,7 +118,7 @@ TEST_F(GameTest, EveryRoomNumberBuildsItsRoom)
     EXPECT_EQ(game->GetCurrentRoomNumber(), 7);
 }
 
-TEST_F(GameTest, RoomFourIsThePokerTableOffLineOnly)
+TEST_F(GameTest, RoomFourIsTheOffLinePokerTableOrTheOnLineOneInASession)
 {
     MakeGame();
     GoToRoom(RoomPoker::kRoomNumber);
@@ -125,7 +126,7 @@ TEST_F(GameTest, RoomFourIsThePokerTableOffLineOnly)
     ORVO core;
     TheORVOCore = &core;
     GoToRoom(RoomPoker::kRoomNumber);
-    EXPECT_NE(dynamic_cast<UnbuiltRoom*>(game->GetRoom()), nullptr);
+    EXPECT_NE(dynamic_cast<WEXRoomPoker*>(game->GetRoom()), nullptr);
     GoToRoom(Game::kCreditsRoom);
     TheORVOCore = nullptr;
 }

@@ -5,16 +5,20 @@
 #include "engine/kel/kelGame.h"
 #include "engine/platform/SystemMessageBox.h"
 #include "online/ORVO.h"
+#include "online/RoomORVO.h"
 #include "outside/network/Scenario.h"
 #include "tests/online/RecordingAdapter.h"
 #include "tests/support/HeadlessFixture.h"
+#include "tests/support/TinyGameServer.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace
@@ -22,7 +26,7 @@ namespace
 using test_support::RecordingAdapter;
 
 constexpr const char* kVariables[] = {"TAVRIN_NET_SCENARIO", "TAVRIN_NET_OUTBOX",
-                                      "TAVRIN_NET_SERVER"};
+                                      "TAVRIN_NET_SERVER", "TAVRIN_NET_USER", "TAVRIN_NET_TABLE"};
 
 std::vector<std::string> boxes;
 int32_t RecordBox(const char* text, const char*, uint32_t)
@@ -183,6 +187,42 @@ TEST_F(NetworkLibraryTest, TheEnvironmentOverridesTheSettingsFile)
         EXPECT_EQ(session.CheckGameConnection(), c.connection);
         core.reset();
     }
+}
+
+TEST_F(NetworkLibraryTest, WithAServerSetTheCoreSitsAtItsTableAndKeepsTheBankThere)
+{
+    InstallLibraries();
+    test_support::TinyGameServer server;
+    server.SetData("dravocasinobank", "1234");
+    folder.Write("VELMORA.INI", "[Settings]\nGamma=1\n[Network]\nServer=:" +
+                                    std::to_string(server.Port()) + "\nUser=Ann\n");
+    ORVO& session = Connect();
+    ASSERT_TRUE(session.IsActive());
+    EXPECT_EQ(session.CheckGameConnection(), 1) << "waiting for a table";
+    session.TellMeGameAttempted(1, IsCasinoGameName, 0, 0);
+    int32_t connection = 1;
+    for (int32_t pass = 0; pass < 400 && connection == 1; ++pass)
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        connection = session.CheckGameConnection();
+    }
+    ASSERT_EQ(connection, 2) << "seated";
+    EXPECT_EQ(session.GetGameOption("game"), "Blackjack $100") << "the default table";
+
+    session.ReadPlayers();
+    EXPECT_STREQ(session.GetPlayerName(session.GetOwnPlayerNumber()), "Ann");
+    EXPECT_EQ(session.GetBank(), 1234) << "read from the server without a retry";
+    session.SaveBank(1200, 1234);
+    const std::vector<uint8_t> play = {16, 0, 0, 0, 66, 2, 0, 0, 0};
+    session.SendToServer(66, std::span(play).subspan(5));
+    for (int32_t pass = 0; pass < 400 && server.Records().empty(); ++pass)
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        Network().CheckForAnyTCPMessage();
+    }
+    EXPECT_EQ(server.Data()["dravocasinobank"], "1200");
+    ASSERT_EQ(server.Records().size(), 1u);
+    EXPECT_EQ(server.Records()[0][4], 66);
 }
 
 TEST_F(NetworkLibraryTest, AMissingLibraryLeavesTheCoreUnbound)

@@ -98,9 +98,9 @@ protected:
     std::unique_ptr<Game> game;
 };
 
-TEST_F(RoomORVOTest, SeatedAtATableWithoutItsAdapterThePlayerIsToldAndLeavesTheNetwork)
+TEST_F(RoomORVOTest, SeatedAtATableOfAGameItDoesNotHaveThePlayerIsToldAndLeavesTheNetwork)
 {
-    service.game = "Texas Hold'em $100";
+    service.game = "Backgammon $100";
     service.connectStatus = 0;
     service.bankAnswers = {0, 4};
     service.bankText = "1234";
@@ -116,7 +116,8 @@ TEST_F(RoomORVOTest, SeatedAtATableWithoutItsAdapterThePlayerIsToldAndLeavesTheN
     EXPECT_TRUE(RoomORVO::Picture->IsVisible());
     service.connectStatus = 1;
     Frames(3);
-    EXPECT_EQ(Boxes(), std::vector<std::string>{"Texas Hold'em can't be played on-line yet."});
+    EXPECT_EQ(Boxes(),
+              std::vector<std::string>{"This casino has no game of the kind this table plays."});
     EXPECT_TRUE(service.savedBanks.empty()) << "the account was read, never written";
     Frames(3);
     EXPECT_EQ(TheORVOCore, nullptr);

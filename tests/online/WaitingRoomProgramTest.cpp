@@ -28,17 +28,22 @@ struct OnlineRun
 
 // The program started on-line, with a signed-in player on file and the service playing a
 // scenario; it runs 600 frames and dumps the waiting room at frame 2.
-OnlineRun StartOnline(ProgramCopy& copy, const char* scenario, const std::string& answers = "")
+OnlineRun StartOnline(ProgramCopy& copy, const char* scenario, const std::string& answers = "",
+                      const std::string& moreSettings = "", const std::string& lateDump = "")
 {
     copy.Folder().Write("user0.log", test_support::SignedInPlayerFile());
-    copy.Folder().Write("VELMORA.INI", "[Network]\nScenario=scenario.txt\nOutbox=outbox.txt\n");
+    copy.Folder().Write("VELMORA.INI",
+                        "[Network]\nScenario=scenario.txt\nOutbox=outbox.txt\n" + moreSettings);
     if (scenario)
         copy.Folder().Write("scenario.txt", Scenario(scenario));
     copy.Folder().Write("input.txt", answers);
     OnlineRun run;
-    run.outcome = copy.Run({"--headless", "-startNetGame", "--input", "input.txt", "--frames",
-                            "600", "--dump", "2:waiting.png"},
-                           {{"TAVRIN_TRACE", "1"}});
+    std::vector<std::string> arguments = {"--headless", "-startNetGame", "--input",
+                                          "input.txt",  "--frames",      "600",
+                                          "--dump",     "2:waiting.png"};
+    if (!lateDump.empty())
+        arguments.insert(arguments.end(), {"--dump", "400:" + lateDump});
+    run.outcome = copy.Run(arguments, {{"TAVRIN_TRACE", "1"}});
     std::ifstream outbox(copy.Folder().Path() / "outbox.txt");
     std::stringstream text;
     text << outbox.rdbuf();
@@ -85,6 +90,17 @@ TEST(WaitingRoomProgramTest, ClosedBettingAtBlackjackAnswersABetOfNothing)
     EXPECT_EQ(CountOf(run.outbox, "record 66 53 0200000000000000"), 1) << run.outbox;
 }
 
+TEST(WaitingRoomProgramTest, TheBotBetsTheTableMinimumAndDeclinesInsuranceUnasked)
+{
+    ProgramCopy copy(true);
+    const OnlineRun run = StartOnline(copy, "blackjack-bot.txt", "", "Bot=1\n");
+    EXPECT_EQ(run.outcome.exitCode, 0);
+    // Sub-kind 2 with $25, then sub-kind 5 with 0, at table code 50.
+    EXPECT_EQ(CountOf(run.outbox, "record 66 50 0200000019000000"), 1) << run.outbox;
+    EXPECT_EQ(CountOf(run.outbox, "record 66 50 0500000000000000"), 1) << run.outbox;
+    EXPECT_EQ(CountOf(run.outcome.errors, "Insurance?"), 0);
+}
+
 TEST(WaitingRoomProgramTest, ANewerPeerAtBlackjackClosesTheGameOnceAndTheProgramGoesOn)
 {
     ProgramCopy copy(true);
@@ -129,6 +145,86 @@ TEST(WaitingRoomProgramTest, SeatedAtCrapsOrRouletteThePlayerBetsAndKeepsTheServ
     }
 }
 
+TEST(WaitingRoomProgramTest, SeatedAtPokerTheOnLineTableOpensAndSendsItsSeatRecord)
+{
+    ProgramCopy copy(true);
+    const OnlineRun run = StartOnline(copy, "seated-at-poker.txt");
+    EXPECT_EQ(run.outcome.exitCode, 0);
+    EXPECT_EQ(CountOf(run.outcome.errors, "can't be played on-line yet"), 0);
+    EXPECT_EQ(CountOf(run.outbox, "record 64 "), 1) << run.outbox;
+    EXPECT_EQ(CountOf(run.outcome.errors, "POKER: ready for messages"), 1);
+}
+
+TEST(WaitingRoomProgramTest, WithTheBotThePokerAnteIsAnsweredThroughTheDialog)
+{
+    for (const auto& [network, antes] : {std::pair{"", 0}, std::pair{"Bot=1\n", 1}})
+    {
+        ProgramCopy copy(true);
+        const OnlineRun run = StartOnline(copy, "poker-ante-asked.txt", "", network);
+        EXPECT_EQ(run.outcome.exitCode, 0);
+        EXPECT_EQ(CountOf(run.outbox, "record 66 "), antes) << network << run.outbox;
+    }
+}
+
+TEST(WaitingRoomProgramTest, ThePokerServersBetRequestOpensTheMakePlayDialogOverTheCards)
+{
+    ProgramCopy copy(true);
+    const OnlineRun run = StartOnline(copy, "poker-bet-asked.txt", "", "", "makeplay.png");
+    EXPECT_EQ(run.outcome.exitCode, 0);
+    EXPECT_EQ(CountOf(run.outcome.errors, "DoPLAY(): PP_REQUESTBET"), 1);
+    EXPECT_TRUE(copy.ReadPicture("makeplay.png"));
+}
+
+TEST(WaitingRoomProgramTest, ABotAtCrapsOrRouletteBetsAndSaysItIsDone)
+{
+    struct Case
+    {
+        const char* scenario;
+        // The bet as the player's click sends it (at roulette the done is one of these too),
+        // and the done that follows.
+        const char* bet;
+        int32_t bets;
+        const char* done;
+    };
+    const Case cases[] = {
+        {"seated-at-craps.txt", "record 66 61 0200000000000000", 1,
+         "record 66 61 02000000ff000000"},
+        {"seated-at-roulette.txt", "record 66 72 02000000", 2, "record 66 72 02000000ff000000"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.scenario);
+        ProgramCopy copy(true);
+        const OnlineRun run = StartOnline(copy, c.scenario, "", "Bot=1\n");
+        EXPECT_EQ(run.outcome.exitCode, 0);
+        EXPECT_GE(CountOf(run.outbox, c.bet), c.bets) << run.outbox;
+        EXPECT_EQ(CountOf(run.outbox, c.done), 1) << run.outbox;
+        // The done comes after the bets.
+        EXPECT_LT(run.outbox.find(c.bet), run.outbox.find(c.done)) << run.outbox;
+    }
+}
+
+TEST(WaitingRoomProgramTest, ABotAtPaiGowBetsSetsTheHouseWayAndKeepsTheServersBank)
+{
+    ProgramCopy copy(true);
+    const OnlineRun run = StartOnline(copy, "seated-at-pai-gow.txt", "", "Bot=1\n");
+    EXPECT_EQ(run.outcome.exitCode, 0);
+    EXPECT_EQ(CountOf(run.outcome.errors, "can't be played on-line yet"), 0);
+    // Seat 1 at table code 81.
+    EXPECT_EQ(CountOf(run.outbox, "record 64 81 000100"), 1) << run.outbox;
+    // The minimum bet of the $100 table, once in each of the two rounds asked for.
+    EXPECT_EQ(CountOf(run.outbox, "record 66 81 0200000064000000"), 2) << run.outbox;
+    EXPECT_EQ(CountOf(run.outbox, "bank 4900"), 1) << "the confirmed bet";
+    // The house way of the king, queen, jack, ten and nine of one suit with an ace and a two:
+    // the straight flush stays behind, the ace and the two in front.
+    EXPECT_EQ(CountOf(run.outbox, "record 66 81 0500000020000000"), 1) << run.outbox;
+    EXPECT_EQ(CountOf(run.outbox, "bank 5100"), 1) << "the showdown";
+    EXPECT_EQ(CountOf(run.outcome.errors, "Illegal"), 0);
+    // Held for the deal and the round's end, and taking the server's messages after each.
+    EXPECT_EQ(CountOf(run.outcome.errors, "PAIGOW: NOT ready for messages"), 2);
+    EXPECT_GE(CountOf(run.outcome.errors, "PAIGOW: ready for messages"), 3);
+}
+
 TEST(WaitingRoomProgramTest, ANewAccountIsOfferedAndDecliningItKeepsThePlayerWaiting)
 {
     // Declined, the waiting room seats the player again and asks again; the next box takes OK.
@@ -140,9 +236,11 @@ TEST(WaitingRoomProgramTest, ANewAccountIsOfferedAndDecliningItKeepsThePlayerWai
         EXPECT_EQ(CountOf(run.outcome.errors, "Message box [Create Bank Account?]"), questions)
             << answers;
         EXPECT_EQ(CountOf(run.outbox, "5000"), 1) << answers;
-        EXPECT_EQ(CountOf(run.outcome.errors,
-                          "Message box [Network Game] Texas Hold'em can't be played on-line yet."),
-                  1)
+        EXPECT_EQ(
+            CountOf(run.outcome.errors,
+                    "Message box [Network Game] This casino has no game of the kind this table "
+                    "plays."),
+            1)
             << answers;
     }
 }

@@ -288,6 +288,45 @@ TEST_F(BjTableDealerTest, BetsOutsideTheLimitsOrTheBankAreRefused)
     ExpectBalanced();
 }
 
+// A client holding no stake answers each close of the betting with a bet of nothing when it reads
+// it; one that reads late must not see those answers taken for its next bet, nor its real bet
+// refused for them.
+TEST_F(BjTableDealerTest, LateAnswersToClosedBettingAreNoBetOfALaterRound)
+{
+    const Id ann = Join("Ann");
+    const Id bob = Join("Bob");
+    const auto nextBetting = [&]
+    {
+        while (!dealer->IsWaitingFor(1) || dealer->State().phase != BjTableState::kBetting)
+            Tick(kTurnMs);
+    };
+    // Two rounds in which Bob says nothing: he owes an answer to each close.
+    for (int32_t round = 0; round < 2; ++round)
+    {
+        nextBetting();
+        Send(ann, Play(BjPlayRecord::kBet, 100));
+        Tick(kTurnMs);
+    }
+    nextBetting();
+    for (int32_t close = 0; close < 2; ++close)
+    {
+        Send(bob, Play(BjPlayRecord::kBet, 0));
+        EXPECT_TRUE(dealer->IsWaitingFor(1)) << "the answer to close " << close;
+    }
+    Send(bob, Play(BjPlayRecord::kBet, 100));
+    EXPECT_EQ(books.Balance("Bob"), 490000);
+    EXPECT_FALSE(dealer->IsWaitingFor(1));
+
+    // Having bet, Bob owes no answer: a bet of nothing later is his answer to that round.
+    Send(ann, Play(BjPlayRecord::kBet, 100));
+    nextBetting();
+    Send(bob, Play(BjPlayRecord::kBet, 0));
+    EXPECT_FALSE(dealer->IsWaitingFor(1));
+    Hear(ann);
+    Hear(bob);
+    ExpectBalanced();
+}
+
 // A seat that never answers bets nothing, insures nothing and stands; one that leaves in the
 // middle of its turn stands where it is and is settled with the round, and the others play on.
 TEST_F(BjTableDealerTest, SilentAndDepartedSeatsNeverStallTheTable)

@@ -154,17 +154,23 @@ void NetbotRun::Pump(Player& player, uint64_t nowMs)
     {
         // Seated again, maybe elsewhere: the bot sits down anew, and opens its account once.
         player.seated = true;
-        player.bot->SetOwnSeat(link.OwnSlot());
+        if (player.bot)
+            player.bot->SetOwnSeat(link.OwnSlot());
+        if (player.tableBot)
+            player.tableBot->SetOwnSeat(link.OwnSlot());
         if (!player.granted)
         {
             link.SendFrame(ServerHall::kSetData, ServerHall::BankWritePayload("5000"));
             player.granted = true;
         }
-        link.Send(player.bot->SeatRecord());
+        link.Send(player.tableBot ? player.tableBot->SeatRecord(TableSeatBot::CodeOf(options.table))
+                                  : player.bot->SeatRecord());
     }
     while (link.Peek(kServerSlot))
     {
-        for (const std::vector<uint8_t>& answer : player.bot->Hear(link.Take(kServerSlot)))
+        const auto record = link.Take(kServerSlot);
+        for (const std::vector<uint8_t>& answer :
+             player.tableBot ? player.tableBot->Hear(record) : player.bot->Hear(record))
             link.Send(answer);
     }
     for (int32_t slot = 0; slot < kServerSlot; ++slot)
@@ -173,11 +179,21 @@ void NetbotRun::Pump(Player& player, uint64_t nowMs)
     link.Poll(nowMs);
 }
 
+bool NetbotRun::IsHostile(int32_t i) const
+{
+    return i % options.seats == options.seats - 1 && i / options.seats < options.hostile;
+}
+
+bool NetbotRun::IsLayoutTable() const
+{
+    return options.table.find("Blackjack") == std::string::npos &&
+           PokerTableCode::FromGameOption(options.table) == PokerTableCode::kUnknown;
+}
+
 std::unique_ptr<SeatBot> NetbotRun::MakeBot(int32_t i) const
 {
     const uint32_t seed = options.seed * 7919u + static_cast<uint32_t>(i);
-    const bool hostile =
-        i % options.seats == options.seats - 1 && i / options.seats < options.hostile;
+    const bool hostile = IsHostile(i);
     const uint8_t pokerCode = PokerTableCode::FromGameOption(options.table);
     if (pokerCode != PokerTableCode::kUnknown)
         return std::make_unique<PokerSeatBot>(seed, pokerCode, hostile);
@@ -189,7 +205,7 @@ int32_t NetbotRun::RoundsSeen() const
 {
     int32_t showdowns = 0;
     for (const Player& player : players)
-        showdowns += player.bot->Showdowns();
+        showdowns += player.tableBot ? player.tableBot->Decisions() : player.bot->Showdowns();
     return showdowns / options.seats;
 }
 
@@ -228,7 +244,11 @@ int NetbotRun::Run()
     {
         players.push_back({std::make_unique<LoopbackLink>("127.0.0.1", port,
                                                           "bot" + std::to_string(i), options.table),
-                           MakeBot(i)});
+                           nullptr});
+        if (IsLayoutTable())
+            players.back().tableBot.emplace(options.seed * 7919u + i, IsHostile(i));
+        else
+            players.back().bot = MakeBot(i);
     }
     const uint64_t start = NowMs();
     const int32_t perKill = options.rounds / (options.kills + 1);
@@ -256,7 +276,7 @@ int NetbotRun::Run()
     KillServer(SIGTERM);
     int32_t mismatches = 0;
     for (const Player& player : players)
-        mismatches += player.bot->Mismatches();
+        mismatches += player.bot ? player.bot->Mismatches() : 0;
     const double seconds = double(NowMs() - start) / 1000.0;
     std::printf("netbot: %d rounds at %d tables of %d seats (%d hostile), %d server kills, "
                 "%.1f s, %d showdowns unlike the bots' tables\n",

@@ -2,6 +2,7 @@
 
 #include "outside/network/LoopbackLink.h"
 #include "tools/netbot/SeatBot.h"
+#include "tools/netbot/TableSeatBot.h"
 
 #include <cstdint>
 #include <memory>
@@ -12,8 +13,8 @@
 #include <vector>
 
 // A load run against a real game server process: it starts the server, seats many bots at its
-// blackjack or poker tables through the network library's link, kills the server with SIGKILL now
-// and then and starts it again, and at the end has the server audit its books.
+// tables of one game through the network library's link, kills the server with SIGKILL now and
+// then and starts it again, and at the end has the server audit its books.
 class NetbotRun
 {
 public:
@@ -49,7 +50,10 @@ private:
     struct Player
     {
         std::unique_ptr<LoopbackLink> link;
+        // At blackjack and poker tables.
         std::unique_ptr<SeatBot> bot;
+        // At a craps, roulette or pai gow table, the bot that plays instead.
+        std::optional<TableSeatBot> tableBot;
         bool seated = false;
         bool granted = false;
     };
@@ -60,6 +64,9 @@ private:
     int32_t RoundsSeen() const;
     // The bot of player i: poker at a table named for a poker game, else blackjack.
     std::unique_ptr<SeatBot> MakeBot(int32_t i) const;
+    bool IsHostile(int32_t i) const;
+    // A craps, roulette or pai gow table.
+    bool IsLayoutTable() const;
     int Audit() const;
 
     Options options;

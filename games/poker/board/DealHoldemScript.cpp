@@ -4,6 +4,7 @@
 #include "engine/kel/kelSound.h"
 #include "engine/platform/Random.h"
 #include "games/poker/board/BoardSeatMemory.h"
+#include "games/poker/board/HoldemBetting.h"
 #include "games/poker/board/HoldemHandState.h"
 #include "games/poker/drawstud/DealDrawScript.h"
 #include "games/poker/table/Deck.h"
@@ -39,17 +40,6 @@ int32_t Units(const PokerGame& game, const PokerPlayer& seat)
     return seat.GetMoney() / (game.GetBetUnit() > 0 ? game.GetBetUnit() : 1);
 }
 
-// The uncalled ante goes back when at most one seat can still bet.
-void ReturnUncalled(PokerGame& game)
-{
-    PokerPot& pot = game.GetPot();
-    if (pot.GetReturnedAmount() <= 0)
-        return;
-    const int32_t chair = game.FindSeatIndex(pot.GetReturnSeat());
-    if (PokerPlayer* seat = game.GetSeat(chair))
-        seat->AddMoney(static_cast<int32_t>(pot.GetReturnedAmount() * game.GetBetUnit()));
-    game.UpdatePot(0);
-}
 } // namespace
 
 int32_t DealHoldemScript::HoleCards(int32_t kind)
@@ -144,7 +134,7 @@ void DealHoldemScript::NextAnte(PokerGame& game)
     FirstSeatAfterDealer(game);
     if (hand.nextSeat == PokerPot::NoMoreBetting)
     {
-        ReturnUncalled(game);
+        HoldemBetting::ReturnUncalled(game);
         hand.bettingClosed = 1;
     }
     Next(kHoleCard);

@@ -67,6 +67,16 @@ int32_t HoldemBetting::FixedBet(const PokerGame& game, int32_t boardUp)
     return IsLateRound(game, boardUp) ? game.GetBigBet() : game.GetSmallBet();
 }
 
+void HoldemBetting::ReturnUncalled(PokerGame& game)
+{
+    PokerPot& pot = game.GetPot();
+    if (pot.GetReturnedAmount() <= 0)
+        return;
+    if (PokerPlayer* seat = game.GetSeat(game.FindSeatIndex(pot.GetReturnSeat())))
+        seat->AddMoney(static_cast<int32_t>(pot.GetReturnedAmount() * game.GetBetUnit()));
+    game.UpdatePot(0);
+}
+
 PokerPlayer& HoldemBetting::Current()
 {
     return *Table().GetSeat(Table().GetCurrentSeat());

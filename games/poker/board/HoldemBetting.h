@@ -28,6 +28,8 @@ public:
     // The round's fixed bet in units: the early bet until the variant's late rounds.
     static int32_t FixedBet(const PokerGame& game, int32_t boardUp);
     static bool IsLateRound(const PokerGame& game, int32_t boardUp);
+    // The part of the last bet or ante that nobody could call goes back to its seat.
+    static void ReturnUncalled(PokerGame& game);
 
 private:
     static PokerPlayer& Current();

@@ -28,21 +28,6 @@ bool IsOmahaHiLo(const PokerGame& game)
     return game.GetKind() == PokerGame::kOmaha && game.GetHiLoMode() == 2;
 }
 
-ObservationBlock BlockOf(const PokerGame& game)
-{
-    switch (game.GetKind())
-    {
-        case PokerGame::kTexasHoldem:
-            return ObservationBlock::Texas;
-        case PokerGame::kCincinnati:
-            return ObservationBlock::Cincinnati;
-        case PokerGame::kCrissCross:
-            return ObservationBlock::CrissCross;
-        default:
-            return IsOmahaHiLo(game) ? ObservationBlock::OmahaHiLo : ObservationBlock::Omaha;
-    }
-}
-
 // Texas records the shown starting class, worked out for a seat that never decided.
 int32_t ShownClass(const PokerGame& game, int32_t chair, const PokerPlayer& shown)
 {
@@ -60,7 +45,7 @@ void TellTheTable(const PokerGame& game, int32_t chair, const PokerPlayer& shown
     for (int32_t seat = 0; seat < PokerGame::kSeats; ++seat)
         if (PokerPlayer* watcher = game.GetSeat(seat);
             watcher && watcher->GetKind() != PokerPlayer::kEmpty)
-            watcher->GetObservations().RecordShowdown(BlockOf(game), chair,
+            watcher->GetObservations().RecordShowdown(HoldemShowdown::Block(game), chair,
                                                       HoldemHandState::Get().dealtCount, handClass);
 }
 
@@ -89,15 +74,9 @@ void ShowOmaha(const PokerGame& game, PokerPlayer& seat, int32_t number, const C
 void ShowCrissCross(int32_t chair, PokerPlayer& seat, int32_t number, const PokerPlayer& board)
 {
     const HoldemHandState& hand = HoldemHandState::Get();
-    const CardSet hole = seat.GetCards();
     HandValue highs[2];
     HandValue lows[2];
-    for (int32_t line = 0; line < 2; ++line)
-    {
-        const CardSet cards = hole.Concat(board.GetCrissCrossCards(line, kWholeLine));
-        highs[line] = cards.Evaluate(HandSwitches::HighHand);
-        lows[line] = cards.Evaluate(HandSwitches::AceToFiveLow);
-    }
+    HoldemShowdown::EvaluateLines(seat, board, highs, lows);
     PokerPot& pot = ThePokerGame->GetPot();
     const int32_t declared = HoldemShowdown::Declared(hand.declaration[chair]);
     if (declared == HoldemShowdown::kLow)
@@ -118,6 +97,33 @@ void ShowCrissCross(int32_t chair, PokerPlayer& seat, int32_t number, const Poke
     pot.ShowHiLoHands(number, high, high, declared);
 }
 } // namespace
+
+ObservationBlock HoldemShowdown::Block(const PokerGame& game)
+{
+    switch (game.GetKind())
+    {
+        case PokerGame::kTexasHoldem:
+            return ObservationBlock::Texas;
+        case PokerGame::kCincinnati:
+            return ObservationBlock::Cincinnati;
+        case PokerGame::kCrissCross:
+            return ObservationBlock::CrissCross;
+        default:
+            return IsOmahaHiLo(game) ? ObservationBlock::OmahaHiLo : ObservationBlock::Omaha;
+    }
+}
+
+void HoldemShowdown::EvaluateLines(const PokerPlayer& seat, const PokerPlayer& board,
+                                   HandValue highs[2], HandValue lows[2])
+{
+    const CardSet hole = seat.GetCards();
+    for (int32_t line = 0; line < 2; ++line)
+    {
+        const CardSet cards = hole.Concat(board.GetCrissCrossCards(line, kWholeLine));
+        highs[line] = cards.Evaluate(HandSwitches::HighHand);
+        lows[line] = cards.Evaluate(HandSwitches::AceToFiveLow);
+    }
+}
 
 HandValue HoldemShowdown::Qualifier(const PokerGame& game)
 {

@@ -75,7 +75,6 @@ void DealDrawScript::SelectSeats(PokerGame& game)
 
 void DealDrawScript::AfterAnte(PokerGame& game)
 {
-    PokerPot& pot = game.GetPot();
     if (drawFlow.potResult >= 0)
     {
         game.SetCurrentSeat(game.FindSeatIndex(drawFlow.potResult));
@@ -86,12 +85,7 @@ void DealDrawScript::AfterAnte(PokerGame& game)
     SetNextState(kDeal);
     if (drawFlow.potResult != PokerPot::NoMoreBetting)
         return;
-    if (pot.GetReturnedAmount() > 0)
-    {
-        if (PokerPlayer* seat = game.GetSeat(game.FindSeatIndex(pot.GetReturnSeat())))
-            seat->AddMoney(static_cast<int32_t>(pot.GetReturnedAmount() * game.GetBetUnit()));
-        game.UpdatePot(0);
-    }
+    ReturnUncalled(game);
     drawFlow.noMoreBetting = 1;
 }
 

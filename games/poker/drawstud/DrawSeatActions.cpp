@@ -148,3 +148,23 @@ int32_t DrawSeatActions::BlindOpenCurrentSeat(int32_t amount)
     }
     return AllIn(*game, *seat, 0, means, &PokerPot::BetAllIn, means);
 }
+
+int32_t DrawSeatActions::BlindRaiseCurrentSeat()
+{
+    PokerGame* game = ThePokerGame;
+    PokerPlayer* seat = game ? CurrentSeat(*game) : nullptr;
+    if (!seat)
+        return PokerPot::RoundComplete;
+    PokerPot& pot = game->GetPot();
+    const int64_t call = pot.AmountToCall();
+    const int64_t raise = game->GetSmallBet() - call;
+    const int64_t means = Means(*game, *seat);
+    if (means <= call)
+        return AllIn(*game, *seat, 0, means, &PokerPot::CallAllIn, means);
+    if (means <= call + raise)
+        return AllIn(*game, *seat, 0, means, &PokerPot::RaiseAllIn, means - call);
+    drawFlow.remarkSituation = kSituationBlind;
+    seat->ShowAction(PokerPlayer::kActionBlindRaise,
+                     static_cast<int32_t>(raise * game->GetBetUnit()));
+    return Pay(*game, *seat, call + raise, pot.BlindRaise(raise, true));
+}

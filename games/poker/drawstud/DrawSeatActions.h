@@ -35,6 +35,8 @@ public:
     static int32_t BetCurrentSeat(int32_t classifyOnly, int32_t amount);
     static int32_t RaiseCurrentSeat(int32_t classifyOnly, int32_t amount);
     static int32_t BlindOpenCurrentSeat(int32_t amount);
+    // The casino form's forced raise after the blind open, up to the early bet.
+    static int32_t BlindRaiseCurrentSeat();
 
     // The round's fixed bet and raise size in units: the early bet before the draw, the late one
     // after it.

@@ -53,18 +53,6 @@ void Poker5CardDrawPlayScript::Wait(int32_t state, int32_t ticks)
     SetTicks(ticks);
 }
 
-void Poker5CardDrawPlayScript::DiscardCard(PokerGame& game, PokerPlayer& seat, int32_t position)
-{
-    Card* card = seat.CardAt(position);
-    if (!card)
-        return;
-    if (CardView* sprite = card->GetSprite())
-        sprite->Hide();
-    game.Discard(card);
-    seat.GetCardList()->Remove(card);
-    ++simpleDraw.simpleDiscardCount;
-}
-
 void Poker5CardDrawPlayScript::ShowHumanCards(PokerGame& game)
 {
     for (int32_t chair = 0; chair < PokerGame::kSeats; ++chair)
@@ -135,7 +123,7 @@ void Poker5CardDrawPlayScript::ComputerDiscards(PokerGame& game, PokerPlayer& se
     const auto level = StudDraws::Below(kDiscardLevels);
     for (int32_t position = seat.CountCards() - 1; position >= 0; --position)
         if (StudDraws::Below(kKeepDraws) <= level)
-            DiscardCard(game, seat, position);
+            simpleDraw.simpleDiscardCount += DiscardCard(game, seat, position) ? 1 : 0;
     seat.MoveCards(0);
     Wait(kReplacements, kShortWait);
 }
@@ -150,7 +138,8 @@ void Poker5CardDrawPlayScript::HumanDiscards(PokerGame& game)
     // Button k shows the card at position 5 - k; the fifth card goes first.
     for (int32_t button = 1; seat && dialog && button <= DiscardDialog::kCards; ++button)
         if (dialog->IsMarked(button))
-            DiscardCard(game, *seat, DiscardDialog::kCards - button);
+            simpleDraw.simpleDiscardCount +=
+                DiscardCard(game, *seat, DiscardDialog::kCards - button) ? 1 : 0;
     if (seat)
         seat->MoveCards(seat->GetKind() == PokerPlayer::kHumanSeat ? 1 : 0);
     if (dialog)

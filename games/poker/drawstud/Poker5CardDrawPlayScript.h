@@ -58,9 +58,6 @@ public:
     // 0 outside a betting round, 1 before the draw, 2 after it.
     int32_t bettingRound = 0;
 
-    // The card at `position` of the seat's hand goes to the discard pile.
-    static void DiscardCard(PokerGame& game, PokerPlayer& seat, int32_t position);
-
 private:
     void ShowHumanCards(PokerGame& game);
     void OpenRound(PokerGame& game, int32_t turn, int32_t skipped);

@@ -1,12 +1,26 @@
 #include "games/poker/online/PokerORVO.h"
 
+#include "casino/BoardCharacter.h"
 #include "casino/Game.h"
 #include "engine/kel/ShowMessageBox.h"
 #include "engine/kel/kelGame.h"
 #include "engine/platform/DebugPrint.h"
 #include "engine/platform/SystemMessageBox.h"
 #include "games/poker/online/PokerTableCode.h"
+#include "games/poker/online/WEXAnteDialog.h"
+#include "games/poker/online/WEXBetDialog.h"
+#include "games/poker/online/WEXDiscardDialog.h"
+#include "games/poker/online/WEXMakePlayDialog.h"
+#include "games/poker/online/WEXPokerCard.h"
+#include "games/poker/online/WEXPokerCardActor.h"
+#include "games/poker/online/WEXPokerDeck.h"
+#include "games/poker/online/WEXPokerGame.h"
+#include "games/poker/online/WEXPokerPlayer.h"
+#include "games/poker/online/WEXRoomPoker.h"
 #include "online/ORVO.h"
+
+#include <algorithm>
+#include <string>
 
 namespace
 {
@@ -26,6 +40,11 @@ PokerORVO::PokerORVO(ORVO* connection)
     : GameORVO(connection), mirror(connection ? connection->GetOwnPlayerNumber() : 0)
 {
     current = this;
+}
+
+std::unique_ptr<GameORVO> PokerORVO::Make(ORVO* connection)
+{
+    return std::make_unique<PokerORVO>(connection);
 }
 
 PokerORVO::~PokerORVO()
@@ -171,6 +190,160 @@ void PokerORVO::Follow()
         connection->SendToServer(kSeatMissing, {});
     if (outcome.savedBank && connection)
         connection->SaveBank(*outcome.savedBank, outcome.expectedBank);
+    if (!outcome.dropped)
+    {
+        RefreshCaptions();
+        RefreshCards();
+        RefreshTable();
+        ShowAppropriateDialog();
+    }
+}
+
+void PokerORVO::RefreshCaptions()
+{
+    WEXPokerGame* table = WEXPokerGame::Current();
+    if (!table)
+        return;
+    // At a board-card table only the hole cards are the seat's to hide; the board stays.
+    const int32_t hidden = mirror.Family() == PokerTableCode::kHoldem ? 2 : 7;
+    for (int32_t n = 0; n < WEXPokerGame::kSeats; ++n)
+    {
+        WEXPokerPlayer* seat = table->GetSeat(n);
+        if (!seat)
+            continue;
+        const PokerSeatRecord& record = mirror.Seat(n);
+        if (record.status != PokerSeatRecord::kEmpty)
+        {
+            seat->SetKind(WEXPokerPlayer::kPlayer);
+            if (BoardCharacter* character = seat->GetCharacter())
+            {
+                // A chair the server has just filled still shows the open seat.
+                if (character->GetKind() == Gambler::kOpenSeat)
+                    character->SetCharacter(Gambler::kHuman, 1);
+                const std::string name(record.name.data(), record.name.size());
+                character->SetName(name.c_str());
+                if (character->GetPicture() != record.picture)
+                    character->SetPicture(record.picture);
+            }
+            if (!seat->IsShown())
+                seat->ShowSeat();
+        }
+        else if (seat->GetKind() != WEXPokerPlayer::kEmpty)
+        {
+            seat->SetKind(WEXPokerPlayer::kEmpty);
+            seat->HideSeat(hidden);
+        }
+        seat->SetMoney(record.bank);
+        seat->UpdateMoneyCaption(1);
+        const PokerSeatCaption caption = mirror.Caption(n);
+        switch (caption.kind)
+        {
+            case PokerSeatCaption::Kind::Clear:
+                seat->HideHandName();
+                seat->ClearAction();
+                break;
+            case PokerSeatCaption::Kind::Action:
+                seat->ShowAction(caption.action, caption.amount);
+                break;
+            case PokerSeatCaption::Kind::HandText:
+                seat->ShowHandText(std::string(record.prompt.data(), record.prompt.size()).c_str());
+                break;
+            case PokerSeatCaption::Kind::Keep:
+                break;
+        }
+    }
+}
+
+void PokerORVO::RefreshCards()
+{
+    WEXPokerGame* table = WEXPokerGame::Current();
+    WEXPokerDeck* deck = table ? table->GetDeck() : nullptr;
+    if (!deck)
+        return;
+    // Board cards stand in every seat's record: all are put away before any is laid out.
+    for (int32_t n = 0; n < WEXPokerGame::kSeats; ++n)
+    {
+        table->GetSeat(n)->HideCards(PokerSeatRecord::kCards);
+        table->GetSeat(n)->EmptyCardLists();
+    }
+    const int32_t family = PokerTableCode::TableFamily(mirror.State().header.tableCode);
+    for (int32_t n = 0; n < WEXPokerGame::kSeats; ++n)
+    {
+        WEXPokerPlayer* seat = table->GetSeat(n);
+        const PokerSeatRecord& record = mirror.Seat(n);
+        if (record.status == PokerSeatRecord::kEmpty)
+            continue;
+        for (uint8_t byte : record.cards)
+            if (WEXPokerCard* card = byte != 0 ? deck->FindCard(byte) : nullptr)
+            {
+                seat->GetCardList()->AddToEnd(card);
+                if (WEXPokerCardActor* sprite = card->GetSprite())
+                    sprite->Show();
+            }
+        const bool faces = n == mirror.OwnSeat() || record.show != 0;
+        if (family == 1)
+            seat->ArrangeStudCards(faces, !faces);
+        else if (family == 2)
+            seat->ArrangeHoldemCards(faces);
+        else
+            seat->ArrangeDrawCards(faces);
+    }
+}
+
+void PokerORVO::RefreshTable()
+{
+    WEXPokerGame* table = WEXPokerGame::Current();
+    if (!table)
+        return;
+    const PokerTableHeader& header = mirror.State().header;
+    table->SetFamily(PokerTableCode::TableFamily(header.tableCode));
+    table->ShowPot(std::max(header.pot, 0));
+    if (header.tableCode != PokerTableCode::kUnknown)
+        table->ShowVariantTitle(PokerTableCode::Variant(header.tableCode));
+    const int32_t dealer = header.dealer < WEXPokerGame::kSeats ? header.dealer : -1;
+    if (dealer != table->GetDealer())
+    {
+        table->SetDealer(dealer);
+        table->MoveDealerButton();
+    }
+}
+
+void PokerORVO::ShowAppropriateDialog()
+{
+    WEXRoomPoker* room = WEXRoomPoker::Current();
+    if (!room || !WEXPokerGame::Current())
+        return;
+    using Dialog = PokerDialogRequest::Dialog;
+    const PokerDialogRequest request = mirror.DialogWanted();
+    const auto shown = [](const kelPlane* dialog) { return dialog && !dialog->IsHidden(); };
+    switch (request.dialog)
+    {
+        case Dialog::Hide:
+            room->HideDialogs();
+            break;
+        case Dialog::Ante:
+            if (!shown(room->GetAnteDialog()))
+                room->PrepareDialog(WEXRoomPoker::kAnte);
+            break;
+        case Dialog::MakePlay:
+            if (shown(room->GetMakePlayDialog()) || shown(room->GetBetDialog()))
+                break;
+            room->PrepareDialog(WEXRoomPoker::kMakePlay);
+            room->GetMakePlayDialog()->ShowTurn(request);
+            break;
+        case Dialog::Discard:
+            if (shown(room->GetDiscardDialog()))
+                break;
+            room->PrepareDialog(WEXRoomPoker::kDiscard);
+            {
+                std::array<uint8_t, DiscardMarks::kCards> cards{};
+                std::copy_n(mirror.Own().cards.begin(), cards.size(), cards.begin());
+                room->GetDiscardDialog()->Show(cards, PokerTableMirror::kMaxDiscards);
+            }
+            break;
+        case Dialog::None:
+            break;
+    }
 }
 
 // Closing the game ends this adapter, so it comes last: nothing of the table is touched after.

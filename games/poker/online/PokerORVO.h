@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <span>
 
 // The game adapter of the on-line poker table: keeps the mirror of the server's table, turns
@@ -23,6 +24,8 @@ public:
     static constexpr uint8_t kPlayer = 82;
 
     explicit PokerORVO(ORVO* connection);
+    // The waiting room's factory: the poker table's adapter for the session.
+    static std::unique_ptr<GameORVO> Make(ORVO* connection);
     ~PokerORVO() override;
 
     // The adapter in place, or null: the poker table is on-line exactly while there is one.
@@ -50,6 +53,7 @@ public:
     void SetReadyForMessages(bool value) { ready = value; }
 
     const PokerTableMirror& Mirror() const { return mirror; }
+    ORVO* GetConnection() const { return connection; }
     // What the last record did, for the table and its dialogs to follow.
     const PokerMirrorOutcome& LastOutcome() const { return outcome; }
 
@@ -57,6 +61,14 @@ private:
     void Apply(uint8_t kind, std::span<const uint8_t> data);
     void Follow();
     void SendPlay(const PokerPlayMessage& message);
+    // The room's table follows the mirror: who sits where with what money, each seat's caption,
+    // and the local player's dialog when a turn is due.
+    void RefreshCaptions();
+    // Each seat holds the cards its record names, face up for the player and for a shown hand.
+    void RefreshCards();
+    // The pot, the game's title and the dealer button.
+    void RefreshTable();
+    void ShowAppropriateDialog();
     void CloseOutOfDate();
 
     static PokerORVO* current;

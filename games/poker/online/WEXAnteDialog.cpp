@@ -4,6 +4,7 @@
 #include "engine/kel/kelSound.h"
 #include "games/poker/online/PokerORVO.h"
 #include "games/poker/online/WEXAnteButton.h"
+#include "games/poker/online/WEXRoomPoker.h"
 
 #include <utility>
 
@@ -23,6 +24,8 @@ struct Place
 constexpr Place kAntePlace = {36, "Ante", 'A', kSpace, true};
 constexpr Place kSitOutPlace = {62, "Sit Out", 'S', kEscape, false};
 
+// Laid out as a button of the dialog, so its label lies on the dialog and takes the picture's
+// size.
 void Lay(ViewGroup& dialog, kelButton* button, const Place& place)
 {
     button->SetPlane(&dialog);
@@ -31,12 +34,11 @@ void Lay(ViewGroup& dialog, kelButton* button, const Place& place)
         button->SetLookCels(4, 5, 6, 7);
     button->SetLabelFonts(35, 36, 51);
     button->SetLabel(place.label);
-    button->Hide();
-    button->MoveTo(kButtonX, place.y);
     button->SetHotKey(place.key);
     button->SetHotKey2(place.key2);
+    dialog.AddButton(button, false);
+    button->MoveTo(kButtonX, place.y);
     button->Enable();
-    dialog.AddFeature(button, true);
 }
 } // namespace
 
@@ -72,4 +74,6 @@ void WEXAnteDialog::Answer(int32_t answer)
     SetResult(answer);
     if (PokerORVO* adapter = PokerORVO::Current())
         adapter->SendAnte(answer == kAnswerAnte);
+    if (WEXRoomPoker* room = WEXRoomPoker::Current())
+        room->Answer(WEXRoomPoker::kAnte, answer);
 }

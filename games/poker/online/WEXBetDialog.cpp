@@ -3,6 +3,7 @@
 #include "engine/kel/kelText.h"
 #include "games/poker/online/PokerORVO.h"
 #include "games/poker/online/WEXMakePlayDialog.h"
+#include "games/poker/online/WEXRoomPoker.h"
 #include "games/poker/room/BetCancelButton.h"
 #include "games/poker/room/BetClearButton.h"
 #include "games/poker/room/BetDollarButton.h"
@@ -123,6 +124,8 @@ void WEXBetDialog::OnOK()
     Hide();
     if (PokerORVO* adapter = PokerORVO::Current())
         adapter->SendBet(2, GetAmount());
+    if (WEXRoomPoker* room = WEXRoomPoker::Current())
+        room->Answer(WEXRoomPoker::kBet, kAnswerOK);
 }
 
 void WEXBetDialog::OnCancel()
@@ -132,4 +135,6 @@ void WEXBetDialog::OnCancel()
     PokerORVO* adapter = PokerORVO::Current();
     if (adapter && makePlayDialog)
         makePlayDialog->ShowTurn(adapter->Mirror().DialogWanted());
+    if (WEXRoomPoker* room = WEXRoomPoker::Current())
+        room->Answer(WEXRoomPoker::kBet, kAnswerCancel);
 }

@@ -8,6 +8,7 @@
 #include "games/poker/online/WEXDiscardButton.h"
 #include "games/poker/online/WEXPokerCardActor.h"
 #include "games/poker/online/WEXPokerOKButton.h"
+#include "games/poker/online/WEXRoomPoker.h"
 
 #include <utility>
 
@@ -45,6 +46,8 @@ void WEXDiscardDialog::CreateControls()
     SetPic(kPicture, 0);
     AddButtons(kNoButtons);
     okButton = new WEXPokerOKButton(this);
+    // The label is made on the dialog's plane, so it moves with the dialog.
+    okButton->SetPlane(this);
     okButton->SetView(kButtonView);
     okButton->SetLookCels(4, 5, 6, 7);
     okButton->SetLabelFonts(35, 36, 51);
@@ -124,4 +127,11 @@ void WEXDiscardDialog::Confirm()
     SetResult(kAnswerOK);
     if (PokerORVO* adapter = PokerORVO::Current())
         adapter->SendDiscards(marks.ByCard());
+    if (WEXRoomPoker* room = WEXRoomPoker::Current())
+    {
+        const std::array<bool, DiscardMarks::kCards> marked = marks.ByCard();
+        for (int32_t i = 0; i < DiscardMarks::kCards; ++i)
+            room->SetDiscardFlag(i, marked[static_cast<size_t>(i)] ? 1 : 0);
+        room->Answer(WEXRoomPoker::kDiscard, kAnswerOK);
+    }
 }

@@ -7,6 +7,7 @@
 #include "games/poker/online/PokerORVO.h"
 #include "games/poker/online/WEXBetDialog.h"
 #include "games/poker/online/WEXMakePlayButton.h"
+#include "games/poker/online/WEXRoomPoker.h"
 
 #include <utility>
 
@@ -28,8 +29,10 @@ constexpr Place kCallPlace = {22, "Call", 'C', kSpace, true};
 constexpr Place kRaisePlace = {94, "Raise...", 'R', 'O', false};
 constexpr Place kFoldPlace = {166, "Fold", 'F', 0, false};
 
+// The label is made on the dialog's plane, so it moves with the dialog.
 void Lay(ViewGroup& dialog, kelButton* button, const Place& place)
 {
+    button->SetPlane(&dialog);
     button->SetView(WEXMakePlayDialog::kButtonView);
     if (place.isDefault)
         button->SetLookCels(4, 5, 6, 7);
@@ -141,6 +144,8 @@ void WEXMakePlayDialog::Answer(int32_t answer)
     Hide();
     SetResult(answer);
     PokerORVO* adapter = PokerORVO::Current();
+    if (WEXRoomPoker* room = WEXRoomPoker::Current())
+        room->Answer(WEXRoomPoker::kMakePlay, answer);
     if (!adapter)
         return;
     if (answer == kAnswerRaise)

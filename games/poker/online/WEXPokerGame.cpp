@@ -1,10 +1,17 @@
 #include "games/poker/online/WEXPokerGame.h"
 
+#include "engine/kel/kelList.h"
+#include "engine/kel/kelText.h"
+#include "engine/kel/kelView.h"
 #include "engine/platform/FormatMoney.h"
+#include "games/poker/online/WEXPokerDeck.h"
+#include "games/poker/online/WEXPokerPlayer.h"
+#include "games/poker/online/WEXPokerStandingsDialog.h"
 
 #include <algorithm>
 #include <iterator>
 #include <numeric>
+#include <utility>
 
 namespace
 {
@@ -47,9 +54,40 @@ constexpr WEXPokerGame::Chip kChips[] = {{1000000, 42}, {500000, 39}, {100000, 3
                                          {10, 6},       {5, 3},       {1, 0}};
 } // namespace
 
+WEXPokerGame* WEXPokerGame::current = nullptr;
+
 WEXPokerGame::WEXPokerGame()
 {
     SetVariant(variant);
+}
+
+WEXPokerGame::~WEXPokerGame()
+{
+    if (discardPile)
+        discardPile->RemoveAll();
+    for (WEXPokerPlayer*& seat : seats)
+    {
+        if (seat)
+            seat->EmptyCardLists();
+        delete std::exchange(seat, nullptr);
+    }
+    delete std::exchange(deck, nullptr);
+    delete std::exchange(standingsDialog, nullptr);
+    delete std::exchange(discardPile, nullptr);
+    const auto drop = [](auto*& part) { delete std::exchange(part, nullptr); };
+    drop(messageText);
+    drop(potText);
+    drop(titlePlaque);
+    drop(titleText);
+    for (kelText*& hint : hintTexts)
+        drop(hint);
+    for (kelView*& view : views)
+        drop(view);
+    for (kelView*& chip : chips)
+        drop(chip);
+    pot.FreeSeatArrays();
+    if (current == this)
+        current = nullptr;
 }
 
 void WEXPokerGame::SetVariant(int32_t number)

@@ -1,6 +1,7 @@
 #include "games/poker/table/Deck.h"
 
 #include "games/poker/table/Card.h"
+#include "games/poker/table/ExchangeShuffle.h"
 #include "games/poker/table/PokerGame.h"
 
 #include <algorithm>
@@ -9,7 +10,6 @@ namespace
 {
 constexpr int32_t kRanks = 13;
 constexpr int32_t kSuits = 4;
-constexpr int32_t kShufflePasses = 5;
 constexpr int32_t kHighestValue = 10;
 constexpr int32_t kAceValue = 11;
 constexpr int32_t kAceHighIndex = 13;
@@ -62,13 +62,5 @@ void Deck::Shuffle()
 {
     if (ThePokerGame)
         ThePokerGame->ResetDeckIndex();
-    const int32_t count = Count();
-    for (int32_t pass = 0; pass < kShufflePasses; ++pass)
-        for (int32_t i = 0; i < count; ++i)
-        {
-            const auto j = static_cast<int32_t>(random.Next(static_cast<uint32_t>(count - 1)));
-            kelObject* a = At(i);
-            SetAt(i, At(j));
-            SetAt(j, a);
-        }
+    ExchangeShuffle(*this, random);
 }

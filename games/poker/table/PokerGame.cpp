@@ -14,9 +14,12 @@
 #include "engine/kel/kelSound.h"
 #include "engine/kel/kelText.h"
 #include "engine/kel/kelView.h"
+#include "games/poker/board/DealHoldemScript.h"
+#include "games/poker/board/PokerHoldemPlayScript.h"
 #include "games/poker/drawstud/Deal5CardDrawScript.h"
 #include "games/poker/drawstud/DealDrawScript.h"
 #include "games/poker/drawstud/Poker5CardDrawPlayScript.h"
+#include "games/poker/drawstud/PokerDrawPlayScript.h"
 #include "games/poker/table/Card.h"
 #include "games/poker/table/CardMotion.h"
 #include "games/poker/table/CardView.h"
@@ -457,20 +460,25 @@ void PokerGame::StartDeal()
     mayDeal = 0;
     if (!roomScript)
         return;
-    // Until each family's own deal is built, the family plays the least hand. The casino draw
-    // form takes no antes, so it keeps the least hand until its blind opens move money.
-    if (family == kFamilyDraw && IsHomeGame())
+    // Until each family's own deal is built, the family plays the least hand.
+    if (family == kFamilyDraw)
         roomScript->SetScript(new DealDrawScript);
     else if (family == kFamilySimpleDraw)
         roomScript->SetScript(new Deal5CardDrawScript);
+    else if (family == kFamilyBoard)
+        roomScript->SetScript(new DealHoldemScript);
     else
         roomScript->SetScript(new PokerLeastHandScript(PokerLeastHandScript::kDeal));
 }
 
 kelScript* PokerGame::CreatePlayScript() const
 {
+    if (family == kFamilyBoard)
+        return new PokerHoldemPlayScript;
     if (family == kFamilySimpleDraw)
         return new Poker5CardDrawPlayScript;
+    if (family == kFamilyDraw)
+        return new PokerDrawPlayScript;
     return new PokerLeastHandScript(PokerLeastHandScript::kPlay);
 }
 

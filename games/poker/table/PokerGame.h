@@ -101,6 +101,9 @@ public:
     int32_t GetSeatCount() const { return seatCount; }
     void SetCurrentSeat(int32_t seat) { currentSeat = seat; }
     int32_t GetCurrentSeat() const { return currentSeat; }
+    // 1 from the start of a betting turn until the pot's answer is handled.
+    void SetTurnInProgress(int32_t flag) { turnInProgress = flag; }
+    int32_t GetTurnInProgress() const { return turnInProgress; }
     int32_t NextSeat() const { return currentSeat + 1 < kSeats ? currentSeat + 1 : 0; }
     // The chair of the pot's seat number (the seat's hand index); -1 when none.
     int32_t FindSeatIndex(int32_t seatNumber) const;
@@ -128,7 +131,8 @@ public:
     void Discard(Card* card);
     void GatherCards(int32_t hideCaptions);
     void StartDeal();
-    // The least hand's play, which room state 5 runs as its sub-script.
+    // The family's hand flow (the least hand's play where none is built), which room state 5
+    // runs as its sub-script.
     kelScript* CreatePlayScript() const;
     int32_t DealCard(PokerPlayer* seat, int32_t n, int32_t showFace, kelScript* caller,
                      int32_t raisedBack, int32_t houseRule, int32_t faceUp);
@@ -293,6 +297,7 @@ private:
     int32_t stakesMultiplier = 1;
     int32_t savedMultiplier = 1;
     int32_t currentSeat = 0;
+    int32_t turnInProgress = 0;
     int32_t seatCount = 0;
     int32_t betUnit = 1;
     int32_t ante = 0;

@@ -45,8 +45,6 @@ constexpr int32_t kBoardSlots = 5;
 constexpr int32_t kAnteDialogX = 268;
 constexpr int32_t kAnteDialogY = 211;
 
-PokerPlayer::DrawFunction activeDraw = nullptr;
-
 bool IsThreeOrNine(const Card* card)
 {
     return card->GetRank() == kThreeRank || card->GetRank() == kNineRank;
@@ -68,7 +66,6 @@ PokerPlayer::PokerPlayer(int32_t seat) : Gambler(seat), anteDialog(new AnteDialo
     anteDialog->PlaceAt(kAnteDialogX, kAnteDialogY);
     anteDialog->Hide();
     anteDialog->Build();
-    observations.ResetAll();
 }
 
 PokerPlayer::~PokerPlayer()
@@ -77,19 +74,6 @@ PokerPlayer::~PokerPlayer()
     delete std::exchange(cards, nullptr);
     delete std::exchange(extraCards, nullptr);
     DeletePlaques();
-}
-
-void PokerPlayer::UseDraw(DrawFunction draw)
-{
-    activeDraw = draw;
-}
-
-// As the generator does, a draw below 0 is 0 and draws nothing.
-uint32_t PokerPlayer::Drawn(uint32_t n)
-{
-    if (n == 0)
-        return 0;
-    return activeDraw ? activeDraw(n) : RandomBelow(n);
 }
 
 void PokerPlayer::ResetSeat(int32_t cardsOnly)
@@ -380,72 +364,6 @@ void PokerPlayer::ShowSeat()
             plaque->Show();
     }
     ShowPokerFeature(actionPlaque, true);
-}
-
-int32_t PokerPlayer::ChooseBetAmount(int32_t minimum, int32_t maximum)
-{
-    // A minimum below one unit would divide by zero below.
-    minimum = std::max(minimum, 1);
-    const int32_t p = maximum * 4 / 10;
-    if (bettingLevel == 4)
-        return maximum;
-    const int32_t level = std::clamp<int32_t>(bettingLevel, 1, 3);
-    auto r = static_cast<int32_t>(Drawn(100));
-    const auto units = [&](int32_t range)
-    { return static_cast<int32_t>(Drawn(static_cast<uint32_t>(std::max(range, 0) / minimum))); };
-    r -= BetSizeChance(1, level);
-    if (r < 0)
-        return minimum;
-    r -= BetSizeChance(2, level);
-    if (r < 0)
-        return (units(p) + 1) * minimum;
-    r -= BetSizeChance(3, level);
-    if (r < 0)
-    {
-        const int32_t first = units(p);
-        return (first + 2 + units(p)) * minimum;
-    }
-    r -= BetSizeChance(4, level);
-    if (r < 0)
-        return (units(maximum - p) + 1) * minimum + p;
-    return maximum;
-}
-
-void PokerPlayer::UpdatePlayLevel()
-{
-    CasinoRoom* room = CasinoRoom::Current();
-    if (!ThePokerGame || !ThePokerGame->InTournament())
-    {
-        playLevelMode = 0;
-        return;
-    }
-    int32_t gap = 0;
-    const int32_t rank = ThePokerGame->GetMoneyRank(GetSeat(), gap);
-    const int32_t late = ThePokerGame->GetMaxLateBet();
-    // Without a late-round bet the gap counts no units.
-    const int32_t units = late != 0 ? gap / late : 0;
-    const int32_t rounds = room ? room->GetTournamentRounds() : 0;
-    const int32_t played = room ? room->GetRoundsPlayed() : 0;
-    const int32_t left = std::max(rounds - played, 1);
-    const int32_t d = left / 2 + 1;
-    const int32_t v = units / d;
-    if (rank == 1)
-    {
-        const auto noise = static_cast<int32_t>(Drawn(5) + Drawn(5));
-        playLevelMode = -v > noise ? 1 : 0;
-        return;
-    }
-    if (v > static_cast<int32_t>(Drawn(5) + Drawn(7)))
-    {
-        playLevelMode = Drawn(3) != 0 ? 3 : 2;
-        return;
-    }
-    if (v > static_cast<int32_t>(Drawn(3) + Drawn(3)) && Drawn(3) != 0)
-    {
-        playLevelMode = 2;
-        return;
-    }
-    playLevelMode = 0;
 }
 
 int32_t PokerPlayer::DecideAnte(kelScript* script)

@@ -1,6 +1,7 @@
 #include "games/blackjack/BlackjackORVO.h"
 #include "online/ORVO.h"
 #include "tests/games/blackjack/BjTableFixture.h"
+#include "tests/games/blackjack/BjWireFixture.h"
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -10,11 +11,7 @@ namespace
 {
 using bj_table::BjTableTest;
 using bj_table::Cents;
-
-constexpr uint8_t Card(int32_t rankLessOne, int32_t suit = 0)
-{
-    return static_cast<uint8_t>((suit + 1) << 4 | rankLessOne);
-}
+using bj_wire::Card;
 
 class BlackjackORVOTableTest : public BjTableTest
 {
@@ -43,11 +40,7 @@ protected:
     }
     void Play(uint32_t subKind, int32_t value, std::initializer_list<int32_t> seats)
     {
-        BjPlayRecord play;
-        play.subKind = subKind;
-        play.value = value;
-        for (int32_t seat : seats)
-            play.named[seat] = 1;
+        const BjPlayRecord play = bj_wire::PlayNaming(subKind, value, seats);
         Server(BlackjackORVO::kPlayMessage, play.Bytes());
     }
 

@@ -1,6 +1,11 @@
 #include "games/craps/CrapsORVO.h"
 
+#include "casino/BoardCharacter.h"
+#include "engine/kel/kelActor.h"
+#include "engine/kel/kelScript.h"
 #include "games/craps/CrapsRules.h"
+#include "online/TablePlay.h"
+#include "tests/games/craps/CrapsTableFixture.h"
 #include "tests/online/OnlineTableFixture.h"
 
 #include <gtest/gtest.h>
@@ -195,5 +200,113 @@ TEST_F(CrapsOnlineTest, BetsAreSentOnlyWhileBettingIsOpenAndDoneCarriesARandomNu
     EXPECT_GE(done.second, 0);
     EXPECT_LT(done.second, 38);
     EXPECT_EQ(adapter->Seat(1).done, 1);
+}
+} // namespace
+
+namespace
+{
+// The adapter over a real table, with a round script of no states of its own.
+class CrapsOnlineTableTest : public craps_test::CrapsTableTest
+{
+protected:
+    void SetUp() override
+    {
+        CrapsTableTest::SetUp();
+        craps->SetRoundScript(&round);
+        for (int32_t seat = 0; seat < 4; ++seat)
+            Seat(seat).PrepareForTable();
+        adapter = std::make_unique<CrapsORVO>(&core);
+        for (int32_t seat : {1, 2})
+            adapter->HandleServerMessage(0, SlotTableORVO::kPlayerKind,
+                                         Player(seat, kNames[seat], 5000).Write(kSeat));
+    }
+
+    void TearDown() override
+    {
+        adapter->Shutdown();
+        adapter.reset();
+        craps->SetRoundScript(nullptr);
+        CrapsTableTest::TearDown();
+    }
+
+    void Play(uint32_t kind, int32_t value, int32_t second, std::array<uint8_t, 4> flags)
+    {
+        TablePlay play{kind, value, second, flags};
+        const auto bytes = play.Write();
+        adapter->HandleServerMessage(0, SlotTableORVO::kPlayMessageKind,
+                                     {bytes.begin(), bytes.end()});
+    }
+
+    std::array<SlotSeatRecord, 4> Seats() const
+    {
+        std::array<SlotSeatRecord, 4> seats{};
+        for (int32_t seat = 0; seat < 4; ++seat)
+            seats[seat] = adapter->Seat(seat);
+        return seats;
+    }
+
+    kelScript round;
+    ORVO core;
+    std::unique_ptr<CrapsORVO> adapter;
+};
+
+TEST_F(CrapsOnlineTableTest, APlayersDoneLightShowsOnlyWhileBettingIsOpenAndItIsDone)
+{
+    const auto lit = [this](int32_t seat)
+    {
+        adapter->UpdateDoneBadges();
+        return Seat(seat).GetBadge()->IsVisible();
+    };
+    ASSERT_NE(Seat(1).GetBadge(), nullptr);
+    EXPECT_FALSE(lit(1));
+    Play(SlotTableORVO::kOpenBetting, 30, 0, {0, 1, 1, 0});
+    Play(SlotTableORVO::kBet, SlotTableORVO::kDone, 1, {0, 1, 0, 0});
+    EXPECT_TRUE(lit(1));
+    EXPECT_FALSE(lit(2)) << "still betting";
+    EXPECT_FALSE(lit(3)) << "nobody there";
+    Play(SlotTableORVO::kNewRound, 0, 0, {});
+    EXPECT_FALSE(lit(1));
+}
+
+// Won money goes to the player's plaque, lost money to the house, a come bet to its seat's place
+// on the point rolled; the bets are taken down only once the chips are there.
+TEST_F(CrapsOnlineTableTest, SettledChipsSlideWhereTheServersResultsSendThem)
+{
+    const int32_t pass = FirstAreaWhere([](int32_t kind) { return kind == CrapsRules::PassLine; });
+    const int32_t come = FirstAreaWhere([](int32_t kind) { return kind == CrapsRules::Come; });
+    const int32_t field = FirstAreaWhere([](int32_t kind) { return kind == CrapsRules::Field; });
+    std::array<SlotSeatRecord, 4> seats = Seats();
+    const std::array<std::pair<int32_t, uint8_t>, 3> bets = {
+        {{pass, CrapsORVO::kWon}, {field, CrapsORVO::kLost}, {come, CrapsORVO::kMoved}}};
+    for (int32_t slot = 0; slot < 3; ++slot)
+    {
+        seats[1].areas[slot] = static_cast<uint8_t>(bets[slot].first);
+        seats[1].amounts[slot] = 100;
+    }
+    adapter->HandleServerMessage(0, SlotTableORVO::kStateKind, State(seats));
+    for (int32_t slot = 0; slot < 3; ++slot)
+        seats[1].results[slot] = bets[slot].second;
+    seats[1].amounts[0] = 200;
+    adapter->HandleServerMessage(0, SlotTableORVO::kPlayMessageKind,
+                                 State(seats, SlotTableORVO::kResult, 4, 4, 8));
+    adapter->MoveChips();
+    const auto chipAt = [this](int32_t area)
+    {
+        kelActor* chip = Area(area).GetBet(1, 0)->GetChipView(0);
+        return std::pair{chip->GetX(), chip->GetY()};
+    };
+    const BoardCharacter& bob = *Seat(1).GetCharacter();
+    EXPECT_EQ(chipAt(pass), (std::pair{bob.GetPlaqueX(), bob.GetPlaqueY()}));
+    EXPECT_EQ(chipAt(field), (std::pair{85, 35}));
+    int32_t x = 0;
+    int32_t y = 0;
+    ASSERT_TRUE(craps->GetComePointPosition(8, 1, x, y));
+    EXPECT_EQ(chipAt(come), (std::pair{x, y}));
+    adapter->FinishChips();
+    EXPECT_EQ(Stake(pass, 1), 0);
+    EXPECT_EQ(Stake(field, 1), 0);
+    EXPECT_EQ(Stake(come, 1), 0);
+    EXPECT_EQ(Stake(Craps::ComePointAreaFor(8), 1), 100);
+    EXPECT_EQ(craps->IsReadyForMessages(), 1);
 }
 } // namespace

@@ -1,6 +1,18 @@
 #include "games/paigow/PaigowORVO.h"
 
+#include "casino/CasinoBet.h"
+#include "engine/kel/kelHost.h"
+#include "engine/kel/kelView.h"
+#include "games/paigow/DealPaigowScriptORVO.h"
+#include "games/paigow/PaigowBetArea.h"
+#include "games/paigow/PaigowCard.h"
 #include "games/paigow/PaigowCode.h"
+#include "games/paigow/PaigowDoneDialog.h"
+#include "games/paigow/PaigowDonePlaying.h"
+#include "games/paigow/PaigowHand.h"
+#include "games/paigow/PaigowPlayer.h"
+#include "games/paigow/PaigowRoom.h"
+#include "online/ORVO.h"
 #include "tests/games/paigow/PaigowTableFixture.h"
 #include "tests/online/OnlineTableFixture.h"
 
@@ -138,6 +150,154 @@ class PaigowOnlineTableTest : public paigow_table::PaigowTableTest
 {
 };
 
+// The real room, entered with the adapter in place: the server's messages drive its round.
+class PaigowOnlineRoomTest : public table_kit::TableKitTest
+{
+protected:
+    void SetUp() override
+    {
+        TableKitTest::SetUp();
+        Paigow::SetInstantWaits(true);
+        Casino();
+        adapter = std::make_unique<PaigowORVO>(&core);
+        game->SetTableStakes(100);
+        game->next = new PaigowRoom;
+        game->RequestRoom(PaigowRoom::kRoomNumber);
+        RunOneFrame(*game);
+        table = ThePaigow;
+        ASSERT_NE(table, nullptr);
+    }
+
+    void TearDown() override
+    {
+        adapter->Shutdown();
+        Paigow::SetInstantWaits(false);
+        TableKitTest::TearDown();
+    }
+
+    void Server(const std::vector<uint8_t>& bytes) { adapter->HandleServerMessage(0, 81, bytes); }
+    PaigowPlayer& Seat(int32_t seat) { return *table->GetPlayer(seat); }
+    Money Bank(int32_t seat) { return Seat(seat).GetBank()->GetAmount(); }
+
+    // A table state for the adapter: seat 0 (the core's own) occupied with these results.
+    static std::vector<uint8_t> Results(int32_t bank, int32_t bet, uint8_t wonLow, uint8_t wonHigh)
+    {
+        std::vector<uint8_t> state(PaigowORVO::kStateSize, 0);
+        state[0] = PaigowORVO::kShowdown;
+        state[4] = 81;
+        state[5] = PaigowORVO::kResults;
+        state[6] = 0xFF;
+        std::fill(state.begin() + 7, state.begin() + 16, 0xFF);
+        for (int32_t seat = 0; seat < 4; ++seat)
+        {
+            PaigowSeatRecord record;
+            record.seat = static_cast<uint8_t>(seat);
+            if (seat == 0)
+            {
+                record.occupied = 1;
+                record.version = 1;
+                record.bank = bank;
+                record.cents = 0;
+                record.bet = bet;
+                record.wonLow = wonLow;
+                record.wonHigh = wonHigh;
+            }
+            const std::vector<uint8_t> bytes = record.Write();
+            std::copy(bytes.begin(), bytes.end(), state.begin() + 72 + seat * 52);
+        }
+        return state;
+    }
+
+    static std::vector<uint8_t> Play(uint32_t kind, int32_t value, std::array<uint8_t, 4> flags,
+                                     const std::vector<uint8_t>& rest = {})
+    {
+        std::vector<uint8_t> bytes(PaigowORVO::kPlaySize);
+        bytes[0] = static_cast<uint8_t>(kind);
+        bytes[4] = static_cast<uint8_t>(value);
+        std::copy(flags.begin(), flags.end(), bytes.begin() + 12);
+        std::copy(rest.begin(), rest.end(), bytes.begin() + 16);
+        return bytes;
+    }
+
+    ORVO core;
+    std::unique_ptr<PaigowORVO> adapter;
+    Paigow* table = nullptr;
+};
+
+// The bank shown afterwards is the server's, whatever the settlement paid at the table.
+TEST_F(PaigowOnlineRoomTest, TheShowdownSettlesEachBetByTheHandsWonAndShowsTheServersBank)
+{
+    struct Case
+    {
+        uint8_t wonLow;
+        uint8_t wonHigh;
+        int32_t result;
+    };
+    const Case cases[] = {
+        {1, 1, CasinoBet::kWon},
+        {1, 0, CasinoBet::kPush},
+        {0, 1, CasinoBet::kPush},
+        {0, 0, CasinoBet::kLost},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << int(c.wonLow) << int(c.wonHigh));
+        Server(Results(4321, 100, c.wonLow, c.wonHigh));
+        const CasinoBet* bet = table->GetArea(0)->GetBet(0, 0);
+        EXPECT_EQ(bet->GetLastResult(), c.result);
+        EXPECT_EQ(Bank(0).dollars, 4321);
+        EXPECT_EQ(Seat(0).GetHand().GetLowMarker() != nullptr, true);
+        EXPECT_EQ(table->GetPhase(), Paigow::kSettlement);
+    }
+}
+
+// Held either way until the player or the pause lets the next round in.
+TEST_F(PaigowOnlineRoomTest, TheRoundsEndWaitsForContinueOrTwoHundredTicks)
+{
+    for (const int32_t continueButton : {1, 0})
+    {
+        SCOPED_TRACE(continueButton);
+        Server(Results(5000, 100, 1, 1));
+        table->SetOption(Paigow::kContinueButton, continueButton);
+        Server(Play(PaigowORVO::kResetRound, 0, {}));
+        EXPECT_EQ(table->IsReadyForMessages(), 0);
+        const PaigowDoneDialog* dialog = table->GetDoneDialog();
+        EXPECT_EQ(dialog && dialog->IsShown(), continueButton == 1);
+        if (continueButton)
+        {
+            table->GetDoneDialog()->GetButton()->DoAction(0);
+            EXPECT_EQ(table->IsReadyForMessages(), 1);
+        }
+        else
+        {
+            const uint32_t start = kelNow();
+            for (int32_t frame = 0; frame < 2000 && !table->IsReadyForMessages(); ++frame)
+                RunOneFrame(*game);
+            EXPECT_EQ(table->IsReadyForMessages(), 1);
+            EXPECT_GE(kelNow() - start, 200u);
+        }
+    }
+}
+
+// Places 3, 4, 0, 1, 2 in turn, 15 ticks apart; the empty seats' cards are put away.
+TEST_F(PaigowOnlineRoomTest, TheDealIsShownPlaceByPlaceAndTheTableWaitsForIt)
+{
+    std::vector<uint8_t> codes(PaigowORVO::kDealt);
+    for (int32_t i = 0; i < PaigowORVO::kDealt; ++i)
+        codes[i] = CardAt(i);
+    Server(Play(PaigowORVO::kDeal, 3, {1, 0, 0, 0}, codes));
+    EXPECT_EQ(table->IsReadyForMessages(), 0);
+    ASSERT_NE(dynamic_cast<DealPaigowScriptORVO*>(table->GetRoundScript()->GetScript()), nullptr);
+    for (int32_t frame = 0; frame < 200 && !table->IsReadyForMessages(); ++frame)
+        RunOneFrame(*game);
+    EXPECT_EQ(table->IsReadyForMessages(), 1);
+    EXPECT_EQ(table->GetRoundScript()->GetScript(), nullptr);
+    EXPECT_EQ(Seat(0).GetHand().Count(), 7);
+    EXPECT_EQ(table->GetHand(Paigow::kDealerSeat)->Count(), 7);
+    EXPECT_TRUE(Seat(0).GetHand().CardAt(0)->IsVisible());
+    EXPECT_FALSE(Seat(2).GetHand().CardAt(0)->IsVisible());
+}
+
 // The seat the core calls its own is seat 0 of a core without a session.
 TEST_F(PaigowOnlineTableTest, TheOwnRecordFromTheServerTurnsOnTheLowHandCheckAndTheContinueButton)
 {
@@ -156,6 +316,42 @@ TEST_F(PaigowOnlineTableTest, TheOwnRecordFromTheServerTurnsOnTheLowHandCheckAnd
     adapter.HandleServerMessage(0, 82, record.Write());
     EXPECT_EQ(table->GetOption(Paigow::kVerifyLowHand), 1);
     EXPECT_EQ(table->GetOption(Paigow::kContinueButton), 1);
-    adapter.Shutdown();
+}
+} // namespace
+
+namespace
+{
+TEST_F(PaigowOnlineRoomTest, APartialBankShowsOnTheSeatAndColoursItsPlaque)
+{
+    Server(Results(5000, 100, 1, 1));
+    EXPECT_EQ(adapter->GetSeatPlaqueFlag(Seat(0).GetCharacter()), 0);
+    Server(Play(PaigowORVO::kPartialBank, 70, {1, 0, 0, 0}));
+    EXPECT_EQ(adapter->GetSeatPlaqueFlag(Seat(0).GetCharacter()), 1);
+    EXPECT_EQ(adapter->GetSeatPlaqueFlag(Seat(1).GetCharacter()), 0) << "nobody sits there";
+    EXPECT_EQ(Bank(0).dollars, 70);
+}
+} // namespace
+
+namespace
+{
+// Another player's turn to set a hand shows a human at the table too; its cards stay theirs.
+TEST_F(PaigowOnlineRoomTest, OnlyTheLocalPlayersOwnCardsTakeClicks)
+{
+    std::vector<uint8_t> state = Results(5000, 100, 0, 0);
+    state[5] = PaigowORVO::kSettingHands;
+    PaigowSeatRecord other;
+    other.seat = 2;
+    other.occupied = 1;
+    other.version = 1;
+    other.bank = 900;
+    const std::vector<uint8_t> bytes = other.Write();
+    std::copy(bytes.begin(), bytes.end(), state.begin() + 72 + 2 * 52);
+    for (const int32_t current : {2, 0})
+    {
+        state[6] = static_cast<uint8_t>(current);
+        adapter->HandleServerMessage(0, 80, state);
+        EXPECT_EQ(table->GetCurrentSeat(), current);
+        EXPECT_EQ(table->AcceptsCardsOf(current), current == 0) << current;
+    }
 }
 } // namespace

@@ -4,8 +4,8 @@
 #include "games/poker/drawstud/computer/DrawComputerMemory.h"
 #include "games/poker/drawstud/computer/DrawDecisionTable.h"
 #include "games/poker/drawstud/computer/DrawPersonality.h"
-#include "games/poker/table/PokerPlayer.h"
 #include "games/poker/table/PokerPot.h"
+#include "games/poker/table/PokerSeatMind.h"
 
 #include <algorithm>
 
@@ -95,8 +95,8 @@ template <class Visit> void ForOtherLiveSeats(const DrawDecisionTable& table, Vi
     const int32_t s = table.GetCurrentSeat();
     for (int32_t k = 0; k < DrawComputerMemory::kSeats; ++k)
     {
-        const PokerPlayer* seat = k == s ? nullptr : table.GetSeat(k);
-        if (seat && seat->GetStatus() == PokerPlayer::kIn)
+        const PokerSeatMind* seat = k == s ? nullptr : table.GetSeat(k);
+        if (seat && seat->GetStatus() == PokerSeatMind::kIn)
             if (!visit(k, *seat))
                 return;
     }
@@ -113,7 +113,7 @@ double EstimateAgainstOthers(const DrawDecisionTable& table, const DrawPersonali
     const double threshold = p.BluffThreshold() / std::max(players, 1);
     double chance = 1.0;
     ForOtherLiveSeats(table,
-                      [&](int32_t k, const PokerPlayer& seat)
+                      [&](int32_t k, const PokerSeatMind& seat)
                       {
                           const double rate =
                               p.OpponentBluffRate(k, players, table.InTournament() != 0);
@@ -162,7 +162,7 @@ void FirstDecisionOfRound(const DrawDecisionTable& table, int32_t firstRound, in
     Classify(table, firstRound, playersLeft);
     int32_t raises = 0;
     ForOtherLiveSeats(table,
-                      [&](int32_t, const PokerPlayer& seat)
+                      [&](int32_t, const PokerSeatMind& seat)
                       {
                           raises += table.GetPot().GetRaisesThisHand(seat.GetHandIndex());
                           return true;
@@ -211,7 +211,7 @@ int32_t BetIntoChecks(const DrawDecisionTable& table, int32_t checkOdds)
 {
     bool allCheckedOnce = true;
     ForOtherLiveSeats(table,
-                      [&](int32_t, const PokerPlayer& seat)
+                      [&](int32_t, const PokerSeatMind& seat)
                       {
                           allCheckedOnce =
                               table.GetPot().GetChecksThisRound(seat.GetHandIndex()) == 1;
@@ -225,7 +225,7 @@ int32_t BetIntoChecks(const DrawDecisionTable& table, int32_t checkOdds)
 int32_t PlayMonster(const DrawDecisionTable& table, int16_t mode)
 {
     const PokerPot& pot = table.GetPot();
-    PokerPlayer& seat = *drawMemory.drawAiPlayer;
+    PokerSeatMind& seat = *drawMemory.drawAiPlayer;
     const DrawPersonality p = Personality();
     seat.SetRaiseLevel(3);
     if (!pot.MayCheck())
@@ -286,7 +286,7 @@ int32_t RaiseChance(const DrawDecisionTable& table, int32_t firstRound, int32_t 
 int32_t PlayMode(const DrawDecisionTable& table, int32_t firstRound, int32_t playersLeft)
 {
     const PokerPot& pot = table.GetPot();
-    PokerPlayer& seat = *drawMemory.drawAiPlayer;
+    PokerSeatMind& seat = *drawMemory.drawAiPlayer;
     const DrawPersonality p = Personality();
     int16_t& mode = drawMemory.drawBetMode[table.GetCurrentSeat()];
     const bool planned = (mode >= kValue1 && mode <= kValue3) || mode >= kBluff1;
@@ -366,7 +366,7 @@ void ClassifyDrawHand(const DrawDecisionTable& table, int32_t firstRound, int32_
 
 double EstimateDrawWinChance(const DrawDecisionTable& table, int32_t firstRound, int32_t players)
 {
-    const PokerPlayer& self = *drawMemory.drawAiPlayer;
+    const PokerSeatMind& self = *drawMemory.drawAiPlayer;
     const DrawPersonality p(self, false);
     const PokerPot& pot = table.GetPot();
     const int16_t h = drawMemory.drawHandClass[table.GetCurrentSeat()];
@@ -374,7 +374,7 @@ double EstimateDrawWinChance(const DrawDecisionTable& table, int32_t firstRound,
     const bool opener = self.GetOpenedPot() != 0;
     return EstimateAgainstOthers(
         table, p, q, players,
-        [&](const PokerPlayer& seat, double chance)
+        [&](const PokerSeatMind& seat, double chance)
         {
             const int32_t n = seat.GetHandIndex();
             double rn = pot.GetRaisesThisHand(n);
@@ -409,7 +409,7 @@ double EstimateDrawWinChance(const DrawDecisionTable& table, int32_t firstRound,
                 threat += p.ThreeCardWeight();
             return chance * (1.0 - (1.0 - q) * threat);
         },
-        [&](const PokerPlayer& seat, double chance)
+        [&](const PokerSeatMind& seat, double chance)
         {
             // After the draw an opener holds at least jacks.
             return !firstRound && seat.GetOpenedPot() && h < kQueens ? 0.0 : chance;
@@ -448,7 +448,7 @@ double EstimateLowballWinChance(const DrawDecisionTable& table, int32_t firstRou
     const double q = p.ClassChance(drawMemory.drawHandClass[table.GetCurrentSeat()]) * 0.001;
     return EstimateAgainstOthers(
         table, p, q, players,
-        [&](const PokerPlayer& seat, double chance)
+        [&](const PokerSeatMind& seat, double chance)
         {
             const int32_t n = seat.GetHandIndex();
             double rn = firstRound ? pot.GetRaisesThisHand(n) : pot.GetRaisesThisRound(n);
@@ -480,7 +480,7 @@ double EstimateLowballWinChance(const DrawDecisionTable& table, int32_t firstRou
                                   p.Looseness() * checks / 35.0 + drew;
             return chance * (1.0 - (1.0 - q) * threat);
         },
-        [](const PokerPlayer&, double chance) { return chance; });
+        [](const PokerSeatMind&, double chance) { return chance; });
 }
 
 namespace
@@ -492,7 +492,7 @@ bool ChooseMode(const DrawDecisionTable& table, int32_t players)
     const PokerPot& pot = table.GetPot();
     int32_t checks = 0;
     ForOtherLiveSeats(table,
-                      [&](int32_t, const PokerPlayer& seat)
+                      [&](int32_t, const PokerSeatMind& seat)
                       {
                           const int32_t n = seat.GetHandIndex();
                           checks += pot.GetChecksThisRound(n);
@@ -559,7 +559,7 @@ int32_t Decide(const DrawDecisionTable& table, int32_t firstRound, int32_t playe
                int32_t playersLeft, int32_t anteMultiplier)
 {
     const int32_t s = table.GetCurrentSeat();
-    PokerPlayer* seat = table.GetSeat(s);
+    PokerSeatMind* seat = table.GetSeat(s);
     const PokerPot& pot = table.GetPot();
     if (!seat || s < 0 || s >= DrawComputerMemory::kSeats)
         return pot.MayCheck() ? kCheck : kCall;

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-class PokerPlayer;
+class PokerSeatMind;
 
 // What the draw family's computer seats remember, one entry per chair, for the whole run; the
 // betting and discard deciders of high draw and lowball share it. The deal clears a seat's round
@@ -13,7 +13,7 @@ struct DrawComputerMemory
     static constexpr int32_t kSeats = 8;
 
     // The seat being decided for.
-    PokerPlayer* drawAiPlayer = nullptr;
+    PokerSeatMind* drawAiPlayer = nullptr;
     // 0: no decision yet in this hand; 1 or 2: the seat's first decision of the round before or
     // after the draw is made.
     std::array<int16_t, kSeats> drawDecidedRound{};

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-class PokerPlayer;
+class PokerSeatMind;
 class PokerPot;
 
 // What the draw deciders read of a table: the seat to decide for, the seats, the pot and two
@@ -15,7 +15,7 @@ public:
     // Chair 0 to 7 of the seat to decide for.
     virtual int32_t GetCurrentSeat() const = 0;
     // Null for a chair without a seat.
-    virtual PokerPlayer* GetSeat(int32_t chair) const = 0;
+    virtual PokerSeatMind* GetSeat(int32_t chair) const = 0;
     virtual const PokerPot& GetPot() const = 0;
     virtual int32_t IsHomeGame() const = 0;
     // The early rounds' fixed bet in units.

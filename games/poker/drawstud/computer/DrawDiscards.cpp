@@ -6,7 +6,7 @@
 #include "games/poker/drawstud/computer/DrawPersonality.h"
 #include "games/poker/table/HandSwitches.h"
 #include "games/poker/table/HandValue.h"
-#include "games/poker/table/PokerPlayer.h"
+#include "games/poker/table/PokerSeatMind.h"
 
 namespace
 {
@@ -44,11 +44,11 @@ int16_t PairOrNothingHint(const DrawPersonality& p, int32_t s)
 int16_t ChooseDrawDiscardHint(const DrawDecisionTable& table, const CardSet& cards)
 {
     const int32_t s = table.GetCurrentSeat();
-    const PokerPlayer& seat = *drawMemory.drawAiPlayer;
+    const PokerSeatMind& seat = *drawMemory.drawAiPlayer;
     const DrawPersonality p(seat);
     drawMemory.drawPatBluff[s] = 0;
     drawMemory.drawOneCardBluff[s] = 0;
-    if (drawMemory.drawDrawingHand[s] || seat.GetStatus() == PokerPlayer::kAllIn)
+    if (drawMemory.drawDrawingHand[s] || seat.GetStatus() == PokerSeatMind::kAllIn)
         return kNormalDraw;
     switch (cards.Evaluate(HandSwitches::HighHand).GetCategory())
     {
@@ -73,11 +73,11 @@ namespace
 {
 // The seat to discard for, its optimism drawn when it made no first-round decision; null when
 // the table's current seat is none.
-PokerPlayer* DiscardingSeat(const DrawDecisionTable& table, CardSet::DiscardFlags& flags,
-                            int32_t scaleBase, int32_t scaleRange)
+PokerSeatMind* DiscardingSeat(const DrawDecisionTable& table, CardSet::DiscardFlags& flags,
+                              int32_t scaleBase, int32_t scaleRange)
 {
     const int32_t s = table.GetCurrentSeat();
-    PokerPlayer* seat = table.GetSeat(s);
+    PokerSeatMind* seat = table.GetSeat(s);
     flags.fill(0);
     if (!seat || s < 0 || s >= DrawComputerMemory::kSeats)
         return nullptr;
@@ -91,7 +91,7 @@ PokerPlayer* DiscardingSeat(const DrawDecisionTable& table, CardSet::DiscardFlag
 void DecideLowballDiscards(const DrawDecisionTable& table, CardSet::DiscardFlags& flags,
                            int32_t playersLeft)
 {
-    PokerPlayer* seat = DiscardingSeat(table, flags, 80, 11);
+    PokerSeatMind* seat = DiscardingSeat(table, flags, 80, 11);
     if (!seat)
         return;
     ClassifyLowballHand(table, 1, playersLeft);
@@ -101,7 +101,7 @@ void DecideLowballDiscards(const DrawDecisionTable& table, CardSet::DiscardFlags
 void DecideDrawDiscards(const DrawDecisionTable& table, CardSet::DiscardFlags& flags,
                         int32_t playersLeft)
 {
-    PokerPlayer* seat = DiscardingSeat(table, flags, 60, 21);
+    PokerSeatMind* seat = DiscardingSeat(table, flags, 60, 21);
     if (!seat)
         return;
     const int32_t s = table.GetCurrentSeat();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "games/poker/table/PokerPlayer.h"
+#include "games/poker/table/PokerSeatMind.h"
 
 // A seat's high-draw or lowball personality under the names the draw deciders use. The seat
 // keeps the numbers under the names its table setter gives them; this is the one place that
@@ -9,7 +9,9 @@
 class DrawPersonality
 {
 public:
-    DrawPersonality(const PokerPlayer& seat, bool lowball = false) : seat(seat), lowball(lowball) {}
+    DrawPersonality(const PokerSeatMind& seat, bool lowball = false) : seat(seat), lowball(lowball)
+    {
+    }
 
     int ClassChance(int handClass) const
     {
@@ -76,19 +78,19 @@ private:
     // stand pat, one card, then two and three cards (high draw) or two or more (lowball).
     double Weight(int draw, int low) const
     {
-        static constexpr double (PokerPlayer::*kDraw[])()
-            const = {&PokerPlayer::DrawActionWeight1, &PokerPlayer::DrawActionWeight2,
-                     &PokerPlayer::DrawActionWeight3, &PokerPlayer::DrawActionWeight4,
-                     &PokerPlayer::DrawActionWeight5, &PokerPlayer::DrawActionWeight6,
-                     &PokerPlayer::DrawActionWeight7, &PokerPlayer::DrawActionWeight8};
-        static constexpr double (PokerPlayer::*kLow[])()
-            const = {&PokerPlayer::LowballActionWeight1, &PokerPlayer::LowballActionWeight2,
-                     &PokerPlayer::LowballActionWeight3, &PokerPlayer::LowballActionWeight4,
-                     &PokerPlayer::LowballActionWeight5, &PokerPlayer::LowballActionWeight6,
-                     &PokerPlayer::LowballActionWeight7};
+        static constexpr double (PokerSeatMind::*kDraw[])()
+            const = {&PokerSeatMind::DrawActionWeight1, &PokerSeatMind::DrawActionWeight2,
+                     &PokerSeatMind::DrawActionWeight3, &PokerSeatMind::DrawActionWeight4,
+                     &PokerSeatMind::DrawActionWeight5, &PokerSeatMind::DrawActionWeight6,
+                     &PokerSeatMind::DrawActionWeight7, &PokerSeatMind::DrawActionWeight8};
+        static constexpr double (PokerSeatMind::*kLow[])()
+            const = {&PokerSeatMind::LowballActionWeight1, &PokerSeatMind::LowballActionWeight2,
+                     &PokerSeatMind::LowballActionWeight3, &PokerSeatMind::LowballActionWeight4,
+                     &PokerSeatMind::LowballActionWeight5, &PokerSeatMind::LowballActionWeight6,
+                     &PokerSeatMind::LowballActionWeight7};
         return lowball ? (seat.*kLow[low - 1])() : (seat.*kDraw[draw - 1])();
     }
 
-    const PokerPlayer& seat;
+    const PokerSeatMind& seat;
     bool lowball;
 };

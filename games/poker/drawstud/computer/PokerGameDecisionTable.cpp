@@ -1,13 +1,14 @@
 #include "games/poker/drawstud/computer/PokerGameDecisionTable.h"
 
 #include "games/poker/table/PokerGame.h"
+#include "games/poker/table/PokerPlayer.h"
 
 int32_t PokerGameDecisionTable::GetCurrentSeat() const
 {
     return game.GetCurrentSeat();
 }
 
-PokerPlayer* PokerGameDecisionTable::GetSeat(int32_t chair) const
+PokerSeatMind* PokerGameDecisionTable::GetSeat(int32_t chair) const
 {
     return game.GetSeat(chair);
 }

@@ -11,7 +11,7 @@ public:
     explicit PokerGameDecisionTable(PokerGame& game) : game(game) {}
 
     int32_t GetCurrentSeat() const override;
-    PokerPlayer* GetSeat(int32_t chair) const override;
+    PokerSeatMind* GetSeat(int32_t chair) const override;
     const PokerPot& GetPot() const override;
     int32_t IsHomeGame() const override;
     int32_t GetEarlyBet() const override;

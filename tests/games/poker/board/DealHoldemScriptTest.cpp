@@ -205,5 +205,32 @@ TEST_F(DealHoldemScriptTest, EachFormKeepsItsOwnDealerPosition)
     EXPECT_EQ(table->GetDealer(), next);
     EXPECT_EQ(table->GetHomeDealerSeat(), home);
 }
+
+// The deal and then the hand's play under the room's stand-in, away from the poker room: the
+// human plays its suggestions. Every board game ends with the money whole and the next deal
+// allowed; with one seat able to pay the play ends at once, moving nothing.
+TEST_F(DealHoldemScriptTest, ThePlayFollowsTheDealToTheEndOfTheHand)
+{
+    for (const int32_t id : {0, 1, 2, 7, 8, 9, 20, 21})
+    {
+        const int64_t money = TableMoney();
+        Deal(id);
+        waiting->SetScript(table->CreatePlayScript());
+        for (int32_t frame = 0; frame < 10 * kMostFrames && waiting->GetScript(); ++frame)
+            RunOneFrame(*game);
+        ASSERT_EQ(waiting->GetScript(), nullptr) << "game " << id << " never ended";
+        EXPECT_EQ(table->MayDeal(), 1);
+        EXPECT_EQ(TableMoney(), money) << "game " << id;
+    }
+    for (int32_t chair = 1; chair < PokerGame::kSeats; ++chair)
+        Seat(chair).SetMoney(0);
+    const int32_t left = Seat(0).GetMoney();
+    Deal(0);
+    waiting->SetScript(table->CreatePlayScript());
+    for (int32_t frame = 0; frame < 4 && waiting->GetScript(); ++frame)
+        RunOneFrame(*game);
+    EXPECT_EQ(waiting->GetScript(), nullptr);
+    EXPECT_EQ(Seat(0).GetMoney(), left);
+}
 } // namespace
 } // namespace poker_table

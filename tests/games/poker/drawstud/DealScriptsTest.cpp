@@ -17,15 +17,11 @@ class DealScriptsTest : public PokerRoomTest
 protected:
     // Deals and runs the frames until the deal script has handed back to the room's script,
     // before the hand's play starts.
-    // `before` runs once the deal has started, before its first state. The casino draw form's
-    // deal is installed by hand: the table still plays it by the least hand.
+    // `before` runs once the deal has started, before its first state.
     void Deal(const std::function<void()>& before = [] {})
     {
         ASSERT_TRUE(DealShown());
-        if (Table().GetFamily() == PokerGame::kFamilyDraw && !Table().IsHomeGame())
-            room->GetScript()->SetScript(new DealDrawScript);
-        else
-            Type('D');
+        Type('D');
         before();
         ASSERT_TRUE(RunUntil([this] { return room->GetScript()->GetScript() != nullptr; }));
         ASSERT_TRUE(RunUntil([this] { return room->GetScript()->GetScript() == nullptr; }));

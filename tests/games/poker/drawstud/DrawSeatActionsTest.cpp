@@ -153,6 +153,40 @@ TEST_F(DrawSeatActionsTest, BlindOpenActsAgainOrGoesAllIn)
     EXPECT_EQ(Seat(0).GetMoney(), 0);
 }
 
+// After a blind open of 4 the next seat raises to the early bet of 10: it pays 10, or goes
+// all-in calling or raising when its means do not pass the call or the whole raise.
+TEST_F(DrawSeatActionsTest, TheBlindRaiseMakesUpTheEarlyBet)
+{
+    struct Case
+    {
+        const char* name;
+        int32_t bank;
+        int32_t paid;
+        int32_t status;
+        int64_t toMatch;
+    };
+    constexpr Case kCases[] = {
+        {"blind raise", 11, 10, PokerPlayer::kIn, 10},
+        {"raise all-in", 10, 10, PokerPlayer::kAllIn, 10},
+        {"raise all-in short", 7, 7, PokerPlayer::kAllIn, 7},
+        {"call all-in", 4, 4, PokerPlayer::kAllIn, 4},
+    };
+    for (const Case& c : kCases)
+    {
+        SCOPED_TRACE(c.name);
+        Hand({100, c.bank, 100});
+        table->SetSmallBet(10);
+        table->GetPot().StartBettingRound(0, 4);
+        ASSERT_EQ(DrawSeatActions::BlindOpenCurrentSeat(4), 1);
+        table->SetCurrentSeat(1);
+        EXPECT_EQ(DrawSeatActions::BlindRaiseCurrentSeat(), 2);
+        EXPECT_EQ(Seat(1).GetMoney(), c.bank - c.paid);
+        EXPECT_EQ(Seat(1).GetStatus(), c.status);
+        EXPECT_EQ(table->GetPot().GetAmountIn(1), c.paid);
+        EXPECT_EQ(table->GetPot().AmountToCall(), c.toMatch);
+    }
+}
+
 TEST_F(DrawSeatActionsTest, TheDealerMemoryOfEachFormStartsWhereTheRulesSay)
 {
     // Chairs 0, 1 and 3 in the hand.

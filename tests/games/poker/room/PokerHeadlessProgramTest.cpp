@@ -8,11 +8,14 @@ namespace
 using test_support::CountOf;
 using test_support::ProgramCopy;
 
-// Every second one of the ways to deal: D, space, and a click on the Deal button.
+// Every second one of the ways to deal: D, space, and a click on the Deal button; half a second
+// later C, which checks or calls when the hand asks the human to bet.
 std::string DealingInput(int32_t milliseconds)
 {
     std::string input;
     for (int32_t ms = 1000, turn = 0; ms < milliseconds; ms += 1000, ++turn)
+    {
+        input += std::to_string(ms + 500) + " char 67\n";
         switch (turn % 3)
         {
             case 0:
@@ -26,6 +29,7 @@ std::string DealingInput(int32_t milliseconds)
                 input += std::to_string(ms + 50) + " up left 300 265\n";
                 break;
         }
+    }
     return input;
 }
 
@@ -48,9 +52,9 @@ TEST(PokerHeadlessProgramTest, RoomFourDealsHandAfterHand)
         if (!art)
             copy.Folder().Write("VELMORA.PRF", test_support::EmptyPackage());
         copy.Folder().Write("VELMORA.INI", "[Settings]\nRoom=4\nGamma=1\n");
-        copy.Folder().Write("input.txt", DealingInput(120'000));
+        copy.Folder().Write("input.txt", DealingInput(600'000));
         const test_support::Outcome outcome =
-            copy.Run({"--headless", "--seed", "11", "--input", "input.txt", "--frames", "7200",
+            copy.Run({"--headless", "--seed", "11", "--input", "input.txt", "--frames", "36000",
                       "--dump", "1500:mid.png"},
                      {{"TAVRIN_TRACE", "1"}});
         EXPECT_EQ(outcome.exitCode, 0) << "art " << art;

@@ -12,6 +12,7 @@
 #include "games/poker/room/DiscardDialog.h"
 #include "games/poker/room/MakePlayDialog.h"
 #include "games/poker/room/PokerDealersChoiceDialog.h"
+#include "games/poker/room/PokerDeclareHiLoDialog.h"
 #include "games/poker/room/RoomPoker.h"
 #include "games/poker/table/PokerGame.h"
 #include "games/poker/table/PokerPlayer.h"
@@ -27,6 +28,9 @@ class PokerRoomTest : public poker_dialogs::PokerDialogTest
 {
 protected:
     static constexpr int32_t kFrameLimit = 20000;
+    // A hand ends within this many frames. Two computer seats left alone at a board game may
+    // go on raising each other until one is all-in: hundreds of raises at a small limit.
+    static constexpr int32_t kHandFrameLimit = 250'000;
     // Every deck and generator that seeds from the clock starts here, so a run repeats.
     static constexpr uint32_t kSeed = 2024;
 
@@ -65,12 +69,15 @@ protected:
         return *room;
     }
 
+    // The human answers every question of the hand on the way, by `answerHuman`.
     template <class Done> bool RunUntil(Done done, int32_t limit = kFrameLimit)
     {
         for (int32_t frame = 0; frame < limit; ++frame)
         {
             if (done())
                 return true;
+            if (room && room->GetTable())
+                answerHuman();
             RunOneFrame(*game);
         }
         return done();
@@ -88,22 +95,25 @@ protected:
         // A Dealer's Choice hand the human deals waits for its game: the last pick again.
         if (room->GetDealersChoiceDialog()->IsShown())
             Type(13);
-        return !DealShown() && RunUntil(
-                                   [this]
-                                   {
-                                       answerHuman();
-                                       return DealShown();
-                                   });
+        return !DealShown() && RunUntil([this] { return DealShown(); }, kHandFrameLimit);
     }
 
-    // The plain player: checks or calls, stands pat, and takes a bet as the dialog offers it.
+    // The plain player: checks, or calls a bet that is small beside its money (so that a long
+    // run never leaves it broke) and otherwise folds; stands pat; takes a bet as the dialog
+    // offers it, and declares as the declaration dialog offers.
     void AnswerPlainly()
     {
         if (room->GetMakePlayDialog()->IsShown())
-            Type('C');
-        else if (room->GetDiscardDialog()->IsShown() || room->GetBetDialog()->IsShown())
+        {
+            const PokerPlayer* seat = Table().GetSeat(Table().GetCurrentSeat());
+            const int64_t call = Table().GetPot().AmountToCall() * Table().GetBetUnit();
+            Type(call * kSmallCall <= seat->GetMoney() ? 'C' : 'F');
+        }
+        else if (room->GetDiscardDialog()->IsShown() || room->GetBetDialog()->IsShown() ||
+                 room->GetDeclareDialog()->IsShown())
             Type(13);
     }
+    static constexpr int64_t kSmallCall = 10;
     std::function<void()> answerHuman = [this] { AnswerPlainly(); };
 
     PokerGame& Table() { return *room->GetTable(); }

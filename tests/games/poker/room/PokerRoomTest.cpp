@@ -102,9 +102,17 @@ TEST_F(PokerRoomTest, EveryGamePlaysHandAfterHand)
     for (int32_t id = PokerGame::kSimpleDraw; id <= PokerGame::kDealersChoice; ++id)
     {
         EnterRoom(id);
-        const int64_t money = TableMoney(Table());
+        int64_t money = TableMoney(Table());
+        PokerPlayer& human = *Table().GetSeat(PokerGame::kHumanSeat);
         for (int32_t hand = 0; hand < kHands; ++hand)
         {
+            // A human who only checks and calls can lose its bank at a board game: it is given
+            // more between hands, outside the money followed.
+            if (human.GetMoney() < 1000)
+            {
+                human.SetMoney(5000);
+                money = TableMoney(Table());
+            }
             ASSERT_TRUE(PlayHand()) << "game " << id << " hand " << hand;
             EXPECT_LE(Table().GetChipCount(), PokerGame::kMostChips);
             EXPECT_EQ(room->GetScript()->GetState(), RoomPokerScript::kPlayHand - 1);

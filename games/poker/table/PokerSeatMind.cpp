@@ -1,7 +1,9 @@
-#include "games/poker/table/PokerPlayer.h"
+#include "games/poker/table/PokerSeatMind.h"
 
+#include "casino/CasinoRoom.h"
 #include "engine/platform/Random.h"
 #include "games/poker/table/CardSet.h"
+#include "games/poker/table/PokerGame.h"
 #include "games/poker/table/PokerPersonalities.h"
 
 #include <algorithm>
@@ -41,7 +43,7 @@ constexpr GameTableLayout kStudLayout{-1, 0,  1,  2,  3,  4,  7, 8,  11, 12, 13,
                                       17, 18, 19, 20, 21, -1, 0, -1, -1, -1, 0};
 
 // In the order of PersonalityTable.
-constexpr std::array<GameTableLayout, PokerPlayer::kGameTableCount> kLayouts{{
+constexpr std::array<GameTableLayout, PokerSeatMind::kGameTableCount> kLayouts{{
     {43, 44, 45, 47, 49, 4, 53, 54, 57, 58, 59, 62, 63, 64, 65, 66, -1, -1, 0, -1, -1, -1, 0},
     {0, 1, 2, 3, 4, 4, 8, 9, 12, 13, 14, 17, 18, 19, 20, 21, -1, -1, 0, -1, -1, 22, 7},
     {0, 1, 2, 3, 4, 4, 8, -1, -1, 13, 14, 17, 18, 19, 20, 21, -1, -1, 0, -1, -1, 22, 8},
@@ -228,24 +230,115 @@ double ActionWeightUnit(PersonalityTable table, int number)
             return 0.01;
     }
 }
+
+PokerSeatMind::DrawFunction activeDraw = nullptr;
 } // namespace
 
-void PokerPlayer::SetPersonalityCharacter(int32_t id, bool isHuman)
+PokerSeatMind::PokerSeatMind()
+{
+    observations.ResetAll();
+}
+
+void PokerSeatMind::UseDraw(DrawFunction draw)
+{
+    activeDraw = draw;
+}
+
+// As the generator does, a draw below 0 is 0 and draws nothing.
+uint32_t PokerSeatMind::Drawn(uint32_t n)
+{
+    if (n == 0)
+        return 0;
+    return activeDraw ? activeDraw(n) : RandomBelow(n);
+}
+
+int32_t PokerSeatMind::ChooseBetAmount(int32_t minimum, int32_t maximum)
+{
+    // A minimum below one unit would divide by zero below.
+    minimum = std::max(minimum, 1);
+    const int32_t p = maximum * 4 / 10;
+    if (bettingLevel == 4)
+        return maximum;
+    const int32_t level = std::clamp<int32_t>(bettingLevel, 1, 3);
+    auto r = static_cast<int32_t>(Drawn(100));
+    const auto units = [&](int32_t range)
+    { return static_cast<int32_t>(Drawn(static_cast<uint32_t>(std::max(range, 0) / minimum))); };
+    r -= BetSizeChance(1, level);
+    if (r < 0)
+        return minimum;
+    r -= BetSizeChance(2, level);
+    if (r < 0)
+        return (units(p) + 1) * minimum;
+    r -= BetSizeChance(3, level);
+    if (r < 0)
+    {
+        const int32_t first = units(p);
+        return (first + 2 + units(p)) * minimum;
+    }
+    r -= BetSizeChance(4, level);
+    if (r < 0)
+        return (units(maximum - p) + 1) * minimum + p;
+    return maximum;
+}
+
+void PokerSeatMind::UpdatePlayLevel()
+{
+    CasinoRoom* room = CasinoRoom::Current();
+    if (!ThePokerGame || !ThePokerGame->InTournament())
+    {
+        playLevelMode = 0;
+        return;
+    }
+    int32_t gap = 0;
+    const int32_t rank = ThePokerGame->GetMoneyRank(GetChair(), gap);
+    const int32_t late = ThePokerGame->GetMaxLateBet();
+    // Without a late-round bet the gap counts no units.
+    const int32_t units = late != 0 ? gap / late : 0;
+    const int32_t rounds = room ? room->GetTournamentRounds() : 0;
+    const int32_t played = room ? room->GetRoundsPlayed() : 0;
+    const int32_t left = std::max(rounds - played, 1);
+    const int32_t d = left / 2 + 1;
+    const int32_t v = units / d;
+    if (rank == 1)
+    {
+        const auto noise = static_cast<int32_t>(Drawn(5) + Drawn(5));
+        playLevelMode = -v > noise ? 1 : 0;
+        return;
+    }
+    if (v > static_cast<int32_t>(Drawn(5) + Drawn(7)))
+    {
+        playLevelMode = Drawn(3) != 0 ? 3 : 2;
+        return;
+    }
+    if (v > static_cast<int32_t>(Drawn(3) + Drawn(3)) && Drawn(3) != 0)
+    {
+        playLevelMode = 2;
+        return;
+    }
+    playLevelMode = 0;
+}
+
+void PokerSeatMind::SetPersonalityCharacter(int32_t id, bool isHuman)
 {
     character = id;
     human = isHuman;
 }
 
-int PokerPlayer::PersonalityOfCharacter(int32_t id)
+int PokerSeatMind::PersonalityOfCharacter(int32_t id)
 {
     if (id < 0 || id >= static_cast<int32_t>(kCharacterPersonalities.size()))
         return 1;
     return kCharacterPersonalities[static_cast<size_t>(id)];
 }
 
-void PokerPlayer::ChoosePersonality(int32_t humanSeatCharacter)
+void PokerSeatMind::ChoosePersonality(int32_t humanSeatCharacter)
 {
-    personality = PersonalityOfCharacter(human ? humanSeatCharacter : character);
+    LoadPersonality(PersonalityOfCharacter(human ? humanSeatCharacter : character));
+}
+
+void PokerSeatMind::LoadPersonality(int number)
+{
+    personality = number;
     SetBetSizeTable(personality);
     SetTexasPersonality(personality);
     SetOmahaPersonality(personality);
@@ -259,19 +352,19 @@ void PokerPlayer::ChoosePersonality(int32_t humanSeatCharacter)
     SetCrissCrossPersonality(personality);
 }
 
-void PokerPlayer::SetBetSizeTable(int number)
+void PokerSeatMind::SetBetSizeTable(int number)
 {
     betSizes = kBetSizePersonalities[static_cast<size_t>(KnownPersonality(number) - 1)];
 }
 
-int PokerPlayer::BetSizeChance(int outcome, int level) const
+int PokerSeatMind::BetSizeChance(int outcome, int level) const
 {
     const int row = std::clamp(outcome, 1, 5) - 1;
     const int column = std::clamp(level, 1, 3) - 1;
     return betSizes[static_cast<size_t>(row * 3 + column)];
 }
 
-void PokerPlayer::LoadGameTable(PersonalityTable table, int number)
+void PokerSeatMind::LoadGameTable(PersonalityTable table, int number)
 {
     const std::span<const int16_t> row = PersonalityRow(table, KnownPersonality(number));
     auto& stored = gameTables[static_cast<size_t>(table)];
@@ -279,25 +372,25 @@ void PokerPlayer::LoadGameTable(PersonalityTable table, int number)
     std::copy(row.begin(), row.end(), stored.begin());
 }
 
-int16_t PokerPlayer::Stored(PersonalityTable table, int place) const
+int16_t PokerSeatMind::Stored(PersonalityTable table, int place) const
 {
     return gameTables[static_cast<size_t>(table)][static_cast<size_t>(place)];
 }
 
-int16_t PokerPlayer::StoredByLevel(PersonalityTable table, int place, int level) const
+int16_t PokerSeatMind::StoredByLevel(PersonalityTable table, int place, int level) const
 {
     const int offset = level == 1 ? 2 : level == 2 ? 1 : 0;
     return Stored(table, place + offset);
 }
 
-int16_t PokerPlayer::StoredStartingHand(int handClass, int seats) const
+int16_t PokerSeatMind::StoredStartingHand(int handClass, int seats) const
 {
     const int row = std::clamp(handClass, 1, kStartingHandClasses) - 1;
     const int column = std::clamp(seats, kFewestSeats, kMostSeats) - kFewestSeats;
     return Stored(PersonalityTable::Texas, kTexasStartingHands + row * 7 + column);
 }
 
-double PokerPlayer::TexasStartingHandChance(int handClass, int seats) const
+double PokerSeatMind::TexasStartingHandChance(int handClass, int seats) const
 {
     const int p = StoredStartingHand(handClass, seats);
     switch (playLevelMode)
@@ -313,71 +406,71 @@ double PokerPlayer::TexasStartingHandChance(int handClass, int seats) const
     }
 }
 
-int PokerPlayer::HandChanceBase() const
+int PokerSeatMind::HandChanceBase() const
 {
     return Stored(PersonalityTable::Texas, kTexasHandChanceBase);
 }
 
-int PokerPlayer::HandChanceWeight() const
+int PokerSeatMind::HandChanceWeight() const
 {
     return Stored(PersonalityTable::Texas, kTexasHandChanceWeight);
 }
 
-int PokerPlayer::ActionRateBase(PersonalityTable table) const
+int PokerSeatMind::ActionRateBase(PersonalityTable table) const
 {
     return Stored(table, Layout(table).actionRateBase);
 }
 
-int PokerPlayer::ActionRateWeight(PersonalityTable table) const
+int PokerSeatMind::ActionRateWeight(PersonalityTable table) const
 {
     return Stored(table, Layout(table).actionRateWeight);
 }
 
-int PokerPlayer::Looseness(PersonalityTable table) const
+int PokerSeatMind::Looseness(PersonalityTable table) const
 {
     const Spread spread = IsOmaha(table) ? kOmahaLoosenessSpread : kLoosenessSpread;
     return Spreaded(Stored(table, Layout(table).looseness), playLevelMode, spread);
 }
 
-double PokerPlayer::WinChanceScale(PersonalityTable table) const
+double PokerSeatMind::WinChanceScale(PersonalityTable table) const
 {
     return Stored(table, Layout(table).winChanceScale) * 0.01;
 }
 
-double PokerPlayer::TexasPotChanceScale() const
+double PokerSeatMind::TexasPotChanceScale() const
 {
     return Stored(PersonalityTable::Texas, kTexasPotChanceScale) * 0.01;
 }
 
-double PokerPlayer::ActionWeight(PersonalityTable table, int number) const
+double PokerSeatMind::ActionWeight(PersonalityTable table, int number) const
 {
     const int place = Layout(table).actionWeight1 + number - 1;
     return Weighted(Stored(table, place), playLevelMode, ActionWeightUnit(table, number));
 }
 
-int PokerPlayer::LateChance(PersonalityTable table) const
+int PokerSeatMind::LateChance(PersonalityTable table) const
 {
     return Stored(table, Layout(table).lateChance);
 }
 
-int PokerPlayer::LevelThreshold(PersonalityTable table, int level) const
+int PokerSeatMind::LevelThreshold(PersonalityTable table, int level) const
 {
     const Spread spread = IsOmaha(table) ? kOmahaThresholdSpread : kThresholdSpread;
     const int p = StoredByLevel(table, Layout(table).levelThreshold, level);
     return Threshold(p, playLevelMode, spread);
 }
 
-int PokerPlayer::ThresholdNoise(PersonalityTable table) const
+int PokerSeatMind::ThresholdNoise(PersonalityTable table) const
 {
     return Stored(table, Layout(table).thresholdNoise);
 }
 
-int PokerPlayer::LateSpread(PersonalityTable table) const
+int PokerSeatMind::LateSpread(PersonalityTable table) const
 {
     return SpreadShape(Stored(table, Layout(table).lateSpread), playLevelMode);
 }
 
-int PokerPlayer::RaiseChance(PersonalityTable table, int level) const
+int PokerSeatMind::RaiseChance(PersonalityTable table, int level) const
 {
     const int p = StoredByLevel(table, Layout(table).raiseChance, level);
     switch (playLevelMode)
@@ -393,17 +486,17 @@ int PokerPlayer::RaiseChance(PersonalityTable table, int level) const
     }
 }
 
-int PokerPlayer::LevelDropChance(PersonalityTable table) const
+int PokerSeatMind::LevelDropChance(PersonalityTable table) const
 {
     return Stored(table, Layout(table).levelDropChance);
 }
 
-int PokerPlayer::LateNumber(PersonalityTable table) const
+int PokerSeatMind::LateNumber(PersonalityTable table) const
 {
     return Stored(table, Layout(table).lateNumber);
 }
 
-int PokerPlayer::CallersWeight(PersonalityTable table) const
+int PokerSeatMind::CallersWeight(PersonalityTable table) const
 {
     const int p = Stored(table, Layout(table).callersWeight);
     switch (playLevelMode)
@@ -419,72 +512,72 @@ int PokerPlayer::CallersWeight(PersonalityTable table) const
     }
 }
 
-int PokerPlayer::BluffRange(PersonalityTable table) const
+int PokerSeatMind::BluffRange(PersonalityTable table) const
 {
     const int p = Stored(table, Layout(table).bluffRange);
     return playLevelMode == 1 ? 2 * p : p;
 }
 
 // Lowball keeps half its stored noise (a quarter in mode 1); the others halve only in mode 1.
-int PokerPlayer::NoiseRange(PersonalityTable table) const
+int PokerSeatMind::NoiseRange(PersonalityTable table) const
 {
     const int p = Stored(table, Layout(table).noiseRange);
     const int mode1 = playLevelMode == 1 ? 2 : 1;
     return table == PersonalityTable::Lowball ? p / (2 * mode1) : p / mode1;
 }
 
-int PokerPlayer::TexasNerveRangeA() const
+int PokerSeatMind::TexasNerveRangeA() const
 {
     return Stored(PersonalityTable::Texas, kTexasNerveRangeA);
 }
 
-int PokerPlayer::TexasNerveRangeB() const
+int PokerSeatMind::TexasNerveRangeB() const
 {
     return Stored(PersonalityTable::Texas, kTexasNerveRangeB);
 }
 
-int PokerPlayer::SecondSpread(PersonalityTable table) const
+int PokerSeatMind::SecondSpread(PersonalityTable table) const
 {
     return SpreadShape(Stored(table, Layout(table).secondSpread), playLevelMode);
 }
 
-int PokerPlayer::ClassChance(PersonalityTable table, int handClass) const
+int PokerSeatMind::ClassChance(PersonalityTable table, int handClass) const
 {
     const GameTableLayout& layout = Layout(table);
     const int index = std::clamp(handClass, 0, layout.classCount - 1);
     return Stored(table, layout.classChance + index);
 }
 
-int PokerPlayer::DrawExtraNumber() const
+int PokerSeatMind::DrawExtraNumber() const
 {
     return Stored(PersonalityTable::Draw, kDrawExtraNumber);
 }
 
-int PokerPlayer::DrawExtraLooseness() const
+int PokerSeatMind::DrawExtraLooseness() const
 {
     return Spreaded(Stored(PersonalityTable::Draw, kDrawExtraLooseness), playLevelMode,
                     kExtraLoosenessSpread);
 }
 
-int PokerPlayer::SteppedNumber(PersonalityTable table) const
+int PokerSeatMind::SteppedNumber(PersonalityTable table) const
 {
     return Stepped(Stored(table, Layout(table).steppedNumber), playLevelMode, kSteps);
 }
 
-int PokerPlayer::SteppedNumber2(PersonalityTable table) const
+int PokerSeatMind::SteppedNumber2(PersonalityTable table) const
 {
     return Stepped(Stored(table, Layout(table).steppedNumber2), playLevelMode, kSteps2);
 }
 
-int PokerPlayer::Parameter(PersonalityTable table, int number) const
+int PokerSeatMind::Parameter(PersonalityTable table, int number) const
 {
     const GameTableLayout& layout = Layout(table);
     const int index = std::clamp(number, 1, static_cast<int>(layout.parameterCount)) - 1;
     return Stored(table, layout.parameter1 + index);
 }
 
-double PokerPlayer::OpponentActionRate(ObservationBlock block, PersonalityTable table, int chair,
-                                       int seats, bool tournament) const
+double PokerSeatMind::OpponentActionRate(ObservationBlock block, PersonalityTable table, int chair,
+                                         int seats, bool tournament) const
 {
     const int weight = ActionRateWeight(table);
     return observations.ActionRate(block, chair, seats, ActionRateBase(table),
@@ -492,14 +585,14 @@ double PokerPlayer::OpponentActionRate(ObservationBlock block, PersonalityTable 
 }
 
 // The personality's own belief in a class before any showdown is seen.
-double PokerPlayer::HandClassPrior(int handClass, int seats) const
+double PokerSeatMind::HandClassPrior(int handClass, int seats) const
 {
     const int base = HandChanceBase();
     return (base + StoredStartingHand(handClass, seats)) * 0.01 *
            ImproveChance(static_cast<int16_t>(handClass));
 }
 
-double PokerPlayer::TexasOpponentHandChance(int chair, int handClass, int seats) const
+double PokerSeatMind::TexasOpponentHandChance(int chair, int handClass, int seats) const
 {
     double sum = 0;
     for (int k = 1; k <= kStartingHandClasses; ++k)

@@ -1,0 +1,392 @@
+#include "engine/kel/kelScript.h"
+#include "games/poker/board/HoldemHandState.h"
+#include "games/poker/table/Card.h"
+#include "games/poker/table/CardSet.h"
+#include "games/poker/table/HandSwitches.h"
+#include "tests/games/poker/room/PokerRoomFixture.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <set>
+#include <string>
+#include <typeinfo>
+
+namespace poker_room
+{
+namespace
+{
+// Casino Texas, Omaha and Omaha Hi-Lo, their home forms, Cincinnati, Criss Cross.
+constexpr int32_t kBoardGames[] = {0, 1, 2, 7, 8, 9, 20, 21};
+constexpr int32_t kCasinoGames = 3;
+
+// The money of every bank at the table, each once: two chairs of one player share a bank.
+int64_t TableMoney(const PokerGame& table)
+{
+    std::set<const GamblersBank*> banks;
+    int64_t sum = 0;
+    for (int32_t seat = 0; seat < PokerGame::kSeats; ++seat)
+        if (banks.insert(table.GetSeat(seat)->GetBank()).second)
+            sum += table.GetSeat(seat)->GetMoney();
+    return sum;
+}
+
+// Every card on the table lies in one place only.
+bool CardsInOnePlace(const PokerGame& table)
+{
+    std::set<int32_t> seen;
+    auto fromSeat = [&](const PokerPlayer* seat)
+    {
+        for (int32_t i = 0; seat && i < seat->CountCards(); ++i)
+            if (!seen.insert(seat->CardAt(i)->GetNumber()).second)
+                return false;
+        return true;
+    };
+    for (int32_t chair = 0; chair < PokerGame::kSeats; ++chair)
+        if (!fromSeat(table.GetSeat(chair)))
+            return false;
+    return fromSeat(table.GetBoardSeat());
+}
+
+// The best five-card high hand with `fromHole` of the hole cards and the rest from the board,
+// tried combination by combination.
+HandValue BestHigh(const CardSet& hole, const CardSet& board, int32_t fromHole)
+{
+    HandValue best = HandValue::LowestHigh();
+    const int32_t cards = hole.Count() + board.Count();
+    for (uint32_t pick = 0; pick < (1u << cards); ++pick)
+    {
+        CardSet five;
+        int32_t holeUsed = 0;
+        for (int32_t i = 0; i < cards; ++i)
+            if (pick & (1u << i))
+            {
+                five.Add(i < hole.Count() ? hole.At(i) : board.At(i - hole.Count()));
+                holeUsed += i < hole.Count() ? 1 : 0;
+            }
+        if (five.Count() == 5 && (fromHole < 0 || holeUsed == fromHole))
+            best = std::max(best, five.Evaluate(HandSwitches::HighHand));
+    }
+    return best;
+}
+
+// A showdown of one pot level (nobody all-in) in a high game: exactly the seats holding the
+// best hand came out even or ahead. Omaha plays two hole cards with three of the board.
+bool WinnersHoldTheBest(const PokerGame& table,
+                        const std::array<int32_t, PokerGame::kSeats>& before)
+{
+    const CardSet board = table.GetBoardSeat()->GetCards();
+    const int32_t fromHole = table.GetKind() == PokerGame::kOmaha ? 2 : -1;
+    std::array<HandValue, PokerGame::kSeats> values{};
+    HandValue best = HandValue::LowestHigh();
+    for (int32_t chair = 0; chair < PokerGame::kSeats; ++chair)
+        if (table.GetSeat(chair)->GetStatus() == PokerPlayer::kIn)
+        {
+            values[chair] = BestHigh(table.GetSeat(chair)->GetCards(), board, fromHole);
+            best = std::max(best, values[chair]);
+        }
+    for (int32_t chair = 0; chair < PokerGame::kSeats; ++chair)
+    {
+        const PokerPlayer& seat = *table.GetSeat(chair);
+        if (seat.GetStatus() != PokerPlayer::kIn)
+            continue;
+        if ((values[chair] == best) != (seat.GetMoney() >= before[chair]))
+            return false;
+    }
+    return true;
+}
+
+// Whether the hand ended in a showdown of a high game with nobody all-in.
+bool PlainHighShowdown(const PokerGame& table)
+{
+    if (table.GetHiLoMode() == 2 || table.GetKind() > PokerGame::kOmaha ||
+        table.GetBoardSeat()->CountCards() != 5)
+        return false;
+    int32_t in = 0;
+    for (int32_t chair = 0; chair < PokerGame::kSeats; ++chair)
+    {
+        const int32_t status = table.GetSeat(chair)->GetStatus();
+        if (status == PokerPlayer::kAllIn)
+            return false;
+        in += status == PokerPlayer::kIn ? 1 : 0;
+    }
+    return in >= 2;
+}
+
+// A human who answers at random by the dialogs' keys: mostly calls, sometimes raises with a
+// few chips or thinks better of it, sometimes folds; declares any way at Criss Cross.
+class BoardHandRunTest : public PokerRoomTest
+{
+protected:
+    struct Seen
+    {
+        int32_t plays = 0;
+        int32_t amounts = 0;
+        int32_t declarations = 0;
+    };
+
+    void SetUp() override
+    {
+        PokerRoomTest::SetUp();
+        answerHuman = [this] { AnswerAtRandom(); };
+    }
+
+    void AnswerAtRandom()
+    {
+        if (room->GetMakePlayDialog()->IsShown())
+        {
+            ++seen.plays;
+            const uint32_t draw = human() % 20;
+            Type(static_cast<uint8_t>(draw < 11 ? 'C' : draw < 17 ? 'R' : 'F'));
+        }
+        else if (room->GetBetDialog()->IsShown())
+        {
+            ++seen.amounts;
+            const uint32_t draw = human() % 10;
+            Type(static_cast<uint8_t>(draw == 0 ? 27 : draw < 6 ? '1' + draw % 3 : ' '));
+        }
+        else if (room->GetDeclareDialog()->IsShown())
+        {
+            ++seen.declarations;
+            constexpr uint8_t kChoices[] = {'h', 'L', 'P', 'R'};
+            Type(kChoices[human() % 4]);
+            Type(13);
+        }
+        else if (room->GetDiscardDialog()->IsShown())
+            Type(13);
+    }
+
+    // Plays `hands` hands of the game: every hand ends within the frame bound, no card lies in
+    // two places, the money at the table is what it was before the hand and no script is left.
+    // A human who runs low is given money between hands, outside the sums followed.
+    void PlayGame(int32_t id, int32_t hands)
+    {
+        EnterRoom(id, 10);
+        PokerPlayer& player = *Table().GetSeat(PokerGame::kHumanSeat);
+        for (int32_t hand = 0; hand < hands; ++hand)
+        {
+            ASSERT_TRUE(DealShown()) << "game " << id << " hand " << hand;
+            if (player.GetMoney() < 500)
+                player.SetMoney(5000);
+            // The deal gives a broke computer seat a new bank before the hand moves any money.
+            Type('D');
+            if (room->GetDealersChoiceDialog()->IsShown())
+                Type(13);
+            const int64_t money = TableMoney(Table());
+            std::array<int32_t, PokerGame::kSeats> before{};
+            for (int32_t chair = 0; chair < PokerGame::kSeats; ++chair)
+                before[chair] = Table().GetSeat(chair)->GetMoney();
+            const std::array<BoardCharacter*, PokerGame::kSeats> sitting = Characters();
+            bool onePlace = true;
+            int32_t frames = 0;
+            const bool ended = RunUntil(
+                [&]
+                {
+                    ++frames;
+                    answerHuman();
+                    onePlace = onePlace && CardsInOnePlace(Table());
+                    return DealShown();
+                },
+                kHandFrameLimit);
+            longestHand = std::max(longestHand, frames);
+            ASSERT_TRUE(ended) << "game " << id << " hand " << hand << " stalled: " << Where();
+            ASSERT_TRUE(onePlace) << "game " << id << " hand " << hand;
+            ASSERT_EQ(room->GetScript()->GetScript(), nullptr) << "a script was left behind";
+            // A character who leaves the table during the hand takes its bank along, and the
+            // one who sits down brings its own: such a hand's sums are not followed.
+            if (Characters() != sitting)
+            {
+                ++seatsChanged;
+                continue;
+            }
+            ASSERT_EQ(TableMoney(Table()), money)
+                << "game " << id << " hand " << hand << ": " << Changes(before);
+            // Two chairs of one player win and lose together, so neither tells its own result.
+            if (SharedBank())
+                ++sharedBanks;
+            else if (PlainHighShowdown(Table()))
+            {
+                ++showdowns;
+                ASSERT_TRUE(WinnersHoldTheBest(Table(), before))
+                    << "game " << id << " hand " << hand;
+            }
+        }
+    }
+
+    bool SharedBank()
+    {
+        for (int32_t chair = 0; chair < PokerGame::kSeats; ++chair)
+            for (int32_t other = 0; other < chair; ++other)
+                if (Table().GetSeat(chair)->GetBank() &&
+                    Table().GetSeat(chair)->GetBank() == Table().GetSeat(other)->GetBank())
+                    return true;
+        return false;
+    }
+
+    std::array<BoardCharacter*, PokerGame::kSeats> Characters()
+    {
+        std::array<BoardCharacter*, PokerGame::kSeats> characters{};
+        for (int32_t chair = 0; chair < PokerGame::kSeats; ++chair)
+            characters[chair] = Table().GetSeat(chair)->GetCharacter();
+        return characters;
+    }
+
+    // Each seat's money won or lost in the hand, and its kind and status.
+    std::string Changes(const std::array<int32_t, PokerGame::kSeats>& before)
+    {
+        std::string changes = "variant " + std::to_string(Table().GetVariant()) + ":";
+        for (int32_t chair = 0; chair < PokerGame::kSeats; ++chair)
+        {
+            const PokerPlayer& seat = *Table().GetSeat(chair);
+            for (int32_t other = 0; other < chair; ++other)
+                if (seat.GetBank() && seat.GetBank() == Table().GetSeat(other)->GetBank())
+                    changes += " (bank of " + std::to_string(other) + ")";
+            changes += " [" + std::to_string(chair) + ": " +
+                       std::to_string(seat.GetMoney() - before[chair]) + " kind " +
+                       std::to_string(seat.GetKind()) + " status " +
+                       std::to_string(seat.GetStatus()) + "]";
+        }
+        return changes;
+    }
+
+    // Where a stalled hand waits.
+    std::string Where()
+    {
+        std::string where = "room state " + std::to_string(room->GetScript()->GetState());
+        for (kelScript* script = room->GetScript()->GetScript(); script;
+             script = script->GetScript())
+            where += ", then state " + std::to_string(script->GetState());
+        for (ViewGroup* dialog : std::initializer_list<ViewGroup*>{
+                 room->GetMakePlayDialog(), room->GetBetDialog(), room->GetDeclareDialog()})
+            where += dialog->IsShown() ? ", a dialog shown" : "";
+        if (const kelPlane* modal = room->GetModalPlane())
+            where += std::string(", modal ") + typeid(*modal).name();
+        const PokerPlayer& player = *Table().GetSeat(PokerGame::kHumanSeat);
+        where += ", human $" + std::to_string(player.GetMoney()) + " status " +
+                 std::to_string(player.GetStatus()) + " seat " +
+                 std::to_string(Table().GetCurrentSeat());
+        return where;
+    }
+
+    void LeaveTable()
+    {
+        game->next = nullptr;
+        game->RequestRoom(Game::kLobby);
+        RunOneFrame(*game);
+    }
+
+    std::mt19937 human{20261219};
+    Seen seen;
+    int32_t longestHand = 0;
+    int32_t showdowns = 0;
+    int32_t seatsChanged = 0;
+    int32_t sharedBanks = 0;
+};
+
+// A short form of the long runs: every board game hand after hand with the human answering at
+// random; the human meets each question its game asks.
+TEST_F(BoardHandRunTest, EveryBoardGamePlaysToTheEndWithTheHumanAnsweringTheDialogs)
+{
+    constexpr int32_t kHands = 25;
+    for (size_t i = 0; i < std::size(kBoardGames); ++i)
+    {
+        const int32_t id = kBoardGames[i];
+        seen = Seen();
+        PlayGame(id, kHands);
+        if (HasFatalFailure())
+            return;
+        EXPECT_GT(seen.plays, 0) << "game " << id;
+        if (i >= kCasinoGames)
+            EXPECT_GT(seen.amounts, 0) << "game " << id;
+        EXPECT_EQ(seen.declarations > 0, id == 21) << "game " << id;
+        LeaveTable();
+    }
+    EXPECT_GT(showdowns, 0) << "the winners were checked";
+}
+
+// The long form: ten thousand hands of each board game and of Dealer's Choice.
+TEST_F(BoardHandRunTest, DISABLED_TenThousandHandsOfEachBoardGame)
+{
+    constexpr int32_t kHands = 10'000;
+    std::vector<int32_t> games(std::begin(kBoardGames), std::end(kBoardGames));
+    games.push_back(PokerGame::kDealersChoice);
+    // One game id alone, for a run of its own.
+    if (const char* only = std::getenv("BOARD_RUN_GAME"))
+        games = {std::atoi(only)};
+    for (const int32_t id : games)
+    {
+        longestHand = 0;
+        showdowns = 0;
+        seatsChanged = 0;
+        sharedBanks = 0;
+        PlayGame(id, kHands);
+        if (HasFatalFailure())
+            return;
+        std::printf("game %d: %d hands, longest %d frames, %d showdowns checked, %d hands with a "
+                    "new player, %d with two chairs on one bank\n",
+                    id, kHands, longestHand, showdowns, seatsChanged, sharedBanks);
+        std::fflush(stdout);
+        LeaveTable();
+    }
+}
+
+TEST_F(BoardHandRunTest, DealersChoicePlaysEveryPickConservingMoney)
+{
+    PlayGame(PokerGame::kDealersChoice, 60);
+}
+
+// At a home game Open or Raise asks the amount; its Cancel brings the betting question back
+// with nothing paid, and its OK pays what it shows. The casino form bets its fixed amount
+// without asking.
+TEST_F(BoardHandRunTest, TheAmountIsAskedAtHomeAndItsCancelAsksThePlayAgain)
+{
+    for (const int32_t id : {7, 0})
+    {
+        EnterRoom(id, 10);
+        PokerPlayer& player = *Table().GetSeat(PokerGame::kHumanSeat);
+        Type('D');
+        MakePlayDialog& play = *room->GetMakePlayDialog();
+        BetDialog& amount = *room->GetBetDialog();
+        ASSERT_TRUE(RunUntil([&] { return play.IsShown() || DealShown(); })) << id;
+        ASSERT_TRUE(play.IsShown()) << id;
+        const int32_t money = player.GetMoney();
+        const bool mayCheck = Table().GetPot().MayCheck();
+        const int32_t owed =
+            static_cast<int32_t>(Table().GetPot().AmountToCall()) * Table().GetBetUnit();
+        Type('R');
+        RunUntil([&] { return amount.IsShown() || !play.IsHidden(); }, 4);
+        if (id == 0)
+        {
+            EXPECT_TRUE(amount.IsHidden()) << "the casino form bets its fixed amount";
+            RunUntil([&] { return player.GetMoney() != money; }, 60);
+            EXPECT_LT(player.GetMoney(), money);
+        }
+        else
+        {
+            ASSERT_TRUE(amount.IsShown());
+            EXPECT_EQ(amount.GetMode() != 0, !mayCheck);
+            Type(27);
+            ASSERT_TRUE(RunUntil([&] { return play.IsShown(); }, 10));
+            EXPECT_EQ(player.GetMoney(), money);
+            Type('R');
+            ASSERT_TRUE(RunUntil([&] { return amount.IsShown(); }, 10));
+            while (amount.GetAmount() < std::max(amount.GetMinimum(), 1))
+                Type('1');
+            const int32_t paid = amount.GetAmount() + owed;
+            Type(' ');
+            ASSERT_TRUE(RunUntil([&] { return player.GetMoney() != money; }, 60));
+            EXPECT_EQ(money - player.GetMoney(), paid);
+        }
+        ASSERT_TRUE(RunUntil(
+            [&]
+            {
+                answerHuman();
+                return DealShown();
+            }));
+        LeaveTable();
+    }
+}
+} // namespace
+} // namespace poker_room

@@ -1,0 +1,223 @@
+#include "games/poker/drawstud/DrawFlowState.h"
+#include "games/poker/drawstud/PokerDrawPlayScript.h"
+#include "games/poker/table/Card.h"
+#include "games/poker/table/Deck.h"
+#include "games/poker/table/HandSwitches.h"
+#include "tests/games/poker/room/PokerRoomFixture.h"
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace
+{
+using namespace poker_room;
+
+// Stacked hands played through the room: the deal runs as usual, then the cards each seat holds
+// are exchanged for the ones the case names before the first betting turn.
+class DrawHandSetupsTest : public PokerRoomTest
+{
+protected:
+    // The draw state lasts for the run; each test starts from a fresh one.
+    void SetUp() override
+    {
+        PokerRoomTest::SetUp();
+        drawFlow.Reset();
+    }
+
+    // "Js" is the card number of the jack of spades: suit blocks spades, clubs, diamonds,
+    // hearts, ranks from the ace.
+    static int32_t Number(const std::string& card)
+    {
+        static const std::string faces = "A23456789TJQK";
+        static const std::string suits = "scdh";
+        return static_cast<int32_t>(suits.find(card[1]) * 13 + faces.find(card[0]));
+    }
+
+    static void Exchange(Card& a, Card& b)
+    {
+        const int32_t number = a.GetNumber(), value = a.GetValue(), rank = a.GetRankIndex();
+        a.SetNumber(b.GetNumber());
+        a.SetValue(b.GetValue());
+        a.SetRankIndex(b.GetRankIndex());
+        b.SetNumber(number);
+        b.SetValue(value);
+        b.SetRankIndex(rank);
+    }
+
+    // The seat's cards become these, each taken from wherever it lay.
+    void Give(PokerPlayer& seat, const std::string& hand)
+    {
+        std::istringstream words(hand);
+        int32_t position = 0;
+        for (std::string word; words >> word; ++position)
+            for (int32_t at = 0; at < Deck::kCards; ++at)
+                if (Card* card = Table().GetDeck()->CardAt(at); card->GetNumber() == Number(word))
+                    Exchange(*seat.CardAt(position), *card);
+    }
+
+    PokerDrawPlayScript* Flow()
+    {
+        return dynamic_cast<PokerDrawPlayScript*>(room->GetScript()->GetScript());
+    }
+
+    // Deals, and stops once the hand flow is installed, before its first state; `before` runs
+    // once the deal has started.
+    void DealToFlow(const std::function<void()>& before = [] {})
+    {
+        ASSERT_TRUE(DealShown());
+        Type('D');
+        before();
+        ASSERT_TRUE(RunUntil([this] { return Flow() != nullptr; }));
+    }
+
+    std::vector<int32_t> Chairs(uint32_t statuses)
+    {
+        std::vector<int32_t> chairs;
+        for (int32_t chair = 0; chair < PokerGame::kSeats; ++chair)
+            if (statuses >> Table().GetSeat(chair)->GetStatus() & 1u)
+                chairs.push_back(chair);
+        return chairs;
+    }
+
+    PokerPlayer& Human() { return *Table().GetSeat(PokerGame::kHumanSeat); }
+};
+
+// Before the draw a drawing high hand never folds, nor a lowball hand with little above nine;
+// under the jacks rule a hand below jacks never opens.
+TEST_F(DrawHandSetupsTest, TheFirstRoundsRulesOverruleTheDecider)
+{
+    struct Case
+    {
+        int32_t gameId;
+        const char* hand;
+        int32_t answer;
+        bool changed;
+    };
+    constexpr int32_t kFold = PokerBettingTurn::kFold;
+    constexpr int32_t kBet = PokerBettingTurn::kBet;
+    const Case cases[] = {
+        {12, "2h 7h 9h Kh 4s", kFold, true},  {12, "5c 6d 7h 8s Kd", kFold, true},
+        {12, "2c 7h 9d Kh 4s", kFold, false}, {13, "2c 5h 8d Th 4s", kFold, true},
+        {13, "2c 2h 8d 9h 4s", kFold, true},  {13, "2c Jh Qd 9h 4s", kFold, false},
+        {13, "2c 2h Td 9h 4s", kFold, false}, {14, "Tc Th 2d 5h 8s", kBet, true},
+        {14, "Jc Jh 2d 5h 8s", kBet, false},  {12, "Tc Th 2d 5h 8s", kBet, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.hand) + " in game " + std::to_string(c.gameId));
+        EnterRoom(c.gameId);
+        DealToFlow();
+        Give(Human(), c.hand);
+        const int32_t answer = PokerDrawPlayScript::ApplyDrawRules(Table(), Human(), c.answer);
+        EXPECT_EQ(answer != c.answer, c.changed);
+        if (c.answer == kBet)
+            EXPECT_EQ(PokerDrawPlayScript::BelowJacks(Table(), Human()), c.changed);
+    }
+}
+
+// Casino draw: heads-up the first seat after the dealer blind-opens the full early bet; with
+// more seats it opens the blind-open amount and the next seat raises to the early bet.
+TEST_F(DrawHandSetupsTest, TheCasinoFormOpensBlind)
+{
+    for (const bool headsUp : {true, false})
+    {
+        SCOPED_TRACE(headsUp);
+        EnterRoom(5);
+        DealToFlow(
+            [&]
+            {
+                for (int32_t chair = 0; headsUp && chair < PokerGame::kSeats; ++chair)
+                    if (chair != PokerGame::kHumanSeat && chair != 2)
+                        Table().GetSeat(chair)->SetMoney(0);
+            });
+        ASSERT_TRUE(
+            RunUntil([this] { return Flow()->GetState() >= PokerBettingTurn::kBeginTurn; }));
+        const PokerPot& pot = Table().GetPot();
+        const int32_t opener = PokerDrawPlayScript::NextSeatWith(Table(), Table().GetDealer(),
+                                                                 PokerDrawPlayScript::kStatusDealt);
+        const int32_t raiser =
+            PokerDrawPlayScript::NextSeatWith(Table(), opener, PokerDrawPlayScript::kStatusDealt);
+        const int32_t early = Table().GetSmallBet();
+        if (headsUp)
+        {
+            EXPECT_EQ(drawFlow.playersDealt, 2);
+            EXPECT_EQ(pot.GetAmountIn(Table().GetSeat(opener)->GetHandIndex()), early);
+            EXPECT_EQ(pot.GetAmountIn(Table().GetSeat(raiser)->GetHandIndex()), 0);
+        }
+        else
+        {
+            EXPECT_GT(early, Table().GetBlindOpen());
+            EXPECT_EQ(pot.GetAmountIn(Table().GetSeat(opener)->GetHandIndex()),
+                      Table().GetBlindOpen());
+            EXPECT_EQ(pot.GetAmountIn(Table().GetSeat(raiser)->GetHandIndex()), early);
+        }
+        EXPECT_EQ(pot.GetPotTotal(), headsUp ? early : early + Table().GetBlindOpen());
+    }
+}
+
+// Jacks or better where nobody can open and the human folds: the cards are gathered and dealt
+// again to the seats still in on a doubled ante; the folded human pays nothing and gets no card.
+TEST_F(DrawHandSetupsTest, NobodyOpeningUnderJacksRedealsOnADoubledAnte)
+{
+    EnterRoom(14);
+    DealToFlow();
+    const char* hands[] = {"2s 4c 6d 8h Th", "3s 5c 7d 9h Jc", "2c 4d 6h 8s Ts", "3c 5d 7h 9s Jd",
+                           "2d 4h 6s 8c Tc", "3d 5h 7s 9c Jh", "2h 4s 6c 8d Td", "3h 5s 7c 9d Js"};
+    std::array<int32_t, PokerGame::kSeats> money{};
+    for (int32_t chair = 0; chair < PokerGame::kSeats; ++chair)
+    {
+        Give(*Table().GetSeat(chair), hands[chair]);
+        money[chair] = Table().GetSeat(chair)->GetMoney();
+    }
+    answerHuman = [this]
+    {
+        if (room->GetMakePlayDialog()->IsShown())
+            Type(drawFlow.anteMultiplier == 1 ? 'F' : 'C');
+        else if (room->GetDiscardDialog()->IsShown())
+            Type(13);
+    };
+    // The flow's state reads one less while it waits: here, just after the redealt hand began.
+    ASSERT_TRUE(RunUntil(
+        [this]
+        {
+            return drawFlow.anteMultiplier == 2 && Flow() &&
+                   Flow()->GetState() == PokerDrawPlayScript::kCheckPlayers;
+        }));
+    const int32_t ante = Table().GetAnte() * Table().GetBetUnit();
+    EXPECT_EQ(Human().GetStatus(), PokerPlayer::kFolded);
+    EXPECT_EQ(Human().CountCards(), 0);
+    EXPECT_EQ(Human().GetMoney(), money[PokerGame::kHumanSeat]);
+    for (const int32_t chair : Chairs(1u << PokerPlayer::kIn | 1u << PokerPlayer::kAllIn))
+    {
+        SCOPED_TRACE(chair);
+        EXPECT_EQ(Table().GetSeat(chair)->CountCards(), 5);
+        EXPECT_EQ(Table().GetSeat(chair)->GetMoney(), money[chair] - 2 * ante);
+    }
+    EXPECT_EQ(Table().GetDealtCount(), 5 * (drawFlow.playersDealt - 1));
+}
+
+// A seat all-in on its blind still draws and keeps five cards for the showdown.
+TEST_F(DrawHandSetupsTest, AnAllInSeatDraws)
+{
+    EnterRoom(5);
+    DealToFlow();
+    const int32_t opener = PokerDrawPlayScript::NextSeatWith(Table(), Table().GetDealer(),
+                                                             PokerDrawPlayScript::kStatusDealt);
+    PokerPlayer& short_ = *Table().GetSeat(opener);
+    short_.SetMoney(Table().GetBlindOpen() * Table().GetBetUnit());
+    Give(short_, "2c 7h 9d Kh 4s");
+    // Once the draw is over the flow waits to open the second round (reading one state less).
+    ASSERT_TRUE(RunUntil(
+        [this]
+        {
+            return !Flow() || (drawFlow.afterDraw == 1 &&
+                               Flow()->GetState() == PokerDrawPlayScript::kOpenRound - 1);
+        }));
+    ASSERT_NE(Flow(), nullptr) << "the hand ended before the draw";
+    EXPECT_EQ(short_.GetStatus(), PokerPlayer::kAllIn);
+    EXPECT_EQ(short_.GetMoney(), 0);
+    EXPECT_EQ(short_.CountCards(), 5);
+    EXPECT_GE(short_.GetCardsDrawn(), 0);
+}
+} // namespace

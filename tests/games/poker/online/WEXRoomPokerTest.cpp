@@ -1,0 +1,419 @@
+#include "games/poker/online/WEXRoomPoker.h"
+
+#include "casino/GameBlock.h"
+#include "engine/kel/kelScript.h"
+#include "engine/kel/kelText.h"
+#include "engine/platform/SystemMessageBox.h"
+#include "games/poker/online/PokerORVO.h"
+#include "games/poker/online/WEXAnteButton.h"
+#include "games/poker/online/WEXAnteDialog.h"
+#include "games/poker/online/WEXBetDialog.h"
+#include "games/poker/online/WEXDiscardButton.h"
+#include "games/poker/online/WEXDiscardDialog.h"
+#include "games/poker/online/WEXMakePlayButton.h"
+#include "games/poker/online/WEXMakePlayDialog.h"
+#include "games/poker/online/WEXPokerBot.h"
+#include "games/poker/online/WEXPokerCard.h"
+#include "games/poker/online/WEXPokerCardActor.h"
+#include "games/poker/online/WEXPokerDeck.h"
+#include "games/poker/online/WEXPokerGame.h"
+#include "games/poker/online/WEXPokerOKButton.h"
+#include "games/poker/online/WEXPokerPlayer.h"
+#include "games/poker/online/WEXPokerStandingsDialog.h"
+#include "games/poker/online/WEXPokerStandingsOKButton.h"
+#include "games/poker/room/BetCancelButton.h"
+#include "games/poker/room/BetDollarButton.h"
+#include "games/poker/room/BetOKButton.h"
+#include "online/ORVO.h"
+#include "tests/games/poker/PokerTableFixture.h"
+#include "tests/games/poker/online/PokerWireBytes.h"
+#include "tests/online/FakeNetwork.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+
+namespace
+{
+// The on-line poker room entered without an adapter: a table of its own.
+class WEXRoomPokerTest : public poker_table::PokerTableTest
+{
+protected:
+    WEXRoomPoker& EnterRoom(uint16_t opponents, uint16_t gameLength)
+    {
+        if (GameBlock* block = game->GetGameBlock(4, 0))
+        {
+            block->SetWord(0, opponents);
+            block->SetWord(2, gameLength);
+        }
+        auto* entered = new WEXRoomPoker;
+        game->next = entered;
+        game->RequestRoom(kRoom);
+        RunOneFrame(*game);
+        RunOneFrame(*game);
+        return *entered;
+    }
+
+    void Frames(int32_t count)
+    {
+        for (int32_t i = 0; i < count; ++i)
+            RunOneFrame(*game);
+    }
+
+    static void Ante(WEXRoomPoker& room) { room.GetAnteDialog()->GetAnteButton()->DoAction(0); }
+
+    static bool Shown(const kelPlane* dialog) { return dialog && !dialog->IsHidden(); }
+
+    // Runs the hand, answering the player's dialogs through their buttons by a seeded policy
+    // (call or check mostly, now and then raise or fold, a card or none to draw), until the
+    // ante is asked again or the game is over. False when the hand stalls.
+    bool PlayHand(WEXRoomPoker& room, uint32_t& seed)
+    {
+        const auto next = [&seed](uint32_t n)
+        {
+            seed = seed * 1103515245u + 12345u;
+            return (seed >> 16) % n;
+        };
+        for (int32_t frame = 0; frame < 20000; ++frame)
+        {
+            RunOneFrame(*game);
+            WEXPokerGame* table = room.GetTable();
+            if (Shown(room.GetAnteDialog()) || (table && table->GetStandingsDialog()))
+                return true;
+            if (WEXMakePlayDialog* play = room.GetMakePlayDialog(); Shown(play))
+            {
+                ++turnsAsked;
+                const uint32_t r = next(10);
+                if (r == 0)
+                    play->GetFoldButton()->DoAction(0);
+                else if (r <= 2 && play->GetRaiseButton()->IsEnabled())
+                    play->GetRaiseButton()->DoAction(0);
+                else
+                    play->GetCallButton()->DoAction(0);
+            }
+            else if (WEXBetDialog* bet = room.GetBetDialog(); Shown(bet))
+            {
+                // Chips of $25 up to the table's minimum, then OK; a bet it cannot make is
+                // cancelled and the question comes back.
+                for (int32_t click = 0; click < 40 && bet->GetAmount() < bet->GetMinimum(); ++click)
+                    bet->GetChip(2)->DoAction(0);
+                if (bet->GetAmount() > 0 && bet->GetAmount() >= bet->GetMinimum())
+                    bet->GetBetOKButton()->DoAction(0);
+                else
+                    bet->GetBetCancelButton()->DoAction(0);
+            }
+            else if (WEXDiscardDialog* discard = room.GetDiscardDialog(); Shown(discard))
+            {
+                if (next(2) == 0)
+                    discard->GetCardButton(static_cast<int32_t>(next(5)))->DoAction(0);
+                discard->GetOKButtonOfDraw()->DoAction(0);
+            }
+        }
+        return false;
+    }
+
+    int32_t turnsAsked = 0;
+
+    static int64_t MoneyAtTable(const WEXPokerGame& table)
+    {
+        int64_t total = 0;
+        for (int32_t n = 0; n < WEXPokerGame::kSeats; ++n)
+            if (table.GetSeat(n)->GetKind() != WEXPokerPlayer::kEmpty)
+                total += table.GetSeat(n)->GetMoney();
+        return total;
+    }
+};
+
+TEST_F(WEXRoomPokerTest, ALocalTableAsksForTheAnteAndCountsEachAnswer)
+{
+    WEXRoomPoker& room = EnterRoom(4, 0);
+    WEXPokerGame* table = room.GetTable();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(WEXPokerGame::Current(), table);
+    ASSERT_NE(room.GetAnteDialog(), nullptr);
+    EXPECT_FALSE(room.GetAnteDialog()->IsHidden());
+    EXPECT_EQ(table->GetSeat(5)->GetKind(), WEXPokerPlayer::kPlayer);
+    EXPECT_EQ(table->GetSeat(5)->GetMoney(), 5000);
+    EXPECT_EQ(table->GetSeat(2)->GetKind(), WEXPokerPlayer::kComputer);
+    EXPECT_EQ(table->GetSeat(3)->GetKind(), WEXPokerPlayer::kEmpty);
+    EXPECT_EQ(room.CanChangePlayers(), 1);
+    // The dialog's labels lie on it, so they move with it when it is centred.
+    for (const kelButton* button :
+         {static_cast<const kelButton*>(room.GetAnteDialog()->GetAnteButton()),
+          static_cast<const kelButton*>(room.GetAnteDialog()->GetSitOutButton())})
+    {
+        ASSERT_NE(button->GetLabel(), nullptr);
+        EXPECT_EQ(button->GetLabel()->GetPlane(), room.GetAnteDialog());
+        EXPECT_GT(button->GetLabel()->GetWidth(), 0);
+    }
+
+    Ante(room);
+    EXPECT_EQ(room.GetAnswer(WEXRoomPoker::kAnte), WEXAnteDialog::kAnswerAnte);
+    uint32_t seed = 1;
+    ASSERT_TRUE(PlayHand(room, seed));
+    EXPECT_EQ(table->GetHandsAnswered(), 1);
+    EXPECT_EQ(room.CanChangePlayers(), 0);
+    // The next hand asks again, and the answer slot is cleared for it.
+    EXPECT_FALSE(room.GetAnteDialog()->IsHidden());
+    EXPECT_EQ(room.GetAnswer(WEXRoomPoker::kAnte), WEXRoomPoker::kNoAnswer);
+}
+
+TEST_F(WEXRoomPokerTest, SeededHandsThroughTheRoomNeverStallAndKeepEveryDollar)
+{
+    WEXRoomPoker& room = EnterRoom(6, 0);
+    WEXPokerGame* table = room.GetTable();
+    uint32_t seed = 20261219;
+    for (int32_t hand = 0; hand < 40 && !table->GetStandingsDialog(); ++hand)
+    {
+        ASSERT_FALSE(room.GetAnteDialog()->IsHidden()) << hand;
+        Ante(room);
+        ASSERT_TRUE(PlayHand(room, seed)) << hand;
+        EXPECT_EQ(MoneyAtTable(*table), 6 * 5000) << hand;
+    }
+    // The player was dealt in and asked to bet.
+    EXPECT_GT(table->GetSeat(5)->GetHandsDealt(), 0);
+    EXPECT_GT(turnsAsked, 0);
+}
+
+TEST_F(WEXRoomPokerTest, TheDealGoesRoundFromTheDealersLeftAndLeavesOutABrokeSeat)
+{
+    struct Case
+    {
+        int32_t brokeSeat;
+        int32_t dealtIn;
+    };
+    for (const Case& c : {Case{-1, 3}, Case{1, 2}})
+    {
+        WEXRoomPoker& room = EnterRoom(3, 0);
+        WEXPokerGame* table = room.GetTable();
+        if (c.brokeSeat >= 0)
+            table->GetSeat(c.brokeSeat)->SetMoney(0);
+        Ante(room);
+        for (int32_t frame = 0; frame < 2000 && !Shown(room.GetMakePlayDialog()); ++frame)
+            RunOneFrame(*game);
+        ASSERT_TRUE(Shown(room.GetMakePlayDialog()));
+        EXPECT_EQ(table->GetHand().dealtIn, c.dealtIn);
+        EXPECT_EQ(table->GetDeckIndex(), 5 * c.dealtIn);
+        // The k-th seat after the dealer holds every dealt-in count-th card from the k-th.
+        int32_t seat = table->GetDealer();
+        for (int32_t k = 0; k < c.dealtIn; ++k)
+        {
+            do
+                seat = WEXPokerGame::SeatAfter(seat);
+            while (table->GetSeat(seat)->GetStatus() == 0);
+            const CardSet held = table->GetSeat(seat)->GetCards();
+            ASSERT_EQ(held.Count(), 5) << seat;
+            for (int32_t pass = 0; pass < 5; ++pass)
+                EXPECT_TRUE(
+                    held.Contains(table->GetDeck()->CardAt(pass * c.dealtIn + k)->GetCardByte()))
+                    << seat << " " << pass;
+        }
+        if (c.brokeSeat >= 0)
+        {
+            EXPECT_EQ(table->GetSeat(c.brokeSeat)->GetStatus(), 0);
+            EXPECT_EQ(table->GetSeat(c.brokeSeat)->GetSeat(), -1);
+            EXPECT_EQ(table->GetSeat(c.brokeSeat)->CountCards(), 0);
+        }
+        game->RequestRoom(Game::kCreditsRoom);
+        RunOneFrame(*game);
+    }
+}
+
+TEST_F(WEXRoomPokerTest, AnAllInAnteSkipsBothBettingRoundsButTheDrawAndShowdownStillCome)
+{
+    WEXRoomPoker& room = EnterRoom(2, 0);
+    WEXPokerGame* table = room.GetTable();
+    table->GetSeat(5)->SetMoney(100);
+    Ante(room);
+    bool drew = false;
+    for (int32_t frame = 0; frame < 4000 && !Shown(room.GetAnteDialog()); ++frame)
+    {
+        RunOneFrame(*game);
+        if (WEXDiscardDialog* discard = room.GetDiscardDialog(); Shown(discard))
+        {
+            drew = true;
+            discard->GetOKButtonOfDraw()->DoAction(0);
+        }
+        ASSERT_FALSE(Shown(room.GetMakePlayDialog())) << frame;
+    }
+    EXPECT_TRUE(drew);
+    EXPECT_TRUE(table->GetHand().noMoreBetting);
+    EXPECT_EQ(MoneyAtTable(*table), 5100);
+}
+
+TEST_F(WEXRoomPokerTest, TheBotPlaysTheLocalSeatThroughItsDialogsHandAfterHand)
+{
+    WEXRoomPoker& room = EnterRoom(4, 0);
+    WEXPokerGame* table = room.GetTable();
+    room.UseBot();
+    for (int32_t frame = 0;
+         frame < 60000 && table->GetHandsAnswered() < 12 && !table->GetStandingsDialog(); ++frame)
+        RunOneFrame(*game);
+    EXPECT_TRUE(table->GetHandsAnswered() >= 12 || table->GetStandingsDialog());
+    EXPECT_EQ(MoneyAtTable(*table) + table->GetPot().GetPotTotal(), 4 * 5000);
+}
+
+TEST(WEXPokerBotTest, TheBotThrowsItsLowestUnpairedCardsAndKeepsPairsAndHighCards)
+{
+    struct Case
+    {
+        std::array<uint8_t, 5> cards;
+        std::array<bool, 5> thrown;
+    };
+    const Case cases[] = {
+        // A pair of sevens kept, the three low singles thrown.
+        {{0x15, 0x25, 0x10, 0x31, 0x42}, {false, false, true, true, true}},
+        // Nothing paired: the three lowest go, the king and ace stay.
+        {{0x1C, 0x2B, 0x30, 0x43, 0x14}, {false, false, true, true, true}},
+        // Two pair and a queen: no single below a jack to throw.
+        {{0x13, 0x23, 0x18, 0x28, 0x3A}, {false, false, false, false, false}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(WEXPokerBot::Discards(c.cards), c.thrown);
+}
+
+TEST_F(WEXRoomPokerTest, PreparingADialogClearsItsSlotAndOnlyTheFourIdsMakeDialogs)
+{
+    WEXRoomPoker& room = EnterRoom(2, 0);
+    room.Answer(7, 3);
+    EXPECT_EQ(room.GetAnswer(7), 3);
+    room.PrepareDialog(7);
+    EXPECT_EQ(room.GetAnswer(7), WEXRoomPoker::kNoAnswer);
+    EXPECT_EQ(room.GetMakePlayDialog(), nullptr);
+    EXPECT_EQ(room.GetAnswer(20), WEXRoomPoker::kNoAnswer);
+
+    room.PrepareDialog(WEXRoomPoker::kMakePlay);
+    WEXMakePlayDialog* first = room.GetMakePlayDialog();
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->IsHidden());
+    room.GetTable()->GetPotText()->SetText("$1,250");
+    room.PrepareDialog(WEXRoomPoker::kMakePlay);
+    EXPECT_EQ(room.GetMakePlayDialog(), first);
+    EXPECT_EQ(WEXRoomPoker::BettingMessage(room.GetTable()), "Betting         Pot: $1,250");
+}
+
+TEST_F(WEXRoomPokerTest, TheHandLimitEndsTheGameWithTheStandingsAndOKStartsAnother)
+{
+    WEXRoomPoker& room = EnterRoom(3, 1);
+    WEXPokerGame* table = room.GetTable();
+    uint32_t seed = 25;
+    for (int32_t hand = 0; hand < 25 && !table->GetStandingsDialog(); ++hand)
+    {
+        ASSERT_FALSE(room.GetAnteDialog()->IsHidden()) << hand;
+        Ante(room);
+        ASSERT_TRUE(PlayHand(room, seed)) << hand;
+        EXPECT_EQ(MoneyAtTable(*table), 3 * 5000) << hand;
+    }
+    WEXPokerStandingsDialog* standings = table->GetStandingsDialog();
+    ASSERT_NE(standings, nullptr);
+    EXPECT_FALSE(standings->IsHidden());
+    ASSERT_TRUE(table->GetGameOverText().has_value());
+    standings->GetOKButton()->DoAction(0);
+    Frames(2);
+    EXPECT_EQ(table->GetStandingsDialog(), nullptr);
+    EXPECT_EQ(table->GetHandsAnswered(), 0);
+    EXPECT_FALSE(room.GetAnteDialog()->IsHidden());
+}
+
+// The room entered in a session seated at seat 1 of "5-Card Draw $100": the server plays.
+class WEXRoomPokerOnlineTest : public WEXRoomPokerTest
+{
+protected:
+    void SetUp() override
+    {
+        WEXRoomPokerTest::SetUp();
+        SetNetworkLinker(&linker);
+        service.names = {"Ann", "Bob"};
+        service.ownPlayer = 1;
+        service.game = "5-Card Draw $100";
+        service.bankAnswers = {4};
+        service.bankText = "4000";
+        core = std::make_unique<ORVO>("DravoCasino", " -startNetGame");
+        auto made = std::make_unique<PokerORVO>(core.get());
+        adapter = made.get();
+        core->SetGameInterface(std::move(made));
+        core->ReadPlayers();
+        core->LoadBank();
+        TheORVOCore = core.get();
+        service.sent.clear();
+    }
+
+    void TearDown() override
+    {
+        TheORVOCore = nullptr;
+        game->next = nullptr;
+        core.reset();
+        SetNetworkLinker(nullptr);
+        WEXRoomPokerTest::TearDown();
+    }
+
+    void Deliver(int32_t kind, std::vector<uint8_t> data)
+    {
+        service.waiting[8].push_back(test_support::FakeRecord{kind, std::move(data)});
+        Frames(8);
+    }
+
+    test_support::FakeService service;
+    test_support::FakeLinker linker{service};
+    std::unique_ptr<ORVO> core;
+    PokerORVO* adapter = nullptr;
+};
+
+TEST_F(WEXRoomPokerOnlineTest, TheServersTableSendsTheSeatRecordAndOpensTheDialogItAsksFor)
+{
+    WEXRoomPoker& room = EnterRoom(4, 0);
+    WEXPokerGame* table = room.GetTable();
+    ASSERT_NE(table, nullptr);
+    EXPECT_TRUE(table->IsReadyForMessages());
+    EXPECT_EQ(room.CanChangePlayers(), 0);
+    // The own seat record goes out once; no ante is asked before the server asks.
+    ASSERT_EQ(service.sent.size(), 1u);
+    EXPECT_EQ(service.sent[0].at(4), PokerORVO::kOwnSeat);
+    EXPECT_EQ(room.GetAnteDialog(), nullptr);
+    EXPECT_EQ(table->GetSeat(1)->GetMoney(), WEXPokerPlayer::kUnknownMoney);
+
+    PokerSeatRecord own;
+    own.status = PokerSeatRecord::kInHand;
+    own.seat = 1;
+    own.version = 20;
+    own.bank = 4000;
+    Deliver(PokerORVO::kPlayer, poker_online_test::Bytes(own));
+    EXPECT_EQ(table->GetSeat(1)->GetMoney(), 4000);
+    EXPECT_EQ(std::string(table->GetSeat(1)->GetMoneyCaption()->GetText()), "$4,000");
+
+    // The player's cards face up, another seat's face down.
+    own.cards = {0x1C, 0x2C, 0x3C, 0x4C, 0x10, 0, 0};
+    Deliver(PokerORVO::kPlayer, poker_online_test::Bytes(own));
+    PokerSeatRecord other;
+    other.status = PokerSeatRecord::kInHand;
+    other.seat = 0;
+    other.version = 20;
+    other.bank = 900;
+    other.cards = {0x11, 0x12, 0x13, 0x14, 0x15, 0, 0};
+    Deliver(PokerORVO::kPlayer, poker_online_test::Bytes(other));
+    ASSERT_EQ(table->GetSeat(1)->CountCards(), 5);
+    ASSERT_EQ(table->GetSeat(0)->CountCards(), 5);
+    for (int32_t i = 0; i < 5; ++i)
+    {
+        EXPECT_TRUE(table->GetSeat(1)->CardAt(i)->GetSprite()->IsFaceUp()) << i;
+        EXPECT_FALSE(table->GetSeat(0)->CardAt(i)->GetSprite()->IsFaceUp()) << i;
+        EXPECT_TRUE(table->GetSeat(0)->CardAt(i)->GetSprite()->IsVisible()) << i;
+    }
+    EXPECT_EQ(table->GetSeat(1)->CardAt(0)->GetCardByte(), 0x1C);
+    EXPECT_EQ(std::string(table->GetSeat(0)->GetMoneyCaption()->GetText()), "$900");
+    EXPECT_EQ(std::string(table->GetTitleText()->GetText()), "5-Card Draw");
+
+    PokerPlayMessage request{.code = PokerPlayMessage::RequestAnte, .first = 20};
+    request.seats[1] = 1;
+    Deliver(PokerORVO::kPlayMessage, poker_online_test::Bytes(request));
+    ASSERT_NE(room.GetAnteDialog(), nullptr);
+    EXPECT_FALSE(room.GetAnteDialog()->IsHidden());
+    service.sent.clear();
+    Ante(room);
+    ASSERT_EQ(service.sent.size(), 1u);
+    EXPECT_EQ(room.GetAnswer(WEXRoomPoker::kAnte), WEXAnteDialog::kAnswerAnte);
+    // Answered, the dialog stays closed until the server asks again.
+    Frames(4);
+    EXPECT_TRUE(room.GetAnteDialog()->IsHidden());
+}
+} // namespace
