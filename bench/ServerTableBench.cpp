@@ -3,31 +3,20 @@
 // transaction written through to the disk. Figure: rounds per second. The run is a fixed number
 // of rounds at the lowest stakes, which the bots' grants last through.
 
-#include "outside/server/Accounts.h"
+#include "bench/BenchBooks.h"
 #include "tools/netbot/BotTable.h"
 
 #include <benchmark/benchmark.h>
-#include <cstdlib>
-#include <filesystem>
 
 namespace
 {
 void ServerTableRounds(benchmark::State& state)
 {
-    char folder[] = "/tmp/tavrin-bench-server-XXXXXX";
-    if (!mkdtemp(folder))
-    {
-        state.SkipWithError("no scratch folder");
+    BenchBooks scratch(state);
+    if (!scratch.IsOpen())
         return;
-    }
+    Accounts& books = scratch.Books();
     {
-        Accounts books;
-        std::string error;
-        if (!books.Open(folder, error))
-        {
-            state.SkipWithError(error.c_str());
-            return;
-        }
         BotTable table(books, BjTableDealer::Settings{1000, 7}, "Blackjack $25");
         for (uint32_t seed = 0; seed < 4; ++seed)
             table.Seat(BjSeatBot(seed, BjSeatBot::Manner::Valid));
@@ -47,7 +36,6 @@ void ServerTableRounds(benchmark::State& state)
         state.counters["rounds/s"] =
             benchmark::Counter(double(rounds), benchmark::Counter::kIsRate);
     }
-    std::filesystem::remove_all(folder);
 }
 BENCHMARK(ServerTableRounds)->Unit(benchmark::kMillisecond)->Iterations(2000)->UseRealTime();
 } // namespace

@@ -1,31 +1,12 @@
 // Records of every kind and size from the seats of a blackjack table, with the clock jumping as
 // the input says: nothing may crash, no money appears or vanishes, and no account goes below zero.
-#include "fuzz/FuzzRequire.h"
-#include "outside/server/Accounts.h"
+#include "fuzz/FuzzBooks.h"
 #include "outside/server/TableDesk.h"
 #include "tools/netbot/BotTable.h"
 
-#include <cstdlib>
-#include <string>
-
-namespace
-{
-Accounts& Books()
-{
-    static Accounts books;
-    if (!books.IsOpen())
-    {
-        static char folder[] = "/tmp/tavrin-fuzz-table-XXXXXX";
-        std::string error;
-        Require(mkdtemp(folder) && books.Open(folder, error));
-    }
-    return books;
-}
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    Accounts& books = Books();
+    Accounts& books = FuzzBooks();
     BotTable table(books, BjTableDealer::Settings{50, 3});
     // Two bots keep rounds going; the input speaks for two more seats.
     table.Seat(BjSeatBot(1, BjSeatBot::Manner::Valid));

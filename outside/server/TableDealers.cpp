@@ -1,8 +1,10 @@
 #include "outside/server/TableDealers.h"
 
+#include "games/poker/online/PokerTableCode.h"
 #include "outside/server/BjTableDealer.h"
 #include "outside/server/CrapsTableDealer.h"
 #include "outside/server/PaigowTableDealer.h"
+#include "outside/server/PokerTableDealer.h"
 #include "outside/server/RouletteTableDealer.h"
 
 std::unique_ptr<TableDealer> MakeTableDealer(const std::string& tableName, TableDesk& desk,
@@ -20,6 +22,9 @@ std::unique_ptr<TableDealer> MakeTableDealer(const std::string& tableName, Table
     if (names("Pai Gow"))
         return std::make_unique<PaigowTableDealer>(
             tableName, desk, PaigowTableDealer::Settings{turnMs, showMs, seed});
+    if (PokerTableCode::FromGameOption(tableName) != PokerTableCode::kUnknown)
+        return std::make_unique<PokerTableDealer>(tableName, desk,
+                                                  PokerTableDealer::Settings{turnMs, seed});
     if (names("Blackjack"))
         return std::make_unique<BjTableDealer>(tableName, desk,
                                                BjTableDealer::Settings{turnMs, seed});

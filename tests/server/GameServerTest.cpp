@@ -1,6 +1,9 @@
 #include "outside/server/GameServer.h"
 
+#include "games/blackjack/BjSeatRecord.h"
+#include "games/blackjack/BjTableState.h"
 #include "outside/server/FrameReader.h"
+#include "outside/server/TableDesk.h"
 #include "tests/server/BooksFixture.h"
 
 #include <cstdio>
@@ -127,3 +130,43 @@ TEST_F(ServerAuditTest, TheBankIsTheUserDataOfItsOneKey)
     EXPECT_EQ(books.RefusedWrites(), 3) << "a write unreadable as a number never reaches the books";
 }
 } // namespace
+
+// The server deals the game its table's name names: a poker table answers a seat record with a
+// whole poker table, and a blackjack table with its own.
+TEST(GameServerTest, TheTablesNameChoosesItsDealer)
+{
+    struct Case
+    {
+        const char* table;
+        uint8_t code;
+        size_t seatSize;
+        size_t stateSize;
+    };
+    constexpr Case kCases[] = {
+        {"5-Card Draw $100", 11, 80, 720},
+        {"5-Card Draw Lowball $2500", 23, 80, 720},
+        {"Texas Hold'em $500", 42, 80, 720},
+        {"Blackjack $25", 50, BjSeatRecord::kSize, BjTableState::kSize},
+    };
+    for (const Case& c : kCases)
+    {
+        GameServer server(GameServer::Options{});
+        ServerHall& hall = server.Hall();
+        const auto client = hall.Connect();
+        ASSERT_TRUE(
+            hall.Receive(client, ServerHall::kHello, ServerHall::HelloPayload("Ann", c.table)));
+        hall.TakeOutput(client);
+        std::vector<uint8_t> seat(c.seatSize);
+        seat[1] = 20;
+        hall.Receive(client, ServerHall::kRecord, TableDesk::Record(c.code, 64, seat));
+        FrameReader reader;
+        reader.Feed(hall.TakeOutput(client));
+        FrameReader::Frame frame;
+        bool heardState = false;
+        while (reader.Next(frame))
+            if (frame.type == ServerHall::kRecord && frame.payload.size() > 6 &&
+                frame.payload[5] == 80)
+                heardState = frame.payload[4] == c.code && frame.payload.size() == 6 + c.stateSize;
+        EXPECT_TRUE(heardState) << c.table;
+    }
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "games/blackjack/BjTableState.h"
+#include "tools/netbot/SeatBot.h"
 
 #include <cstdint>
 #include <random>
@@ -12,7 +13,7 @@
 // strategy and never insures. A hostile one also sends what no client should: answers out of
 // turn, negative and huge bets, unknown kinds and sub-kinds, records of the wrong size, a newer
 // version, another seat's number. Each showdown is checked against its own copy of the table.
-class BjSeatBot
+class BjSeatBot : public SeatBot
 {
 public:
     enum class Manner
@@ -23,16 +24,14 @@ public:
 
     BjSeatBot(uint32_t seed, Manner manner) : random(seed), manner(manner) {}
 
-    void SetOwnSeat(int32_t seat) { ownSeat = seat; }
+    void SetOwnSeat(int32_t seat) override { ownSeat = seat; }
     int32_t OwnSeat() const { return ownSeat; }
-    // The seat record that sits the bot down, as a wire record.
-    std::vector<uint8_t> SeatRecord();
-    // A wire record of the server's; the wire records the bot answers with.
-    std::vector<std::vector<uint8_t>> Hear(std::span<const uint8_t> record);
+    std::vector<uint8_t> SeatRecord() override;
+    std::vector<std::vector<uint8_t>> Hear(std::span<const uint8_t> record) override;
 
-    int32_t Showdowns() const { return showdowns; }
+    int32_t Showdowns() const override { return showdowns; }
     // Showdowns whose cards or shoe differed from the bot's own copy.
-    int32_t Mismatches() const { return mismatches; }
+    int32_t Mismatches() const override { return mismatches; }
     // The own bank as the last showdown gave it, in cents; -1 before one.
     int64_t LastBankCents() const { return lastBank; }
 

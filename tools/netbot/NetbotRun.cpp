@@ -1,7 +1,10 @@
 #include "tools/netbot/NetbotRun.h"
 
+#include "games/poker/online/PokerTableCode.h"
 #include "outside/server/DecimalText.h"
 #include "outside/server/ServerHall.h"
+#include "tools/netbot/BjSeatBot.h"
+#include "tools/netbot/PokerSeatBot.h"
 
 #include <arpa/inet.h>
 #include <chrono>
@@ -90,10 +93,13 @@ std::optional<NetbotRun::Options> NetbotRun::Parse(std::span<const char* const> 
             return std::nullopt;
         }
     }
-    if (options.server.empty() || options.seats < 1 || options.seats > ServerHall::kTableSeats ||
+    const bool poker = PokerTableCode::FromGameOption(options.table) != PokerTableCode::kUnknown;
+    const int32_t mostSeats = poker ? ServerHall::kPokerSeats : ServerHall::kTableSeats;
+    if (options.server.empty() || options.seats < 1 || options.seats > mostSeats ||
         options.tables < 1 || options.turnSeconds < 1)
     {
-        error = "a server, 1-4 seats a table, a table and a turn of a second at least are needed";
+        error = "a server, 1-4 seats a table (1-8 at poker), a table and a turn of a second at "
+                "least are needed";
         return std::nullopt;
     }
     return options;
@@ -148,7 +154,8 @@ void NetbotRun::Pump(Player& player, uint64_t nowMs)
     {
         // Seated again, maybe elsewhere: the bot sits down anew, and opens its account once.
         player.seated = true;
-        player.bot.SetOwnSeat(link.OwnSlot());
+        if (player.bot)
+            player.bot->SetOwnSeat(link.OwnSlot());
         if (player.tableBot)
             player.tableBot->SetOwnSeat(link.OwnSlot());
         if (!player.granted)
@@ -157,13 +164,13 @@ void NetbotRun::Pump(Player& player, uint64_t nowMs)
             player.granted = true;
         }
         link.Send(player.tableBot ? player.tableBot->SeatRecord(TableSeatBot::CodeOf(options.table))
-                                  : player.bot.SeatRecord());
+                                  : player.bot->SeatRecord());
     }
     while (link.Peek(kServerSlot))
     {
         const auto record = link.Take(kServerSlot);
         for (const std::vector<uint8_t>& answer :
-             player.tableBot ? player.tableBot->Hear(record) : player.bot.Hear(record))
+             player.tableBot ? player.tableBot->Hear(record) : player.bot->Hear(record))
             link.Send(answer);
     }
     for (int32_t slot = 0; slot < kServerSlot; ++slot)
@@ -172,11 +179,33 @@ void NetbotRun::Pump(Player& player, uint64_t nowMs)
     link.Poll(nowMs);
 }
 
+bool NetbotRun::IsHostile(int32_t i) const
+{
+    return i % options.seats == options.seats - 1 && i / options.seats < options.hostile;
+}
+
+bool NetbotRun::IsLayoutTable() const
+{
+    return options.table.find("Blackjack") == std::string::npos &&
+           PokerTableCode::FromGameOption(options.table) == PokerTableCode::kUnknown;
+}
+
+std::unique_ptr<SeatBot> NetbotRun::MakeBot(int32_t i) const
+{
+    const uint32_t seed = options.seed * 7919u + static_cast<uint32_t>(i);
+    const bool hostile = IsHostile(i);
+    const uint8_t pokerCode = PokerTableCode::FromGameOption(options.table);
+    if (pokerCode != PokerTableCode::kUnknown)
+        return std::make_unique<PokerSeatBot>(seed, pokerCode, hostile);
+    return std::make_unique<BjSeatBot>(seed, hostile ? BjSeatBot::Manner::Hostile
+                                                     : BjSeatBot::Manner::Valid);
+}
+
 int32_t NetbotRun::RoundsSeen() const
 {
     int32_t showdowns = 0;
     for (const Player& player : players)
-        showdowns += player.tableBot ? player.tableBot->Decisions() : player.bot.Showdowns();
+        showdowns += player.tableBot ? player.tableBot->Decisions() : player.bot->Showdowns();
     return showdowns / options.seats;
 }
 
@@ -213,16 +242,13 @@ int NetbotRun::Run()
     const int32_t count = options.tables * options.seats;
     for (int32_t i = 0; i < count; ++i)
     {
-        const auto manner =
-            i % options.seats == options.seats - 1 && i / options.seats < options.hostile
-                ? BjSeatBot::Manner::Hostile
-                : BjSeatBot::Manner::Valid;
         players.push_back({std::make_unique<LoopbackLink>("127.0.0.1", port,
                                                           "bot" + std::to_string(i), options.table),
-                           BjSeatBot(options.seed * 7919u + i, manner)});
-        if (options.table.find("Blackjack") == std::string::npos)
-            players.back().tableBot.emplace(options.seed * 7919u + i,
-                                            manner == BjSeatBot::Manner::Hostile);
+                           nullptr});
+        if (IsLayoutTable())
+            players.back().tableBot.emplace(options.seed * 7919u + i, IsHostile(i));
+        else
+            players.back().bot = MakeBot(i);
     }
     const uint64_t start = NowMs();
     const int32_t perKill = options.rounds / (options.kills + 1);
@@ -250,7 +276,7 @@ int NetbotRun::Run()
     KillServer(SIGTERM);
     int32_t mismatches = 0;
     for (const Player& player : players)
-        mismatches += player.bot.Mismatches();
+        mismatches += player.bot ? player.bot->Mismatches() : 0;
     const double seconds = double(NowMs() - start) / 1000.0;
     std::printf("netbot: %d rounds at %d tables of %d seats (%d hostile), %d server kills, "
                 "%.1f s, %d showdowns unlike the bots' tables\n",

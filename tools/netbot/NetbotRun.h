@@ -1,7 +1,7 @@
 #pragma once
 
 #include "outside/network/LoopbackLink.h"
-#include "tools/netbot/BjSeatBot.h"
+#include "tools/netbot/SeatBot.h"
 #include "tools/netbot/TableSeatBot.h"
 
 #include <cstdint>
@@ -50,7 +50,8 @@ private:
     struct Player
     {
         std::unique_ptr<LoopbackLink> link;
-        BjSeatBot bot;
+        // At blackjack and poker tables.
+        std::unique_ptr<SeatBot> bot;
         // At a craps, roulette or pai gow table, the bot that plays instead.
         std::optional<TableSeatBot> tableBot;
         bool seated = false;
@@ -61,6 +62,11 @@ private:
     void KillServer(int signal);
     void Pump(Player& player, uint64_t nowMs);
     int32_t RoundsSeen() const;
+    // The bot of player i: poker at a table named for a poker game, else blackjack.
+    std::unique_ptr<SeatBot> MakeBot(int32_t i) const;
+    bool IsHostile(int32_t i) const;
+    // A craps, roulette or pai gow table.
+    bool IsLayoutTable() const;
     int Audit() const;
 
     Options options;
