@@ -6,6 +6,7 @@
 #include "engine/kel/ShowMessageBox.h"
 #include "engine/kel/kelHost.h"
 #include "engine/kel/kelList.h"
+#include "engine/kel/kelMotion.h"
 #include "engine/kel/kelScript.h"
 #include "engine/kel/kelSound.h"
 #include "engine/kel/kelText.h"
@@ -47,8 +48,6 @@ constexpr int32_t kDiscardView = 31015;
 constexpr int32_t kCardSound = 4002;
 constexpr int32_t kShuffleSound = 4019;
 constexpr int32_t kChipSound = 4022;
-// A dealt card lands at once; the deal waits this long before the next.
-constexpr int32_t kCardTicks = 6;
 constexpr uint32_t kLimitsBoxFlags = 0x10002000;
 constexpr WEXPokerGame::Point kNoDealerOrigin{60, -40};
 constexpr const char* kHintText = "..Holdem Tutorial Hint Text goes here..";
@@ -419,6 +418,38 @@ void WEXPokerGame::PlayChipSound()
     PlaySound(kChipSound);
 }
 
+void WEXPokerGame::PlayCardSound()
+{
+    PlaySound(kCardSound);
+}
+
+void WEXPokerGame::PlayShuffleSound()
+{
+    PlaySound(kShuffleSound);
+}
+
+void WEXPokerGame::FlyCard(WEXPokerCard* card, Point target, bool faceUp, kelScript* caller)
+{
+    WEXPokerCardActor* sprite = card ? card->GetSprite() : nullptr;
+    if (!sprite)
+    {
+        if (caller)
+            caller->SetTicks(0);
+        return;
+    }
+    sprite->MoveTo(flightOrigin.x, flightOrigin.y);
+    if (faceUp)
+        sprite->ShowFace();
+    else
+        sprite->ShowBack(0);
+    sprite->Show();
+    const Game* game = TheCasinoGame();
+    sprite->SetStepPeriod(game ? game->GetSpeedDelayFor(0) : 0);
+    auto* motion = new kelMotion(caller);
+    motion->SetTarget(target.x, target.y);
+    sprite->SetMotion(motion);
+}
+
 void WEXPokerGame::SetDealer(int32_t seat)
 {
     dealer = seat;
@@ -462,17 +493,8 @@ void WEXPokerGame::DealCard(WEXPokerPlayer* seat, bool faceUp, kelScript* caller
         ShuffleDiscards();
     PlaySound(kCardSound);
     seat->GetCardList()->AddToFront(card);
-    if (WEXPokerCardActor* sprite = card->GetSprite())
-    {
-        const WEXPokerPlayer::Point anchor = seat->GetCardAnchor();
-        sprite->MoveTo(anchor.x + 13 * (seat->CountCards() - 1), anchor.y);
-        if (faceUp)
-            sprite->ShowFace();
-        else
-            sprite->ShowBack(0);
-        sprite->Show();
-    }
-    wake(kCardTicks);
+    const WEXPokerPlayer::Point anchor = seat->GetCardAnchor();
+    FlyCard(card, {anchor.x + 13 * (seat->CountCards() - 1), anchor.y}, faceUp, caller);
 }
 
 void WEXPokerGame::ArrangeSeatCards(int32_t seat, bool sort, bool aceLow)
