@@ -48,6 +48,8 @@ constexpr int32_t kDiscardView = 31015;
 constexpr int32_t kCardSound = 4002;
 constexpr int32_t kShuffleSound = 4019;
 constexpr int32_t kChipSound = 4022;
+// A dealt card lands at once; the deal waits this long before the next.
+constexpr int32_t kCardTicks = 6;
 constexpr uint32_t kLimitsBoxFlags = 0x10002000;
 constexpr WEXPokerGame::Point kNoDealerOrigin{60, -40};
 constexpr const char* kHintText = "..Holdem Tutorial Hint Text goes here..";
@@ -493,8 +495,17 @@ void WEXPokerGame::DealCard(WEXPokerPlayer* seat, bool faceUp, kelScript* caller
         ShuffleDiscards();
     PlaySound(kCardSound);
     seat->GetCardList()->AddToFront(card);
-    const WEXPokerPlayer::Point anchor = seat->GetCardAnchor();
-    FlyCard(card, {anchor.x + 13 * (seat->CountCards() - 1), anchor.y}, faceUp, caller);
+    if (WEXPokerCardActor* sprite = card->GetSprite())
+    {
+        const WEXPokerPlayer::Point anchor = seat->GetCardAnchor();
+        sprite->MoveTo(anchor.x + 13 * (seat->CountCards() - 1), anchor.y);
+        if (faceUp)
+            sprite->ShowFace();
+        else
+            sprite->ShowBack(0);
+        sprite->Show();
+    }
+    wake(kCardTicks);
 }
 
 void WEXPokerGame::ArrangeSeatCards(int32_t seat, bool sort, bool aceLow)

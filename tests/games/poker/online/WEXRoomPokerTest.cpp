@@ -330,7 +330,7 @@ protected:
         SetNetworkLinker(&linker);
         service.names = {"Ann", "Bob"};
         service.ownPlayer = 1;
-        service.game = "5-Card Draw $100";
+        service.game = gameOption;
         service.bankAnswers = {4};
         service.bankText = "4000";
         core = std::make_unique<ORVO>("DravoCasino", " -startNetGame");
@@ -358,6 +358,7 @@ protected:
         Frames(8);
     }
 
+    std::string gameOption = "5-Card Draw $100";
     test_support::FakeService service;
     test_support::FakeLinker linker{service};
     std::unique_ptr<ORVO> core;
@@ -577,6 +578,35 @@ TEST_F(WEXRoomPokerCardsTest, AnAddedCardAtADrawTableGoesToEverySeatFromTheDeale
     for (uint8_t n : kInHand)
         EXPECT_EQ(adapter->Mirror().Seat(n).cards[5], deck[20]) << int(n);
 }
+
+// Each game's deal flies as many cards as the seat's record holds and then ends.
+class WEXRoomPokerGamesTest : public WEXRoomPokerCardsTest,
+                              public testing::WithParamInterface<std::pair<const char*, int32_t>>
+{
+protected:
+    void SetUp() override
+    {
+        gameOption = GetParam().first;
+        WEXRoomPokerCardsTest::SetUp();
+    }
+};
+
+TEST_P(WEXRoomPokerGamesTest, TheDealEndsAfterTheGamesCards)
+{
+    const int32_t perSeat = GetParam().second;
+    Send(Marked(PokerPlayMessage::RequestDeal, 1, 0));
+    ASSERT_NE(Running(), nullptr);
+    EXPECT_EQ(Running()->GetFlights().size(), 3u * static_cast<size_t>(perSeat));
+    EXPECT_EQ(Running()->GetFlights().front().seat, 3);
+    ASSERT_TRUE(Land());
+    for (uint8_t n : kInHand)
+        EXPECT_EQ(table->GetSeat(n)->CountCards(), perSeat) << int(n);
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, WEXRoomPokerGamesTest,
+                         testing::Values(std::pair{"5-Card Draw Lowball $25", 5},
+                                         std::pair{"7-Card Stud $500", 3},
+                                         std::pair{"Texas Hold'em $2,500", 2}));
 
 TEST_F(WEXRoomPokerCardsTest, ACardRecordNamingNoDealerIsDroppedAndTheTableStaysReady)
 {
