@@ -225,6 +225,21 @@ TEST(WaitingRoomProgramTest, ABotAtPaiGowBetsSetsTheHouseWayAndKeepsTheServersBa
     EXPECT_GE(CountOf(run.outcome.errors, "PAIGOW: ready for messages"), 3);
 }
 
+TEST(WaitingRoomProgramTest, ThePokerDealHoldsTheBetRequestUntilTheLastCardLands)
+{
+    ProgramCopy copy(true);
+    const OnlineRun run = StartOnline(copy, "poker-deal.txt", "", "", "dealt.png");
+    EXPECT_EQ(run.outcome.exitCode, 0);
+    const std::string& trace = run.outcome.errors;
+    EXPECT_EQ(CountOf(trace, "POKER: NOT ready for messages"), 1);
+    EXPECT_EQ(CountOf(trace, "POKER: ready for messages"), 2);
+    const size_t landed = trace.rfind("POKER: ready for messages");
+    const size_t asked = trace.find("DoPLAY(): PP_REQUESTBET");
+    ASSERT_NE(asked, std::string::npos);
+    EXPECT_GT(asked, landed);
+    EXPECT_TRUE(copy.ReadPicture("dealt.png"));
+}
+
 TEST(WaitingRoomProgramTest, ANewAccountIsOfferedAndDecliningItKeepsThePlayerWaiting)
 {
     // Declined, the waiting room seats the player again and asks again; the next box takes OK.

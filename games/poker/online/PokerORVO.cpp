@@ -1,11 +1,17 @@
 #include "games/poker/online/PokerORVO.h"
 
 #include "casino/BoardCharacter.h"
+#include "casino/CasinoRoom.h"
 #include "casino/Game.h"
 #include "engine/kel/ShowMessageBox.h"
 #include "engine/kel/kelGame.h"
+#include "engine/kel/kelList.h"
+#include "engine/kel/kelScript.h"
 #include "engine/platform/DebugPrint.h"
 #include "engine/platform/SystemMessageBox.h"
+#include "games/poker/online/AddCardsScriptORVO.h"
+#include "games/poker/online/DealDrawScriptORVO.h"
+#include "games/poker/online/DiscardDrawScriptORVO.h"
 #include "games/poker/online/PokerTableCode.h"
 #include "games/poker/online/WEXAnteDialog.h"
 #include "games/poker/online/WEXBetDialog.h"
@@ -190,13 +196,95 @@ void PokerORVO::Follow()
         connection->SendToServer(kSeatMissing, {});
     if (outcome.savedBank && connection)
         connection->SaveBank(*outcome.savedBank, outcome.expectedBank);
-    if (!outcome.dropped)
-    {
-        RefreshCaptions();
+    if (outcome.dropped)
+        return;
+    RefreshCaptions();
+    RefreshTable();
+    if (outcome.script == PokerMirrorOutcome::Script::None || !StartCardScript())
         RefreshCards();
-        RefreshTable();
-        ShowAppropriateDialog();
+    ShowAppropriateDialog();
+}
+
+bool PokerORVO::StartCardScript()
+{
+    WEXPokerGame* table = WEXPokerGame::Current();
+    CasinoRoom* room = CasinoRoom::Current();
+    kelScript* roomScript = room ? room->GetScript() : nullptr;
+    if (!table || !roomScript)
+        return false;
+    PokerCardScriptORVO* script = nullptr;
+    switch (outcome.script)
+    {
+        case PokerMirrorOutcome::Script::Deal:
+            table->PlayShuffleSound();
+            PutCardsAway();
+            script = new DealDrawScriptORVO;
+            break;
+        case PokerMirrorOutcome::Script::Discard:
+            if (outcome.drawSound)
+                table->PlayShuffleSound();
+            DropDiscards(outcome.scriptSeat);
+            script = new DiscardDrawScriptORVO(outcome.scriptSeat);
+            break;
+        default:
+            script = new AddCardsScriptORVO;
+            break;
     }
+    table->SetReadyForMessages(false);
+    roomScript->SetScript(script);
+    return true;
+}
+
+void PokerORVO::DropDiscards(int32_t seat)
+{
+    WEXPokerGame* table = WEXPokerGame::Current();
+    WEXPokerPlayer* player = table ? table->GetSeat(seat) : nullptr;
+    if (!player || !player->GetCardList())
+        return;
+    const auto& kept = mirror.Seat(seat).cards;
+    kelList* cards = player->GetCardList();
+    for (int32_t i = cards->Count() - 1; i >= 0; --i)
+    {
+        auto* card = static_cast<WEXPokerCard*>(cards->At(i));
+        if (std::find(kept.begin(), kept.end(), card->GetCardByte()) != kept.end())
+            continue;
+        cards->Remove(card);
+        if (WEXPokerCardActor* sprite = card->GetSprite())
+            sprite->Hide();
+    }
+    player->ArrangeDrawCards(seat == mirror.OwnSeat());
+}
+
+void PokerORVO::DealCardTo(int32_t seat, int32_t slot, bool faceUp, kelScript* caller)
+{
+    const auto wake = [caller]
+    {
+        if (caller)
+            caller->SetTicks(0);
+    };
+    WEXPokerGame* table = WEXPokerGame::Current();
+    WEXPokerDeck* deck = table ? table->GetDeck() : nullptr;
+    WEXPokerPlayer* player = table ? table->GetSeat(seat) : nullptr;
+    if (!player || !player->GetCardList() || slot < 0 || slot >= PokerSeatRecord::kCards)
+        return wake();
+    const uint8_t byte = mirror.Seat(seat).cards[static_cast<size_t>(slot)];
+    WEXPokerCard* card = byte != 0 && deck ? deck->FindCard(byte) : nullptr;
+    const bool board = mirror.Family() == PokerTableCode::kHoldem && slot >= 2;
+    if (card && !board)
+        table->PlayCardSound();
+    if (!card || player->GetCardList()->Contains(card))
+        return wake();
+    const int32_t held = player->GetCardList()->Count();
+    player->GetCardList()->AddToEnd(card);
+    const WEXPokerPlayer::Point anchor = player->GetCardAnchor();
+    const WEXPokerGame::Point target = board ? WEXPokerGame::Point{179 + 13 * slot, 201}
+                                             : WEXPokerGame::Point{anchor.x + 13 * held, anchor.y};
+    table->FlyCard(card, target, faceUp, caller);
+}
+
+void PokerORVO::CardsLanded()
+{
+    RefreshCards();
 }
 
 void PokerORVO::RefreshCaptions()
@@ -261,11 +349,7 @@ void PokerORVO::RefreshCards()
     if (!deck)
         return;
     // Board cards stand in every seat's record: all are put away before any is laid out.
-    for (int32_t n = 0; n < WEXPokerGame::kSeats; ++n)
-    {
-        table->GetSeat(n)->HideCards(PokerSeatRecord::kCards);
-        table->GetSeat(n)->EmptyCardLists();
-    }
+    PutCardsAway();
     const int32_t family = PokerTableCode::TableFamily(mirror.State().header.tableCode);
     for (int32_t n = 0; n < WEXPokerGame::kSeats; ++n)
     {
@@ -288,6 +372,17 @@ void PokerORVO::RefreshCards()
         else
             seat->ArrangeDrawCards(faces);
     }
+}
+
+void PokerORVO::PutCardsAway()
+{
+    WEXPokerGame* table = WEXPokerGame::Current();
+    for (int32_t n = 0; table && n < WEXPokerGame::kSeats; ++n)
+        if (WEXPokerPlayer* seat = table->GetSeat(n))
+        {
+            seat->HideCards(PokerSeatRecord::kCards);
+            seat->EmptyCardLists();
+        }
 }
 
 void PokerORVO::RefreshTable()

@@ -3,6 +3,8 @@
 #include "games/poker/online/PokerTableMirror.h"
 #include "online/GameORVO.h"
 
+class kelScript;
+
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -51,6 +53,11 @@ public:
     int32_t HasPartialBank(int32_t seat) const;
     // Card flights hold later records back until they land.
     void SetReadyForMessages(bool value) { ready = value; }
+    // One card flight from the dealer to the seat, for the card in the given slot of the seat's
+    // record; the caller is woken when it lands, or at once when there is nothing to fly.
+    void DealCardTo(int32_t seat, int32_t slot, bool faceUp, kelScript* caller);
+    // A card script's last flight landed: the seats show their cards as the mirror holds them.
+    void CardsLanded();
 
     const PokerTableMirror& Mirror() const { return mirror; }
     ORVO* GetConnection() const { return connection; }
@@ -69,6 +76,11 @@ private:
     // The pot, the game's title and the dealer button.
     void RefreshTable();
     void ShowAppropriateDialog();
+    // Starts the card script the last record asked for; false when there is no room to run it.
+    bool StartCardScript();
+    void PutCardsAway();
+    // The seat's discards leave its hand; the cards it kept close up.
+    void DropDiscards(int32_t seat);
     void CloseOutOfDate();
 
     static PokerORVO* current;

@@ -92,6 +92,10 @@ public:
     void ShowVariantTitle(int32_t number);
     void AddChipsToPot(int32_t amount);
     void PlayChipSound();
+    void PlayCardSound();
+    void PlayShuffleSound();
+    // The card's sprite leaves the flight origin for the target and wakes the caller on landing.
+    void FlyCard(WEXPokerCard* card, Point target, bool faceUp, kelScript* caller);
     void SetDealer(int32_t seat);
     // The turn marker goes beside the dealer.
     void MoveDealerButton();

@@ -6,6 +6,7 @@
 #include "engine/kel/ShowMessageBox.h"
 #include "engine/kel/kelHost.h"
 #include "engine/kel/kelList.h"
+#include "engine/kel/kelMotion.h"
 #include "engine/kel/kelScript.h"
 #include "engine/kel/kelSound.h"
 #include "engine/kel/kelText.h"
@@ -417,6 +418,38 @@ kelView* WEXPokerGame::GetChip(int32_t index) const
 void WEXPokerGame::PlayChipSound()
 {
     PlaySound(kChipSound);
+}
+
+void WEXPokerGame::PlayCardSound()
+{
+    PlaySound(kCardSound);
+}
+
+void WEXPokerGame::PlayShuffleSound()
+{
+    PlaySound(kShuffleSound);
+}
+
+void WEXPokerGame::FlyCard(WEXPokerCard* card, Point target, bool faceUp, kelScript* caller)
+{
+    WEXPokerCardActor* sprite = card ? card->GetSprite() : nullptr;
+    if (!sprite)
+    {
+        if (caller)
+            caller->SetTicks(0);
+        return;
+    }
+    sprite->MoveTo(flightOrigin.x, flightOrigin.y);
+    if (faceUp)
+        sprite->ShowFace();
+    else
+        sprite->ShowBack(0);
+    sprite->Show();
+    const Game* game = TheCasinoGame();
+    sprite->SetStepPeriod(game ? game->GetSpeedDelayFor(0) : 0);
+    auto* motion = new kelMotion(caller);
+    motion->SetTarget(target.x, target.y);
+    sprite->SetMotion(motion);
 }
 
 void WEXPokerGame::SetDealer(int32_t seat)

@@ -4,6 +4,7 @@
 #include "engine/kel/kelScript.h"
 #include "engine/kel/kelText.h"
 #include "engine/platform/SystemMessageBox.h"
+#include "games/poker/online/PokerCardScriptORVO.h"
 #include "games/poker/online/PokerORVO.h"
 #include "games/poker/online/WEXAnteButton.h"
 #include "games/poker/online/WEXAnteDialog.h"
@@ -29,9 +30,13 @@
 #include "tests/games/poker/online/PokerWireBytes.h"
 #include "tests/online/FakeNetwork.h"
 
+#include <algorithm>
+#include <array>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -325,7 +330,7 @@ protected:
         SetNetworkLinker(&linker);
         service.names = {"Ann", "Bob"};
         service.ownPlayer = 1;
-        service.game = "5-Card Draw $100";
+        service.game = gameOption;
         service.bankAnswers = {4};
         service.bankText = "4000";
         core = std::make_unique<ORVO>("DravoCasino", " -startNetGame");
@@ -353,6 +358,7 @@ protected:
         Frames(8);
     }
 
+    std::string gameOption = "5-Card Draw $100";
     test_support::FakeService service;
     test_support::FakeLinker linker{service};
     std::unique_ptr<ORVO> core;
@@ -415,5 +421,204 @@ TEST_F(WEXRoomPokerOnlineTest, TheServersTableSendsTheSeatRecordAndOpensTheDialo
     // Answered, the dialog stays closed until the server asks again.
     Frames(4);
     EXPECT_TRUE(room.GetAnteDialog()->IsHidden());
+}
+
+// Seats 0, 1 (the player) and 3 in the hand at the server's draw table, the room up.
+class WEXRoomPokerCardsTest : public WEXRoomPokerOnlineTest
+{
+protected:
+    void SetUp() override
+    {
+        WEXRoomPokerOnlineTest::SetUp();
+        room = &EnterRoom(4, 0);
+        table = room->GetTable();
+        for (uint8_t n : kInHand)
+        {
+            PokerSeatRecord record;
+            record.status = PokerSeatRecord::kInHand;
+            record.seat = n;
+            record.version = 20;
+            record.bank = 4000;
+            Deliver(PokerORVO::kPlayer, poker_online_test::Bytes(record));
+        }
+        for (int32_t i = 0; i < 52; ++i)
+            deck[static_cast<size_t>(i)] = table->GetDeck()->CardAt(i)->GetCardByte();
+    }
+
+    PokerPlayMessage Marked(uint32_t code, int32_t first, int32_t second) const
+    {
+        PokerPlayMessage message{.code = code, .first = first, .second = second};
+        for (uint8_t n : kInHand)
+            message.seats[n] = 1;
+        message.deck = deck;
+        return message;
+    }
+
+    // The record goes in and the frames run until the session has taken it.
+    void Send(const PokerPlayMessage& message)
+    {
+        service.waiting[8].push_back(
+            test_support::FakeRecord{PokerORVO::kPlayMessage, poker_online_test::Bytes(message)});
+        for (int32_t frame = 0; frame < 100 && !service.waiting[8].empty(); ++frame)
+            RunOneFrame(*game);
+        RunOneFrame(*game);
+    }
+
+    const PokerCardScriptORVO* Running() const
+    {
+        kelScript* script = room->GetScript();
+        return dynamic_cast<const PokerCardScriptORVO*>(script ? script->GetScript() : nullptr);
+    }
+
+    // False when the cards never all land.
+    bool Land()
+    {
+        for (int32_t frame = 0; frame < 2000 && !table->IsReadyForMessages(); ++frame)
+            RunOneFrame(*game);
+        return table->IsReadyForMessages() && Running() == nullptr;
+    }
+
+    using Flight = PokerCardScriptORVO::Flight;
+    static std::vector<std::pair<int32_t, int32_t>> Pairs(const std::vector<Flight>& flights)
+    {
+        std::vector<std::pair<int32_t, int32_t>> pairs;
+        for (const Flight& f : flights)
+            pairs.emplace_back(f.seat, f.slot);
+        return pairs;
+    }
+
+    void Deal()
+    {
+        Send(Marked(PokerPlayMessage::RequestDeal, 3, 0));
+        ASSERT_TRUE(Land());
+    }
+
+    static constexpr uint8_t kInHand[] = {0, 1, 3};
+    WEXRoomPoker* room = nullptr;
+    WEXPokerGame* table = nullptr;
+    std::array<uint8_t, 52> deck{};
+};
+
+TEST_F(WEXRoomPokerCardsTest, TheDealFliesRoundByRoundFromTheDealersLeftAndHoldsTheNextRecord)
+{
+    Send(Marked(PokerPlayMessage::RequestDeal, 3, 0));
+    ASSERT_NE(Running(), nullptr);
+    EXPECT_FALSE(table->IsReadyForMessages());
+    EXPECT_FALSE(adapter->IsReadyForMessages());
+    const std::vector<std::pair<int32_t, int32_t>> first = {{0, 0}, {1, 0}, {3, 0}, {0, 1}};
+    const auto flights = Pairs(Running()->GetFlights());
+    ASSERT_EQ(flights.size(), 15u);
+    EXPECT_TRUE(std::equal(first.begin(), first.end(), flights.begin()));
+    EXPECT_EQ(flights.back(), std::make_pair(3, 4));
+    EXPECT_LT(table->GetSeat(3)->CountCards(), 5);
+
+    // A bet asked for while the cards fly waits for the last of them.
+    PokerPlayMessage request = Marked(PokerPlayMessage::RequestBet, 20, 40);
+    request.seats = {0, 1, 0, 0, 0, 0, 0, 0};
+    Send(request);
+    EXPECT_FALSE(Shown(room->GetMakePlayDialog()));
+    EXPECT_NE(adapter->Mirror().State().header.phase, PokerTableHeader::kBetting);
+    ASSERT_TRUE(Land());
+    Frames(8);
+    EXPECT_EQ(adapter->Mirror().State().header.phase, PokerTableHeader::kBetting);
+    EXPECT_TRUE(Shown(room->GetMakePlayDialog()));
+    for (uint8_t n : kInHand)
+    {
+        ASSERT_EQ(table->GetSeat(n)->CountCards(), 5) << int(n);
+        for (int32_t i = 0; i < 5; ++i)
+        {
+            const WEXPokerCardActor* sprite = table->GetSeat(n)->CardAt(i)->GetSprite();
+            EXPECT_TRUE(sprite->IsVisible());
+            EXPECT_EQ(sprite->IsFaceUp(), n == 1) << int(n) << " " << i;
+            EXPECT_EQ(sprite->GetMotion(), nullptr);
+        }
+    }
+}
+
+TEST_F(WEXRoomPokerCardsTest, ADiscardDrawsToTheSeatItMarkedEvenWithNoSeatToAct)
+{
+    Deal();
+    const PokerSeatRecord before = adapter->Mirror().Seat(0);
+    // A new round leaves no seat to act before the discard comes in.
+    Send(Marked(PokerPlayMessage::ResetRound, 0, 0));
+    PokerPlayMessage discard = Marked(PokerPlayMessage::Discard, 1, 15);
+    discard.seats = {1, 0, 0, 0, 0, 0, 0, 0};
+    discard.discards = {before.cards[1], before.cards[3], 0, 0, 0};
+    Send(discard);
+    ASSERT_NE(Running(), nullptr);
+    EXPECT_EQ(Pairs(Running()->GetFlights()),
+              (std::vector<std::pair<int32_t, int32_t>>{{0, 3}, {0, 4}}));
+    for (int32_t k : {1, 3})
+        EXPECT_FALSE(table->GetDeck()->FindCard(before.cards[k])->GetSprite()->IsVisible());
+    ASSERT_TRUE(Land());
+    ASSERT_EQ(table->GetSeat(0)->CountCards(), 5);
+    std::vector<uint8_t> held;
+    for (int32_t i = 0; i < 5; ++i)
+        held.push_back(table->GetSeat(0)->CardAt(i)->GetCardByte());
+    for (uint8_t card : {before.cards[0], before.cards[2], before.cards[4], deck[15], deck[16]})
+        EXPECT_NE(std::find(held.begin(), held.end(), card), held.end()) << int(card);
+
+    // Standing pat flies nothing and the table is ready at once.
+    discard.discards = {};
+    discard.first = 0;
+    Send(discard);
+    EXPECT_TRUE(Land());
+    EXPECT_EQ(table->GetSeat(0)->CountCards(), 5);
+}
+
+TEST_F(WEXRoomPokerCardsTest, AnAddedCardAtADrawTableGoesToEverySeatFromTheDealersLeft)
+{
+    Deal();
+    Send(Marked(PokerPlayMessage::RequestAddCards, 0, 20));
+    ASSERT_NE(Running(), nullptr);
+    EXPECT_EQ(Pairs(Running()->GetFlights()),
+              (std::vector<std::pair<int32_t, int32_t>>{{1, 5}, {3, 5}, {0, 5}}));
+    ASSERT_TRUE(Land());
+    EXPECT_EQ(adapter->Mirror().State().header.deckIndex, 20);
+    for (uint8_t n : kInHand)
+        EXPECT_EQ(adapter->Mirror().Seat(n).cards[5], deck[20]) << int(n);
+}
+
+// Each game's deal flies as many cards as the seat's record holds and then ends.
+class WEXRoomPokerGamesTest : public WEXRoomPokerCardsTest,
+                              public testing::WithParamInterface<std::pair<const char*, int32_t>>
+{
+protected:
+    void SetUp() override
+    {
+        gameOption = GetParam().first;
+        WEXRoomPokerCardsTest::SetUp();
+    }
+};
+
+TEST_P(WEXRoomPokerGamesTest, TheDealEndsAfterTheGamesCards)
+{
+    const int32_t perSeat = GetParam().second;
+    Send(Marked(PokerPlayMessage::RequestDeal, 1, 0));
+    ASSERT_NE(Running(), nullptr);
+    EXPECT_EQ(Running()->GetFlights().size(), 3u * static_cast<size_t>(perSeat));
+    EXPECT_EQ(Running()->GetFlights().front().seat, 3);
+    ASSERT_TRUE(Land());
+    for (uint8_t n : kInHand)
+        EXPECT_EQ(table->GetSeat(n)->CountCards(), perSeat) << int(n);
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, WEXRoomPokerGamesTest,
+                         testing::Values(std::pair{"5-Card Draw Lowball $25", 5},
+                                         std::pair{"7-Card Stud $500", 3},
+                                         std::pair{"Texas Hold'em $2,500", 2}));
+
+TEST_F(WEXRoomPokerCardsTest, ACardRecordNamingNoDealerIsDroppedAndTheTableStaysReady)
+{
+    Deal();
+    for (uint32_t code : {PokerPlayMessage::RequestDeal, PokerPlayMessage::RequestAddCards})
+        for (int32_t dealer : {8, 255, -1})
+        {
+            Send(Marked(code, dealer, 20));
+            EXPECT_EQ(Running(), nullptr) << code << " " << dealer;
+            EXPECT_TRUE(table->IsReadyForMessages());
+            EXPECT_EQ(adapter->Mirror().State().header.dealer, 3);
+            EXPECT_EQ(table->GetSeat(0)->CountCards(), 5);
+        }
 }
 } // namespace
