@@ -57,14 +57,6 @@ private:
         Insurance, // the asked seats insure against the dealer's ace
         Actions,   // the current seat plays its hands
     };
-    enum Kind : uint8_t
-    {
-        kSeatRecord = 64,
-        kPlay = 66,
-        kState = 80,
-        kPlayMessage = 81,
-        kPlayer = 82,
-    };
     struct Seat
     {
         std::string user;

@@ -40,14 +40,6 @@ public:
     static constexpr int32_t kWinNumerator = 95;
     static constexpr int32_t kWinDenominator = 100;
 
-    enum Kind : uint8_t
-    {
-        kSeatRecord = 64,
-        kPlay = 66,
-        kState = 80,
-        kPlayMessage = 81,
-        kPlayer = 82,
-    };
     enum SubKind : uint32_t
     {
         kResetRound = 0,

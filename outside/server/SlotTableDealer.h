@@ -40,14 +40,6 @@ public:
     static constexpr int32_t kSeats = 4;
     static constexpr uint8_t kDoneArea = 255;
 
-    enum Kind : uint8_t
-    {
-        kSeatRecord = 64,
-        kPlay = 66,
-        kState = 80,
-        kPlayMessage = 81,
-        kPlayer = 82,
-    };
     enum SubKind : uint32_t
     {
         kNewRound = 0,

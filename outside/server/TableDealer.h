@@ -10,6 +10,16 @@
 class TableDealer
 {
 public:
+    // The kinds of a table's records, the same at every game.
+    enum Kind : uint8_t
+    {
+        kSeatRecord = 64,
+        kPlay = 66,
+        kState = 80,
+        kPlayMessage = 81,
+        kPlayer = 82,
+    };
+
     virtual ~TableDealer() = default;
 
     virtual void SeatJoined(int32_t seat, const std::string& user) = 0;
