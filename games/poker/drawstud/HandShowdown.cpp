@@ -278,6 +278,9 @@ void HandShowdown::Uncontested(PokerGame& game, kelScript& flow)
         NoteUncontestedWin(game, chair);
     const int64_t total = pot.GetPotTotal();
     seat->AddMoney(static_cast<int32_t>(Units(game, total)));
+    // The pot is the winner's now: its books and caption no longer hold what was paid.
+    pot.StartHand(0);
+    game.UpdatePot(0);
     if (rules.notesAndRemarks)
     {
         const Situations& is = rules.situations;

@@ -874,6 +874,9 @@ void WEXPokerDrawPlayScript::Uncontested()
     if (handSeat >= 0)
     {
         PayWinner(handSeat, total);
+        // The pot is the winner's now: its books and caption no longer hold what was paid.
+        pot.StartHand(0);
+        table.ShowPot(0);
         hand.situation = IsBigPot(total)     ? DrawHandState::kBigPot
                          : IsSmallPot(total) ? DrawHandState::kSmallPot
                                              : DrawHandState::kUncontested;

@@ -296,6 +296,7 @@ TEST_F(HandShowdownTest, UncontestedWinnerShowsOnlyWhenItOpenedForJacks)
         EXPECT_EQ(flow.NextState(), 37);
         EXPECT_EQ(FacesShown(0), c.shown);
         EXPECT_EQ(Seat(0).GetMoney(), 1000 + 2);
+        EXPECT_EQ(pot.GetPotTotal(), 0) << "paid out, the pot holds nothing";
         EXPECT_EQ(Seat(1).GetObservations().Won(ObservationBlock::Draw, 0, 2), 1);
     }
 }
