@@ -12,6 +12,17 @@ usage() {
 
 mode=plain
 fuzz_seconds=0
+
+# One fuzz target for a number of seconds from its seeds; its log's end is shown when it fails.
+run_fuzzer() {
+  local fuzzer="$1" seconds="$2" name
+  name="$(basename "$fuzzer")"
+  local corpus="$TAVRIN_ROOT/build-fuzz/corpus/$name" log="$TAVRIN_ROOT/build-fuzz/$name.log"
+  mkdir -p "$corpus"
+  echo "fuzzing $name for ${seconds}s"
+  "$fuzzer" -max_total_time="$seconds" -print_final_stats=1 "$corpus" \
+    "$TAVRIN_ROOT/fuzz/corpus/$name" >"$log" 2>&1 || { tail -n 40 "$log"; return 1; }
+}
 while [ $# -gt 0 ]; do
   case "$1" in
     --sanitize) mode=sanitize ;;
@@ -48,16 +59,22 @@ case "$mode" in
     build_tree "$TAVRIN_ROOT/build-fuzz" -DTAVRIN_FUZZ=ON -DCMAKE_C_COMPILER=clang \
       -DCMAKE_CXX_COMPILER=clang++
     shopt -s nullglob
+    # The targets run side by side, half as many at once as there are processors; a target that
+    # fails leaves a mark, so that no failure is lost however the runs end.
+    at_once=$(($(nproc) / 2))
+    [ "$at_once" -ge 1 ] || at_once=1
+    rm -f "$TAVRIN_ROOT"/build-fuzz/*.failed
     for fuzzer in "$TAVRIN_ROOT"/build-fuzz/fuzz/*; do
       name="$(basename "$fuzzer")"
-      seeds="$TAVRIN_ROOT/fuzz/corpus/$name"
-      corpus="$TAVRIN_ROOT/build-fuzz/corpus/$name"
-      mkdir -p "$corpus"
-      [ -d "$seeds" ] || { echo "$name has no seed corpus in fuzz/corpus/$name" >&2; exit 1; }
-      echo "fuzzing $name for ${fuzz_seconds}s"
-      "$fuzzer" -max_total_time="$fuzz_seconds" -print_final_stats=1 "$corpus" "$seeds" \
-        >"$TAVRIN_ROOT/build-fuzz/$name.log" 2>&1 ||
-        { tail -n 40 "$TAVRIN_ROOT/build-fuzz/$name.log"; exit 1; }
+      [ -d "$TAVRIN_ROOT/fuzz/corpus/$name" ] ||
+        { echo "$name has no seed corpus in fuzz/corpus/$name" >&2; exit 1; }
+      while [ "$(jobs -rp | wc -l)" -ge "$at_once" ]; do
+        wait -n || true
+      done
+      { run_fuzzer "$fuzzer" "$fuzz_seconds" || touch "$TAVRIN_ROOT/build-fuzz/$name.failed"; } &
     done
+    wait
+    failures=("$TAVRIN_ROOT"/build-fuzz/*.failed)
+    [ ${#failures[@]} -eq 0 ] || { echo "fuzz targets failed: ${failures[*]}" >&2; exit 1; }
     ;;
 esac
