@@ -2,9 +2,9 @@
 
 #include "games/blackjack/BjPayout.h"
 #include "outside/server/Accounts.h"
-#include "outside/server/FrameReader.h"
 #include "outside/server/ServerHall.h"
 #include "tests/server/BooksFixture.h"
+#include "tests/server/HallTableFixture.h"
 #include "tools/netbot/BotTable.h"
 
 #include <gtest/gtest.h>
@@ -15,15 +15,10 @@
 namespace
 {
 using Id = ServerHall::ClientId;
+using test_support::Heard;
 
 constexpr uint64_t kTurnMs = 1000;
 constexpr uint8_t kPlayKind = 66;
-
-struct Heard
-{
-    uint8_t kind = 0;
-    std::vector<uint8_t> data;
-};
 
 std::vector<uint8_t> Play(uint32_t subKind, int32_t value)
 {
@@ -64,19 +59,7 @@ protected:
     }
 
     // The server's records a client has been sent since the last look.
-    std::vector<Heard> Hear(Id client)
-    {
-        FrameReader reader;
-        reader.Feed(hall.TakeOutput(client));
-        std::vector<Heard> heard;
-        FrameReader::Frame frame;
-        while (reader.Next(frame))
-            if (frame.type == ServerHall::kRecord && frame.payload.size() >= 6 &&
-                frame.payload[0] == ServerHall::kServerSlot)
-                heard.push_back(
-                    {frame.payload[5], {frame.payload.begin() + 6, frame.payload.end()}});
-        return heard;
-    }
+    std::vector<Heard> Hear(Id client) { return test_support::HeardBy(hall, client); }
 
     void Tick(uint64_t ms)
     {

@@ -9,17 +9,34 @@
 
 namespace test_support
 {
+// A record the server sent a client: its kind and data.
+struct Heard
+{
+    uint8_t kind = 0;
+    std::vector<uint8_t> data;
+};
+
+// The server's records the hall has written to a client since the last look.
+inline std::vector<Heard> HeardBy(ServerHall& hall, ServerHall::ClientId client)
+{
+    FrameReader reader;
+    reader.Feed(hall.TakeOutput(client));
+    std::vector<Heard> heard;
+    FrameReader::Frame frame;
+    while (reader.Next(frame))
+        if (frame.type == ServerHall::kRecord && frame.payload.size() >= 6 &&
+            frame.payload[0] == ServerHall::kServerSlot)
+            heard.push_back({frame.payload[5], {frame.payload.begin() + 6, frame.payload.end()}});
+    return heard;
+}
+
 // One table of the hall on real books: players join with hand-made seat records, what the
 // server says to each is read back record by record, and the clock moves when the test says.
 class HallTableFixture : public BooksFixture
 {
 protected:
     using Id = ServerHall::ClientId;
-    struct Heard
-    {
-        uint8_t kind = 0;
-        std::vector<uint8_t> data;
-    };
+    using Heard = test_support::Heard;
 
     HallTableFixture(std::string table, uint8_t code) : table(std::move(table)), code(code) {}
 
@@ -46,19 +63,7 @@ protected:
         hall.Receive(client, ServerHall::kRecord, TableDesk::Record(code, kind, data));
     }
 
-    std::vector<Heard> Hear(Id client)
-    {
-        FrameReader reader;
-        reader.Feed(hall.TakeOutput(client));
-        std::vector<Heard> heard;
-        FrameReader::Frame frame;
-        while (reader.Next(frame))
-            if (frame.type == ServerHall::kRecord && frame.payload.size() >= 6 &&
-                frame.payload[0] == ServerHall::kServerSlot)
-                heard.push_back(
-                    {frame.payload[5], {frame.payload.begin() + 6, frame.payload.end()}});
-        return heard;
-    }
+    std::vector<Heard> Hear(Id client) { return HeardBy(hall, client); }
 
     void Tick(uint64_t ms)
     {
