@@ -136,6 +136,16 @@ int32_t Setting(const char* key, int32_t defaultValue)
     return settings ? settings->GetInt(key, defaultValue) : defaultValue;
 }
 
+// The player the sign-in last accepted, by the file that holds them; false when there is none.
+bool FindLastPlayer(PlayerRecord& record)
+{
+    VIniFile* settings = TheApplication ? TheApplication->GetSettings() : nullptr;
+    char name[PlayerRecord::kNameSize] = {};
+    if (settings)
+        settings->GetString("LastLogin", "", name, sizeof name);
+    return name[0] && !PlayerFile::Find(name, record).empty();
+}
+
 Money Difference(const Money& from, const Money& to)
 {
     Money difference;
@@ -179,7 +189,8 @@ Game::Game()
 {
     if (AutoReturnRoom == 0)
         AutoReturnRoom = Setting("ORVOAutoReturnRoom", 0);
-    RequestRoom(Setting("Room", kLobby));
+    const int32_t firstRoom = Setting("Room", kLobby);
+    RequestRoom(firstRoom);
     MegaHabits = Setting("MegaHabits", 0);
     MegaBlinks = Setting("MegaBlinks", 0);
     NoHabits = Setting("NoHabits", 0);
@@ -188,9 +199,25 @@ Game::Game()
     PickGrandPrize();
     for (int32_t seat = 0; seat < kSeats; ++seat)
         ResetSeat(seat);
+    // Started at a table, the last player signed in sits down there, as the lobby would have
+    // signed them in on opening; the table then plays the game their file last chose.
+    if (IsTable(firstRoom))
+        SignInLastPlayer();
     if (!kenoHistory.Load())
         kenoHistory.Reset();
     kenoHistory.DrawMissingGames();
+}
+
+void Game::SignInLastPlayer()
+{
+    PlayerRecord found;
+    if (!FindLastPlayer(found))
+        return;
+    found.seatNumber = 0;
+    found.character = seats[0].character;
+    found.seatKind = PlayerRecord::kHuman;
+    found.characterKind = PlayerRecord::kHumanCharacter;
+    seats[0] = found;
 }
 
 void Game::RequestRoom(int32_t roomNumber)

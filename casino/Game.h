@@ -96,6 +96,8 @@ public:
     void InitPlayerRecord(int32_t seat, PlayerRecord* record = nullptr);
     void InitGameBlocks(int32_t seat, PlayerRecord* record = nullptr);
     void ResetSeat(int32_t seat, PlayerRecord* record = nullptr);
+    // Seats the player of the "LastLogin" setting at seat 0 from their file, if there is one.
+    void SignInLastPlayer();
     static void ClearGameStatistics(int32_t game, GameBlock& block);
     // Within `records` (eight seats, null for the game's own): when the two seats hold the same
     // person in the same kind of seat, the destination becomes a copy of the source but for its

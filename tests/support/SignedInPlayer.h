@@ -28,4 +28,22 @@ inline std::string SignedInPlayerFile()
         bytes[offset] = static_cast<char>(value);
     return bytes;
 }
+
+// The same player whose file last chose `game` at the poker table (the 16-bit word at byte 4 of
+// the poker block, which starts at byte 5120): the table opens at that game.
+inline std::string SignedInPlayerFile(int16_t pokerGame)
+{
+    constexpr std::size_t kPokerGameWord = 5124;
+    std::string bytes = SignedInPlayerFile();
+    const auto word = static_cast<uint16_t>(pokerGame);
+    bytes[kPokerGameWord] = static_cast<char>(word & 0xFF);
+    bytes[kPokerGameWord + 1] = static_cast<char>(word >> 8);
+    return bytes;
+}
+
+// Settings that open the program at the poker table with that player signed in.
+inline std::string StartAtPokerTableSettings()
+{
+    return "[Settings]\nRoom=4\nLastLogin=Ann\n";
+}
 } // namespace test_support

@@ -14,6 +14,7 @@
 #include "engine/kel/kelSound.h"
 #include "engine/kel/kelText.h"
 #include "engine/kel/kelView.h"
+#include "engine/platform/DebugPrint.h"
 #include "games/poker/board/DealHoldemScript.h"
 #include "games/poker/board/PokerHoldemPlayScript.h"
 #include "games/poker/drawstud/Deal5CardDrawScript.h"
@@ -180,6 +181,8 @@ void PokerGame::Init()
     boardMarker->InitAt(0, 0, kBoardMarkerPriority);
     boardMarker->Hide();
     CreateSeats();
+    DebugPrint("POKER TABLE: game %d, %s in the human's chair\n", static_cast<int>(GetGameId()),
+               seats[kHumanSeat]->GetKind() == PokerPlayer::kComputer ? "a computer" : "a player");
 }
 
 PokerPlayer* PokerGame::MakeComputerSeat(int32_t chair, int32_t character)
