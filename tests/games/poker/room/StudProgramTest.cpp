@@ -1,6 +1,7 @@
 #include "tests/support/ProgramCopy.h"
 #include "tests/support/SignedInPlayer.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <sstream>
@@ -105,10 +106,7 @@ TEST(StudProgramTest, ThePlayerPlaysCasinoStudHandsByKeys)
         EXPECT_TRUE(copy.ReadPicture("mid.png"));
     }
 }
-} // namespace
 
-namespace
-{
 // The Baseball match dialog's buttons on the screen, and the Pass the Trash dialogs' cards and
 // buttons: the card buttons stand 61 pixels apart.
 constexpr int32_t kMatchX = 400;
