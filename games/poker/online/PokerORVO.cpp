@@ -27,6 +27,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -200,6 +201,8 @@ void PokerORVO::Follow()
         return;
     RefreshCaptions();
     RefreshTable();
+    RefreshChips();
+    RefreshWinners();
     if (outcome.script == PokerMirrorOutcome::Script::None || !StartCardScript())
         RefreshCards();
     ShowAppropriateDialog();
@@ -401,6 +404,48 @@ void PokerORVO::RefreshTable()
         table->SetDealer(dealer);
         table->MoveDealerButton();
     }
+}
+
+void PokerORVO::RefreshChips()
+{
+    WEXPokerGame* table = WEXPokerGame::Current();
+    if (!table)
+        return;
+    if (outcome.chipsCleared)
+        table->ClearTable(false, true);
+    if (outcome.chipsIn > 0)
+    {
+        table->AddChipsToPot(outcome.chipsIn);
+        // A table laid anew shows what is in the pot without the sound of a bet.
+        if (!outcome.fullState)
+            table->PlayChipSound();
+    }
+    if (!outcome.showdown)
+        return;
+    std::vector<WEXPokerGame::Point> winners;
+    for (int32_t n = 0; n < WEXPokerGame::kSeats; ++n)
+    {
+        const PokerSeatRecord& record = mirror.Seat(n);
+        const WEXPokerPlayer* seat = table->GetSeat(n);
+        const BoardCharacter* character = seat ? seat->GetCharacter() : nullptr;
+        if (character && record.winner && record.status == PokerSeatRecord::kInHand)
+            winners.push_back({character->GetPlaqueX(), character->GetPlaqueY()});
+    }
+    table->SlideChipsTo(winners);
+}
+
+void PokerORVO::RefreshWinners()
+{
+    WEXPokerGame* table = WEXPokerGame::Current();
+    for (int32_t n = 0; table && n < WEXPokerGame::kSeats; ++n)
+        if (WEXPokerPlayer* seat = table->GetSeat(n))
+        {
+            const PokerSeatRecord& record = mirror.Seat(n);
+            if (record.winner && record.status == PokerSeatRecord::kInHand)
+                seat->ShowWinnerMarker();
+            else
+                seat->HideWinnerMarker();
+        }
 }
 
 void PokerORVO::ShowAppropriateDialog()

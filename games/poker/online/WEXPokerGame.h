@@ -19,6 +19,7 @@ class kelScript;
 class WEXPokerPlayer;
 class kelList;
 class kelText;
+class kelActor;
 class kelView;
 
 // The on-line poker table's model: its seats, deck, pot, captions and chip pile, its variant
@@ -91,6 +92,8 @@ public:
     void ShowPotAndChips(int32_t amount);
     void ShowVariantTitle(int32_t number);
     void AddChipsToPot(int32_t amount);
+    // The pile's chips slide to the targets in turn, so a split pot goes to each winner.
+    void SlideChipsTo(std::span<const Point> targets);
     void PlayChipSound();
     void PlayCardSound();
     void PlayShuffleSound();
@@ -157,7 +160,7 @@ public:
     int32_t GetCurrentSeat() const { return currentSeat; }
     void SetCurrentSeat(int32_t seat) { currentSeat = seat; }
     int32_t GetChipCount() const { return chipCount; }
-    kelView* GetChip(int32_t index) const;
+    kelActor* GetChip(int32_t index) const;
     kelText* GetPotText() const { return potText; }
     kelText* GetTitleText() const { return titleText; }
     int32_t InTournament() const { return 0; }
@@ -234,7 +237,7 @@ private:
     std::array<kelView*, 2> views{};
     int32_t discardIndex = 0;
     int32_t discardCount = 0;
-    std::array<kelView*, kChipSprites> chips{};
+    std::array<kelActor*, kChipSprites> chips{};
     int16_t chipCount = 0;
     DrawHandState hand;
 

@@ -4,9 +4,11 @@
 #include "casino/Game.h"
 #include "casino/GameBlock.h"
 #include "engine/kel/ShowMessageBox.h"
+#include "engine/kel/kelActor.h"
 #include "engine/kel/kelHost.h"
 #include "engine/kel/kelList.h"
 #include "engine/kel/kelMotion.h"
+#include "engine/kel/kelMoveTo.h"
 #include "engine/kel/kelScript.h"
 #include "engine/kel/kelSound.h"
 #include "engine/kel/kelText.h"
@@ -50,6 +52,8 @@ constexpr int32_t kShuffleSound = 4019;
 constexpr int32_t kChipSound = 4022;
 // A dealt card lands at once; the deal waits this long before the next.
 constexpr int32_t kCardTicks = 6;
+// Ticks between the steps of a chip sliding to its winner.
+constexpr int32_t kChipSlidePeriod = 5;
 constexpr uint32_t kLimitsBoxFlags = 0x10002000;
 constexpr WEXPokerGame::Point kNoDealerOrigin{60, -40};
 constexpr const char* kHintText = "..Holdem Tutorial Hint Text goes here..";
@@ -393,9 +397,14 @@ void WEXPokerGame::AddChipsToPot(int32_t amount)
     {
         const Chip chip = ChipFor(amount);
         amount -= chip.value;
-        kelView*& sprite = chips[chipCount];
+        kelActor*& sprite = chips[chipCount];
         if (!sprite)
-            sprite = NewView(kChipPicture, 2);
+        {
+            sprite = new kelActor;
+            sprite->InitAt(kChipPicture, 0, 0, 2);
+        }
+        // A chip still sliding from the last pot stops where the new pile puts it.
+        sprite->SetMotion(nullptr);
         sprite->SetView(kChipPicture);
         sprite->SetCel(chip.firstCel + static_cast<int32_t>(RandomBelow(3)));
         const auto spread = [](int32_t low, int32_t high)
@@ -410,9 +419,21 @@ void WEXPokerGame::AddChipsToPot(int32_t amount)
     }
 }
 
-kelView* WEXPokerGame::GetChip(int32_t index) const
+kelActor* WEXPokerGame::GetChip(int32_t index) const
 {
     return index >= 0 && index < chipCount ? chips[index] : nullptr;
+}
+
+void WEXPokerGame::SlideChipsTo(std::span<const Point> targets)
+{
+    if (targets.empty())
+        return;
+    for (int32_t i = 0; i < chipCount; ++i)
+    {
+        const Point& target = targets[static_cast<size_t>(i) % targets.size()];
+        chips[i]->SetStepPeriod(kChipSlidePeriod);
+        chips[i]->SetMotion(new kelMoveTo(nullptr, target.x, target.y));
+    }
 }
 
 void WEXPokerGame::PlayChipSound()

@@ -1,6 +1,8 @@
 #include "games/poker/online/WEXRoomPoker.h"
 
+#include "casino/BoardCharacter.h"
 #include "casino/GameBlock.h"
+#include "engine/kel/kelActor.h"
 #include "engine/kel/kelScript.h"
 #include "engine/kel/kelText.h"
 #include "engine/platform/SystemMessageBox.h"
@@ -25,6 +27,7 @@
 #include "games/poker/room/BetCancelButton.h"
 #include "games/poker/room/BetDollarButton.h"
 #include "games/poker/room/BetOKButton.h"
+#include "games/poker/table/ObservationRecord.h"
 #include "online/ORVO.h"
 #include "tests/games/poker/PokerTableFixture.h"
 #include "tests/games/poker/online/PokerWireBytes.h"
@@ -178,6 +181,28 @@ TEST_F(WEXRoomPokerTest, SeededHandsThroughTheRoomNeverStallAndKeepEveryDollar)
     // The player was dealt in and asked to bet.
     EXPECT_GT(table->GetSeat(5)->GetHandsDealt(), 0);
     EXPECT_GT(turnsAsked, 0);
+    // Every seat watched the hands: who was dealt in, who showed down, who won unopposed.
+    for (int32_t n = 0; n < WEXPokerGame::kSeats; ++n)
+    {
+        const WEXPokerPlayer* seat = table->GetSeat(n);
+        if (seat->GetKind() == WEXPokerPlayer::kEmpty)
+            continue;
+        const ObservationRecord& seen = seat->GetObservations();
+        int32_t dealt = 0;
+        int32_t shown = 0;
+        int32_t won = 0;
+        for (int32_t chair = 0; chair < WEXPokerGame::kSeats; ++chair)
+            for (int32_t size = 2; size <= 8; ++size)
+            {
+                dealt += seen.Dealt(ObservationBlock::Draw, chair, size);
+                shown += seen.Shown(ObservationBlock::Draw, chair, size);
+                won += seen.Won(ObservationBlock::Draw, chair, size);
+            }
+        EXPECT_GT(seen.Dealt(ObservationBlock::Draw, 5, 6), 0) << n;
+        EXPECT_GT(dealt, 0) << n;
+        EXPECT_GT(shown, 0) << n;
+        EXPECT_GT(won, 0) << n;
+    }
 }
 
 TEST_F(WEXRoomPokerTest, TheDealGoesRoundFromTheDealersLeftAndLeavesOutABrokeSeat)
@@ -455,10 +480,11 @@ protected:
     }
 
     // The record goes in and the frames run until the session has taken it.
-    void Send(const PokerPlayMessage& message)
+    void Send(const PokerPlayMessage& message) { Send(poker_online_test::Bytes(message)); }
+    void Send(std::vector<uint8_t> bytes)
     {
         service.waiting[8].push_back(
-            test_support::FakeRecord{PokerORVO::kPlayMessage, poker_online_test::Bytes(message)});
+            test_support::FakeRecord{PokerORVO::kPlayMessage, std::move(bytes)});
         for (int32_t frame = 0; frame < 100 && !service.waiting[8].empty(); ++frame)
             RunOneFrame(*game);
         RunOneFrame(*game);
@@ -577,6 +603,64 @@ TEST_F(WEXRoomPokerCardsTest, AnAddedCardAtADrawTableGoesToEverySeatFromTheDeale
     EXPECT_EQ(adapter->Mirror().State().header.deckIndex, 20);
     for (uint8_t n : kInHand)
         EXPECT_EQ(adapter->Mirror().Seat(n).cards[5], deck[20]) << int(n);
+}
+
+// The antes and bets pile up in the pot; the showdown marks the winners the server named and
+// their chips slide to them, a split pot shared chip by chip; the next deal takes the markers
+// away and the next ante sweeps the pile.
+TEST_F(WEXRoomPokerCardsTest, TheShowdownMarksTheWinnersAndTheirChipsSlideToThem)
+{
+    struct Case
+    {
+        std::vector<uint8_t> winners;
+    };
+    const Case cases[] = {{{3}}, {{0, 3}}, {{}}};
+    for (const Case& c : cases)
+    {
+        Deal();
+        PokerPlayMessage ask = Marked(PokerPlayMessage::RequestAnte, 20, 0);
+        Send(ask);
+        Send(Marked(PokerPlayMessage::Ante, 20, 0));
+        const int32_t antes = table->GetChipCount();
+        // Three antes of $20 make $60: a fifty and a ten.
+        EXPECT_EQ(antes, 2);
+        PokerPlayMessage bet = Marked(PokerPlayMessage::Bet, 40, 0);
+        bet.seats = {1, 0, 0, 0, 0, 0, 0, 0};
+        bet.deck = {PokerPlayMessage::kOpen};
+        Send(bet);
+        EXPECT_EQ(table->GetChipCount(), antes + 3);
+
+        PokerTableState shown = adapter->Mirror().State();
+        shown.header.playCode = PokerPlayMessage::RequestShowdown;
+        for (uint8_t n : c.winners)
+            shown.seats[n].winner = 1;
+        // A seat that left the hand is never marked, whatever its byte says.
+        shown.seats[5].winner = 1;
+        Send(poker_online_test::Bytes(shown));
+        for (int32_t n = 0; n < WEXPokerGame::kSeats; ++n)
+        {
+            const bool won = std::find(c.winners.begin(), c.winners.end(), n) != c.winners.end();
+            EXPECT_EQ(table->GetSeat(n)->GetWinnerMarker()->IsVisible(), won) << n;
+        }
+        Frames(600);
+        for (int32_t i = 0; i < table->GetChipCount(); ++i)
+        {
+            kelActor* chip = table->GetChip(i);
+            EXPECT_EQ(chip->GetMotion(), nullptr) << i;
+            if (c.winners.empty())
+                continue;
+            const BoardCharacter* to =
+                table->GetSeat(c.winners[i % c.winners.size()])->GetCharacter();
+            EXPECT_EQ(chip->GetX(), to->GetPlaqueX()) << i;
+            EXPECT_EQ(chip->GetY(), to->GetPlaqueY()) << i;
+        }
+        Deal();
+        for (int32_t n = 0; n < WEXPokerGame::kSeats; ++n)
+            EXPECT_FALSE(table->GetSeat(n)->GetWinnerMarker()->IsVisible()) << n;
+        Send(ask);
+        Send(Marked(PokerPlayMessage::Ante, 20, 0));
+        EXPECT_EQ(table->GetChipCount(), antes);
+    }
 }
 
 // Each game's deal flies as many cards as the seat's record holds and then ends.
