@@ -216,23 +216,28 @@ bool PokerORVO::StartCardScript()
     if (!table || !roomScript)
         return false;
     PokerCardScriptORVO* script = nullptr;
+    int32_t pause = 0;
     switch (outcome.script)
     {
         case PokerMirrorOutcome::Script::Deal:
-            table->PlayShuffleSound();
+            pause = table->PlayShuffleSound();
             PutCardsAway();
             script = new DealDrawScriptORVO;
             break;
         case PokerMirrorOutcome::Script::Discard:
             if (outcome.drawSound)
-                table->PlayShuffleSound();
+                pause = table->PlayShuffleSound();
             DropDiscards(outcome.scriptSeat);
             script = new DiscardDrawScriptORVO(outcome.scriptSeat);
             break;
         default:
+            // The board card is heard once for the whole table, not once a seat.
+            if (mirror.Family() == PokerTableCode::kHoldem)
+                pause = table->PlayCardSound();
             script = new AddCardsScriptORVO;
             break;
     }
+    script->SetStartPause(pause);
     table->SetReadyForMessages(false);
     roomScript->SetScript(script);
     return true;
@@ -273,8 +278,7 @@ void PokerORVO::DealCardTo(int32_t seat, int32_t slot, bool faceUp, kelScript* c
     const uint8_t byte = mirror.Seat(seat).cards[static_cast<size_t>(slot)];
     WEXPokerCard* card = byte != 0 && deck ? deck->FindCard(byte) : nullptr;
     const bool board = mirror.Family() == PokerTableCode::kHoldem && slot >= 2;
-    if (card && !board)
-        table->PlayCardSound();
+    const int32_t pause = card && !board ? table->PlayCardSound() : 0;
     if (!card || player->GetCardList()->Contains(card))
         return wake();
     const int32_t held = player->GetCardList()->Count();
@@ -282,7 +286,7 @@ void PokerORVO::DealCardTo(int32_t seat, int32_t slot, bool faceUp, kelScript* c
     const WEXPokerPlayer::Point anchor = player->GetCardAnchor();
     const WEXPokerGame::Point target = board ? WEXPokerGame::Point{179 + 13 * slot, 201}
                                              : WEXPokerGame::Point{anchor.x + 13 * held, anchor.y};
-    table->FlyCard(card, target, faceUp, caller);
+    table->FlyCard(card, target, faceUp, caller, pause);
 }
 
 void PokerORVO::CardsLanded()

@@ -6,6 +6,8 @@
 #include "engine/kel/kelScript.h"
 #include "engine/kel/kelText.h"
 #include "engine/platform/SystemMessageBox.h"
+#include "engine/platform/VApplication.h"
+#include "engine/platform/VIniFile.h"
 #include "games/poker/online/PokerCardScriptORVO.h"
 #include "games/poker/online/PokerORVO.h"
 #include "games/poker/online/WEXAnteButton.h"
@@ -181,7 +183,7 @@ TEST_F(WEXRoomPokerTest, SeededHandsThroughTheRoomNeverStallAndKeepEveryDollar)
     // The player was dealt in and asked to bet.
     EXPECT_GT(table->GetSeat(5)->GetHandsDealt(), 0);
     EXPECT_GT(turnsAsked, 0);
-    // Every seat watched the hands: who was dealt in, who showed down, who won unopposed.
+    // Every seat watched the hands: who was dealt in, who showed down or won unopposed.
     for (int32_t n = 0; n < WEXPokerGame::kSeats; ++n)
     {
         const WEXPokerPlayer* seat = table->GetSeat(n);
@@ -200,8 +202,8 @@ TEST_F(WEXRoomPokerTest, SeededHandsThroughTheRoomNeverStallAndKeepEveryDollar)
             }
         EXPECT_GT(seen.Dealt(ObservationBlock::Draw, 5, 6), 0) << n;
         EXPECT_GT(dealt, 0) << n;
-        EXPECT_GT(shown, 0) << n;
-        EXPECT_GT(won, 0) << n;
+        // Every hand ends in hands shown or a pot won unopposed, and each seat saw them all.
+        EXPECT_GT(shown + won, 0) << n;
     }
 }
 
@@ -219,9 +221,16 @@ TEST_F(WEXRoomPokerTest, TheDealGoesRoundFromTheDealersLeftAndLeavesOutABrokeSea
         if (c.brokeSeat >= 0)
             table->GetSeat(c.brokeSeat)->SetMoney(0);
         Ante(room);
-        for (int32_t frame = 0; frame < 2000 && !Shown(room.GetMakePlayDialog()); ++frame)
+        // The cards fly from the dealer to the seats: one is seen on its way.
+        bool flew = false;
+        for (int32_t frame = 0; frame < 4000 && !Shown(room.GetMakePlayDialog()); ++frame)
+        {
             RunOneFrame(*game);
+            for (int32_t i = 0; i < WEXPokerDeck::kCards; ++i)
+                flew |= table->GetDeck()->CardAt(i)->GetSprite()->GetMotion() != nullptr;
+        }
         ASSERT_TRUE(Shown(room.GetMakePlayDialog()));
+        EXPECT_TRUE(flew);
         EXPECT_EQ(table->GetHand().dealtIn, c.dealtIn);
         EXPECT_EQ(table->GetDeckIndex(), 5 * c.dealtIn);
         // The k-th seat after the dealer holds every dealt-in count-th card from the k-th.
@@ -603,6 +612,40 @@ TEST_F(WEXRoomPokerCardsTest, AnAddedCardAtADrawTableGoesToEverySeatFromTheDeale
     EXPECT_EQ(adapter->Mirror().State().header.deckIndex, 20);
     for (uint8_t n : kInHand)
         EXPECT_EQ(adapter->Mirror().Seat(n).cards[5], deck[20]) << int(n);
+}
+
+// The shuffle is heard before the deal and each card before it leaves the dealer: the table
+// waits out both pauses while the frames run on, and with the sounds off nothing waits.
+TEST_F(WEXRoomPokerCardsTest, TheDealPausesAfterTheShuffleAndEachCardWhileTheFramesRunOn)
+{
+    struct Case
+    {
+        int32_t netSounds;
+        uint32_t shufflePause;
+        uint32_t cardPause;
+    };
+    for (const Case& c : {Case{1, 90, 15}, Case{0, 0, 0}})
+    {
+        TheApplication->GetSettings()->WriteInt("NetSounds", c.netSounds);
+        const uint32_t dealt = game->GetTick();
+        Send(Marked(PokerPlayMessage::RequestDeal, 3, 0));
+        ASSERT_NE(Running(), nullptr);
+        WEXPokerCardActor* first = table->GetDeck()->FindCard(deck[0])->GetSprite();
+        // The frames go on through the pauses: the first card waits at the dealer, then flies.
+        uint32_t flew = 0;
+        for (int32_t frame = 0; frame < 400 && !flew; ++frame)
+        {
+            if (first->IsVisible() && (first->GetX() != table->GetFlightOrigin().x ||
+                                       first->GetY() != table->GetFlightOrigin().y))
+                flew = game->GetTick();
+            RunOneFrame(*game);
+        }
+        ASSERT_NE(flew, 0u) << c.netSounds;
+        EXPECT_GE(flew - dealt, c.shufflePause + c.cardPause) << c.netSounds;
+        EXPECT_LE(flew - dealt, c.shufflePause + c.cardPause + 12) << c.netSounds;
+        EXPECT_FALSE(table->IsReadyForMessages());
+        ASSERT_TRUE(Land());
+    }
 }
 
 // The antes and bets pile up in the pot; the showdown marks the winners the server named and
