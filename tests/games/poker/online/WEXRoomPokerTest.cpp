@@ -3,6 +3,7 @@
 #include "casino/BoardCharacter.h"
 #include "casino/GameBlock.h"
 #include "engine/kel/kelActor.h"
+#include "engine/kel/kelList.h"
 #include "engine/kel/kelScript.h"
 #include "engine/kel/kelText.h"
 #include "engine/platform/SystemMessageBox.h"
@@ -253,6 +254,45 @@ TEST_F(WEXRoomPokerTest, TheDealGoesRoundFromTheDealersLeftAndLeavesOutABrokeSea
             EXPECT_EQ(table->GetSeat(c.brokeSeat)->GetSeat(), -1);
             EXPECT_EQ(table->GetSeat(c.brokeSeat)->CountCards(), 0);
         }
+        game->RequestRoom(Game::kCreditsRoom);
+        RunOneFrame(*game);
+    }
+}
+
+// The last card of the deck brings the discards back under it: the next card waits at the
+// dealer through the shuffle's pause, and only while the sounds are heard.
+TEST_F(WEXRoomPokerTest, ACardAfterTheReshuffleWaitsAtTheDealerThroughThePause)
+{
+    struct Case
+    {
+        uint8_t soundEffects;
+        int32_t pause;
+    };
+    for (const Case& c : {Case{1, 90}, Case{0, 0}})
+    {
+        game->GetPlayerRecord(0)->soundEffects = c.soundEffects;
+        WEXRoomPoker& room = EnterRoom(3, 0);
+        WEXPokerGame* table = room.GetTable();
+        const auto Seat = [table](int32_t n) -> WEXPokerPlayer& { return *table->GetSeat(n); };
+        table->SetDealer(1);
+        for (int32_t i = 0; i < 5; ++i)
+            Seat(1).GetCardList()->AddToEnd(table->GetDeck()->CardAt(i));
+        table->SetCurrentSeat(1);
+        table->RecordDiscards({1, 1, 1, 0, 0});
+        table->SetDeckIndex(WEXPokerDeck::kCards - 1);
+        table->DealCard(&Seat(0), false, nullptr);
+        ASSERT_EQ(Seat(0).CountCards(), 1);
+        WEXPokerCardActor* last = Seat(0).CardAt(0)->GetSprite();
+        ASSERT_NE(last->GetMotion(), nullptr);
+        const WEXPokerGame::Point origin = table->GetFlightOrigin();
+        for (int32_t tick = 0; tick < c.pause - 2; ++tick)
+            RunOneFrame(*game);
+        EXPECT_EQ(last->GetX(), origin.x) << int(c.soundEffects);
+        EXPECT_EQ(last->GetY(), origin.y) << int(c.soundEffects);
+        for (int32_t tick = 0; tick < 200 && last->GetMotion(); ++tick)
+            RunOneFrame(*game);
+        EXPECT_EQ(last->GetMotion(), nullptr);
+        EXPECT_EQ(last->GetX(), Seat(0).GetCardAnchor().x);
         game->RequestRoom(Game::kCreditsRoom);
         RunOneFrame(*game);
     }
