@@ -87,7 +87,9 @@ int64_t PokerTableDealer::BankDollars(int32_t seat) const
 {
     Accounts* books = desk.Books();
     const int64_t cents = books ? books->Balance(seats[seat].user) : -1;
-    return cents < 0 ? -1 : std::min<int64_t>(cents / 100, kMostBank);
+    if (cents < 0)
+        return -1;
+    return std::clamp<int64_t>(cents / 100 - seats[seat].heldBack, 0, kMostBank);
 }
 
 void PokerTableDealer::RefreshBank(int32_t seat)
@@ -241,6 +243,9 @@ void PokerTableDealer::OnPlay(int32_t seat, const PokerPlayMessage& message,
         case PokerPlayMessage::ChangeGender:
             OnPicture(seat, message.first);
             break;
+        case PokerPlayMessage::PartialBank:
+            OnPartialBank(seat, message.first);
+            break;
         default:
             break;
     }
@@ -253,6 +258,22 @@ void PokerTableDealer::OnPicture(int32_t seat, int32_t picture)
     state.seats[seat].picture = static_cast<uint8_t>(picture);
     PokerPlayMessage echo = Marked(PokerPlayMessage::ChangeGender, seat);
     echo.first = picture;
+    SendPlay(echo);
+}
+
+// The player brings part of the bank to the table: what stays behind is out of play until the
+// player sits down anew. Only a part of what is in play can be brought, so no figure the client
+// sends adds to a bank.
+void PokerTableDealer::OnPartialBank(int32_t seat, int32_t bankInPlay)
+{
+    const int64_t bank = BankDollars(seat);
+    if (bankInPlay <= 0 || bank < 0 || bankInPlay > bank)
+        return;
+    seats[seat].heldBack += bank - bankInPlay;
+    state.seats[seat].partialBank = 1;
+    RefreshBank(seat);
+    PokerPlayMessage echo = Marked(PokerPlayMessage::PartialBank, seat);
+    echo.first = state.seats[seat].bank;
     SendPlay(echo);
 }
 

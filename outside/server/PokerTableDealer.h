@@ -65,6 +65,8 @@ private:
         bool allIn = false;
         bool actedThisRound = false;
         int64_t committed = 0; // dollars put in this hand
+        // Dollars of the account the player left off the table when bringing part of it.
+        int64_t heldBack = 0;
     };
 
     int64_t BankDollars(int32_t seat) const;
@@ -81,6 +83,7 @@ private:
     void OnBet(int32_t seat, const PokerPlayMessage& message);
     void OnDiscard(int32_t seat, const PokerPlayMessage& message, std::span<const uint8_t> raw);
     void OnPicture(int32_t seat, int32_t picture);
+    void OnPartialBank(int32_t seat, int32_t bankInPlay);
 
     void StartHand();
     void CloseAntes();

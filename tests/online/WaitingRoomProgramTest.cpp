@@ -240,6 +240,19 @@ TEST(WaitingRoomProgramTest, ThePokerDealHoldsTheBetRequestUntilTheLastCardLands
     EXPECT_TRUE(copy.ReadPicture("dealt.png"));
 }
 
+// The hand's antes and bets pile up in the pot and the showdown shows both hands with the
+// winner marked; the player's bank is saved as the hand left it.
+TEST(WaitingRoomProgramTest, ThePokerShowdownShowsTheHandsAndMarksTheWinner)
+{
+    ProgramCopy copy(true);
+    const OnlineRun run = StartOnline(copy, "poker-showdown.txt", "", "", "showdown.png");
+    EXPECT_EQ(run.outcome.exitCode, 0);
+    EXPECT_EQ(CountOf(run.outcome.errors, "DoPLAY(): PP_REQUESTSHOWDOWN"), 1);
+    EXPECT_EQ(CountOf(run.outcome.errors, "Inconsistent bank value"), 0);
+    EXPECT_GE(CountOf(run.outbox, "4940"), 1);
+    EXPECT_TRUE(copy.ReadPicture("showdown.png"));
+}
+
 TEST(WaitingRoomProgramTest, ANewAccountIsOfferedAndDecliningItKeepsThePlayerWaiting)
 {
     // Declined, the waiting room seats the player again and asks again; the next box takes OK.

@@ -265,6 +265,52 @@ TEST_F(PokerTableDealerTest, HostileBetsAndDiscardsMoveNoMoney)
     ExpectBalanced();
 }
 
+// A player may bring part of the account to the table: the seat plays with that much, every
+// client hears it, and the rest stays off the table while the hands go on. No figure beyond
+// what is in play, nor none at all, changes a bank.
+TEST_F(PokerTableDealerTest, APartialBankBringsPartOfTheAccountToTheTable)
+{
+    Make("5-Card Draw $100");
+    SeatBots(2);
+    table->Pass(++now, true);
+    const int32_t seat = table->SeatOf(0);
+    const auto partial = [&](int32_t bank)
+    {
+        Send(0, PokerPlayMessage{.code = PokerPlayMessage::PartialBank, .first = bank});
+        table->Pass(++now, true);
+    };
+    struct Case
+    {
+        int32_t sent;
+        int32_t bank;
+        uint8_t partialBank;
+    };
+    const Case kCases[] = {
+        {0, 5000, 0},    {-100, 5000, 0}, {5001, 5000, 0}, {2'147'483'647, 5000, 0},
+        {1000, 1000, 1}, {3000, 1000, 1}, {0, 1000, 1},    {1000, 1000, 1},
+    };
+    for (const Case& c : kCases)
+    {
+        partial(c.sent);
+        const PokerSeatRecord& server = table->Dealer()->State().seats[seat];
+        EXPECT_EQ(server.bank, c.bank) << c.sent;
+        EXPECT_EQ(server.partialBank, c.partialBank) << c.sent;
+        for (int32_t b = 0; b < 2; ++b)
+        {
+            EXPECT_EQ(table->Bot(b).Mirror().Seat(seat).bank, c.bank) << c.sent << " " << b;
+            EXPECT_EQ(table->Bot(b).Mirror().Seat(seat).partialBank, c.partialBank) << c.sent;
+        }
+        EXPECT_EQ(Balance(0), 5000 * 100) << c.sent;
+    }
+    // The hands move the table's bank and the account alike; the part held back stays.
+    ASSERT_TRUE(PlayUntil([&] { return table->Dealer()->HandsPlayed() >= 20; }));
+    Silence();
+    const int32_t bank = table->Dealer()->State().seats[seat].bank;
+    EXPECT_EQ(table->Bot(0).Mirror().Own().bank, bank);
+    EXPECT_EQ(Balance(0), (int64_t{bank} + 4000) * 100);
+    ExpectBalanced();
+}
+
 // Seats that fall silent check when they may, fold when they must and stand pat; a player who
 // leaves folds; the hand is settled on the books to the dollar.
 TEST_F(PokerTableDealerTest, SilentSeatsCheckFoldAndStandPat)

@@ -39,6 +39,9 @@ void PokerCardScriptORVO::ChangeState(int32_t newState)
     PokerORVO* adapter = PokerORVO::Current();
     switch (newState)
     {
+        case kStart:
+            SetNextState(kFly);
+            return SetTicks(startPause);
         case kFly:
             if (!adapter || next >= flights.size())
                 return Finish();

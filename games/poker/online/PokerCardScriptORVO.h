@@ -19,14 +19,17 @@ public:
     };
 
     void ChangeState(int32_t newState) override;
+    // The dealer's pause after the sound that started the script, before the first card flies.
+    void SetStartPause(int32_t ticks) { startPause = ticks; }
 
     const std::vector<Flight>& GetFlights() const { return flights; }
 
 protected:
     enum State : int32_t
     {
-        kFly = 0,
-        kLanded = 1,
+        kStart = 0,
+        kFly = 1,
+        kLanded = 2,
     };
 
     // Each seat in the hand, from the dealer's left round to the dealer.
@@ -40,4 +43,5 @@ private:
     void Finish();
 
     size_t next = 0;
+    int32_t startPause = 0;
 };

@@ -27,6 +27,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -200,6 +201,8 @@ void PokerORVO::Follow()
         return;
     RefreshCaptions();
     RefreshTable();
+    RefreshChips();
+    RefreshWinners();
     if (outcome.script == PokerMirrorOutcome::Script::None || !StartCardScript())
         RefreshCards();
     ShowAppropriateDialog();
@@ -213,23 +216,28 @@ bool PokerORVO::StartCardScript()
     if (!table || !roomScript)
         return false;
     PokerCardScriptORVO* script = nullptr;
+    int32_t pause = 0;
     switch (outcome.script)
     {
         case PokerMirrorOutcome::Script::Deal:
-            table->PlayShuffleSound();
+            pause = table->PlayShuffleSound();
             PutCardsAway();
             script = new DealDrawScriptORVO;
             break;
         case PokerMirrorOutcome::Script::Discard:
             if (outcome.drawSound)
-                table->PlayShuffleSound();
+                pause = table->PlayShuffleSound();
             DropDiscards(outcome.scriptSeat);
             script = new DiscardDrawScriptORVO(outcome.scriptSeat);
             break;
         default:
+            // The board card is heard once for the whole table, not once a seat.
+            if (mirror.Family() == PokerTableCode::kHoldem)
+                pause = table->PlayCardSound();
             script = new AddCardsScriptORVO;
             break;
     }
+    script->SetStartPause(pause);
     table->SetReadyForMessages(false);
     roomScript->SetScript(script);
     return true;
@@ -270,8 +278,7 @@ void PokerORVO::DealCardTo(int32_t seat, int32_t slot, bool faceUp, kelScript* c
     const uint8_t byte = mirror.Seat(seat).cards[static_cast<size_t>(slot)];
     WEXPokerCard* card = byte != 0 && deck ? deck->FindCard(byte) : nullptr;
     const bool board = mirror.Family() == PokerTableCode::kHoldem && slot >= 2;
-    if (card && !board)
-        table->PlayCardSound();
+    const int32_t pause = card && !board ? table->PlayCardSound() : 0;
     if (!card || player->GetCardList()->Contains(card))
         return wake();
     const int32_t held = player->GetCardList()->Count();
@@ -279,7 +286,7 @@ void PokerORVO::DealCardTo(int32_t seat, int32_t slot, bool faceUp, kelScript* c
     const WEXPokerPlayer::Point anchor = player->GetCardAnchor();
     const WEXPokerGame::Point target = board ? WEXPokerGame::Point{179 + 13 * slot, 201}
                                              : WEXPokerGame::Point{anchor.x + 13 * held, anchor.y};
-    table->FlyCard(card, target, faceUp, caller);
+    table->FlyCard(card, target, faceUp, caller, pause);
 }
 
 void PokerORVO::CardsLanded()
@@ -401,6 +408,48 @@ void PokerORVO::RefreshTable()
         table->SetDealer(dealer);
         table->MoveDealerButton();
     }
+}
+
+void PokerORVO::RefreshChips()
+{
+    WEXPokerGame* table = WEXPokerGame::Current();
+    if (!table)
+        return;
+    if (outcome.chipsCleared)
+        table->ClearTable(false, true);
+    if (outcome.chipsIn > 0)
+    {
+        table->AddChipsToPot(outcome.chipsIn);
+        // A table laid anew shows what is in the pot without the sound of a bet.
+        if (!outcome.fullState)
+            table->PlayChipSound();
+    }
+    if (!outcome.showdown)
+        return;
+    std::vector<WEXPokerGame::Point> winners;
+    for (int32_t n = 0; n < WEXPokerGame::kSeats; ++n)
+    {
+        const PokerSeatRecord& record = mirror.Seat(n);
+        const WEXPokerPlayer* seat = table->GetSeat(n);
+        const BoardCharacter* character = seat ? seat->GetCharacter() : nullptr;
+        if (character && record.winner && record.status == PokerSeatRecord::kInHand)
+            winners.push_back({character->GetPlaqueX(), character->GetPlaqueY()});
+    }
+    table->SlideChipsTo(winners);
+}
+
+void PokerORVO::RefreshWinners()
+{
+    WEXPokerGame* table = WEXPokerGame::Current();
+    for (int32_t n = 0; table && n < WEXPokerGame::kSeats; ++n)
+        if (WEXPokerPlayer* seat = table->GetSeat(n))
+        {
+            const PokerSeatRecord& record = mirror.Seat(n);
+            if (record.winner && record.status == PokerSeatRecord::kInHand)
+                seat->ShowWinnerMarker();
+            else
+                seat->HideWinnerMarker();
+        }
 }
 
 void PokerORVO::ShowAppropriateDialog()

@@ -75,6 +75,10 @@ private:
     void RefreshCards();
     // The pot, the game's title and the dealer button.
     void RefreshTable();
+    // Antes and bets land on the pot's pile; at the showdown the pile goes to the winners.
+    void RefreshChips();
+    // Each seat in the hand that the server named a winner wears the winner's marker.
+    void RefreshWinners();
     void ShowAppropriateDialog();
     // Starts the card script the last record asked for; false when there is no room to run it.
     bool StartCardScript();

@@ -112,8 +112,11 @@ PokerMirrorOutcome PokerTableMirror::ApplyState(std::span<const uint8_t> bytes)
     Outcome outcome;
     outcome.fullState = true;
     outcome.dialogCheck = true;
+    outcome.chipsCleared = true;
     for (int32_t n = 0; n < PokerTableState::kSeats; ++n)
     {
+        if (state.seats[n].inPot > 0)
+            outcome.chipsIn = Plus(outcome.chipsIn, state.seats[n].inPot);
         if (state.seats[n].status == PokerSeatRecord::kEmpty)
             ClearSeat(n);
         else if (state.seats[n].version >= kFirstRefusedVersion)
@@ -246,6 +249,8 @@ void PokerTableMirror::DoAnte(const Message& message, Outcome& outcome)
         return;
     }
     PokerTableHeader& header = state.header;
+    // The first ante of a hand sweeps the last hand's chips away.
+    outcome.chipsCleared = header.toMatch == 0;
     header.toMatch = std::max(header.ante, amount);
     for (int32_t n = 0; n < PokerTableState::kSeats; ++n)
     {
@@ -264,6 +269,7 @@ void PokerTableMirror::DoAnte(const Message& message, Outcome& outcome)
         seat.bank = Minus(seat.bank, amount);
         seat.inPot = amount;
         header.pot = Plus(header.pot, amount);
+        outcome.chipsIn = Plus(outcome.chipsIn, amount);
         SaveOwnBank(n, old, outcome);
     }
 }
@@ -353,6 +359,7 @@ void PokerTableMirror::DoBet(const Message& message, Outcome& outcome)
     header.pot = Plus(header.pot, message.first);
     header.toMatch = std::max(header.toMatch, seat.inPot);
     header.roundBet = Plus(header.roundBet, message.first);
+    outcome.chipsIn = message.first;
     SaveOwnBank(n, old, outcome);
 }
 
@@ -442,6 +449,7 @@ void PokerTableMirror::DoShowdown(std::span<const uint8_t> bytes, Outcome& outco
     if (!NamesATable(incoming.header.tableCode))
         incoming.header.tableCode = state.header.tableCode;
     state = incoming;
+    outcome.showdown = true;
     const PokerSeatRecord& own = Own();
     if (own.status == PokerSeatRecord::kInHand && own.bank >= 0)
         outcome.savedBank = own.bank;

@@ -37,6 +37,11 @@ struct PokerMirrorOutcome
     int32_t expectedBank = -1;
     // The dialog question is asked again.
     bool dialogCheck = false;
+    // The pot's chip pile is swept before `chipsIn` dollars of chips go on it.
+    bool chipsCleared = false;
+    int32_t chipsIn = 0;
+    // The hands were shown and the pot paid: the chips go to the winners.
+    bool showdown = false;
 
     static PokerMirrorOutcome Dropped()
     {

@@ -15,6 +15,7 @@
 #include "games/poker/online/WEXPokerPlayer.h"
 #include "games/poker/online/WEXRoomPoker.h"
 #include "games/poker/table/HandSwitches.h"
+#include "games/poker/table/ObservationRecord.h"
 
 #include <algorithm>
 
@@ -230,7 +231,20 @@ void WEXPokerDrawPlayScript::Start()
         return;
     }
     Hand().afterDraw = false;
+    for (ObservationRecord* seen : Observers())
+        for (int32_t chair = 0; chair < WEXPokerGame::kSeats; ++chair)
+            if (Table().GetSeat(chair)->GetStatus() == 1)
+                seen->CountDrawDealt(chair, Hand().dealtIn);
     Go(kSortHands, 4);
+}
+
+std::vector<ObservationRecord*> WEXPokerDrawPlayScript::Observers()
+{
+    std::vector<ObservationRecord*> records;
+    for (int32_t n = 0; n < WEXPokerGame::kSeats; ++n)
+        if (WEXPokerPlayer* seat = Table().GetSeat(n); seat->GetKind() != WEXPokerPlayer::kEmpty)
+            records.push_back(&seat->GetObservations());
+    return records;
 }
 
 void WEXPokerDrawPlayScript::SortHands()
@@ -791,11 +805,14 @@ void WEXPokerDrawPlayScript::ShowNextHand()
         Go(kAward, 10);
         return;
     }
-    WEXPokerPlayer& seat = *table.GetSeat(table.FindSeatIndex(handSeat));
+    const int32_t chair = table.FindSeatIndex(handSeat);
+    WEXPokerPlayer& seat = *table.GetSeat(chair);
     seat.SortAndArrangeCards(false);
     const HandValue value = seat.GetCards().Evaluate(HandSwitches::HighHand);
     seat.ShowHandName(value.GetCategory());
     table.GetPot().ShowHand(handSeat, value);
+    for (ObservationRecord* seen : Observers())
+        seen->RecordDrawShowdown(chair, Hand().dealtIn);
     Go(kShowHand, 30);
 }
 
@@ -873,6 +890,8 @@ void WEXPokerDrawPlayScript::Uncontested()
     const int64_t total = pot.GetPotTotal();
     if (handSeat >= 0)
     {
+        for (ObservationRecord* seen : Observers())
+            seen->CountDrawWon(table.FindSeatIndex(handSeat), hand.dealtIn);
         PayWinner(handSeat, total);
         // The pot is the winner's now: its books and caption no longer hold what was paid.
         pot.StartHand(0);

@@ -3,7 +3,9 @@
 #include "engine/kel/kelScript.h"
 
 #include <cstdint>
+#include <vector>
 
+class ObservationRecord;
 class WEXPokerGame;
 class WEXPokerPlayer;
 
@@ -56,6 +58,8 @@ private:
     void Uncontested();
     void EndRemark();
     void HandBack();
+    // The observation records of every occupied seat, which learn from what the hand shows.
+    std::vector<ObservationRecord*> Observers();
 
     // Pays the current seat's stake in units; all-in when it cannot cover them.
     void Pay(WEXPokerPlayer& seat, int64_t units);

@@ -1,5 +1,6 @@
 #include "games/poker/online/WEXPokerGame.h"
 
+#include "engine/kel/kelActor.h"
 #include "engine/kel/kelList.h"
 #include "engine/kel/kelText.h"
 #include "engine/kel/kelView.h"
@@ -83,7 +84,7 @@ WEXPokerGame::~WEXPokerGame()
         drop(hint);
     for (kelView*& view : views)
         drop(view);
-    for (kelView*& chip : chips)
+    for (kelActor*& chip : chips)
         drop(chip);
     pot.FreeSeatArrays();
     if (current == this)

@@ -19,6 +19,7 @@ class kelScript;
 class WEXPokerPlayer;
 class kelList;
 class kelText;
+class kelActor;
 class kelView;
 
 // The on-line poker table's model: its seats, deck, pot, captions and chip pile, its variant
@@ -91,11 +92,16 @@ public:
     void ShowPotAndChips(int32_t amount);
     void ShowVariantTitle(int32_t number);
     void AddChipsToPot(int32_t amount);
+    // The pile's chips slide to the targets in turn, so a split pot goes to each winner.
+    void SlideChipsTo(std::span<const Point> targets);
     void PlayChipSound();
-    void PlayCardSound();
-    void PlayShuffleSound();
-    // The card's sprite leaves the flight origin for the target and wakes the caller on landing.
-    void FlyCard(WEXPokerCard* card, Point target, bool faceUp, kelScript* caller);
+    // Each gives the ticks the dealer pauses after the sound: none with the sound effects off.
+    int32_t PlayCardSound();
+    int32_t PlayShuffleSound();
+    // The card's sprite leaves the flight origin for the target, after the hold, and wakes the
+    // caller on landing.
+    void FlyCard(WEXPokerCard* card, Point target, bool faceUp, kelScript* caller,
+                 int32_t holdTicks = 0);
     void SetDealer(int32_t seat);
     // The turn marker goes beside the dealer.
     void MoveDealerButton();
@@ -123,8 +129,9 @@ public:
 
     // The deck in its order, the deck index 0; without an adapter the shuffle is heard.
     void ShuffleAndReset(bool shuffle);
-    // The discards go back under the stub in a new order for the rest of the draw.
-    void ShuffleDiscards();
+    // The discards go back under the stub in a new order for the rest of the draw; gives the
+    // ticks the dealer pauses after the shuffle's sound.
+    int32_t ShuffleDiscards();
     void RecordDeal(uint8_t deckIndex);
     void RecordPlay(uint8_t playKind, int32_t value);
     void RecordDiscards(const std::array<uint8_t, 5>& flags);
@@ -157,7 +164,7 @@ public:
     int32_t GetCurrentSeat() const { return currentSeat; }
     void SetCurrentSeat(int32_t seat) { currentSeat = seat; }
     int32_t GetChipCount() const { return chipCount; }
-    kelView* GetChip(int32_t index) const;
+    kelActor* GetChip(int32_t index) const;
     kelText* GetPotText() const { return potText; }
     kelText* GetTitleText() const { return titleText; }
     int32_t InTournament() const { return 0; }
@@ -234,7 +241,7 @@ private:
     std::array<kelView*, 2> views{};
     int32_t discardIndex = 0;
     int32_t discardCount = 0;
-    std::array<kelView*, kChipSprites> chips{};
+    std::array<kelActor*, kChipSprites> chips{};
     int16_t chipCount = 0;
     DrawHandState hand;
 

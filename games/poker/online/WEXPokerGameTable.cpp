@@ -4,9 +4,10 @@
 #include "casino/Game.h"
 #include "casino/GameBlock.h"
 #include "engine/kel/ShowMessageBox.h"
+#include "engine/kel/kelActor.h"
 #include "engine/kel/kelHost.h"
 #include "engine/kel/kelList.h"
-#include "engine/kel/kelMotion.h"
+#include "engine/kel/kelMoveTo.h"
 #include "engine/kel/kelScript.h"
 #include "engine/kel/kelSound.h"
 #include "engine/kel/kelText.h"
@@ -15,6 +16,8 @@
 #include "engine/platform/FormatMoney.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/SystemMessageBox.h"
+#include "engine/platform/VTimer.h"
+#include "games/poker/online/PokerCardFlight.h"
 #include "games/poker/online/PokerORVO.h"
 #include "games/poker/online/WEXPokerCard.h"
 #include "games/poker/online/WEXPokerCardActor.h"
@@ -49,7 +52,12 @@ constexpr int32_t kCardSound = 4002;
 constexpr int32_t kShuffleSound = 4019;
 constexpr int32_t kChipSound = 4022;
 // A dealt card lands at once; the deal waits this long before the next.
-constexpr int32_t kCardTicks = 6;
+// The dealer's pauses after the card sound and after the shuffle, heard only with the sound
+// effects on.
+constexpr int32_t kCardPauseTicks = 250 * kTicksPerSecond / 1000;
+constexpr int32_t kShufflePauseTicks = 1500 * kTicksPerSecond / 1000;
+// Ticks between the steps of a chip sliding to its winner.
+constexpr int32_t kChipSlidePeriod = 5;
 constexpr uint32_t kLimitsBoxFlags = 0x10002000;
 constexpr WEXPokerGame::Point kNoDealerOrigin{60, -40};
 constexpr const char* kHintText = "..Holdem Tutorial Hint Text goes here..";
@@ -98,11 +106,15 @@ bool Online()
     return PokerORVO::Current() != nullptr;
 }
 
-void PlaySound(int32_t number)
+// True when the sound effects are on, so the dealer pauses after the sound.
+bool PlaySound(int32_t number)
 {
     Game* game = TheCasinoGame();
-    if (kelSound* sound = kelGameSound(); sound && game && game->SoundEffectsOn())
+    if (!game || !game->SoundEffectsOn())
+        return false;
+    if (kelSound* sound = kelGameSound())
         sound->Play(number);
+    return true;
 }
 
 kelText* NewText(int32_t x, int32_t y, int32_t font, int32_t width, int32_t priority,
@@ -393,9 +405,14 @@ void WEXPokerGame::AddChipsToPot(int32_t amount)
     {
         const Chip chip = ChipFor(amount);
         amount -= chip.value;
-        kelView*& sprite = chips[chipCount];
+        kelActor*& sprite = chips[chipCount];
         if (!sprite)
-            sprite = NewView(kChipPicture, 2);
+        {
+            sprite = new kelActor;
+            sprite->InitAt(kChipPicture, 0, 0, 2);
+        }
+        // A chip still sliding from the last pot stops where the new pile puts it.
+        sprite->SetMotion(nullptr);
         sprite->SetView(kChipPicture);
         sprite->SetCel(chip.firstCel + static_cast<int32_t>(RandomBelow(3)));
         const auto spread = [](int32_t low, int32_t high)
@@ -410,9 +427,21 @@ void WEXPokerGame::AddChipsToPot(int32_t amount)
     }
 }
 
-kelView* WEXPokerGame::GetChip(int32_t index) const
+kelActor* WEXPokerGame::GetChip(int32_t index) const
 {
     return index >= 0 && index < chipCount ? chips[index] : nullptr;
+}
+
+void WEXPokerGame::SlideChipsTo(std::span<const Point> targets)
+{
+    if (targets.empty())
+        return;
+    for (int32_t i = 0; i < chipCount; ++i)
+    {
+        const Point& target = targets[static_cast<size_t>(i) % targets.size()];
+        chips[i]->SetStepPeriod(kChipSlidePeriod);
+        chips[i]->SetMotion(new kelMoveTo(nullptr, target.x, target.y));
+    }
 }
 
 void WEXPokerGame::PlayChipSound()
@@ -420,17 +449,18 @@ void WEXPokerGame::PlayChipSound()
     PlaySound(kChipSound);
 }
 
-void WEXPokerGame::PlayCardSound()
+int32_t WEXPokerGame::PlayCardSound()
 {
-    PlaySound(kCardSound);
+    return PlaySound(kCardSound) ? kCardPauseTicks : 0;
 }
 
-void WEXPokerGame::PlayShuffleSound()
+int32_t WEXPokerGame::PlayShuffleSound()
 {
-    PlaySound(kShuffleSound);
+    return PlaySound(kShuffleSound) ? kShufflePauseTicks : 0;
 }
 
-void WEXPokerGame::FlyCard(WEXPokerCard* card, Point target, bool faceUp, kelScript* caller)
+void WEXPokerGame::FlyCard(WEXPokerCard* card, Point target, bool faceUp, kelScript* caller,
+                           int32_t holdTicks)
 {
     WEXPokerCardActor* sprite = card ? card->GetSprite() : nullptr;
     if (!sprite)
@@ -447,9 +477,7 @@ void WEXPokerGame::FlyCard(WEXPokerCard* card, Point target, bool faceUp, kelScr
     sprite->Show();
     const Game* game = TheCasinoGame();
     sprite->SetStepPeriod(game ? game->GetSpeedDelayFor(0) : 0);
-    auto* motion = new kelMotion(caller);
-    motion->SetTarget(target.x, target.y);
-    sprite->SetMotion(motion);
+    sprite->SetMotion(new PokerCardFlight(caller, target.x, target.y, holdTicks));
 }
 
 void WEXPokerGame::SetDealer(int32_t seat)
@@ -491,21 +519,11 @@ void WEXPokerGame::DealCard(WEXPokerPlayer* seat, bool faceUp, kelScript* caller
         wake(0);
         return;
     }
-    if (deckIndex == deck->Count() && discardIndex == 0)
-        ShuffleDiscards();
+    const int32_t hold = deckIndex == deck->Count() && discardIndex == 0 ? ShuffleDiscards() : 0;
     PlaySound(kCardSound);
     seat->GetCardList()->AddToFront(card);
-    if (WEXPokerCardActor* sprite = card->GetSprite())
-    {
-        const WEXPokerPlayer::Point anchor = seat->GetCardAnchor();
-        sprite->MoveTo(anchor.x + 13 * (seat->CountCards() - 1), anchor.y);
-        if (faceUp)
-            sprite->ShowFace();
-        else
-            sprite->ShowBack(0);
-        sprite->Show();
-    }
-    wake(kCardTicks);
+    const WEXPokerPlayer::Point anchor = seat->GetCardAnchor();
+    FlyCard(card, {anchor.x + 13 * (seat->CountCards() - 1), anchor.y}, faceUp, caller, hold);
 }
 
 void WEXPokerGame::ArrangeSeatCards(int32_t seat, bool sort, bool aceLow)
@@ -614,12 +632,13 @@ void WEXPokerGame::ShuffleAndReset(bool shuffle)
         PlaySound(kShuffleSound);
 }
 
-void WEXPokerGame::ShuffleDiscards()
+int32_t WEXPokerGame::ShuffleDiscards()
 {
-    PlaySound(kShuffleSound);
+    const int32_t pause = PlayShuffleSound();
     if (deck && discardPile)
         ExchangeShuffle(*discardPile, deck->GetRandom(), discardIndex);
     discardCount = discardPile ? discardPile->Count() : 0;
+    return pause;
 }
 
 WEXPokerGame::ActionRecord WEXPokerGame::NewRecord(uint8_t recordKind) const

@@ -1,9 +1,14 @@
 #include "games/poker/online/WEXRoomPoker.h"
 
+#include "casino/BoardCharacter.h"
 #include "casino/GameBlock.h"
+#include "engine/kel/kelActor.h"
+#include "engine/kel/kelList.h"
 #include "engine/kel/kelScript.h"
 #include "engine/kel/kelText.h"
 #include "engine/platform/SystemMessageBox.h"
+#include "engine/platform/VApplication.h"
+#include "engine/platform/VIniFile.h"
 #include "games/poker/online/PokerCardScriptORVO.h"
 #include "games/poker/online/PokerORVO.h"
 #include "games/poker/online/WEXAnteButton.h"
@@ -25,6 +30,7 @@
 #include "games/poker/room/BetCancelButton.h"
 #include "games/poker/room/BetDollarButton.h"
 #include "games/poker/room/BetOKButton.h"
+#include "games/poker/table/ObservationRecord.h"
 #include "online/ORVO.h"
 #include "tests/games/poker/PokerTableFixture.h"
 #include "tests/games/poker/online/PokerWireBytes.h"
@@ -178,6 +184,28 @@ TEST_F(WEXRoomPokerTest, SeededHandsThroughTheRoomNeverStallAndKeepEveryDollar)
     // The player was dealt in and asked to bet.
     EXPECT_GT(table->GetSeat(5)->GetHandsDealt(), 0);
     EXPECT_GT(turnsAsked, 0);
+    // Every seat watched the hands: who was dealt in, who showed down or won unopposed.
+    for (int32_t n = 0; n < WEXPokerGame::kSeats; ++n)
+    {
+        const WEXPokerPlayer* seat = table->GetSeat(n);
+        if (seat->GetKind() == WEXPokerPlayer::kEmpty)
+            continue;
+        const ObservationRecord& seen = seat->GetObservations();
+        int32_t dealt = 0;
+        int32_t shown = 0;
+        int32_t won = 0;
+        for (int32_t chair = 0; chair < WEXPokerGame::kSeats; ++chair)
+            for (int32_t size = 2; size <= 8; ++size)
+            {
+                dealt += seen.Dealt(ObservationBlock::Draw, chair, size);
+                shown += seen.Shown(ObservationBlock::Draw, chair, size);
+                won += seen.Won(ObservationBlock::Draw, chair, size);
+            }
+        EXPECT_GT(seen.Dealt(ObservationBlock::Draw, 5, 6), 0) << n;
+        EXPECT_GT(dealt, 0) << n;
+        // Every hand ends in hands shown or a pot won unopposed, and each seat saw them all.
+        EXPECT_GT(shown + won, 0) << n;
+    }
 }
 
 TEST_F(WEXRoomPokerTest, TheDealGoesRoundFromTheDealersLeftAndLeavesOutABrokeSeat)
@@ -194,9 +222,16 @@ TEST_F(WEXRoomPokerTest, TheDealGoesRoundFromTheDealersLeftAndLeavesOutABrokeSea
         if (c.brokeSeat >= 0)
             table->GetSeat(c.brokeSeat)->SetMoney(0);
         Ante(room);
-        for (int32_t frame = 0; frame < 2000 && !Shown(room.GetMakePlayDialog()); ++frame)
+        // The cards fly from the dealer to the seats: one is seen on its way.
+        bool flew = false;
+        for (int32_t frame = 0; frame < 4000 && !Shown(room.GetMakePlayDialog()); ++frame)
+        {
             RunOneFrame(*game);
+            for (int32_t i = 0; i < WEXPokerDeck::kCards; ++i)
+                flew |= table->GetDeck()->CardAt(i)->GetSprite()->GetMotion() != nullptr;
+        }
         ASSERT_TRUE(Shown(room.GetMakePlayDialog()));
+        EXPECT_TRUE(flew);
         EXPECT_EQ(table->GetHand().dealtIn, c.dealtIn);
         EXPECT_EQ(table->GetDeckIndex(), 5 * c.dealtIn);
         // The k-th seat after the dealer holds every dealt-in count-th card from the k-th.
@@ -219,6 +254,45 @@ TEST_F(WEXRoomPokerTest, TheDealGoesRoundFromTheDealersLeftAndLeavesOutABrokeSea
             EXPECT_EQ(table->GetSeat(c.brokeSeat)->GetSeat(), -1);
             EXPECT_EQ(table->GetSeat(c.brokeSeat)->CountCards(), 0);
         }
+        game->RequestRoom(Game::kCreditsRoom);
+        RunOneFrame(*game);
+    }
+}
+
+// The last card of the deck brings the discards back under it: the next card waits at the
+// dealer through the shuffle's pause, and only while the sounds are heard.
+TEST_F(WEXRoomPokerTest, ACardAfterTheReshuffleWaitsAtTheDealerThroughThePause)
+{
+    struct Case
+    {
+        uint8_t soundEffects;
+        int32_t pause;
+    };
+    for (const Case& c : {Case{1, 90}, Case{0, 0}})
+    {
+        game->GetPlayerRecord(0)->soundEffects = c.soundEffects;
+        WEXRoomPoker& room = EnterRoom(3, 0);
+        WEXPokerGame* table = room.GetTable();
+        const auto Seat = [table](int32_t n) -> WEXPokerPlayer& { return *table->GetSeat(n); };
+        table->SetDealer(1);
+        for (int32_t i = 0; i < 5; ++i)
+            Seat(1).GetCardList()->AddToEnd(table->GetDeck()->CardAt(i));
+        table->SetCurrentSeat(1);
+        table->RecordDiscards({1, 1, 1, 0, 0});
+        table->SetDeckIndex(WEXPokerDeck::kCards - 1);
+        table->DealCard(&Seat(0), false, nullptr);
+        ASSERT_EQ(Seat(0).CountCards(), 1);
+        WEXPokerCardActor* last = Seat(0).CardAt(0)->GetSprite();
+        ASSERT_NE(last->GetMotion(), nullptr);
+        const WEXPokerGame::Point origin = table->GetFlightOrigin();
+        for (int32_t tick = 0; tick < c.pause - 2; ++tick)
+            RunOneFrame(*game);
+        EXPECT_EQ(last->GetX(), origin.x) << int(c.soundEffects);
+        EXPECT_EQ(last->GetY(), origin.y) << int(c.soundEffects);
+        for (int32_t tick = 0; tick < 200 && last->GetMotion(); ++tick)
+            RunOneFrame(*game);
+        EXPECT_EQ(last->GetMotion(), nullptr);
+        EXPECT_EQ(last->GetX(), Seat(0).GetCardAnchor().x);
         game->RequestRoom(Game::kCreditsRoom);
         RunOneFrame(*game);
     }
@@ -455,10 +529,11 @@ protected:
     }
 
     // The record goes in and the frames run until the session has taken it.
-    void Send(const PokerPlayMessage& message)
+    void Send(const PokerPlayMessage& message) { Send(poker_online_test::Bytes(message)); }
+    void Send(std::vector<uint8_t> bytes)
     {
         service.waiting[8].push_back(
-            test_support::FakeRecord{PokerORVO::kPlayMessage, poker_online_test::Bytes(message)});
+            test_support::FakeRecord{PokerORVO::kPlayMessage, std::move(bytes)});
         for (int32_t frame = 0; frame < 100 && !service.waiting[8].empty(); ++frame)
             RunOneFrame(*game);
         RunOneFrame(*game);
@@ -577,6 +652,98 @@ TEST_F(WEXRoomPokerCardsTest, AnAddedCardAtADrawTableGoesToEverySeatFromTheDeale
     EXPECT_EQ(adapter->Mirror().State().header.deckIndex, 20);
     for (uint8_t n : kInHand)
         EXPECT_EQ(adapter->Mirror().Seat(n).cards[5], deck[20]) << int(n);
+}
+
+// The shuffle is heard before the deal and each card before it leaves the dealer: the table
+// waits out both pauses while the frames run on, and with the sounds off nothing waits.
+TEST_F(WEXRoomPokerCardsTest, TheDealPausesAfterTheShuffleAndEachCardWhileTheFramesRunOn)
+{
+    struct Case
+    {
+        int32_t netSounds;
+        uint32_t shufflePause;
+        uint32_t cardPause;
+    };
+    for (const Case& c : {Case{1, 90, 15}, Case{0, 0, 0}})
+    {
+        TheApplication->GetSettings()->WriteInt("NetSounds", c.netSounds);
+        const uint32_t dealt = game->GetTick();
+        Send(Marked(PokerPlayMessage::RequestDeal, 3, 0));
+        ASSERT_NE(Running(), nullptr);
+        WEXPokerCardActor* first = table->GetDeck()->FindCard(deck[0])->GetSprite();
+        // The frames go on through the pauses: the first card waits at the dealer, then flies.
+        uint32_t flew = 0;
+        for (int32_t frame = 0; frame < 400 && !flew; ++frame)
+        {
+            if (first->IsVisible() && (first->GetX() != table->GetFlightOrigin().x ||
+                                       first->GetY() != table->GetFlightOrigin().y))
+                flew = game->GetTick();
+            RunOneFrame(*game);
+        }
+        ASSERT_NE(flew, 0u) << c.netSounds;
+        EXPECT_GE(flew - dealt, c.shufflePause + c.cardPause) << c.netSounds;
+        EXPECT_LE(flew - dealt, c.shufflePause + c.cardPause + 12) << c.netSounds;
+        EXPECT_FALSE(table->IsReadyForMessages());
+        ASSERT_TRUE(Land());
+    }
+}
+
+// The antes and bets pile up in the pot; the showdown marks the winners the server named and
+// their chips slide to them, a split pot shared chip by chip; the next deal takes the markers
+// away and the next ante sweeps the pile.
+TEST_F(WEXRoomPokerCardsTest, TheShowdownMarksTheWinnersAndTheirChipsSlideToThem)
+{
+    struct Case
+    {
+        std::vector<uint8_t> winners;
+    };
+    const Case cases[] = {{{3}}, {{0, 3}}, {{}}};
+    for (const Case& c : cases)
+    {
+        Deal();
+        PokerPlayMessage ask = Marked(PokerPlayMessage::RequestAnte, 20, 0);
+        Send(ask);
+        Send(Marked(PokerPlayMessage::Ante, 20, 0));
+        const int32_t antes = table->GetChipCount();
+        // Three antes of $20 make $60: a fifty and a ten.
+        EXPECT_EQ(antes, 2);
+        PokerPlayMessage bet = Marked(PokerPlayMessage::Bet, 40, 0);
+        bet.seats = {1, 0, 0, 0, 0, 0, 0, 0};
+        bet.deck = {PokerPlayMessage::kOpen};
+        Send(bet);
+        EXPECT_EQ(table->GetChipCount(), antes + 3);
+
+        PokerTableState shown = adapter->Mirror().State();
+        shown.header.playCode = PokerPlayMessage::RequestShowdown;
+        for (uint8_t n : c.winners)
+            shown.seats[n].winner = 1;
+        // A seat that left the hand is never marked, whatever its byte says.
+        shown.seats[5].winner = 1;
+        Send(poker_online_test::Bytes(shown));
+        for (int32_t n = 0; n < WEXPokerGame::kSeats; ++n)
+        {
+            const bool won = std::find(c.winners.begin(), c.winners.end(), n) != c.winners.end();
+            EXPECT_EQ(table->GetSeat(n)->GetWinnerMarker()->IsVisible(), won) << n;
+        }
+        Frames(600);
+        for (int32_t i = 0; i < table->GetChipCount(); ++i)
+        {
+            kelActor* chip = table->GetChip(i);
+            EXPECT_EQ(chip->GetMotion(), nullptr) << i;
+            if (c.winners.empty())
+                continue;
+            const BoardCharacter* to =
+                table->GetSeat(c.winners[i % c.winners.size()])->GetCharacter();
+            EXPECT_EQ(chip->GetX(), to->GetPlaqueX()) << i;
+            EXPECT_EQ(chip->GetY(), to->GetPlaqueY()) << i;
+        }
+        Deal();
+        for (int32_t n = 0; n < WEXPokerGame::kSeats; ++n)
+            EXPECT_FALSE(table->GetSeat(n)->GetWinnerMarker()->IsVisible()) << n;
+        Send(ask);
+        Send(Marked(PokerPlayMessage::Ante, 20, 0));
+        EXPECT_EQ(table->GetChipCount(), antes);
+    }
 }
 
 // Each game's deal flies as many cards as the seat's record holds and then ends.
