@@ -1,5 +1,6 @@
 // Copies of the real program, each in its own folder and played by its bot, at one blackjack
 // table of a real game server.
+#include "casino/ChatSettings.h"
 #include "outside/server/Accounts.h"
 #include "tests/support/GameServerProcess.h"
 #include "tests/support/PngReader.h"
@@ -34,10 +35,13 @@ constexpr int64_t kTableMinimum = 100;
 
 // A copy played by its bot; with a script, the player's own hands take part as well.
 std::unique_ptr<ProgramCopy> Seat(const GameServerProcess& server, const std::string& user,
+                                  const std::string& chatSettings = {},
                                   const std::string& script = {})
 {
     auto copy = std::make_unique<ProgramCopy>(true);
     copy->Folder().Write("user0.log", test_support::SignedInPlayerFile());
+    if (!chatSettings.empty())
+        copy->Folder().Write(ChatSettings::kFileName, chatSettings);
     copy->Folder().Write(
         "VELMORA.INI", "[Network]\nServer=127.0.0.1:" + std::to_string(server.Port()) +
                            "\nUser=" + user + "\nTable=Blackjack $100\nOutbox=outbox.txt\nBot=1\n");
@@ -177,6 +181,16 @@ bool Until(const std::function<bool()>& done)
     return false;
 }
 
+// The chat shown in its window as well as in the balloons.
+std::string ChatWithLog()
+{
+    ChatSettings settings;
+    settings.logOn = 1;
+    std::string bytes(ChatSettings::kSize, '\0');
+    settings.Write(reinterpret_cast<uint8_t*>(bytes.data()));
+    return bytes;
+}
+
 // A line typed into the chat: Enter opens it, Enter sends it.
 std::string ChatLines(int64_t at, const std::string& text)
 {
@@ -203,26 +217,57 @@ constexpr int32_t kBalloonX = 371;
 constexpr int32_t kBalloonY = 199;
 constexpr const char* kTableReady = "HandleServerMessage(): MFS_STATE";
 
-std::optional<std::array<uint8_t, 3>> PixelOf(const std::filesystem::path& path, int32_t x,
-                                              int32_t y)
+std::optional<test_support::PngImage> Picture(const std::filesystem::path& path)
 {
+    constexpr uint32_t kScreenWidth = 640;
+    constexpr uint32_t kScreenHeight = 480;
     std::ifstream file(path, std::ios::binary);
     std::string error;
-    const auto image =
+    auto image =
         test_support::PngReader(std::vector<uint8_t>(std::istreambuf_iterator<char>(file), {}))
             .Read(error);
-    if (!image || x < 0 || y < 0 || static_cast<uint32_t>(x) >= image->width ||
-        static_cast<uint32_t>(y) >= image->height)
-        return std::nullopt;
-    const size_t at = (static_cast<size_t>(y) * image->width + x) * 3;
-    return std::array<uint8_t, 3>{image->rgb[at], image->rgb[at + 1], image->rgb[at + 2]};
+    if (image && (image->width != kScreenWidth || image->height != kScreenHeight))
+        image.reset();
+    return image;
+}
+
+const uint8_t* PixelOf(const test_support::PngImage& image, int32_t x, int32_t y)
+{
+    return image.rgb.data() + (static_cast<size_t>(y) * image.width + x) * 3;
 }
 
 // The balloon is near white, and shows the felt through it; the felt is dark green.
-bool IsBalloon(const std::optional<std::array<uint8_t, 3>>& pixel)
+bool ShowsBalloon(const std::optional<test_support::PngImage>& image)
 {
     constexpr uint8_t kLight = 160;
-    return pixel && std::all_of(pixel->begin(), pixel->end(), [](uint8_t c) { return c > kLight; });
+    if (!image)
+        return false;
+    const uint8_t* pixel = PixelOf(*image, kBalloonX, kBalloonY);
+    return std::all_of(pixel, pixel + 3, [](uint8_t c) { return c > kLight; });
+}
+
+// The chat window's rows that hold a line: the rows with dark text in their first part.
+int32_t LogLinesShown(const std::optional<test_support::PngImage>& image)
+{
+    constexpr int32_t kFirstRow = 212;
+    constexpr int32_t kRowHeight = 14;
+    constexpr int32_t kRows = 5;
+    constexpr int32_t kLeft = 105;
+    constexpr int32_t kRight = 250;
+    constexpr uint8_t kDark = 40;
+    int32_t shown = 0;
+    for (int32_t row = 0; image && row < kRows; ++row)
+    {
+        bool text = false;
+        for (int32_t y = kFirstRow + row * kRowHeight; y < kFirstRow + (row + 1) * kRowHeight; ++y)
+            for (int32_t x = kLeft; x < kRight; ++x)
+            {
+                const uint8_t* pixel = PixelOf(*image, x, y);
+                text = text || std::all_of(pixel, pixel + 3, [](uint8_t c) { return c < kDark; });
+            }
+        shown += text;
+    }
+    return shown;
 }
 
 // A, seated first, is the captain. B tries to eject A, which only the captain may, and says so;
@@ -236,10 +281,10 @@ TEST(OnlineTableProgramTest, TheCaptainsChatAndEmoteReachTheOtherWhoIsEjectedByT
                                   std::string("100 syskey 0x39 alt\n") +
                                   ChatLines(200, "hello bob") +
                                   RightClick(2000, kSeatOneX, kSeatOneY) + "answer yes\n";
-    auto ann = Seat(server, "A", annScript);
+    auto ann = Seat(server, "A", {}, annScript);
     ASSERT_TRUE(Until([&] { return CountOf(Trace(*ann), kTableReady) > 0; })) << Trace(*ann);
     auto bob =
-        Seat(server, "B",
+        Seat(server, "B", ChatWithLog(),
              "answer ok\nanswer ok\n0 await " + std::string(kTableReady) + "\n" +
                  "400 dump before.png\n" + RightClick(500, kSeatZeroX, kSeatZeroY) +
                  ChatLines(1500, "bob tried") + "3000 await hello bob\n3100 dump balloon.png\n");
@@ -261,12 +306,16 @@ TEST(OnlineTableProgramTest, TheCaptainsChatAndEmoteReachTheOtherWhoIsEjectedByT
     EXPECT_EQ(CountOf(bobTrace, "Only the game captain can initiate player ejection."), 2);
     EXPECT_EQ(CountOf(Outbox(*bob), "record 135 "), 0);
     EXPECT_EQ(CountOf(annTrace, "removed from the game"), 0);
-    // The chat and the emote reached B: the line in its log (hidden, as the chat settings start)
-    // and in the balloon beside A's seat.
+    // The chat and the emote reached B: each a line of its chat window, the chat in the balloon
+    // beside A's seat.
     EXPECT_EQ(CountOf(bobTrace, "hello bob"), 1);
     EXPECT_EQ(CountOf(Outbox(*ann), "record 134 "), 1);
-    EXPECT_FALSE(IsBalloon(PixelOf(bob->Folder().Path() / "before.png", kBalloonX, kBalloonY)));
-    EXPECT_TRUE(IsBalloon(PixelOf(bob->Folder().Path() / "balloon.png", kBalloonX, kBalloonY)));
+    const auto before = Picture(bob->Folder().Path() / "before.png");
+    const auto after = Picture(bob->Folder().Path() / "balloon.png");
+    EXPECT_FALSE(ShowsBalloon(before));
+    EXPECT_EQ(LogLinesShown(before), 0);
+    EXPECT_TRUE(ShowsBalloon(after));
+    EXPECT_EQ(LogLinesShown(after), 3) << "B's own line, A's emote and A's line";
     // The eject: sent by A, B's seat cleared at A, and the server seats B elsewhere.
     EXPECT_EQ(CountOf(Outbox(*ann), "record 135 "), 1);
     EXPECT_EQ(CountOf(annTrace, "ORVO: removing player: 1"), 1);
