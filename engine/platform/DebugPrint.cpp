@@ -33,6 +33,15 @@ void SetTraceWatcher(TraceWatcher watcher, void* context)
     watcherContext = context;
 }
 
+void StopTraceWatcher(void* context)
+{
+    std::lock_guard lock(watcherLock);
+    if (watcherContext != context)
+        return;
+    traceWatcher = nullptr;
+    watcherContext = nullptr;
+}
+
 void DebugPrint(const char* format, ...)
 {
     char text[kTraceSize];

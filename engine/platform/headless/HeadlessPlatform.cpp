@@ -22,7 +22,7 @@ uint64_t HeadlessPlatform::PhysicalMemory()
 HeadlessPlatform::~HeadlessPlatform()
 {
     if (watchingTrace)
-        SetTraceWatcher(nullptr, nullptr);
+        StopTraceWatcher(this);
     for (NullAudioOutput* output : audioOutputs)
         output->Detach();
 }
