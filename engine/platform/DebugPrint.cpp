@@ -3,11 +3,15 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 
 namespace
 {
 constexpr int kTraceSize = 512;
 DebugSink debugSink = nullptr;
+std::mutex watcherLock;
+TraceWatcher traceWatcher = nullptr;
+void* watcherContext = nullptr;
 
 void DefaultSink(const char* text)
 {
@@ -22,6 +26,22 @@ void SetDebugSink(DebugSink sink)
     debugSink = sink;
 }
 
+void SetTraceWatcher(TraceWatcher watcher, void* context)
+{
+    std::lock_guard lock(watcherLock);
+    traceWatcher = watcher;
+    watcherContext = context;
+}
+
+void StopTraceWatcher(void* context)
+{
+    std::lock_guard lock(watcherLock);
+    if (watcherContext != context)
+        return;
+    traceWatcher = nullptr;
+    watcherContext = nullptr;
+}
+
 void DebugPrint(const char* format, ...)
 {
     char text[kTraceSize];
@@ -30,4 +50,7 @@ void DebugPrint(const char* format, ...)
     std::vsnprintf(text, sizeof text, format, arguments);
     va_end(arguments);
     (debugSink ? debugSink : DefaultSink)(text);
+    std::lock_guard lock(watcherLock);
+    if (traceWatcher)
+        traceWatcher(watcherContext, text);
 }

@@ -24,6 +24,15 @@ struct Point
 constexpr Point kSeatPositions[Bj::kPlayerSeats] = {{531, 241}, {400, 309}, {138, 309}, {5, 241}};
 constexpr Point kInsurancePositions[Bj::kPlayerSeats] = {
     {455, 235}, {323, 305}, {243, 306}, {110, 234}};
+// Each seat's speech balloon on-line: its corner and style.
+struct BalloonPlace
+{
+    int32_t x;
+    int32_t y;
+    int32_t style;
+};
+constexpr BalloonPlace kBalloonPlaces[Bj::kPlayerSeats] = {
+    {341, 131, 2}, {210, 199, 2}, {183, 312, 5}, {50, 131, 3}};
 constexpr int32_t kTagAboveStack = 15;
 constexpr int32_t kInsuranceBet = 1;
 
@@ -53,6 +62,10 @@ BjPlayer::~BjPlayer() = default;
 void BjPlayer::SetUpSeat()
 {
     GetBank()->LoadStartingAmount();
+    const int32_t seat = GetSeat();
+    if (TheORVOCore && IsPlayerSeat(seat))
+        TheORVOCore->MakeChatBalloon(seat, kBalloonPlaces[seat].x, kBalloonPlaces[seat].y,
+                                     kBalloonPlaces[seat].style);
 }
 
 BjBetArea* BjPlayer::GetCircle() const

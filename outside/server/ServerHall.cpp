@@ -1,11 +1,13 @@
 #include "outside/server/ServerHall.h"
 
+#include "online/ParameterText.h"
 #include "outside/server/Accounts.h"
 #include "outside/server/FrameReader.h"
 
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstdio>
 
 namespace
 {
@@ -169,11 +171,13 @@ bool ServerHall::Hello(Client& client, std::span<const uint8_t> payload)
     if (IsUserSeated(*user))
         return Refuse(client, "one table per user");
     client.user = *user;
-    client.table = TableWithFreeSeat(*table);
+    client.table = TableWithFreeSeat(*table, *user);
     Table& seated = tables[client.table];
     const auto free = std::find(seated.seats.begin(), seated.seats.end(), 0);
     *free = client.id;
     client.slot = static_cast<int32_t>(free - seated.seats.begin());
+    std::fprintf(stderr, "tavrin-server: %s sits at table %d (%s), seat %d\n", client.user.c_str(),
+                 client.table, seated.name.c_str(), client.slot);
     SendSeated(client.table);
     if (seated.dealer)
         seated.dealer->SeatJoined(client.slot, client.user);
@@ -187,15 +191,23 @@ bool ServerHall::IsUserSeated(const std::string& user) const
                        { return known.table >= 0 && !known.dropped && known.user == user; });
 }
 
-int32_t ServerHall::TableWithFreeSeat(const std::string& name)
+int32_t ServerHall::TableWithFreeSeat(const std::string& name, const std::string& user)
 {
     for (size_t table = 0; table < tables.size(); ++table)
-        if (tables[table].name == name &&
-            std::count(tables[table].seats.begin(), tables[table].seats.end(), 0) > 0)
+    {
+        const Table& candidate = tables[table];
+        if (candidate.name == name &&
+            std::count(candidate.seats.begin(), candidate.seats.end(), 0) > 0 &&
+            std::find(candidate.ejected.begin(), candidate.ejected.end(), user) ==
+                candidate.ejected.end())
             return static_cast<int32_t>(table);
+    }
     const auto index = static_cast<int32_t>(tables.size());
-    Table table{name, std::vector<ClientId>(SeatsForGame(name), 0),
-                std::make_unique<Desk>(*this, index), nullptr};
+    Table table{name,
+                std::vector<ClientId>(SeatsForGame(name), 0),
+                std::make_unique<Desk>(*this, index),
+                nullptr,
+                {}};
     if (dealerMaker)
         table.dealer = dealerMaker(name, *table.desk);
     tables.push_back(std::move(table));
@@ -246,6 +258,8 @@ void ServerHall::Relay(const Client& from, std::span<const uint8_t> record)
 {
     if (record.size() == kRecordHeader || record.back() != 0)
         return;
+    if (record[4] == kEjectKind && !AllowEject(from, record.subspan(kRecordHeader)))
+        return;
     std::vector<uint8_t> payload{static_cast<uint8_t>(from.slot)};
     payload.insert(payload.end(), record.begin(), record.end());
     const int32_t table = from.table;
@@ -253,6 +267,34 @@ void ServerHall::Relay(const Client& from, std::span<const uint8_t> record)
     for (ClientId id : std::vector<ClientId>(tables[table].seats))
         if (Client* client = id && id != origin ? Find(id) : nullptr)
             Queue(*client, kRecord, payload);
+}
+
+// Only the table's captain, its lowest seat taken, may eject, and the ejected player is not
+// seated at this table again: an ejected program goes back to the waiting room, and an eject it
+// undid by sitting straight down again would be none.
+bool ServerHall::AllowEject(const Client& from, std::span<const uint8_t> data)
+{
+    Table& table = tables[from.table];
+    const auto captain =
+        std::find_if(table.seats.begin(), table.seats.end(), [](ClientId id) { return id != 0; });
+    if (captain == table.seats.end() || *captain != from.id)
+    {
+        std::fprintf(stderr, "tavrin-server: %s may not eject at table %d: not its captain\n",
+                     from.user.c_str(), from.table);
+        return false;
+    }
+    const std::optional<int32_t> slot = ParameterText::FindInt(data, "PLAYERNUM", 0, kServerSlot);
+    const Client* named =
+        slot && *slot < static_cast<int32_t>(table.seats.size()) && table.seats[*slot] != 0
+            ? Find(table.seats[*slot])
+            : nullptr;
+    if (named && named->id != from.id)
+    {
+        table.ejected.push_back(named->user);
+        std::fprintf(stderr, "tavrin-server: %s ejects %s from table %d\n", from.user.c_str(),
+                     named->user.c_str(), from.table);
+    }
+    return true;
 }
 
 void ServerHall::SendFromServer(ClientId to, std::span<const uint8_t> record)
@@ -316,6 +358,9 @@ void ServerHall::Disconnect(ClientId id)
     if (table >= 0)
         std::replace(tables[table].seats.begin(), tables[table].seats.end(), id, ClientId{0});
     const int32_t slot = client->slot;
+    if (table >= 0)
+        std::fprintf(stderr, "tavrin-server: %s leaves table %d, seat %d\n", client->user.c_str(),
+                     table, slot);
     clients.erase(clients.begin() + (client - clients.data()));
     if (table < 0)
         return;

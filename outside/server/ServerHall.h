@@ -33,6 +33,8 @@ public:
     static constexpr uint8_t kFirstSystemKind = 128;
     static constexpr uint8_t kLastSystemKind = 137;
     static constexpr uint8_t kFirstGameKind = 16;
+    // The captain's eject of a player, which the server checks before it passes it on.
+    static constexpr uint8_t kEjectKind = 135;
     // The one user-data key the service keeps: the player's bank in whole dollars, as text.
     static constexpr const char* kBankKey = "dravocasinobank";
     static constexpr int32_t kNoAccount = -1;
@@ -123,6 +125,8 @@ private:
         std::vector<ClientId> seats;
         std::unique_ptr<Desk> desk;
         std::unique_ptr<TableDealer> dealer;
+        // Users the table's captain ejected: they are not seated here again.
+        std::vector<std::string> ejected;
     };
 
     Client* Find(ClientId client);
@@ -130,13 +134,14 @@ private:
     bool Hello(Client& client, std::span<const uint8_t> payload);
     void Deliver(const Client& from, std::span<const uint8_t> record);
     void Relay(const Client& from, std::span<const uint8_t> record);
+    bool AllowEject(const Client& from, std::span<const uint8_t> data);
     void GetData(Client& client, std::span<const uint8_t> payload);
     void SetData(Client& client, std::span<const uint8_t> payload);
     void SendFromServer(ClientId to, std::span<const uint8_t> record);
     void SendSeated(int32_t table);
     void Queue(Client& to, uint8_t type, std::span<const uint8_t> payload);
     bool Refuse(Client& client, const std::string& why);
-    int32_t TableWithFreeSeat(const std::string& name);
+    int32_t TableWithFreeSeat(const std::string& name, const std::string& user);
     bool IsUserSeated(const std::string& user) const;
 
     std::vector<Client> clients;

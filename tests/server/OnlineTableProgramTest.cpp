@@ -1,16 +1,20 @@
 // Copies of the real program, each in its own folder and played by its bot, at one blackjack
 // table of a real game server.
+#include "casino/ChatSettings.h"
 #include "outside/server/Accounts.h"
 #include "tests/support/GameServerProcess.h"
+#include "tests/support/PngReader.h"
 #include "tests/support/ProgramCopy.h"
 #include "tests/support/SignedInPlayer.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -29,15 +33,27 @@ using test_support::ProgramCopy;
 constexpr const char* kEndlessFrames = "2000000000";
 constexpr int64_t kTableMinimum = 100;
 
-std::unique_ptr<ProgramCopy> Seat(const GameServerProcess& server, const std::string& user)
+// A copy played by its bot; with a script, the player's own hands take part as well.
+std::unique_ptr<ProgramCopy> Seat(const GameServerProcess& server, const std::string& user,
+                                  const std::string& chatSettings = {},
+                                  const std::string& script = {})
 {
     auto copy = std::make_unique<ProgramCopy>(true);
     copy->Folder().Write("user0.log", test_support::SignedInPlayerFile());
+    if (!chatSettings.empty())
+        copy->Folder().Write(ChatSettings::kFileName, chatSettings);
     copy->Folder().Write(
         "VELMORA.INI", "[Network]\nServer=127.0.0.1:" + std::to_string(server.Port()) +
                            "\nUser=" + user + "\nTable=Blackjack $100\nOutbox=outbox.txt\nBot=1\n");
-    copy->Start({"--headless", "-startNetGame", "--seed", "1", "--frames", kEndlessFrames},
-                {{"TAVRIN_TRACE", "1"}});
+    std::vector<std::string> arguments = {"--headless", "-startNetGame", "--seed",
+                                          "1",          "--frames",      kEndlessFrames};
+    if (!script.empty())
+    {
+        copy->Folder().Write("input.txt", script);
+        arguments.push_back("--input");
+        arguments.push_back((copy->Folder().Path() / "input.txt").string());
+    }
+    copy->Start(arguments, {{"TAVRIN_TRACE", "1"}});
     return copy;
 }
 
@@ -114,6 +130,11 @@ std::string Trace(const ProgramCopy& copy)
     return ReadText(copy.Folder().Path() / "stderr.txt");
 }
 
+std::string Server(const GameServerProcess& server)
+{
+    return ReadText(std::filesystem::path(server.Data()) / "server.log");
+}
+
 void ExpectNoBankTrouble(const std::string& trace)
 {
     EXPECT_EQ(CountOf(trace, "Inconsistent bank value"), 0);
@@ -158,6 +179,152 @@ bool Until(const std::function<bool()>& done)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     return false;
+}
+
+// The chat shown in its window as well as in the balloons.
+std::string ChatWithLog()
+{
+    ChatSettings settings;
+    settings.logOn = 1;
+    std::string bytes(ChatSettings::kSize, '\0');
+    settings.Write(reinterpret_cast<uint8_t*>(bytes.data()));
+    return bytes;
+}
+
+// A line typed into the chat: Enter opens it, Enter sends it.
+std::string ChatLines(int64_t at, const std::string& text)
+{
+    std::string lines = std::to_string(at) + " char 13\n";
+    for (const char letter : text)
+        lines += std::to_string(++at) + " char " + std::to_string(letter) + "\n";
+    return lines + std::to_string(++at) + " char 13\n";
+}
+
+// A right click on the portrait of a seat's player, as the table shows it.
+std::string RightClick(int64_t at, int32_t x, int32_t y)
+{
+    const std::string place = " right " + std::to_string(x) + " " + std::to_string(y) + "\n";
+    return std::to_string(at) + " down" + place + std::to_string(at + 20) + " up" + place;
+}
+
+// The table's own portraits: seat 0 (the captain's) and seat 1, at their middles.
+constexpr int32_t kSeatZeroX = 581;
+constexpr int32_t kSeatZeroY = 283;
+constexpr int32_t kSeatOneX = 450;
+constexpr int32_t kSeatOneY = 351;
+// A point of seat 0's chat balloon beside its text.
+constexpr int32_t kBalloonX = 371;
+constexpr int32_t kBalloonY = 199;
+constexpr const char* kTableReady = "HandleServerMessage(): MFS_STATE";
+
+std::optional<test_support::PngImage> Picture(const std::filesystem::path& path)
+{
+    constexpr uint32_t kScreenWidth = 640;
+    constexpr uint32_t kScreenHeight = 480;
+    std::ifstream file(path, std::ios::binary);
+    std::string error;
+    auto image =
+        test_support::PngReader(std::vector<uint8_t>(std::istreambuf_iterator<char>(file), {}))
+            .Read(error);
+    if (image && (image->width != kScreenWidth || image->height != kScreenHeight))
+        image.reset();
+    return image;
+}
+
+const uint8_t* PixelOf(const test_support::PngImage& image, int32_t x, int32_t y)
+{
+    return image.rgb.data() + (static_cast<size_t>(y) * image.width + x) * 3;
+}
+
+// The balloon is near white, and shows the felt through it; the felt is dark green.
+bool ShowsBalloon(const std::optional<test_support::PngImage>& image)
+{
+    constexpr uint8_t kLight = 160;
+    if (!image)
+        return false;
+    const uint8_t* pixel = PixelOf(*image, kBalloonX, kBalloonY);
+    return std::all_of(pixel, pixel + 3, [](uint8_t c) { return c > kLight; });
+}
+
+// The chat window's rows that hold a line: the rows with dark text in their first part.
+int32_t LogLinesShown(const std::optional<test_support::PngImage>& image)
+{
+    constexpr int32_t kFirstRow = 212;
+    constexpr int32_t kRowHeight = 14;
+    constexpr int32_t kRows = 5;
+    constexpr int32_t kLeft = 105;
+    constexpr int32_t kRight = 250;
+    constexpr uint8_t kDark = 40;
+    int32_t shown = 0;
+    for (int32_t row = 0; image && row < kRows; ++row)
+    {
+        bool text = false;
+        for (int32_t y = kFirstRow + row * kRowHeight; y < kFirstRow + (row + 1) * kRowHeight; ++y)
+            for (int32_t x = kLeft; x < kRight; ++x)
+            {
+                const uint8_t* pixel = PixelOf(*image, x, y);
+                text = text || std::all_of(pixel, pixel + 3, [](uint8_t c) { return c < kDark; });
+            }
+        shown += text;
+    }
+    return shown;
+}
+
+// A, seated first, is the captain. B tries to eject A, which only the captain may, and says so;
+// A then speaks, sends an emote and ejects B, who leaves the table at both and on the server.
+TEST(OnlineTableProgramTest, TheCaptainsChatAndEmoteReachTheOtherWhoIsEjectedByTheCaptainOnly)
+{
+    GameServerProcess server;
+    // The first answer opens the account.
+    const std::string annScript = "answer ok\n"
+                                  "0 await bob tried\n" +
+                                  std::string("100 syskey 0x39 alt\n") +
+                                  ChatLines(200, "hello bob") +
+                                  RightClick(2000, kSeatOneX, kSeatOneY) + "answer yes\n";
+    auto ann = Seat(server, "A", {}, annScript);
+    ASSERT_TRUE(Until([&] { return CountOf(Trace(*ann), kTableReady) > 0; })) << Trace(*ann);
+    auto bob =
+        Seat(server, "B", ChatWithLog(),
+             "answer ok\nanswer ok\n0 await " + std::string(kTableReady) + "\n" +
+                 "400 dump before.png\n" + RightClick(500, kSeatZeroX, kSeatZeroY) +
+                 ChatLines(1500, "bob tried") + "3000 await hello bob\n3100 dump balloon.png\n");
+    EXPECT_TRUE(Until(
+        [&] { return CountOf(Trace(*bob), "You have been removed from the game by A.") > 0; }))
+        << Trace(*bob);
+    const int32_t betsAfter = BetsSent(*ann);
+    EXPECT_TRUE(Until(
+        [&] {
+            return BetsSent(*ann) >= betsAfter + 2 &&
+                   CountOf(Server(server), "B sits at table 1") > 0;
+        }));
+    ann->Kill();
+    bob->Kill();
+    const std::string annTrace = Trace(*ann);
+    const std::string bobTrace = Trace(*bob);
+
+    // B's try was turned down at B, and nothing went out for it.
+    EXPECT_EQ(CountOf(bobTrace, "Only the game captain can initiate player ejection."), 2);
+    EXPECT_EQ(CountOf(Outbox(*bob), "record 135 "), 0);
+    EXPECT_EQ(CountOf(annTrace, "removed from the game"), 0);
+    // The chat and the emote reached B: each a line of its chat window, the chat in the balloon
+    // beside A's seat.
+    EXPECT_EQ(CountOf(bobTrace, "hello bob"), 1);
+    EXPECT_EQ(CountOf(Outbox(*ann), "record 134 "), 1);
+    const auto before = Picture(bob->Folder().Path() / "before.png");
+    const auto after = Picture(bob->Folder().Path() / "balloon.png");
+    EXPECT_FALSE(ShowsBalloon(before));
+    EXPECT_EQ(LogLinesShown(before), 0);
+    EXPECT_TRUE(ShowsBalloon(after));
+    EXPECT_EQ(LogLinesShown(after), 3) << "B's own line, A's emote and A's line";
+    // The eject: sent by A, B's seat cleared at A, and the server seats B elsewhere.
+    EXPECT_EQ(CountOf(Outbox(*ann), "record 135 "), 1);
+    EXPECT_EQ(CountOf(annTrace, "ORVO: removing player: 1"), 1);
+    const std::string log = Server(server);
+    EXPECT_EQ(CountOf(log, "A ejects B from table 0"), 1) << log;
+    EXPECT_EQ(CountOf(log, "B leaves table 0, seat 1"), 1) << log;
+    ExpectNoBankTrouble(annTrace);
+    server.Kill();
+    ExpectBalancedBooks(server);
 }
 
 TEST(OnlineTableProgramTest, TwoCopiesPlayFiftyRoundsWithTheSameCardsAndKeepTheirBanks)

@@ -162,6 +162,61 @@ TEST_F(ServerHallTest, ChatGoesToTheTablesOthersUnderTheSendersSlotAndNothingEls
     EXPECT_TRUE(Frames(hall, ann).empty());
 }
 
+std::vector<uint8_t> Eject(int32_t slot)
+{
+    const std::string text = "PLAYERNUM\x01" + std::to_string(slot) +
+                             "\x01"
+                             "COUNT\x01"
+                             "1";
+    std::vector<uint8_t> data(text.begin(), text.end());
+    data.push_back(0);
+    return Record(ServerHall::kEjectKind, data);
+}
+
+// Only the captain, the lowest seat taken, ejects; the ejected player sits elsewhere next time.
+TEST_F(ServerHallTest, OnlyTheCaptainsEjectIsPassedOnAndTheEjectedSitsAtAnotherTable)
+{
+    const Id ann = Join("Ann");
+    const Id bob = Join("Bob");
+    const Id cy = Join("Cy");
+    for (Id client : {ann, bob, cy})
+        Frames(hall, client);
+    struct Case
+    {
+        Id from;
+        int32_t named;
+        const char* why;
+    };
+    const Case cases[] = {
+        {bob, 0, "Bob is no captain"},
+        {cy, 1, "nor is Cy"},
+        {ann, 2, "the captain's eject goes to the others"},
+    };
+    for (const Case& c : cases)
+    {
+        EXPECT_TRUE(hall.Receive(c.from, ServerHall::kRecord, Eject(c.named))) << c.why;
+        const size_t passed = Frames(hall, c.from == bob ? cy : bob).size();
+        EXPECT_EQ(passed, c.from == ann ? 1u : 0u) << c.why;
+        EXPECT_TRUE(Frames(hall, ann).empty()) << c.why;
+        Frames(hall, cy);
+    }
+    // Cy's program leaves and comes back: not to Ann's table, though a seat is free there.
+    hall.Disconnect(cy);
+    const Id back = Join("Cy");
+    EXPECT_EQ(hall.SeatOf(back)->table, 1);
+    const Id dee = Join("Dee");
+    EXPECT_EQ(hall.SeatOf(dee)->table, 0) << "others still sit down there";
+
+    // With Ann gone Bob is the captain; an eject of nobody or of himself marks nobody.
+    hall.Disconnect(ann);
+    Frames(hall, dee);
+    EXPECT_TRUE(hall.Receive(bob, ServerHall::kRecord, Eject(1)));
+    EXPECT_TRUE(hall.Receive(bob, ServerHall::kRecord, Eject(0)));
+    EXPECT_EQ(Frames(hall, dee).size(), 2u) << "the captain's ejects are passed on";
+    hall.Disconnect(bob);
+    EXPECT_EQ(hall.SeatOf(Join("Bob"))->table, 0);
+}
+
 TEST_F(ServerHallTest, AClientThatReadsNothingIsDroppedWithoutHoldingTheOthers)
 {
     const Id ann = Join("Ann");

@@ -21,6 +21,8 @@ uint64_t HeadlessPlatform::PhysicalMemory()
 
 HeadlessPlatform::~HeadlessPlatform()
 {
+    if (watchingTrace)
+        StopTraceWatcher(this);
     for (NullAudioOutput* output : audioOutputs)
         output->Detach();
 }
@@ -97,16 +99,53 @@ void HeadlessPlatform::Blit(const FrameBuffer& frameBuffer, const Rect& source, 
 void HeadlessPlatform::AddInput(const InputScript& script)
 {
     for (const InputScript::TimedMessage& timed : script.messages)
-        PostMessage(timed.time, timed.message);
+        Post(timed);
     answers.insert(answers.end(), script.answers.begin(), script.answers.end());
 }
 
 void HeadlessPlatform::PostMessage(uint64_t time, const PlatformMessage& message)
 {
+    Post({time, message, InputScript::Step::Message, {}});
+}
+
+void HeadlessPlatform::Post(const InputScript::TimedMessage& timed)
+{
     const auto later =
-        std::upper_bound(messages.begin(), messages.end(), time,
+        std::upper_bound(messages.begin(), messages.end(), timed.time,
                          [](uint64_t t, const auto& queued) { return t < queued.time; });
-    messages.insert(later, {time, message});
+    if (timed.step == InputScript::Step::Await)
+    {
+        const auto before = std::count_if(messages.begin(), later,
+                                          [](const auto& queued)
+                                          { return queued.step == InputScript::Step::Await; });
+        {
+            std::lock_guard lock(traceLock);
+            awaited.insert(awaited.begin() + before, timed.text);
+        }
+        if (!watchingTrace)
+            SetTraceWatcher(WatchTrace, this);
+        watchingTrace = true;
+    }
+    messages.insert(later, timed);
+}
+
+void HeadlessPlatform::WatchTrace(void* platform, const char* text)
+{
+    auto& self = *static_cast<HeadlessPlatform*>(platform);
+    std::lock_guard lock(self.traceLock);
+    if (self.traceSaid < self.awaited.size() &&
+        std::string_view(text).find(self.awaited[self.traceSaid]) != std::string_view::npos)
+        ++self.traceSaid;
+}
+
+bool HeadlessPlatform::PassAwait()
+{
+    std::lock_guard lock(traceLock);
+    if (traceSaid == 0)
+        return false;
+    --traceSaid;
+    awaited.pop_front();
+    return true;
 }
 
 void HeadlessPlatform::PostSoundMessage(uint32_t first, uintptr_t second)
@@ -133,11 +172,28 @@ bool HeadlessPlatform::PollMessage(PlatformMessage& message)
 {
     if (PollSoundMessage(message))
         return true;
-    if (messages.empty() || messages.front().time > clock)
-        return false;
-    message = messages.front().message;
-    messages.pop_front();
-    return true;
+    while (!messages.empty() && messages.front().time <= ScriptMilliseconds())
+    {
+        const InputScript::TimedMessage& next = messages.front();
+        switch (next.step)
+        {
+            case InputScript::Step::Message:
+                message = next.message;
+                messages.pop_front();
+                return true;
+            case InputScript::Step::Await:
+                if (!PassAwait())
+                    return false;
+                // The lines after it keep their distance from it.
+                held = clock - next.time;
+                break;
+            case InputScript::Step::Dump:
+                dumps.Add(dumps.FramesRun() + 1, next.text);
+                break;
+        }
+        messages.pop_front();
+    }
+    return false;
 }
 
 void HeadlessPlatform::EndFrame(const FrameBuffer* frameBuffer)

@@ -88,6 +88,8 @@ public:
     void AddInput(const InputScript& script);
     void QueueAnswer(int32_t answer) { answers.push_back(answer); }
     void PostMessage(uint64_t time, const PlatformMessage& message);
+    // The script's clock: the headless clock less what its await lines have held it.
+    uint64_t ScriptMilliseconds() const { return clock - held; }
     // The frames to run and the pictures to write.
     FrameDumps& Dumps() { return dumps; }
     void SetFrameLimit(uint32_t frames) { dumps.SetFrameLimit(frames); }
@@ -107,6 +109,11 @@ public:
     uint32_t GetFramesRun() const { return dumps.FramesRun(); }
 
 private:
+    void Post(const InputScript::TimedMessage& timed);
+    // Whether the trace has said what the first await line waits for; then it is passed.
+    bool PassAwait();
+    static void WatchTrace(void* platform, const char* text);
+
     // The next queued answer, or `unlisted`; the box is recorded and shown on standard error.
     int32_t Answer(const char* text, const char* caption, uint32_t flags, int32_t unlisted);
 
@@ -127,6 +134,13 @@ private:
     std::vector<BlitRecord> blits;
 
     std::deque<InputScript::TimedMessage> messages;
+    uint64_t held = 0;
+    // The texts of the queued await lines, in queue order, and how many of them the trace has
+    // said, each after the one before.
+    std::mutex traceLock;
+    std::deque<std::string> awaited;
+    size_t traceSaid = 0;
+    bool watchingTrace = false;
     std::deque<int32_t> answers;
     std::vector<BoxRecord> boxes;
 

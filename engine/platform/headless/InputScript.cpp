@@ -1,6 +1,7 @@
 // Headless input script, one command a line. Blank lines and lines whose first token starts
-// with '#' are skipped. A timed line starts with the headless clock's time in milliseconds at
-// which its message joins the queue; the game takes at most one message a frame, in order.
+// with '#' are skipped. A timed line starts with the script's time in milliseconds at which its
+// message joins the queue; the game takes at most one message a frame, in order. The script's
+// clock is the headless clock less the time its await lines have held it.
 //
 //   <ms> move <x> <y> [keys]             mouse move to client coordinates x, y
 //   <ms> down left|right <x> <y> [keys]  mouse button pressed at x, y
@@ -8,7 +9,15 @@
 //   <ms> keydown <code> [keys]           Windows virtual-key code
 //   <ms> keyup <code> [keys]
 //   <ms> char <code> [keys]              character, one byte of Windows-1252
+//   <ms> syskey <code> [keys]            a key the window takes as the system's (Alt with a key)
 //   <ms> close                           the window's close button
+//   <ms> await <text>                    holds the script's clock, and every later line, until
+//                                        the program's trace (what TAVRIN_TRACE shows) has
+//                                        printed the text since the previous await line's text;
+//                                        the text is the rest of the line, spaces kept. A copy
+//                                        playing on-line uses it to wait for its peers
+//   <ms> dump <path>                     writes the screen to a PNG after the frame that takes
+//                                        the line
 //   answer yes|no|ok|cancel|abort|retry|ignore
 //                                        the answer to the next message box; a system box beyond
 //                                        the listed answers takes its first button, a box of the
@@ -31,6 +40,7 @@
 #include <cstdio>
 #include <optional>
 #include <sstream>
+#include <utility>
 
 namespace
 {
@@ -182,6 +192,8 @@ std::optional<PlatformMessage> ParseMessage(LineReader& reader, std::string_view
         message = ParseKey(reader, Kind::KeyUp);
     else if (command == "char")
         message = ParseKey(reader, Kind::Character);
+    else if (command == "syskey")
+        message = ParseKey(reader, Kind::SystemKeyDown);
     else if (command == "close")
     {
         message.emplace();
@@ -196,6 +208,24 @@ std::optional<PlatformMessage> ParseMessage(LineReader& reader, std::string_view
     message->keysHeld = *keys;
     return message;
 }
+
+// What the line holds after its first `words` words, without the spaces around it.
+std::string_view RestAfter(std::string_view line, size_t words)
+{
+    constexpr std::string_view kSpaces = " \t\r";
+    for (size_t word = 0; word < words; ++word)
+    {
+        line.remove_prefix(std::min(line.find_first_not_of(kSpaces), line.size()));
+        line.remove_prefix(std::min(line.find_first_of(kSpaces), line.size()));
+    }
+    line.remove_prefix(std::min(line.find_first_not_of(kSpaces), line.size()));
+    return line.substr(0, line.find_last_not_of(kSpaces) + 1);
+}
+
+constexpr std::array kTextSteps{
+    std::pair{std::string_view("await"), InputScript::Step::Await},
+    std::pair{std::string_view("dump"), InputScript::Step::Dump},
+};
 
 // False when the line is not a command.
 bool ParseLine(std::string_view line, InputScript& script)
@@ -217,10 +247,20 @@ bool ParseLine(std::string_view line, InputScript& script)
     const std::optional<std::string_view> command = reader.Word();
     if (!time || !command)
         return false;
+    for (const auto& [name, step] : kTextSteps)
+        if (*command == name)
+        {
+            const std::string_view text = RestAfter(line, 2);
+            if (text.empty())
+                return false;
+            script.messages.push_back({static_cast<uint64_t>(*time), {}, step, std::string(text)});
+            return true;
+        }
     const std::optional<PlatformMessage> message = ParseMessage(reader, *command);
     if (!message)
         return false;
-    script.messages.push_back({static_cast<uint64_t>(*time), *message});
+    script.messages.push_back(
+        {static_cast<uint64_t>(*time), *message, InputScript::Step::Message, {}});
     return true;
 }
 } // namespace

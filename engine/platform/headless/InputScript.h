@@ -11,10 +11,21 @@
 // message boxes, in order. The format is described where it is parsed.
 struct InputScript
 {
+    // Besides messages, a script may hold its own clock until the trace has said something, and
+    // ask for a picture of the screen at a point in its time.
+    enum class Step
+    {
+        Message,
+        Await, // `text` is what the trace is to say
+        Dump,  // `text` is the picture's path
+    };
+
     struct TimedMessage
     {
-        uint64_t time; // headless clock, milliseconds
+        uint64_t time; // the script's clock, milliseconds
         PlatformMessage message;
+        Step step = Step::Message;
+        std::string text;
     };
 
     std::vector<TimedMessage> messages; // by time; lines of equal time keep their order

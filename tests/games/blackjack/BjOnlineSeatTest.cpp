@@ -1,6 +1,7 @@
 #include "casino/CasinoRoom.h"
 #include "engine/platform/SystemMessageBox.h"
 #include "games/blackjack/BlackjackORVO.h"
+#include "online/ChatBalloon.h"
 #include "online/ORVO.h"
 #include "tests/games/blackjack/BjTableFixture.h"
 #include "tests/games/blackjack/BjWireFixture.h"
@@ -128,6 +129,23 @@ TEST_F(BjOnlineSeatTest, TheTableOpensTheChatAndTellsTheServerWhoSitsHere)
     EXPECT_EQ(seat[5 + 4], kOwn) << "the own seat number";
     EXPECT_EQ(seat[5 + 1], 1) << "the version";
     EXPECT_EQ(BjWireBytes::ReadI32(std::span(seat).subspan(5), 132), 1000) << "the bank";
+
+    // Each seat's chat shows in a balloon of its own beside it, hidden until someone speaks.
+    struct Place
+    {
+        int32_t x, y, style;
+    };
+    constexpr Place kPlaces[] = {{341, 131, 2}, {210, 199, 2}, {183, 312, 5}, {50, 131, 3}};
+    for (int32_t player = 0; player < 4; ++player)
+    {
+        ChatBalloon* balloon = core->GetChatBalloon(player);
+        ASSERT_NE(balloon, nullptr) << player;
+        EXPECT_EQ(balloon->GetX(), kPlaces[player].x) << player;
+        EXPECT_EQ(balloon->GetY(), kPlaces[player].y) << player;
+        EXPECT_EQ(balloon->GetStyle(), kPlaces[player].style) << player;
+        EXPECT_FALSE(balloon->IsVisible()) << player;
+    }
+    EXPECT_EQ(core->GetChatBalloon(4), nullptr);
 }
 
 TEST_F(BjOnlineSeatTest, TheOwnCircleTakesTheBetOnlyWhileTheServerAsksForIt)

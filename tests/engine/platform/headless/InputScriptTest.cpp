@@ -1,9 +1,12 @@
 #include "engine/platform/headless/InputScript.h"
 
+#include "engine/platform/DebugPrint.h"
+#include "engine/platform/FrameBuffer.h"
 #include "engine/platform/SystemMessageBox.h"
 #include "tests/support/HeadlessFixture.h"
 
 #include <chrono>
+#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace
@@ -51,6 +54,21 @@ TEST(InputScript, ReadsEveryCommand)
     EXPECT_EQ(script.answers, (std::vector<int32_t>{IDYES, IDCANCEL}));
 }
 
+TEST(InputScript, ReadsAwaitAndDumpLinesWithTheirWholeText)
+{
+    const InputScript script = ParseInputScript("5 syskey 0x39 alt\n"
+                                                "10 await  ORVO: adding player 1 \r\n"
+                                                "20 dump /tmp/a b.png\n");
+    EXPECT_TRUE(script.errors.empty());
+    ASSERT_EQ(script.messages.size(), 3u);
+    EXPECT_EQ(script.messages[0].message.kind, Kind::SystemKeyDown);
+    EXPECT_EQ(script.messages[0].message.code, 0x39u);
+    EXPECT_EQ(script.messages[1].step, InputScript::Step::Await);
+    EXPECT_EQ(script.messages[1].text, "ORVO: adding player 1") << "inner spaces kept";
+    EXPECT_EQ(script.messages[2].step, InputScript::Step::Dump);
+    EXPECT_EQ(script.messages[2].text, "/tmp/a b.png");
+}
+
 TEST(InputScript, SkipsAndReportsLinesThatDoNotParse)
 {
     const char* bad[] = {
@@ -62,6 +80,8 @@ TEST(InputScript, SkipsAndReportsLinesThatDoNotParse)
         "100 jump",          "answer maybe",
         "answer yes no",     "100",
         "100 keydown 0x",    "99999999999999999999 close",
+        "100 await",         "100 dump  \t",
+        "100 syskey",        "await seated",
     };
     for (const char* line : bad)
     {
@@ -125,6 +145,55 @@ TEST(HeadlessPlatform, HandsOutMessagesWhenTheirTimeHasComeAndAnswersInOrder)
 
 namespace
 {
+uint32_t NextCode(HeadlessPlatform& platform)
+{
+    PlatformMessage message;
+    return platform.PollMessage(message) ? message.code : 0;
+}
+
+// A copy on-line cannot know when its peers come: an await line holds the script until the trace
+// has said its text, each text after the one before, and the lines after it keep their distance.
+TEST(HeadlessPlatform, AnAwaitLineHoldsTheScriptUntilTheTraceSaysItsText)
+{
+    HeadlessPlatform platform;
+    platform.AddInput(ParseInputScript("10 await seat 1 taken\n"
+                                       "20 char 1\n"
+                                       "30 await ready\n"
+                                       "30 char 2\n"));
+    DebugPrint("ready\n"); // before the first text: it counts for nothing
+    platform.Advance(1000);
+    EXPECT_EQ(NextCode(platform), 0u);
+    DebugPrint("ORVO: seat 1 taken by B\n");
+    EXPECT_EQ(NextCode(platform), 0u) << "released at 1000, the char comes 10 ms later";
+    EXPECT_EQ(platform.ScriptMilliseconds(), 10u);
+    platform.Advance(10);
+    EXPECT_EQ(NextCode(platform), 1u);
+    // Said before its line is due, the second text still counts.
+    DebugPrint("table ready\n");
+    platform.Advance(9);
+    EXPECT_EQ(NextCode(platform), 0u);
+    platform.Advance(1);
+    EXPECT_EQ(NextCode(platform), 2u);
+    EXPECT_EQ(platform.ScriptMilliseconds(), 30u);
+}
+
+TEST(HeadlessPlatform, ADumpLineWritesTheScreenAfterTheFrameThatTakesIt)
+{
+    test_support::TemporaryFolder folder;
+    const std::string path = (folder.Path() / "shot.png").string();
+    HeadlessPlatform platform;
+    platform.AddInput(ParseInputScript("10 dump " + path + "\n"));
+    FrameBuffer frame(4, 4, 4);
+    PlatformMessage message;
+    platform.EndFrame(&frame);
+    EXPECT_FALSE(std::filesystem::exists(path));
+    platform.Advance(10);
+    EXPECT_FALSE(platform.PollMessage(message));
+    platform.EndFrame(&frame);
+    EXPECT_TRUE(std::filesystem::exists(path));
+    EXPECT_FALSE(platform.Dumps().Failed());
+}
+
 // With no script and no end the run is played live: the clock keeps real time and a sleep
 // takes it, where the headless clock would jump.
 TEST(HeadlessPlatform, TheRealClockKeepsTimeAndSleepsForReal)
