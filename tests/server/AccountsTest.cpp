@@ -118,10 +118,15 @@ TEST_F(AccountsTest, AServerKilledMidRoundLeavesBalancedBooks)
     books.Close();
     for (int attempt = 0; attempt < 4; ++attempt)
     {
+        // The child says when every player has an account, so a slow machine still kills it
+        // only once the whole table has played.
+        int ready[2];
+        ASSERT_EQ(pipe(ready), 0);
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0)
         {
+            close(ready[0]);
             Accounts server;
             std::string error;
             if (!server.Open(folder.Path().string(), error))
@@ -135,8 +140,14 @@ TEST_F(AccountsTest, AServerKilledMidRoundLeavesBalancedBooks)
                 server.Escrow(round, name, 100 + n % 900);
                 if (n % 3 != 0)
                     server.Settle(round, {{name, (n % 5) * 100}});
+                if (n == 6 && write(ready[1], "r", 1) != 1)
+                    _exit(1);
             }
         }
+        close(ready[1]);
+        char signal = 0;
+        ASSERT_EQ(read(ready[0], &signal, 1), 1);
+        close(ready[0]);
         usleep(20000 + 15000 * attempt);
         kill(child, SIGKILL);
         waitpid(child, nullptr, 0);
