@@ -2,6 +2,8 @@
 
 #include "engine/kel/kelScript.h"
 
+#include "games/poker/table/FlowStateTrace.h"
+
 #include <cstdint>
 
 class PokerGame;
@@ -112,4 +114,5 @@ private:
     }
     // Waits for a card flight, a remark or a dialog, which enters `state`.
     void WaitFor(int32_t state) { SetNextState(state); }
+    FlowStateTrace trace{"BOARD"};
 };

@@ -3,6 +3,8 @@
 #include "games/poker/drawstud/HandShowdown.h"
 #include "games/poker/drawstud/PokerHandScript.h"
 
+#include "games/poker/table/FlowStateTrace.h"
+
 #include <cstdint>
 
 class PokerGame;
@@ -71,4 +73,5 @@ private:
     void ShowLoneSeat(PokerGame& game);
     void EndHand(PokerGame& game);
     void Wait(int32_t state, int32_t ticks);
+    FlowStateTrace trace{"SIMPLE DRAW"};
 };
