@@ -4,6 +4,8 @@
 #include "games/poker/drawstud/StudShowdown.h"
 #include "games/poker/table/HandValue.h"
 
+#include "games/poker/table/FlowStateTrace.h"
+
 #include <cstdint>
 
 class PokerGame;
@@ -81,4 +83,5 @@ private:
     void DeclareComputers(PokerGame& game);
 
     StudShowdown showdown;
+    FlowStateTrace trace{"STUD"};
 };

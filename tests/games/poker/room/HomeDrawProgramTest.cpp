@@ -8,17 +8,8 @@ namespace
 using namespace table_run;
 using test_support::CountOf;
 
-constexpr int32_t kCall = 'C';
-constexpr int32_t kDeal = 'D';
-constexpr int32_t kEnter = 13;
-
-// The draw table's make-play buttons, the bet dialog's $5 chip and OK, and the discard
-// dialog's first two cards and OK, on the 640 x 480 screen.
+// The draw table's make-play buttons and the discard dialog's first two cards and OK.
 constexpr int32_t kPlayX = 271;
-constexpr int32_t kCallY = 220;
-constexpr int32_t kRaiseY = 253;
-constexpr int32_t kChipX = 400, kChipY = 208;
-constexpr int32_t kBetOKX = 527, kBetOKY = 276;
 constexpr int32_t kFirstCardX = 197, kSecondCardX = 258, kCardY = 210;
 constexpr int32_t kDiscardOKX = 318, kDiscardOKY = 300;
 

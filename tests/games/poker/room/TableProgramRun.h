@@ -36,6 +36,17 @@ inline std::string Move(int32_t ms, int32_t x, int32_t y)
     return std::to_string(ms) + " move " + std::to_string(x) + " " + std::to_string(y) + "\n";
 }
 
+constexpr int32_t kCall = 'C';
+constexpr int32_t kDeal = 'D';
+constexpr int32_t kEnter = 13;
+
+// On the 640 x 480 screen: the make-play dialog's Call and Raise rows (its buttons' x is the
+// table's), and the bet dialog's $5 chip and OK, which stand in the same places at every table.
+constexpr int32_t kCallY = 220;
+constexpr int32_t kRaiseY = 253;
+constexpr int32_t kChipX = 400, kChipY = 208;
+constexpr int32_t kBetOKX = 527, kBetOKY = 276;
+
 // An event given its time.
 using Event = std::function<std::string(int32_t ms)>;
 
@@ -57,6 +68,16 @@ inline std::string Cycle(int32_t from, int32_t until, int32_t step,
     for (int32_t ms = from, turn = 0; ms < until; ms += step, ++turn)
         input += events[turn % events.size()](ms);
     return input;
+}
+
+// Ann's file at `game` with a bank of `dollars` (the 32-bit word at byte 44).
+inline std::string PlayerFileWithBank(int16_t game, uint32_t dollars)
+{
+    constexpr std::size_t kBank = 44;
+    std::string bytes = test_support::SignedInPlayerFile(game);
+    for (std::size_t i = 0; i < 4; ++i)
+        bytes[kBank + i] = static_cast<char>(dollars >> (8 * i) & 0xFF);
+    return bytes;
 }
 
 // A copy of the program that opens at the poker table at `game` with Ann in the human's chair,
