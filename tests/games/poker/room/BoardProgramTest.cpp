@@ -109,6 +109,37 @@ TEST(BoardProgramTest, TheHomeBoardGamesPlayByTheMouse)
     }
 }
 
+// The tutorial's strategy topic opened by the pointer while the human is asked: before the
+// flop it gives the pre-flop advice, on the flop the hint lines about the shared cards below
+// its opening text. The human calls the first question by C and lets the flop's wait.
+TEST(BoardProgramTest, TheTutorialShowsTheFlopsHintLines)
+{
+    constexpr Box kTopicText{160, 85, 620, 125};
+    constexpr Box kHintLines{160, 135, 420, 162};
+    constexpr uint8_t kInk[] = {0, 0, 0};
+    const auto openStrategy = [](int32_t ms)
+    { return Move(ms, 60, 20) + Move(ms + 400, 50, 50) + Move(ms + 600, 50, 90); };
+    const std::string input = Key(1000, kDeal) + openStrategy(11'000) + Move(12'500, 500, 450) +
+                              Key(13'000, kCall) + openStrategy(40'000) + Move(41'500, 500, 450);
+    for (const int16_t game : {7, 8, 9})
+    {
+        SCOPED_TRACE(game);
+        ProgramCopy copy;
+        SeatAnnAt(copy, game, true);
+        const test_support::Outcome outcome =
+            PlaySeeded(copy, 5, 2600, input, {Dump(732, "preflop"), Dump(2472, "flop")});
+        ASSERT_EQ(outcome.exitCode, 0);
+        const auto preflop = copy.ReadPicture("preflop.png");
+        const auto flop = copy.ReadPicture("flop.png");
+        ASSERT_TRUE(preflop && flop);
+        EXPECT_GT(CountColour(*preflop, kTopicText, kInk), 500) << "the pre-flop advice";
+        EXPECT_FALSE(Changed(*preflop, *flop, kTopicText).Empty()) << "another topic";
+        EXPECT_GT(CountColour(*flop, kHintLines, kInk),
+                  CountColour(*preflop, kHintLines, kInk) + 100)
+            << "the hint lines";
+    }
+}
+
 // Ann, short of money, is all-in early in a Texas hand: the pot is paid level by level, a side
 // pot before the main pot.
 TEST(BoardProgramTest, AShortBankMakesASidePot)
