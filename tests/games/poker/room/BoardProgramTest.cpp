@@ -140,6 +140,38 @@ TEST(BoardProgramTest, TheTutorialShowsTheFlopsHintLines)
     }
 }
 
+// Criss Cross's declaration by the mouse: the human calls by C until the declare dialog waits,
+// clicks Low (the dumps show the marks change and nothing else in the dialog), then OK; the
+// dialog goes and the hand is settled in halves.
+TEST(BoardProgramTest, TheCrissCrossDeclarationIsClicked)
+{
+    constexpr Box kDeclareTitle{300, 133, 470, 153};
+    constexpr Box kDeclareDialog{295, 130, 474, 379};
+    constexpr Box kMarksAndLines{300, 160, 470, 320};
+    std::string input = Key(1000, kDeal);
+    for (int32_t ms = 2000; ms < 60'000; ms += 1000)
+        input += Key(ms, kCall);
+    input += Click(71'000, kLowX, kLowY) + Click(73'000, kDeclareOKX, kDeclareOKY);
+    for (int32_t ms = 75'000; ms < 120'000; ms += 1000)
+        input += Key(ms, kCall);
+    ProgramCopy copy;
+    SeatAnnAt(copy, 21, true);
+    const test_support::Outcome outcome = PlaySeeded(
+        copy, 5, 7500, input, {Dump(4100, "asked"), Dump(4230, "low"), Dump(4400, "answered")});
+    ASSERT_EQ(outcome.exitCode, 0);
+    EXPECT_EQ(CountOf(outcome.errors, "POKER ROOM: state hand over"), 1);
+    EXPECT_EQ(CountOf(outcome.errors, "POKER POT: a level split"), 1);
+    const auto asked = copy.ReadPicture("asked.png");
+    const auto low = copy.ReadPicture("low.png");
+    const auto answered = copy.ReadPicture("answered.png");
+    ASSERT_TRUE(asked && low && answered);
+    EXPECT_GT(CountColour(*asked, kDeclareTitle, kTitleBlue), 1000) << "the declare dialog";
+    const Box marks = Changed(*asked, *low, kDeclareDialog);
+    EXPECT_FALSE(marks.Empty());
+    EXPECT_TRUE(marks.Inside(kMarksAndLines));
+    EXPECT_EQ(CountColour(*answered, kDeclareTitle, kTitleBlue), 0) << "the dialog is gone";
+}
+
 // Ann, short of money, is all-in early in a Texas hand: the pot is paid level by level, a side
 // pot before the main pot.
 TEST(BoardProgramTest, AShortBankMakesASidePot)
