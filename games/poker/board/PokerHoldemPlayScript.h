@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/kel/kelScript.h"
-
 #include "games/poker/table/FlowStateTrace.h"
 
 #include <cstdint>

@@ -2,7 +2,6 @@
 
 #include "games/poker/drawstud/HandShowdown.h"
 #include "games/poker/drawstud/PokerHandScript.h"
-
 #include "games/poker/table/FlowStateTrace.h"
 
 #include <cstdint>

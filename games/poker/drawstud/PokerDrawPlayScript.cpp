@@ -15,8 +15,8 @@
 #include "games/poker/room/RoomPoker.h"
 #include "games/poker/table/Card.h"
 #include "games/poker/table/CardView.h"
-#include "games/poker/table/HandSwitches.h"
 #include "games/poker/table/FlowStateTrace.h"
+#include "games/poker/table/HandSwitches.h"
 #include "games/poker/table/PokerGame.h"
 #include "games/poker/table/PokerPlayer.h"
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "games/poker/drawstud/PokerBettingTurn.h"
-
 #include "games/poker/table/FlowStateTrace.h"
 
 #include <cstdint>

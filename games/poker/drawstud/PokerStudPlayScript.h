@@ -2,9 +2,8 @@
 
 #include "games/poker/drawstud/PokerBettingTurn.h"
 #include "games/poker/drawstud/StudShowdown.h"
-#include "games/poker/table/HandValue.h"
-
 #include "games/poker/table/FlowStateTrace.h"
+#include "games/poker/table/HandValue.h"
 
 #include <cstdint>
 
