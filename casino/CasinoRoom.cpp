@@ -970,12 +970,34 @@ void CasinoRoom::ArrangeComputerSeats()
     }
 }
 
+// The seat's default character, unless another chair already holds it (most of the poker
+// table's chairs have the same default): two chairs of one character would share one bank, so
+// the first of the roster that is not seated takes the chair then.
+int32_t CasinoRoom::ReplacementCharacter(const Gambler& broke)
+{
+    const auto seatedElsewhere = [&](int32_t kind)
+    {
+        for (int32_t seat = 0; seat < Game::kSeats; ++seat)
+            if (const Gambler* other = GetGambler(seat))
+                if (other != &broke && !other->IsHuman() && other->GetKind() == kind)
+                    return true;
+        return false;
+    };
+    const int32_t preferred = broke.GetCharacter()->GetDefaultCharacter();
+    if (!seatedElsewhere(preferred))
+        return preferred;
+    for (int32_t kind = 0; kind < ComputerRoster::kCharacters; ++kind)
+        if (!seatedElsewhere(kind))
+            return kind;
+    return preferred;
+}
+
 void CasinoRoom::ReplaceBrokeComputer(BoardCharacter* character)
 {
     Gambler* broke = character ? GetGamblerOfCharacter(character) : nullptr;
     if (!broke || broke->IsHuman() || !CanFillSeats())
         return;
-    character->SetCharacter(character->GetDefaultCharacter(), 0);
+    character->SetCharacter(ReplacementCharacter(*broke), 0);
     character->RefreshPortrait();
     for (int32_t seat = 0; seat < Game::kSeats; ++seat)
         if (Gambler* gambler = GetGambler(seat))

@@ -111,6 +111,7 @@ public:
     Money* GetTableMaximumMoney();
     int32_t GetTableMaximum();
     void LinkSharedBanks();
+    int32_t ReplacementCharacter(const Gambler& broke);
     void ApplySeatChanges(PlayerRecord* records);
     // The tutorial window follows the current game's tutorial switch.
     void SyncTutorial();

@@ -2,6 +2,7 @@
 
 #include "engine/kel/ShowMessageBox.h"
 #include "engine/kel/kelList.h"
+#include "engine/platform/DebugPrint.h"
 #include "games/poker/drawstud/StudFlowSeats.h"
 #include "games/poker/drawstud/StudFlowStates.h"
 #include "games/poker/drawstud/StudHandState.h"
@@ -41,6 +42,10 @@ enum Finding : int32_t
     kOutOfCards = 3,
     kQueenOfSpades = 4,
 };
+
+// What the trace says of each finding; a plain card says nothing.
+constexpr const char* kFindingTexts[] = {nullptr, "a three", "a four", nullptr,
+                                         "the queen of spades"};
 
 // A seat's lists hold the newest card first.
 const Card* NewestCard(const kelList* list)
@@ -269,6 +274,7 @@ void PokerStudPlayScript::BeginStreet(PokerGame& game)
     HideActionPlaques(game);
     S::studPairRemarkDone = 0;
     ++S::studCardsDealt;
+    DebugPrint("POKER STUD: street %d\n", static_cast<int>(S::studCardsDealt));
     game.SetCurrentSeat(game.GetDealer());
     SetNextState(kOneCard);
     SetTicks(0);
@@ -303,6 +309,10 @@ void PokerStudPlayScript::DealStreetCard(PokerGame& game)
     // The table reports only an empty deck; the house rules read the card that was dealt.
     S::studDealResult =
         FindingOf(NewestCard(extra ? seat->GetExtraCardList() : seat->GetCardList()), rule);
+    if (const char* text = kFindingTexts[S::studDealResult])
+        DebugPrint("POKER STUD: street %d, chair %d shows %s\n",
+                   static_cast<int>(S::studCardsDealt), static_cast<int>(game.GetCurrentSeat()),
+                   text);
     switch (S::studDealResult)
     {
         case kFour:
@@ -371,6 +381,8 @@ void PokerStudPlayScript::BlindOpen(PokerGame& game)
     S::studBlindOpened = 1;
     // The pot's answer goes where a turn's answer goes: a negative one is never a seat.
     S::studPotResult = StudSeatActions::StudBlindOpenCurrentSeat(game);
+    DebugPrint("POKER STUD: chair %d opens blind, the worst card showing\n",
+               static_cast<int>(S::studOpenerSeat));
     SetNextState(kPotAnswer);
     SetTicks(0);
 }

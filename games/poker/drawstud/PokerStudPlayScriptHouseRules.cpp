@@ -1,4 +1,5 @@
 #include "engine/kel/kelText.h"
+#include "engine/platform/DebugPrint.h"
 #include "games/poker/drawstud/PokerStudPlayScript.h"
 #include "games/poker/drawstud/StudFlowSeats.h"
 #include "games/poker/drawstud/StudFlowStates.h"
@@ -150,6 +151,7 @@ void PokerStudPlayScript::AwaitMatchDialog(PokerGame&)
     }
     if (dialog)
         dialog->SetResult(0);
+    DebugPrint("POKER STUD: the human %s\n", answer == kMatch ? "matches the pot" : "folds");
     SetNextState(answer == kMatch ? kMatches : kDeclines);
 }
 

@@ -1,4 +1,5 @@
 #include "engine/kel/kelList.h"
+#include "engine/platform/DebugPrint.h"
 #include "games/poker/drawstud/PokerStudPlayScript.h"
 #include "games/poker/drawstud/StudFlowSeats.h"
 #include "games/poker/drawstud/StudFlowStates.h"
@@ -200,6 +201,9 @@ void PokerStudPlayScript::AwaitPass(PokerGame&)
             positions[found++] = PositionOf(b);
     if (dialog)
         dialog->SetResult(0);
+    DebugPrint("POKER STUD: the human passes positions %d, %d and %d\n",
+               static_cast<int>(positions[0]), static_cast<int>(positions[1]),
+               static_cast<int>(positions[2]));
     SetNextState(kPassNext);
 }
 
@@ -306,6 +310,7 @@ void PokerStudPlayScript::AwaitDiscards(PokerGame& game)
         numbers[b] = dialog->GetOrder(b);
     }
     dialog->SetResult(0);
+    DebugPrint("POKER STUD: the human discards two cards and orders five\n");
     if (seat)
     {
         ApplyDiscards(*seat, discarded, numbers);
@@ -385,6 +390,8 @@ void PokerStudPlayScript::AwaitDeclare(PokerGame&)
         choice == PokerPot::DeclareLow ? PokerPot::DeclareLow : PokerPot::DeclareHigh;
     if (dialog)
         dialog->SetResult(0);
+    DebugPrint("POKER STUD: the human declares %s\n",
+               S::studDeclare[S::studDeclareSeat] == PokerPot::DeclareLow ? "low" : "high");
     SetNextState(kDeclareNext);
 }
 

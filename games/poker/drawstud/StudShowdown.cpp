@@ -1,6 +1,7 @@
 #include "games/poker/drawstud/StudShowdown.h"
 
 #include "engine/kel/kelScript.h"
+#include "engine/platform/DebugPrint.h"
 #include "games/poker/drawstud/StudFlowSeats.h"
 #include "games/poker/drawstud/StudHandState.h"
 #include "games/poker/drawstud/computer/StudDraws.h"
@@ -94,6 +95,8 @@ std::vector<int32_t> PayHalf(PokerGame& game, bool high, int64_t& lastShare)
         if (!seat)
             continue;
         lastShare = pot.GetHiLoWinnings(number, high);
+        DebugPrint("POKER STUD: chair %d takes %lld units, the %s half\n", static_cast<int>(chair),
+                   static_cast<long long>(lastShare), high ? "high" : "second");
         seat->AddMoney(static_cast<int32_t>(lastShare * game.GetBetUnit()));
         if (high)
             seat->ShowPotWonMarker();

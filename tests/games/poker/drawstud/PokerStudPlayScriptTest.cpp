@@ -8,7 +8,9 @@
 #include "games/poker/drawstud/StudSeatActions.h"
 #include "games/poker/drawstud/computer/StudDraws.h"
 #include "games/poker/table/Card.h"
+#include "games/poker/table/CardSet.h"
 #include "games/poker/table/Deck.h"
+#include "games/poker/table/HandSwitches.h"
 #include "tests/games/poker/PokerTableFixture.h"
 #include "tests/games/poker/StudGameIds.h"
 
@@ -135,6 +137,29 @@ protected:
     }
 
     int32_t Extras(int32_t chair) { return Seat(chair).GetExtraCardList()->Count(); }
+
+    using Hand = std::array<int32_t, 7>;
+
+    // Two seats show down these cards, the first given dealt first (so the hole cards are the
+    // first two and the last): the first seat's winnings of the six units of antes.
+    void ExpectShowdown(int32_t gameId, const Hand& first, const Hand& second, int32_t firstWins)
+    {
+        Deal(gameId, 500, 3, 2);
+        ASSERT_EQ(table->GetPot().GetPotTotal(), 6);
+        Seat(0).EmptyCardLists();
+        Seat(1).EmptyCardLists();
+        for (size_t i = 0; i < first.size(); ++i)
+        {
+            Seat(0).AddCard(FindCard(first[i]));
+            Seat(1).AddCard(FindCard(second[i]));
+        }
+        S::studAllStreetsDealt = 1;
+        Flow()->ChangeState(51);
+        ASSERT_TRUE(Step([this] { return Flow()->GetState() >= 54; }));
+        EXPECT_EQ(Seat(0).GetMoney(), 497 + firstWins);
+        EXPECT_EQ(Seat(1).GetMoney(), 497 + 6 - firstWins);
+        round.SetScript(nullptr);
+    }
 
     kelScript round;
 };
@@ -266,19 +291,66 @@ TEST_F(PokerStudPlayScriptTest, HighChicagoSplitsByTheHighestSpadeInTheHole)
     for (const SplitCase& c : {SplitCase{N(13, kSpades), 3}, SplitCase{N(13, kClubs), 6}})
     {
         SCOPED_TRACE(c.firstWins);
-        Deal(kHighChicago, 500, 3, 2);
-        ASSERT_EQ(table->GetPot().GetPotTotal(), 6);
-        // The hole cards are the first two dealt and the seventh.
-        Give(Seat(0), {N(kAce, kHearts), N(kAce, kDiamonds), N(kAce, kClubs), N(13, kHearts),
-                       N(13, kDiamonds), N(12, kClubs), N(2, kHearts)});
-        Give(Seat(1), {c.secondHole, N(3, kClubs), N(4, kDiamonds), N(7, kHearts), N(8, kClubs),
-                       N(11, kDiamonds), N(9, kHearts)});
-        S::studAllStreetsDealt = 1;
-        Flow()->ChangeState(51);
-        ASSERT_TRUE(Step([this] { return Flow()->GetState() >= 54; }));
-        EXPECT_EQ(Seat(0).GetMoney(), 497 + c.firstWins);
-        EXPECT_EQ(Seat(1).GetMoney(), 497 + 6 - c.firstWins);
-        round.SetScript(nullptr);
+        ExpectShowdown(kHighChicago,
+                       {N(kAce, kHearts), N(kAce, kDiamonds), N(kAce, kClubs), N(13, kHearts),
+                        N(13, kDiamonds), N(12, kClubs), N(2, kHearts)},
+                       {c.secondHole, N(3, kClubs), N(4, kDiamonds), N(7, kHearts), N(8, kClubs),
+                        N(11, kDiamonds), N(9, kHearts)},
+                       c.firstWins);
+    }
+}
+
+struct WildCase
+{
+    const char* what;
+    std::array<int32_t, 7> first;  // holds the queen of spades in the hole
+    std::array<int32_t, 7> second; // the better hand while the queen is only a queen
+    int32_t firstWins;             // in units
+};
+
+// The evaluator's high value of seven cards, the queen of spades read as a wild card or not.
+HandValue HighOf(const std::array<int32_t, 7>& numbers, bool queenWild)
+{
+    CardSet set;
+    for (int32_t number : numbers)
+        set.Add(queenWild && number == N(12, kSpades) ? CardByte(CardByte::Wild)
+                                                      : CardByte::FromCardNumber(number));
+    return set.Evaluate(HandSwitches::HighHand);
+}
+
+// The queen of spades in the hole with two aces: three aces while it is wild.
+constexpr std::array<int32_t, 7> kQueenAndTwoAces{
+    N(12, kSpades),  N(kAce, kHearts), N(kAce, kDiamonds), N(7, kClubs),
+    N(5, kDiamonds), N(2, kHearts),    N(9, kClubs)};
+
+// Murder: the queen of spades in the hole is wild for the high hand, and still a spade for the
+// half that the highest spade takes.
+TEST_F(PokerStudPlayScriptTest, MurdersQueenOfSpadesInTheHoleIsWildForTheHighHand)
+{
+    const WildCase cases[] = {
+        {"three aces beat kings and eights",
+         kQueenAndTwoAces,
+         {N(13, kSpades), N(13, kDiamonds), N(8, kHearts), N(8, kDiamonds), N(4, kClubs),
+          N(3, kDiamonds), N(2, kClubs)},
+         3},
+        {"a heart flush beats a straight",
+         {N(12, kSpades), N(2, kHearts), N(5, kHearts), N(9, kHearts), N(11, kHearts), N(3, kClubs),
+          N(7, kDiamonds)},
+         {N(kAce, kSpades), N(4, kDiamonds), N(5, kClubs), N(6, kDiamonds), N(7, kClubs),
+          N(8, kDiamonds), N(2, kClubs)},
+         3},
+        {"the queen is also the highest spade",
+         kQueenAndTwoAces,
+         {N(11, kSpades), N(13, kDiamonds), N(13, kClubs), N(8, kHearts), N(8, kDiamonds),
+          N(3, kDiamonds), N(2, kClubs)},
+         6},
+    };
+    for (const WildCase& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        ASSERT_LT(HighOf(c.first, false), HighOf(c.second, false));
+        ASSERT_GT(HighOf(c.first, true), HighOf(c.second, true));
+        ExpectShowdown(kMurder, c.first, c.second, c.firstWins);
     }
 }
 

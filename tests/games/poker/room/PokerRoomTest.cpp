@@ -58,6 +58,25 @@ TEST_F(PokerRoomTest, TheSeatsAnswerTheCasinosQuestions)
     EXPECT_EQ(total.dollars, 0);
 }
 
+// Most chairs share one default character: broke computers replaced before a deal each take a
+// character nobody holds, so no two chairs share a bank.
+TEST_F(PokerRoomTest, BrokeComputersAreReplacedByCharactersNotSeated)
+{
+    EnterRoom();
+    for (int32_t seat = 1; seat <= 4; ++seat)
+        Table().GetSeat(seat)->GetBank()->SetAmount(MakeMoney(0, 0));
+    Table().ChooseDealersChoiceGame();
+    std::set<int32_t> kinds;
+    std::set<GamblersBank*> banks;
+    for (int32_t seat = 1; seat < PokerGame::kSeats; ++seat)
+    {
+        const PokerPlayer& player = *Table().GetSeat(seat);
+        EXPECT_TRUE(kinds.insert(player.Gambler::GetKind()).second) << seat;
+        EXPECT_TRUE(banks.insert(player.GetBank()).second) << seat;
+        EXPECT_GT(player.GetBank()->GetAmount().dollars, 0) << seat;
+    }
+}
+
 TEST_F(PokerRoomTest, TheHighlightFollowsTheSeatToAct)
 {
     EnterRoom();

@@ -5,6 +5,9 @@
 #include "tests/games/poker/StudGameIds.h"
 #include "tests/games/poker/room/PokerRoomFixture.h"
 
+#include <algorithm>
+#include <chrono>
+#include <iostream>
 #include <set>
 #include <sstream>
 #include <string>
@@ -56,6 +59,7 @@ protected:
         EnterRoom(gameId);
         answerHuman = [this]
         {
+            ++handFrames;
             ExpectCardsInOnePlace();
             AnswerAtRandom();
         };
@@ -67,12 +71,19 @@ protected:
                 if (PokerPlayer* seat = Table().GetSeat(chair);
                     seat->GetMoney() < 50 || seat->GetMoney() > 10000)
                     seat->SetMoney(2000);
+            handFrames = 0;
             ASSERT_TRUE(PlayHand()) << "game " << gameId << " hand " << hand << Stall();
+            longestHand = std::max(longestHand, handFrames);
+            ++handsPlayed;
             ASSERT_EQ(TableMoney(), handStartMoney) << "game " << gameId << " hand " << hand;
             EXPECT_EQ(room->GetScript()->GetState(), RoomPokerScript::kPlayHand - 1);
             EXPECT_EQ(room->GetScript()->GetScript(), nullptr);
         }
     }
+
+    int64_t handFrames = 0;
+    int64_t longestHand = 0;
+    int32_t handsPlayed = 0;
 };
 
 // Every stud game plays hand after hand to the next deal, the money whole, whatever the human
@@ -83,10 +94,23 @@ TEST_F(StudRoomTest, RandomPlayerHandsOfEveryStudGameKeepTheMoneyAndEnd)
         PlayHands(gameId, 30);
 }
 
-// The long form, run by hand: --gtest_also_run_disabled_tests.
-TEST_F(StudRoomTest, DISABLED_TenThousandHandsOfEachStudGame)
+// The long form, run by hand with --gtest_also_run_disabled_tests, one game a test so that
+// the games can be shared among a few processes (GTEST_TOTAL_SHARDS, GTEST_SHARD_INDEX). Each
+// prints its hands, time and longest hand, for comparing runs.
+class StudLongRunTest : public StudRoomTest, public testing::WithParamInterface<int32_t>
 {
-    for (int32_t gameId : kStudGames)
-        PlayHands(gameId, 10000);
+};
+
+TEST_P(StudLongRunTest, DISABLED_TenThousandHands)
+{
+    const auto start = std::chrono::steady_clock::now();
+    PlayHands(GetParam(), 10000);
+    const auto seconds =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start);
+    std::cout << "stud game " << GetParam() << ": " << handsPlayed << " hands, " << seconds.count()
+              << " s, longest hand " << longestHand << " frames, money whole "
+              << (HasFailure() ? "no" : "yes") << std::endl;
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryStudGame, StudLongRunTest, testing::ValuesIn(kStudGames));
 } // namespace
