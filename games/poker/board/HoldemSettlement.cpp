@@ -1,5 +1,6 @@
 #include "games/poker/board/HoldemSettlement.h"
 
+#include "engine/platform/DebugPrint.h"
 #include "engine/platform/Random.h"
 #include "games/poker/board/HoldemHandState.h"
 #include "games/poker/board/HoldemRemarks.h"
@@ -110,10 +111,12 @@ void HoldemSettlement::SettleHigh(PokerGame& game)
     {
         int32_t winners[PokerGame::kSeats];
         const int32_t count = PayWinners(game, kWhole, winners);
+        DebugPrint("POKER POT: a level shared by %d seats\n", static_cast<int>(count));
         return SplitPotRemark(game, winners, count);
     }
     if (result < 0)
         return;
+    DebugPrint("POKER POT: a level won by seat %d\n", static_cast<int>(result));
     const int64_t units = pot.GetWinnings(result);
     Pay(game, result, units, kWhole);
     WinSizeRemark(game, game.FindSeatIndex(result), units);
@@ -154,6 +157,8 @@ void HoldemSettlement::SettleSplit(PokerGame& game)
     const int64_t highUnits = soleHigh >= 0 ? pot.GetHiLoWinnings(soleHigh, true) : 0;
     const int64_t lowUnits = soleLow >= 0 ? pot.GetHiLoWinnings(soleLow, false) : 0;
     const int32_t lowCount = PayWinners(game, kLowHalf, lows);
+    DebugPrint("POKER POT: a level split, %d high and %d low winners\n",
+               static_cast<int>(highCount), static_cast<int>(lowCount));
     if (soleHigh == PokerPot::SplitAward)
     {
         if (soleLow == PokerPot::NoWinner)

@@ -16,6 +16,7 @@
 #include "games/poker/room/RoomPoker.h"
 #include "games/poker/table/Card.h"
 #include "games/poker/table/CardView.h"
+#include "games/poker/table/FlowStateTrace.h"
 #include "games/poker/table/PokerGame.h"
 #include "games/poker/table/PokerPlayer.h"
 
@@ -586,6 +587,7 @@ void PokerHoldemPlayScript::End(PokerGame& game)
 
 void PokerHoldemPlayScript::ChangeState(int32_t newState)
 {
+    trace.Enter(newState);
     kelScript::ChangeState(newState);
     PokerGame* game = ThePokerGame;
     if (!game)

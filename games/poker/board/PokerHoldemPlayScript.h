@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/kel/kelScript.h"
+#include "games/poker/table/FlowStateTrace.h"
 
 #include <cstdint>
 
@@ -112,4 +113,5 @@ private:
     }
     // Waits for a card flight, a remark or a dialog, which enters `state`.
     void WaitFor(int32_t state) { SetNextState(state); }
+    FlowStateTrace trace{"BOARD"};
 };

@@ -2,6 +2,7 @@
 
 #include "casino/Game.h"
 #include "engine/kel/kelScript.h"
+#include "engine/platform/DebugPrint.h"
 #include "games/poker/drawstud/DrawFlowState.h"
 #include "games/poker/drawstud/computer/StudDraws.h"
 #include "games/poker/room/PokerRemarks.h"
@@ -237,15 +238,19 @@ void HandShowdown::AwardPot(PokerGame& game)
     if (answer == PokerPot::SplitAward)
     {
         bool computerMet = false;
+        int32_t winners = 0;
         for (int32_t winner = pot.NextPotWinner(); winner >= 0; winner = pot.NextPotWinner())
         {
             const int32_t chair = game.FindSeatIndex(winner);
             if (PokerPlayer* seat = game.GetSeat(chair))
                 Pay(game, *seat, pot.GetWinnings(winner));
             NoteSharedWinner(game, chair, computerMet);
+            ++winners;
         }
+        DebugPrint("POKER POT: a level shared by %d seats\n", static_cast<int>(winners));
         return;
     }
+    DebugPrint("POKER POT: a level won by seat %d\n", static_cast<int>(answer));
     const int32_t chair = game.FindSeatIndex(answer);
     PokerPlayer* seat = game.GetSeat(chair);
     if (!seat)

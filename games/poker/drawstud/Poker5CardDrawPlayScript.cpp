@@ -8,6 +8,7 @@
 #include "games/poker/room/RoomPoker.h"
 #include "games/poker/table/Card.h"
 #include "games/poker/table/CardView.h"
+#include "games/poker/table/FlowStateTrace.h"
 #include "games/poker/table/HandSwitches.h"
 #include "games/poker/table/PokerGame.h"
 #include "games/poker/table/PokerPlayer.h"
@@ -152,7 +153,9 @@ void Poker5CardDrawPlayScript::Replacements(PokerGame& game)
     PokerPlayer* seat = Current(game);
     if (!seat)
         return Wait(kAfterSeatDraw, kShortWait);
-    seat->ShowAction(PokerPlayer::kActionStandPat + simpleDraw.simpleDiscardCount, 0);
+    // Each replacement card comes back here; the plaque is set by the first.
+    if (simpleDraw.simpleCardsDrawn == 0)
+        ShowDraw(*seat, simpleDraw.simpleDiscardCount);
     if (simpleDraw.simpleDiscardCount == 0)
         return Wait(kAfterSeatDraw, kShortWait);
     ++simpleDraw.simpleCardsDrawn;
@@ -204,6 +207,7 @@ void Poker5CardDrawPlayScript::EndHand(PokerGame& game)
 
 void Poker5CardDrawPlayScript::ChangeState(int32_t newState)
 {
+    trace.Enter(newState);
     kelScript::ChangeState(newState);
     PokerGame* game = ThePokerGame;
     if (!game)

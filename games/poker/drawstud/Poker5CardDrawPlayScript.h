@@ -2,6 +2,7 @@
 
 #include "games/poker/drawstud/HandShowdown.h"
 #include "games/poker/drawstud/PokerHandScript.h"
+#include "games/poker/table/FlowStateTrace.h"
 
 #include <cstdint>
 
@@ -71,4 +72,5 @@ private:
     void ShowLoneSeat(PokerGame& game);
     void EndHand(PokerGame& game);
     void Wait(int32_t state, int32_t ticks);
+    FlowStateTrace trace{"SIMPLE DRAW"};
 };

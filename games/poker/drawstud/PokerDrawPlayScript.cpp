@@ -15,6 +15,7 @@
 #include "games/poker/room/RoomPoker.h"
 #include "games/poker/table/Card.h"
 #include "games/poker/table/CardView.h"
+#include "games/poker/table/FlowStateTrace.h"
 #include "games/poker/table/HandSwitches.h"
 #include "games/poker/table/PokerGame.h"
 #include "games/poker/table/PokerPlayer.h"
@@ -498,7 +499,7 @@ void PokerDrawPlayScript::DealReplacements(PokerGame& game)
 {
     PokerPlayer* seat = CurrentPlayer(game);
     if (drawFlow.cardsDrawnNow == 0)
-        seat->ShowAction(PokerPlayer::kActionStandPat + seat->GetCardsDrawn(), 0);
+        ShowDraw(*seat, seat->GetCardsDrawn());
     if (seat->GetCardsDrawn() <= 0)
     {
         SetNextState(kArrangeAfterDraw);
@@ -632,6 +633,7 @@ void PokerDrawPlayScript::RedealCard(PokerGame& game)
 
 void PokerDrawPlayScript::ChangeState(int32_t newState)
 {
+    trace.Enter(newState);
     kelScript::ChangeState(newState);
     PokerGame* game = ThePokerGame;
     if (!game)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "games/poker/drawstud/PokerBettingTurn.h"
+#include "games/poker/table/FlowStateTrace.h"
 
 #include <cstdint>
 
@@ -108,4 +109,5 @@ private:
     static int32_t CountComputerSeats(const PokerGame& game, uint32_t statuses);
     static int32_t NthComputerSeat(const PokerGame& game, uint32_t statuses, int32_t n);
     static bool IsDealer(const PokerGame& game);
+    FlowStateTrace trace{"DRAW"};
 };

@@ -1,6 +1,7 @@
 #include "games/poker/drawstud/PokerHandScript.h"
 
 #include "engine/kel/kelList.h"
+#include "engine/platform/DebugPrint.h"
 #include "games/poker/table/Card.h"
 #include "games/poker/table/CardView.h"
 #include "games/poker/table/Deck.h"
@@ -45,4 +46,12 @@ bool PokerHandScript::DiscardCard(PokerGame& game, PokerPlayer& seat, int32_t po
     game.Discard(card);
     seat.GetCardList()->Remove(card);
     return true;
+}
+
+void PokerHandScript::ShowDraw(PokerPlayer& seat, int32_t cards)
+{
+    seat.ShowAction(PokerPlayer::kActionStandPat + cards, 0);
+    DebugPrint("POKER DRAW: %s draws %d\n",
+               seat.GetKind() == PokerPlayer::kHumanSeat ? "the human" : "a computer",
+               static_cast<int>(cards));
 }

@@ -21,4 +21,6 @@ protected:
     // The card at `position` leaves the seat's hand, hidden, for the table's discard list; false
     // when the seat holds no card there.
     static bool DiscardCard(PokerGame& game, PokerPlayer& seat, int32_t position);
+    // The seat's plaque says how many cards it draws ("Stand Pat" for none), and the trace too.
+    static void ShowDraw(PokerPlayer& seat, int32_t cards);
 };

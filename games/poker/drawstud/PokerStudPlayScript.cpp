@@ -78,6 +78,7 @@ void HideActionPlaques(PokerGame& game)
 
 void PokerStudPlayScript::ChangeState(int32_t newState)
 {
+    trace.Enter(newState);
     kelScript::ChangeState(newState);
     PokerGame* table = ThePokerGame;
     if (!table)

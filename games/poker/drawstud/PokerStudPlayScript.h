@@ -2,6 +2,7 @@
 
 #include "games/poker/drawstud/PokerBettingTurn.h"
 #include "games/poker/drawstud/StudShowdown.h"
+#include "games/poker/table/FlowStateTrace.h"
 #include "games/poker/table/HandValue.h"
 
 #include <cstdint>
@@ -81,4 +82,5 @@ private:
     void DeclareComputers(PokerGame& game);
 
     StudShowdown showdown;
+    FlowStateTrace trace{"STUD"};
 };

@@ -1,5 +1,6 @@
 #include "games/poker/room/PokerDealersChoiceDialog.h"
 
+#include "engine/platform/DebugPrint.h"
 #include "games/poker/room/PokerDealersChoiceButton.h"
 #include "games/poker/table/PokerGame.h"
 
@@ -57,6 +58,8 @@ void PokerDealersChoiceDialog::Select(int32_t index)
 
 void PokerDealersChoiceDialog::OnOK()
 {
+    DebugPrint("POKER TABLE: the human chooses variant %d\n",
+               static_cast<int>(kVariants[selection]));
     if (ThePokerGame)
         ThePokerGame->SetVariant(kVariants[selection]);
     lastChoice = selection;

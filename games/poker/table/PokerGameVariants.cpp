@@ -1,6 +1,7 @@
 #include "casino/BoardCharacter.h"
 #include "casino/CasinoRoom.h"
 #include "engine/kel/kelText.h"
+#include "engine/platform/DebugPrint.h"
 #include "engine/platform/Random.h"
 #include "games/poker/table/PokerGame.h"
 #include "games/poker/table/PokerPlayer.h"
@@ -91,6 +92,7 @@ const char* PokerGame::GameName(int32_t id)
 void PokerGame::SetVariant(int32_t value)
 {
     variant = value;
+    DebugPrint("POKER TABLE: variant %d\n", static_cast<int>(value));
     if (value < 0 || value > kLastVariant)
         return;
     const VariantRow& row = kVariants[value];

@@ -1,3 +1,4 @@
+#include "tests/games/poker/room/TableProgramRun.h"
 #include "tests/support/ProgramCopy.h"
 #include "tests/support/SignedInPlayer.h"
 
@@ -9,34 +10,13 @@
 
 namespace
 {
+using table_run::Box;
 using test_support::CountOf;
 using test_support::PngImage;
 using test_support::ProgramCopy;
 
 constexpr int32_t kPlayFrom = 7000;
 constexpr int32_t kFramesPerSecond = 60;
-
-struct Box
-{
-    int32_t left = 1 << 30;
-    int32_t top = 1 << 30;
-    int32_t right = -1;
-    int32_t bottom = -1;
-
-    bool Empty() const { return right < left; }
-    void Add(int32_t x, int32_t y)
-    {
-        left = std::min(left, x);
-        top = std::min(top, y);
-        right = std::max(right, x);
-        bottom = std::max(bottom, y);
-    }
-    bool Inside(const Box& outer) const
-    {
-        return left >= outer.left && top >= outer.top && right <= outer.right &&
-               bottom <= outer.bottom;
-    }
-};
 
 // Where the make-play dialog stands on the 640 x 480 screen at a draw table.
 constexpr Box kPlayDialog{225, 170, 415, 310};
