@@ -2,6 +2,7 @@
 
 #include "games/poker/table/Combination.h"
 #include "games/poker/table/FastHandEvaluator.h"
+#include "games/poker/table/HighHandTable.h"
 
 #include <algorithm>
 
@@ -29,6 +30,22 @@ HandValue Packed(uint8_t category, int top, const std::array<int, 5>& faces, int
 
 HandValue HandEvaluator::Evaluate(const CardByte* cards, int count, const HandSwitches& switches)
 {
+    auto otherwise = [cards, count, &switches] { return EvaluateOther(cards, count, switches); };
+    if (HighHandTable::Serves(switches, count))
+    {
+        if (const HighHandTable* table = HighHandTable::Built())
+            return table->Find(cards, count, otherwise);
+    }
+    return otherwise();
+}
+
+// Out of line, so that the table lookup saves no registers for the other hands. The first high
+// hand the table serves is ranked here while the table is built.
+HandValue HandEvaluator::EvaluateOther(const CardByte* cards, int count,
+                                       const HandSwitches& switches)
+{
+    if (HighHandTable::Serves(switches, count))
+        HighHandTable::Build();
     HandValue value;
     if (FastHandEvaluator::TryEvaluate(cards, count, switches, value))
         return value;
