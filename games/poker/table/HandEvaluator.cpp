@@ -39,8 +39,8 @@ HandValue HandEvaluator::Evaluate(const CardByte* cards, int count, const HandSw
     return otherwise();
 }
 
-// Out of line, so that the table lookup saves no registers for the other hands. The first high
-// hand the table serves is ranked here while the table is built.
+// Out of line, so that the table lookup saves no registers for the other hands. Until the table
+// is built, the hands it serves come here too, and the first of them builds it.
 HandValue HandEvaluator::EvaluateOther(const CardByte* cards, int count,
                                        const HandSwitches& switches)
 {
