@@ -30,13 +30,12 @@ HandValue Packed(uint8_t category, int top, const std::array<int, 5>& faces, int
 
 HandValue HandEvaluator::Evaluate(const CardByte* cards, int count, const HandSwitches& switches)
 {
-    auto otherwise = [cards, count, &switches] { return EvaluateOther(cards, count, switches); };
     if (HighHandTable::Serves(switches, count))
     {
         if (const HighHandTable* table = HighHandTable::Built())
-            return table->Find(cards, count, otherwise);
+            return table->Find<EvaluateOther>(cards, count);
     }
-    return otherwise();
+    return EvaluateOther(cards, count, switches);
 }
 
 // Out of line, so that the table lookup saves no registers for the other hands. Until the table

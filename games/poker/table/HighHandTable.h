@@ -38,10 +38,11 @@ public:
     // Builds the tables; returns at once once they are built.
     [[gnu::noinline]] static void Build();
 
-    // The value of count (kSmallest to kLargest) cards; otherwise() when they are not distinct
-    // cards of the deck.
-    template <typename Otherwise>
-    HandValue Find(const CardByte* cards, int count, Otherwise otherwise) const
+    // The value of count (kSmallest to kLargest) cards; Otherwise's when they are not distinct
+    // cards of the deck. A function rather than a closure, whose address would keep the compiler
+    // from jumping to it.
+    template <HandValue (*Otherwise)(const CardByte*, int, const HandSwitches&)>
+    HandValue Find(const CardByte* cards, int count) const
     {
         // A card held twice carries into the next bit, so the sum of the cards' bits differs from
         // their union.
@@ -56,12 +57,12 @@ public:
             key += cardKeys[card];
         }
         if (sum != held)
-            return otherwise();
+            return Otherwise(cards, count, HandSwitches::HighHand);
         const uint32_t flushOrNoCard = static_cast<uint32_t>(key + kFlushBias) & kFlushOrNoCard;
         if (flushOrNoCard != 0)
         {
             if (flushOrNoCard >> kNoCardShift != 0)
-                return otherwise();
+                return Otherwise(cards, count, HandSwitches::HighHand);
             const int suit = std::countr_zero(flushOrNoCard) / 4;
             return flushes[(held >> (16 * suit)) & 0x1FFF];
         }
