@@ -35,12 +35,12 @@ public:
 
     // The tables once they are built; null before.
     static const HighHandTable* Built() { return built.load(std::memory_order_acquire); }
-    // Builds the tables; returns at once once they are built.
+    // Builds the tables; does nothing once they are built.
     [[gnu::noinline]] static void Build();
 
-    // The value of count (kSmallest to kLargest) cards; Otherwise's when they are not distinct
-    // cards of the deck. A function rather than a closure, whose address would keep the compiler
-    // from jumping to it.
+    // The value of count (kSmallest to kLargest) cards; what Otherwise gives when they are not
+    // distinct cards of the deck. A function rather than a closure, whose address would keep the
+    // compiler from jumping to it.
     template <HandValue (*Otherwise)(const CardByte*, int, const HandSwitches&)>
     HandValue Find(const CardByte* cards, int count) const
     {
@@ -74,8 +74,7 @@ public:
     }
 
 private:
-    static constexpr int kTopFaces = 5;       // faces 10-A
-    static constexpr int kPartFaces = 4;      // faces 6-9, and faces 2-5
+    static constexpr int kPartFaces = 4;      // faces 6-9, and faces 2-5; the top part has five
     static constexpr int kTopPatterns = 3125; // 5^5
     static constexpr int kPartPatterns = 625; // 5^4
     static constexpr int kSizes = kLargest - kSmallest + 1;
