@@ -1,4 +1,6 @@
 #include "games/poker/table/CardSet.h"
+#include "games/poker/table/HandBuffer.h"
+#include "games/poker/table/UnseenCards.h"
 
 #include <algorithm>
 #include <array>
@@ -63,6 +65,29 @@ void BM_HighHand7WithWildCard(benchmark::State& state)
     Evaluate(state, 7, HandSwitches::HighHand, true);
 }
 
+// The look-ahead's walk: five known cards completed by every two of the 47 unseen, in the order
+// the analysis takes them, a few deals in turn. Items are evaluations.
+void BM_HighHand7Completions(benchmark::State& state)
+{
+    const std::vector<CardSet> hands = DealHands(5, false);
+    constexpr size_t kDeals = 16;
+    int64_t evaluations = 0;
+    size_t next = 0;
+    for (auto _ : state)
+    {
+        HandBuffer hand(hands[next]);
+        const UnseenCards unseen(UnseenCards::DeckWithout(hands[next]));
+        unseen.ForEachChoice(2, hand.Tail(),
+                             [&]
+                             {
+                                 benchmark::DoNotOptimize(hand.High(2));
+                                 ++evaluations;
+                             });
+        next = (next + 1) % kDeals;
+    }
+    state.SetItemsProcessed(evaluations);
+}
+
 void BM_AceToFiveLow5(benchmark::State& state)
 {
     Evaluate(state, 5, HandSwitches::AceToFiveLow, false);
@@ -89,6 +114,7 @@ void BM_BestFiveCards7(benchmark::State& state)
 BENCHMARK(BM_HighHand5);
 BENCHMARK(BM_HighHand7);
 BENCHMARK(BM_HighHand7WithWildCard);
+BENCHMARK(BM_HighHand7Completions);
 BENCHMARK(BM_AceToFiveLow5);
 BENCHMARK(BM_AceToFiveLow7);
 BENCHMARK(BM_BestFiveCards7);

@@ -4,7 +4,6 @@
 #include <array>
 #include <bit>
 #include <cstdint>
-#include <vector>
 
 namespace
 {
@@ -141,168 +140,10 @@ uint32_t Rank(uint16_t a, uint16_t b, uint16_t c, uint16_t d, int count, bool st
     return lower ? twoPair : two ? pair : highCard;
 }
 
-// High hands of five to seven cards, the ace high and low, are looked up whole: with at most
-// seven cards a flush leaves too few cards of other suits for four of a kind or a full house, so
-// the hand is either its flush suit's value or the value of its faces alone.
-//
-// The faces are keyed by their counts, as three base-5 numbers summed card by card: faces 10-A
-// (the top part), faces 6-9 and faces 2-5. The multisets of faces of each hand size are numbered
-// densely in the order of those three numbers, top part first, so that a hand's number is the sum
-// of three entries of small tables that stay in the first-level cache, and its value one entry of
-// the value table. The tables are filled from the masks' ranking above.
-class HighHandTables
-{
-public:
-    static constexpr int kSmallest = 5;
-    static constexpr int kLargest = 7;
-    static constexpr int kSizes = kLargest - kSmallest + 1;
-    static constexpr int kTopFaces = 5;       // faces 10-A
-    static constexpr int kPartFaces = 4;      // faces 6-9, and faces 2-5
-    static constexpr int kTopPatterns = 3125; // 5^5
-    static constexpr int kPartPatterns = 625; // 5^4
-    // The multisets of seven faces, at most four of each, the most of any size.
-    static constexpr int kMostMultisets = 49205;
-
-    static const HighHandTables& Get()
-    {
-        static const HighHandTables tables;
-        return tables;
-    }
-
-    // count: the hand's cards; lowerCards: how many of them are below face 10.
-    uint32_t Faces(int count, int lowerCards, uint32_t top, uint32_t middle, uint32_t bottom) const
-    {
-        const int size = count - kSmallest;
-        return values[size]
-                     [topBase[size][top] + middleBase[lowerCards][middle] + bottomIndex[bottom]];
-    }
-    uint32_t Flush(uint32_t suit) const { return flush[suit]; }
-
-private:
-    // Built once, out of line: the lookup's caller then needs no stack frame for the filling.
-    [[gnu::noinline]] HighHandTables();
-
-    std::array<std::array<uint16_t, kTopPatterns>, kSizes> topBase{};
-    std::array<std::array<uint16_t, kPartPatterns>, kLargest + 1> middleBase{};
-    std::array<uint8_t, kPartPatterns> bottomIndex{};
-    std::array<std::array<uint32_t, kMostMultisets>, kSizes> values{};
-    std::array<uint32_t, 8192> flush{};
-};
-
-// The base-5 patterns of a part of the faces, grouped by their number of cards (at most seven),
-// each group in increasing order.
-using PatternsByCards = std::array<std::vector<uint32_t>, HighHandTables::kLargest + 1>;
-
-PatternsByCards PatternsOf(int faces, uint32_t patterns)
-{
-    PatternsByCards byCards;
-    for (uint32_t pattern = 0; pattern < patterns; ++pattern)
-    {
-        int cards = 0;
-        for (uint32_t rest = pattern; rest; rest /= 5)
-            cards += static_cast<int>(rest % 5);
-        if (cards <= HighHandTables::kLargest)
-            byCards[cards].push_back(pattern);
-    }
-    return byCards;
-}
-
-// Adds the cards of a pattern's faces, lowest face first, to the suits in turn.
-void Deal(uint32_t pattern, int lowestFace, std::array<uint16_t, 4>& suits, int& dealt)
-{
-    for (int face = lowestFace; pattern; ++face, pattern /= 5)
-        for (uint32_t card = 0; card < pattern % 5; ++card)
-            suits[dealt++ % 4] |= static_cast<uint16_t>(1u << face);
-}
-
-HighHandTables::HighHandTables()
-{
-    const PatternsByCards tops = PatternsOf(kTopFaces, kTopPatterns);
-    const PatternsByCards parts = PatternsOf(kPartFaces, kPartPatterns);
-    for (const std::vector<uint32_t>& group : parts)
-        for (size_t i = 0; i < group.size(); ++i)
-            bottomIndex[group[i]] = static_cast<uint8_t>(i);
-    // Each part's patterns are numbered in blocks, one a pattern of the part above, each block as
-    // large as the patterns below that can complete the hand; lowerMultisets[n] counts the
-    // middle and bottom patterns of n cards.
-    std::array<int, kLargest + 1> lowerMultisets{};
-    for (int lower = 0; lower <= kLargest; ++lower)
-        for (int middleCards = 0; middleCards <= lower; ++middleCards)
-            for (uint32_t middle : parts[middleCards])
-            {
-                middleBase[lower][middle] = static_cast<uint16_t>(lowerMultisets[lower]);
-                lowerMultisets[lower] += static_cast<int>(parts[lower - middleCards].size());
-            }
-    for (int count = kSmallest; count <= kLargest; ++count)
-    {
-        int numbered = 0;
-        for (int topCards = 0; topCards <= count; ++topCards)
-            for (uint32_t top : tops[topCards])
-            {
-                topBase[count - kSmallest][top] = static_cast<uint16_t>(numbered);
-                numbered += lowerMultisets[count - topCards];
-            }
-    }
-    // Every multiset's value, from a hand that deals its faces' cards to the suits in turn: no
-    // suit gets more than two cards and no face one suit twice.
-    for (int count = kSmallest; count <= kLargest; ++count)
-        for (int topCards = 0; topCards <= count; ++topCards)
-            for (uint32_t top : tops[topCards])
-                for (int middleCards = 0; middleCards <= count - topCards; ++middleCards)
-                    for (uint32_t middle : parts[middleCards])
-                        for (uint32_t bottom : parts[count - topCards - middleCards])
-                        {
-                            std::array<uint16_t, 4> suits{};
-                            int dealt = 0;
-                            Deal(bottom, 0, suits, dealt);
-                            Deal(middle, kPartFaces, suits, dealt);
-                            Deal(top, 2 * kPartFaces, suits, dealt);
-                            const uint32_t packed =
-                                Rank<2, true>(suits[0], suits[1], suits[2], suits[3], count, true);
-                            const int size = count - kSmallest;
-                            values[size][topBase[size][top] + middleBase[count - topCards][middle] +
-                                         bottomIndex[bottom]] = packed;
-                        }
-    for (uint32_t suit = 0; suit < 8192; ++suit)
-        if (kCardCount[suit] >= kSmallest)
-            flush[suit] =
-                Rank<2, true>(static_cast<uint16_t>(suit), 0, 0, 0, kCardCount[suit], true);
-}
-
-// What a card adds to a hand's counts: its face's count in its part's base-5 pattern, one to
-// the cards below face 10 if it is one, and one to its suit's four-bit counter.
-constexpr int kMiddleShift = 12;
-constexpr int kBottomShift = 22;
-constexpr int kLowerCardsShift = 32;
-constexpr int kSuitCounterShift = 40;
-
-constexpr std::array<uint64_t, 256> kCardCounts = []
-{
-    std::array<uint64_t, 256> counts{};
-    for (int byte = 0; byte < 256; ++byte)
-    {
-        const CardByte card(static_cast<uint8_t>(byte));
-        if (!card.IsSuited())
-            continue;
-        const int face = card.GetRank();
-        const int suit = (card.GetSuit() >> 4) - 1;
-        constexpr int kPart = HighHandTables::kPartFaces;
-        const int part = std::min(face / kPart, 2);
-        uint64_t power = 1;
-        for (int i = 0; i < face - part * kPart; ++i)
-            power *= 5;
-        const int shift = part == 0 ? kBottomShift : part == 1 ? kMiddleShift : 0;
-        counts[byte] = power << shift | uint64_t{part < 2} << kLowerCardsShift |
-                       uint64_t{1} << (kSuitCounterShift + 4 * suit);
-    }
-    return counts;
-}();
-
-// The union of the cards' bits, each card also passed to visit; false when the cards are not
-// distinct cards of the deck. A card held twice carries into the next bit, so the sum of the
-// cards' bits differs from their union; a byte that is no card shows in the unused bits.
-template <typename Visit>
-bool HoldCards(const CardByte* cards, int count, uint64_t& held, Visit visit)
+// The union of the cards' bits; false when the cards are not distinct cards of the deck. A card
+// held twice carries into the next bit, so the sum of the cards' bits differs from their union; a
+// byte that is no card shows in the unused bits.
+bool HoldCards(const CardByte* cards, int count, uint64_t& held)
 {
     uint64_t sum = 0;
     held = 0;
@@ -311,35 +152,8 @@ bool HoldCards(const CardByte* cards, int count, uint64_t& held, Visit visit)
         const uint64_t bit = kCardBits[cards[i].Value()];
         held |= bit;
         sum += bit;
-        visit(cards[i]);
     }
     return sum == held && (held & kUnusedBits) == 0;
-}
-
-// The whole-hand lookup; false when the cards are not distinct cards of the deck.
-bool TryLookUpHighHand(const CardByte* cards, int count, HandValue& value)
-{
-    uint64_t held;
-    uint64_t counts = 0;
-    if (!HoldCards(cards, count, held,
-                   [&counts](CardByte card) { counts += kCardCounts[card.Value()]; }))
-        return false;
-    const HighHandTables& tables = HighHandTables::Get();
-    // A suit counter of five or more has its top bit set once three is added.
-    const uint32_t suitCounters = static_cast<uint32_t>(counts >> kSuitCounterShift);
-    if (const uint32_t flushSuits = (suitCounters + 0x3333) & 0x8888)
-    {
-        const int suit = std::countr_zero(flushSuits) / 4;
-        value = HandValue::FromPacked(tables.Flush((held >> (16 * suit)) & 0x1FFF));
-        return true;
-    }
-    auto field = [counts](int shift, int bits)
-    { return static_cast<uint32_t>(counts >> shift) & ((1u << bits) - 1); };
-    value = HandValue::FromPacked(
-        tables.Faces(count, field(kLowerCardsShift, 4), field(0, kMiddleShift),
-                     field(kMiddleShift, kBottomShift - kMiddleShift),
-                     field(kBottomShift, kLowerCardsShift - kBottomShift)));
-    return true;
 }
 
 bool Eligible(const HandSwitches& switches, int count)
@@ -350,13 +164,13 @@ bool Eligible(const HandSwitches& switches, int count)
         return false;
     return switches.high || (count <= 5 && !(switches.acesHigh && switches.acesLow));
 }
+} // namespace
 
-// Kept out of line, so that the lookup of the common high hands saves no registers for it.
-[[gnu::noinline]] bool TryRankMasks(const CardByte* cards, int count, const HandSwitches& switches,
+bool FastHandEvaluator::TryEvaluate(const CardByte* cards, int count, const HandSwitches& switches,
                                     HandValue& value)
 {
     uint64_t held;
-    if (!Eligible(switches, count) || !HoldCards(cards, count, held, [](CardByte) {}))
+    if (!Eligible(switches, count) || !HoldCards(cards, count, held))
         return false;
     // Read only low, the ace moves from the top of the ranks to the bottom.
     const bool aceHigh = switches.acesHigh;
@@ -379,16 +193,4 @@ bool Eligible(const HandSwitches& switches, int count)
         packed = Rank<2, false>(a, b, c, d, count, straightsAndFlushes);
     value = HandValue::FromPacked(packed);
     return true;
-}
-} // namespace
-
-bool FastHandEvaluator::TryEvaluate(const CardByte* cards, int count, const HandSwitches& switches,
-                                    HandValue& value)
-{
-    // Callers pass the shared high-hand switches, so the address is tested first.
-    const bool highHand =
-        &switches == &HandSwitches::HighHand || switches == HandSwitches::HighHand;
-    if (highHand && count >= HighHandTables::kSmallest && count <= HighHandTables::kLargest)
-        return TryLookUpHighHand(cards, count, value);
-    return TryRankMasks(cards, count, switches, value);
 }

@@ -2,6 +2,7 @@
 
 #include "games/poker/table/Combination.h"
 #include "games/poker/table/FastHandEvaluator.h"
+#include "games/poker/table/HighHandTable.h"
 
 #include <algorithm>
 
@@ -29,6 +30,21 @@ HandValue Packed(uint8_t category, int top, const std::array<int, 5>& faces, int
 
 HandValue HandEvaluator::Evaluate(const CardByte* cards, int count, const HandSwitches& switches)
 {
+    if (HighHandTable::Serves(switches, count))
+    {
+        if (const HighHandTable* table = HighHandTable::Built())
+            return table->Find<EvaluateOther>(cards, count);
+    }
+    return EvaluateOther(cards, count, switches);
+}
+
+// Out of line, so that the table lookup saves no registers for the other hands. Until the table
+// is built, the hands it serves come here too, and the first of them builds it.
+HandValue HandEvaluator::EvaluateOther(const CardByte* cards, int count,
+                                       const HandSwitches& switches)
+{
+    if (HighHandTable::Serves(switches, count))
+        HighHandTable::Build();
     HandValue value;
     if (FastHandEvaluator::TryEvaluate(cards, count, switches, value))
         return value;

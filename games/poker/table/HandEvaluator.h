@@ -10,7 +10,8 @@
 
 // Ranks any number of cards as a high, low or home-game hand, wild cards included. The general
 // algorithm counts the cards by face value; ordinary hands without wild cards take the bit-mask
-// path of FastHandEvaluator, which gives the same value.
+// path of FastHandEvaluator, and high hands of five to seven cards a lookup in HighHandTable,
+// which give the same value.
 class HandEvaluator
 {
 public:
@@ -35,6 +36,8 @@ private:
         int size = 0;
     };
 
+    [[gnu::noinline]] static HandValue EvaluateOther(const CardByte* cards, int count,
+                                                     const HandSwitches& switches);
     static HandValue General(const CardByte* cards, int count, const HandSwitches& switches,
                              bool fast);
 

@@ -3,6 +3,7 @@
 #include "tests/games/poker/PokerTestCards.h"
 
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace
 {
@@ -183,5 +184,41 @@ TEST(HandValue, BytesThatAreNoCardAreIgnored)
     for (int i = 0; i < 200; ++i)
         many.Add(static_cast<uint8_t>(i));
     EXPECT_EQ(many.Evaluate(HandSwitches::HighHand).GetCategory(), HandValue::FiveOfAKind);
+}
+
+// Five to seven high-hand bytes that are not distinct cards of the deck, beside a flush or not:
+// the whole-hand lookup passes them to the algorithm, which reads what it can of them.
+TEST(HandValue, HighHandsOfBytesThatAreNotDistinctCards)
+{
+    struct Case
+    {
+        const char* cards;
+        std::vector<uint8_t> bytes;
+        uint8_t first;
+        uint16_t word;
+    };
+    const uint8_t none = CardByte::NoCard;
+    const Case cases[] = {
+        {"As Ks Qs Js 9s", {none}, 0x9E, 0xDCB9},                  // a flush and no card
+        {"4c", {none, none, none, none, none}, 0x14, 0x0000},      // one card, five bytes of none
+        {"", {none, none, none, none, none, none, none}, 0x10, 0}, // seven bytes of none
+        {"2c 2c 3d 4h 5s", {}, 0x22, 0x5430},                      // a card held twice
+        {"Ah Ah Kh Qh Jh Th", {}, 0xCE, 0x0000},                   // ... beside a royal flush
+        {"W 2s 5s 7s 9s Js 3d", {}, 0x9E, 0xB975},                 // a wild card and a flush
+        {"S 8h 9d Tc Jh 2c 2d", {}, 0x6C, 0x0000}, // the semi-wild card fills a straight
+        {"2h 3h 4h 5h 7h", {0x3F}, 0x97, 0x5432},  // a hearts byte of no rank
+        {"Kh Kd 9c", {0x0C, 0x4D}, 0x4E, 0xD900},  // an ace of no suit, a semi-wild of spades
+    };
+    for (const Case& hand : cases)
+    {
+        CardSet set = Cards(hand.cards);
+        for (uint8_t byte : hand.bytes)
+            set.Add(byte);
+        const HandValue value = set.Evaluate(HandSwitches::HighHand);
+        EXPECT_EQ(value,
+                  HandEvaluator::EvaluateDirect(set.Data(), set.Count(), HandSwitches::HighHand))
+            << hand.cards;
+        EXPECT_EQ(value, HandValue(hand.first, hand.word)) << hand.cards;
+    }
 }
 } // namespace
