@@ -99,10 +99,8 @@ std::vector<uint8_t> PokerSeatBot::Junk()
     PokerPlayMessage message{.code = PokerPlayMessage::Bet};
     switch (random() % kKinds)
     {
-        case 0: // far over any bank
-            message.first = 1'000'000'000;
-            message.deck[0] = PokerPlayMessage::kOpen;
-            return PlayRecord(message);
+        case 0:
+            return BetNotAllowed();
         case 1: // a negative raise
             message.first = 100;
             message.second = -100;
@@ -135,6 +133,37 @@ std::vector<uint8_t> PokerSeatBot::Junk()
             return TableDesk::Record(tableCode, kSeatRecordKind, bytes);
         }
     }
+}
+
+// A bet the seat may not make: out of turn a call of what stands; on its turn, by the hands it has
+// seen, one far over its bank, a raise over the limit, or a raise the round no longer takes.
+std::vector<uint8_t> PokerSeatBot::BetNotAllowed() const
+{
+    const PokerDialogRequest request = mirror.DialogWanted();
+    PokerPlayMessage message{.code = PokerPlayMessage::Bet};
+    if (request.dialog != PokerDialogRequest::Dialog::MakePlay)
+    {
+        message.first = mirror.State().header.toMatch;
+        message.deck[0] = PokerPlayMessage::kCall;
+        return PlayRecord(message);
+    }
+    const bool raisesSpent = request.toCall > 0 && !request.raiseAllowed;
+    switch (showdowns % 3)
+    {
+        case 0:
+            message.first = 1'000'000'000;
+            message.deck[0] = PokerPlayMessage::kOpen;
+            return PlayRecord(message);
+        case 1:
+            message.second = 2 * request.betMaximum + 1;
+            break;
+        default:
+            message.second = raisesSpent ? request.betMinimum : 2 * request.betMaximum + 1;
+            break;
+    }
+    message.first = request.toCall + message.second;
+    message.deck[0] = PokerPlayMessage::kRaise;
+    return PlayRecord(message);
 }
 
 std::vector<uint8_t> PokerSeatBot::Bet(const PokerDialogRequest& request)

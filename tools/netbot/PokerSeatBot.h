@@ -11,8 +11,9 @@
 // One seat of an on-line poker table played by a seeded policy through the client's own mirror
 // of the table: it antes, checks or calls, at times opens, raises or folds, and draws a few
 // cards, answering only what the mirror says the local player is asked. A hostile one also
-// sends, now and then, what no client should: bets out of turn or over its bank, six discards or
-// cards it does not hold, unknown codes, records of the wrong size, a spoofed seat record.
+// sends, now and then, what no client should: bets out of turn, over its bank or the limit, a
+// raise the round no longer takes, six discards or cards it does not hold, unknown codes, records
+// of the wrong size, a spoofed seat record.
 class PokerSeatBot : public SeatBot
 {
 public:
@@ -39,6 +40,7 @@ private:
     std::vector<uint8_t> Answer();
     std::vector<uint8_t> Bet(const PokerDialogRequest& request);
     std::vector<uint8_t> Junk();
+    std::vector<uint8_t> BetNotAllowed() const;
     std::vector<uint8_t> PlayRecord(const PokerPlayMessage& message) const;
 
     PokerTableMirror mirror;
