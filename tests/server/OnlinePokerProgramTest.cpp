@@ -7,9 +7,9 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace
@@ -70,6 +70,13 @@ std::vector<std::pair<TableLine, TableLine>> Showdowns(const std::string& trace)
                                    ReadTableLine(line.substr(std::string(kServers).size())));
     }
     return showdowns;
+}
+
+// The line of the text that last starts with `marker`.
+std::string After(const std::string& text, const std::string& marker)
+{
+    const size_t at = text.rfind(marker);
+    return at == std::string::npos ? std::string() : text.substr(at, text.find('\n', at) - at);
 }
 
 // Where the copy's table differs from the server's: the stakes, seats and cards must be the
@@ -148,10 +155,35 @@ TEST_P(OnlinePokerProgramTest, EveryCopysTableIsTheServersAtEachShowdownAndEachB
     EXPECT_TRUE(test_support::Until(played, std::chrono::minutes(5 + hands / 5)));
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    // The server goes first, so that the hand in play is never settled and each account is what
-    // the last showdown left.
+    // The server stops where it stands, and once every copy has taken in all it sent, the last
+    // showdown they saw is the last hand settled on the books; the hand in play is never settled.
+    server.Pause();
+    // What each copy has handled; it has taken in everything once that stays as it is a while
+    // (a copy holds records back while its cards fly) and every copy's last showdown is one.
+    const auto handled = [&]
+    {
+        std::vector<int32_t> counts;
+        std::set<std::string> lasts;
+        for (const auto& copy : copies)
+        {
+            const std::string trace = Trace(*copy);
+            counts.push_back(CountOf(trace, "HandleServerMessage()"));
+            lasts.insert(After(trace, kServers));
+        }
+        return lasts.size() == 1 ? counts : std::vector<int32_t>();
+    };
+    std::vector<int32_t> seen = handled();
+    int32_t still = 0;
+    EXPECT_TRUE(test_support::Until(
+        [&]
+        {
+            const std::vector<int32_t> now = handled();
+            still = !now.empty() && now == seen ? still + 1 : 0;
+            seen = now;
+            return still >= 60;
+        },
+        std::chrono::minutes(1)));
     server.Kill();
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
     for (const auto& copy : copies)
         copy->Kill();
     std::printf("%d copies at %s: %d hands or more in %.1f s\n", table.copies, table.name, hands,
