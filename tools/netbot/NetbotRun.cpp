@@ -231,7 +231,12 @@ void NetbotRun::KillClient(int32_t i)
 {
     Player& player = players[i];
     player.pastShowdowns = Showdowns(player);
-    player.pastMismatches += player.bot ? player.bot->Mismatches() : 0;
+    if (player.bot)
+    {
+        player.pastMismatches += player.bot->Mismatches();
+        player.pastAllIns += player.bot->AllIns();
+        player.pastSidePots += player.bot->SidePots();
+    }
     // The old socket closes with the hand in play; the server folds the seat.
     MakePlayer(i, player);
 }
@@ -300,13 +305,23 @@ int NetbotRun::Run()
     }
     KillServer(SIGTERM);
     int32_t mismatches = 0;
+    int32_t allIns = 0;
+    int32_t sidePots = 0;
     for (const Player& player : players)
+    {
         mismatches += player.pastMismatches + (player.bot ? player.bot->Mismatches() : 0);
+        allIns += player.pastAllIns + (player.bot ? player.bot->AllIns() : 0);
+        sidePots += player.pastSidePots + (player.bot ? player.bot->SidePots() : 0);
+    }
     const double seconds = double(NowMs() - start) / 1000.0;
     std::printf("netbot: %d rounds at %d tables of %d seats (%d hostile), %d server kills, "
                 "%d client kills, %.1f s, %d showdowns unlike the bots' tables\n",
                 RoundsSeen(), options.tables, options.seats, options.hostile, killed, clientsKilled,
                 seconds, mismatches);
+    // Every seat of a table saw the same showdowns.
+    if (allIns > 0)
+        std::printf("netbot: about %d showdowns with a player all in, %d of them with a side pot\n",
+                    allIns / options.seats, sidePots / options.seats);
     std::fflush(stdout);
     const bool passed = Audit() == 0 && mismatches == 0;
     // A failed run's books stay for a look.

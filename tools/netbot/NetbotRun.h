@@ -63,6 +63,8 @@ private:
         // What the bots this player had before a client kill saw.
         int32_t pastShowdowns = 0;
         int32_t pastMismatches = 0;
+        int32_t pastAllIns = 0;
+        int32_t pastSidePots = 0;
     };
 
     bool StartServer();

@@ -40,6 +40,8 @@ std::vector<std::vector<uint8_t>> PokerSeatBot::Hear(uint8_t kind, std::span<con
         outcome = mirror.ApplySeat(data);
     else if (kind == kPlayMessageKind)
     {
+        if (data.size() == PokerTableState::kSize)
+            CountAllIns();
         outcome = mirror.ApplyPlay(data);
         if (!outcome.dropped && data.size() == PokerTableState::kSize)
         {
@@ -57,6 +59,24 @@ std::vector<std::vector<uint8_t>> PokerSeatBot::Hear(uint8_t kind, std::span<con
     if (std::vector<uint8_t> answer = Answer(); !answer.empty())
         answers.push_back(std::move(answer));
     return answers;
+}
+
+// Before the showdown: a player in the hand with nothing left is all in, and one who is all in
+// for less than another's stake leaves a side pot.
+void PokerSeatBot::CountAllIns()
+{
+    int32_t most = 0;
+    int32_t leastAllIn = -1;
+    for (const PokerSeatRecord& seat : mirror.State().seats)
+    {
+        if (seat.status != PokerSeatRecord::kInHand || seat.inPot <= 0)
+            continue;
+        most = std::max(most, seat.inPot);
+        if (seat.bank == 0)
+            leastAllIn = leastAllIn < 0 ? seat.inPot : std::min(leastAllIn, seat.inPot);
+    }
+    allIns += leastAllIn >= 0 ? 1 : 0;
+    sidePots += leastAllIn >= 0 && leastAllIn < most ? 1 : 0;
 }
 
 std::vector<uint8_t> PokerSeatBot::Answer()

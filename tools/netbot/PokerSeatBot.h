@@ -30,6 +30,8 @@ public:
     std::vector<std::vector<uint8_t>> Hear(uint8_t kind, std::span<const uint8_t> data);
     int32_t Showdowns() const override { return showdowns; }
     int32_t Mismatches() const override { return dropped; }
+    int32_t AllIns() const override { return allIns; }
+    int32_t SidePots() const override { return sidePots; }
 
     const PokerTableMirror& Mirror() const { return mirror; }
     int32_t Dropped() const { return dropped; }
@@ -42,6 +44,7 @@ private:
     std::vector<uint8_t> Junk();
     std::vector<uint8_t> BetNotAllowed() const;
     std::vector<uint8_t> PlayRecord(const PokerPlayMessage& message) const;
+    void CountAllIns();
 
     PokerTableMirror mirror;
     std::mt19937 random;
@@ -50,4 +53,6 @@ private:
     int32_t showdowns = 0;
     int32_t dropped = 0;
     int32_t lastBank = -1;
+    int32_t allIns = 0;
+    int32_t sidePots = 0;
 };
