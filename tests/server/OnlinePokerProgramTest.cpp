@@ -158,8 +158,9 @@ TEST_P(OnlinePokerProgramTest, EveryCopysTableIsTheServersAtEachShowdownAndEachB
     // The server stops where it stands, and once every copy has taken in all it sent, the last
     // showdown they saw is the last hand settled on the books; the hand in play is never settled.
     server.Pause();
-    // What each copy has handled; it has taken in everything once that stays as it is a while
-    // (a copy holds records back while its cards fly) and every copy's last showdown is one.
+    // What each copy has handled. A copy holds records back while its cards fly: it has taken in
+    // everything once its table is ready and the count stays as it is a while, and then every
+    // copy's last showdown is the same one.
     const auto handled = [&]
     {
         std::vector<int32_t> counts;
@@ -167,6 +168,10 @@ TEST_P(OnlinePokerProgramTest, EveryCopysTableIsTheServersAtEachShowdownAndEachB
         for (const auto& copy : copies)
         {
             const std::string trace = Trace(*copy);
+            const size_t held = trace.rfind("POKER: NOT ready for messages");
+            if (held != std::string::npos &&
+                trace.find("POKER: ready for messages", held) == std::string::npos)
+                return std::vector<int32_t>();
             counts.push_back(CountOf(trace, "HandleServerMessage()"));
             lasts.insert(After(trace, kServers));
         }
