@@ -2,6 +2,7 @@
 // of a real game server: at every showdown each copy's table must be the one the server settled.
 #include "tests/support/CopiesAtServer.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -115,6 +116,18 @@ int32_t OwnSeat(const ProgramCopy& copy)
     return std::stoi(outbox.substr(bytes + 8, 2), nullptr, 16);
 }
 
+// Every bank the copy wrote to its account, in order.
+std::vector<int64_t> SavedBanks(const ProgramCopy& copy)
+{
+    std::vector<int64_t> saves;
+    std::istringstream lines(test_support::Outbox(copy));
+    const std::string key = "userdata dravocasinobank ";
+    for (std::string line; std::getline(lines, line);)
+        if (line.starts_with(key))
+            saves.push_back(std::stoll(line.substr(key.size())));
+    return saves;
+}
+
 // Hands a copy plays: a short run by default, the long one when TAVRIN_POKER_HANDS asks.
 int32_t HandsWanted()
 {
@@ -209,12 +222,14 @@ TEST_P(OnlinePokerProgramTest, EveryCopysTableIsTheServersAtEachShowdownAndEachB
         const int32_t seat = OwnSeat(*copies[i]);
         ASSERT_GE(seat, 0) << users[i];
         ASSERT_LT(seat, 8) << users[i];
-        EXPECT_EQ(showdowns.back().second.seats[seat].bank, AccountDollars(server, users[i]))
-            << users[i];
-        // The bank the copy last saved is that one, less what it staked on the unsettled hand.
-        const int64_t saved = test_support::LastSavedBank(*copies[i]);
-        EXPECT_GE(saved, 0) << users[i];
-        EXPECT_LE(saved, AccountDollars(server, users[i])) << users[i];
+        const int64_t account = AccountDollars(server, users[i]);
+        EXPECT_EQ(showdowns.back().second.seats[seat].bank, account) << users[i];
+        // The copy saved that figure, and after it only what its stakes on the unsettled hand
+        // left, no save above the one before.
+        const std::vector<int64_t> saves = SavedBanks(*copies[i]);
+        const auto last = std::find(saves.rbegin(), saves.rend(), account);
+        ASSERT_NE(last, saves.rend()) << users[i];
+        EXPECT_TRUE(std::is_sorted(saves.rbegin(), last + 1)) << users[i];
     }
     std::printf("%d bank writes refused\n", refused);
     test_support::ExpectBalancedBooks(server);
