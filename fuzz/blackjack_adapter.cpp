@@ -4,9 +4,9 @@
 #include "fuzz/FuzzBytes.h"
 #include "fuzz/FuzzRequire.h"
 #include "fuzz/FuzzScene.h"
+#include "fuzz/FuzzSession.h"
 #include "games/blackjack/BlackjackORVO.h"
 #include "online/ORVO.h"
-#include "tests/online/FakeNetwork.h"
 
 #include <cstdint>
 #include <memory>
@@ -14,9 +14,6 @@
 
 namespace
 {
-using test_support::FakeLinker;
-using test_support::FakeService;
-
 using Bytes = FuzzBytes;
 using Loop = FuzzScene<IDYES>;
 
@@ -67,13 +64,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static Loop loop("tavrin-bj-adapter");
     Bytes input(data, size);
-    FakeService service;
-    service.ownPlayer = input.Next() % 5;
-    service.names = {"Ann", "Bob", "Cy", "Dee"};
-    service.game = "Blackjack $100";
-    FakeLinker linker(service);
-    SetNetworkLinker(&linker);
-    OutOfDateVersion = 0;
+    const int32_t ownPlayer = input.Next() % 5;
+    FuzzSession session(ownPlayer, {"Ann", "Bob", "Cy", "Dee"}, "Blackjack $100");
     {
         ORVO core("DravoCasino", " -startNetGame");
         core.SetGameInterface(std::make_unique<BlackjackORVO>(&core));
@@ -90,7 +82,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 RequireInRange(still->GetState());
         }
     }
-    OutOfDateVersion = 0;
-    SetNetworkLinker(nullptr);
     return 0;
 }

@@ -1,29 +1,9 @@
 // Arbitrary server records of the on-line poker table, one after another into one mirror: each
 // input byte pair picks the record's kind and its length, so short records, every play code
 // and wild values all arrive. The mirror must stay a table a screen can draw.
-#include "fuzz/FuzzRequire.h"
-#include "games/poker/online/PokerTableMirror.h"
+#include "fuzz/PokerTableChecks.h"
 
 #include <algorithm>
-
-namespace
-{
-void RequireTable(const PokerTableMirror& mirror)
-{
-    const PokerTableState& state = mirror.State();
-    Require(state.header.seatToAct < 8 || state.header.seatToAct == PokerTableHeader::kNone);
-    Require(state.header.dealer < 8 || state.header.dealer == PokerTableHeader::kNone);
-    Require(state.header.deckIndex <= 52 || state.header.deckIndex == PokerTableHeader::kNone);
-    for (int32_t n = 0; n < PokerTableState::kSeats; ++n)
-    {
-        const PokerSeatRecord& seat = state.seats[n];
-        Require(seat.seat == n);
-        Require(seat.bank >= -1 && seat.picture <= PokerSeatRecord::kLastPicture);
-        Require(seat.name.back() == '\0' && seat.prompt.back() == '\0');
-        Require(seat.cardsDrawn <= 5);
-    }
-}
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -52,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 mirror.ApplySeat(record);
                 break;
         }
-        RequireTable(mirror);
+        RequirePokerTable(mirror);
         mirror.DialogWanted();
         offset += length;
     }

@@ -119,9 +119,15 @@ void PokerTableDealer::Send(uint8_t kind, std::span<const uint8_t> data, int32_t
 {
     const std::vector<uint8_t> record = TableDesk::Record(state.header.tableCode, kind, data);
     if (to >= 0)
+    {
         desk.SendTo(to, record);
-    else
-        desk.SendAll(record, except);
+        return;
+    }
+    // A client that has not sat down yet hears nothing of the table: the whole table comes to it
+    // when its seat record does, and a play before it would land on a table it does not have.
+    for (int32_t n = 0; n < kSeats; ++n)
+        if (seats[n].present && n != except)
+            desk.SendTo(n, record);
 }
 
 void PokerTableDealer::SendPlay(const PokerPlayMessage& message)

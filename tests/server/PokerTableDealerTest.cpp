@@ -1,5 +1,7 @@
 #include "outside/server/PokerTableDealer.h"
 
+#include "games/poker/online/PokerORVO.h"
+#include "outside/server/FrameReader.h"
 #include "tests/server/BooksFixture.h"
 #include "tools/netbot/PokerBotTable.h"
 
@@ -17,6 +19,21 @@ std::vector<uint8_t> Play(const PokerPlayMessage& message, uint8_t code = 11)
     std::array<uint8_t, PokerPlayMessage::kSize> bytes{};
     message.Write(bytes);
     return TableDesk::Record(code, 66, bytes);
+}
+
+// The kinds of the table's records in a client's output, in order.
+std::vector<uint8_t> RecordKinds(const std::vector<uint8_t>& output)
+{
+    // The origin slot, then the record's length and table code before its kind.
+    constexpr size_t kKindAt = 1 + 4;
+    FrameReader reader;
+    reader.Feed(output);
+    std::vector<uint8_t> kinds;
+    for (FrameReader::Frame frame; reader.Next(frame);)
+        if (frame.type == ServerHall::kRecord && frame.payload.size() > kKindAt &&
+            frame.payload[0] == ServerHall::kServerSlot)
+            kinds.push_back(frame.payload[kKindAt]);
+    return kinds;
 }
 
 PokerPlayMessage Bet(uint8_t kind, int32_t amount, int32_t raise = 0)
@@ -185,6 +202,29 @@ TEST_F(PokerTableDealerTest, ANewcomerGetsTheTableAndTheOthersItsSeat)
     const PokerSeatRecord& first = table->Bot(1).Mirror().Seat(table->SeatOf(0));
     EXPECT_EQ(std::string(first.name.data()), PokerBotTable::UserOf(0));
     EXPECT_EQ(table->Bot(1).Mirror().State().header.tableCode, 11);
+}
+
+// A program seated at the table but still opening its room has no table to put a play on: it
+// hears nothing until its seat record comes, and then the whole table before anything else.
+TEST_F(PokerTableDealerTest, AClientHearsNothingOfTheHandsUntilItSitsDownAndThenTheTableFirst)
+{
+    Make("5-Card Draw $100");
+    SeatBots(2);
+    ServerHall& hall = table->Hall();
+    const ServerHall::ClientId late = hall.Connect();
+    hall.Receive(late, ServerHall::kHello, ServerHall::HelloPayload("late", "5-Card Draw $100"));
+    hall.Receive(late, ServerHall::kSetData, ServerHall::BankWritePayload("5000"));
+    ASSERT_TRUE(PlayUntil([&] { return table->Bot(0).Showdowns() >= 2; }));
+    EXPECT_EQ(RecordKinds(hall.TakeOutput(late)), std::vector<uint8_t>{});
+
+    PokerSeatBot bot(5, 11);
+    bot.SetOwnSeat(hall.SeatOf(late)->slot);
+    hall.Receive(late, ServerHall::kRecord, bot.SeatRecord());
+    ASSERT_TRUE(PlayUntil([&] { return table->Bot(0).Showdowns() >= 3; }));
+    const std::vector<uint8_t> kinds = RecordKinds(hall.TakeOutput(late));
+    ASSERT_FALSE(kinds.empty());
+    EXPECT_EQ(kinds.front(), PokerORVO::kState);
+    EXPECT_GT(std::count(kinds.begin(), kinds.end(), PokerORVO::kPlayMessage), 3);
 }
 
 // Whatever a hostile client sends, out of turn or beyond what its seat may do, is refused: no

@@ -66,6 +66,13 @@ public:
         return false;
     }
 
+    // Stops it where it stands, its sockets open, until it is killed.
+    void Pause()
+    {
+        if (child > 0)
+            kill(child, SIGSTOP);
+    }
+
     // As a crash would end it.
     void Kill()
     {

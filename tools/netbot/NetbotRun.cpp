@@ -63,6 +63,7 @@ std::optional<NetbotRun::Options> NetbotRun::Parse(std::span<const char* const> 
                               {"--hostile", &options.hostile},
                               {"--rounds", &options.rounds},
                               {"--kills", &options.kills},
+                              {"--client-kills", &options.clientKills},
                               {"--turn-seconds", &options.turnSeconds},
                               {"--most-seconds", &options.mostSeconds}};
     for (size_t i = 0; i < arguments.size(); i += 2)
@@ -201,12 +202,43 @@ std::unique_ptr<SeatBot> NetbotRun::MakeBot(int32_t i) const
                                                      : BjSeatBot::Manner::Valid);
 }
 
+int32_t NetbotRun::Showdowns(const Player& player)
+{
+    return player.pastShowdowns +
+           (player.tableBot ? player.tableBot->Decisions() : player.bot->Showdowns());
+}
+
 int32_t NetbotRun::RoundsSeen() const
 {
     int32_t showdowns = 0;
     for (const Player& player : players)
-        showdowns += player.tableBot ? player.tableBot->Decisions() : player.bot->Showdowns();
+        showdowns += Showdowns(player);
     return showdowns / options.seats;
+}
+
+void NetbotRun::MakePlayer(int32_t i, Player& player) const
+{
+    player.link =
+        std::make_unique<LoopbackLink>("127.0.0.1", port, "bot" + std::to_string(i), options.table);
+    player.seated = false;
+    if (IsLayoutTable())
+        player.tableBot.emplace(options.seed * 7919u + i, IsHostile(i));
+    else
+        player.bot = MakeBot(i);
+}
+
+void NetbotRun::KillClient(int32_t i)
+{
+    Player& player = players[i];
+    player.pastShowdowns = Showdowns(player);
+    if (player.bot)
+    {
+        player.pastMismatches += player.bot->Mismatches();
+        player.pastAllIns += player.bot->AllIns();
+        player.pastSidePots += player.bot->SidePots();
+    }
+    // The old socket closes with the hand in play; the server folds the seat.
+    MakePlayer(i, player);
 }
 
 int NetbotRun::Audit() const
@@ -240,19 +272,14 @@ int NetbotRun::Run()
     if (port == 0 || !StartServer())
         return 2;
     const int32_t count = options.tables * options.seats;
+    players.resize(count);
     for (int32_t i = 0; i < count; ++i)
-    {
-        players.push_back({std::make_unique<LoopbackLink>("127.0.0.1", port,
-                                                          "bot" + std::to_string(i), options.table),
-                           nullptr});
-        if (IsLayoutTable())
-            players.back().tableBot.emplace(options.seed * 7919u + i, IsHostile(i));
-        else
-            players.back().bot = MakeBot(i);
-    }
+        MakePlayer(i, players[i]);
     const uint64_t start = NowMs();
     const int32_t perKill = options.rounds / (options.kills + 1);
+    const int32_t perClientKill = options.rounds / (options.clientKills + 1);
     int32_t killed = 0;
+    int32_t clientsKilled = 0;
     while (RoundsSeen() < options.rounds)
     {
         const uint64_t now = NowMs();
@@ -271,17 +298,30 @@ int NetbotRun::Run()
             if (!StartServer())
                 return 2;
         }
+        if (clientsKilled < options.clientKills &&
+            RoundsSeen() >= perClientKill * (clientsKilled + 1))
+            KillClient(static_cast<int32_t>((options.seed + 5u * ++clientsKilled) % count));
         std::this_thread::sleep_for(std::chrono::microseconds(300));
     }
     KillServer(SIGTERM);
     int32_t mismatches = 0;
+    int32_t allIns = 0;
+    int32_t sidePots = 0;
     for (const Player& player : players)
-        mismatches += player.bot ? player.bot->Mismatches() : 0;
+    {
+        mismatches += player.pastMismatches + (player.bot ? player.bot->Mismatches() : 0);
+        allIns += player.pastAllIns + (player.bot ? player.bot->AllIns() : 0);
+        sidePots += player.pastSidePots + (player.bot ? player.bot->SidePots() : 0);
+    }
     const double seconds = double(NowMs() - start) / 1000.0;
     std::printf("netbot: %d rounds at %d tables of %d seats (%d hostile), %d server kills, "
-                "%.1f s, %d showdowns unlike the bots' tables\n",
-                RoundsSeen(), options.tables, options.seats, options.hostile, killed, seconds,
-                mismatches);
+                "%d client kills, %.1f s, %d showdowns unlike the bots' tables\n",
+                RoundsSeen(), options.tables, options.seats, options.hostile, killed, clientsKilled,
+                seconds, mismatches);
+    // Every seat of a table saw the same showdowns.
+    if (allIns > 0)
+        std::printf("netbot: about %d showdowns with a player all in, %d of them with a side pot\n",
+                    allIns / options.seats, sidePots / options.seats);
     std::fflush(stdout);
     const bool passed = Audit() == 0 && mismatches == 0;
     // A failed run's books stay for a look.

@@ -14,7 +14,8 @@
 
 // A load run against a real game server process: it starts the server, seats many bots at its
 // tables of one game through the network library's link, kills the server with SIGKILL now and
-// then and starts it again, and at the end has the server audit its books.
+// then and starts it again, drops bots' connections as killed clients would, and at the end has
+// the server audit its books.
 class NetbotRun
 {
 public:
@@ -29,6 +30,9 @@ public:
         int32_t hostile = 4; // tables whose last seat is hostile
         int32_t rounds = 10000;
         int32_t kills = 20;
+        // Times a bot's connection is dropped at once, as a killed client's would be, and a new
+        // one signs in under its name.
+        int32_t clientKills = 0;
         uint32_t seed = 1;
         int32_t turnSeconds = 2;
         int32_t mostSeconds = 1800;
@@ -56,11 +60,20 @@ private:
         std::optional<TableSeatBot> tableBot;
         bool seated = false;
         bool granted = false;
+        // What the bots this player had before a client kill saw.
+        int32_t pastShowdowns = 0;
+        int32_t pastMismatches = 0;
+        int32_t pastAllIns = 0;
+        int32_t pastSidePots = 0;
     };
 
     bool StartServer();
     void KillServer(int signal);
     void Pump(Player& player, uint64_t nowMs);
+    // A fresh connection and bot for player i, as if its program had been killed and started.
+    void KillClient(int32_t i);
+    void MakePlayer(int32_t i, Player& player) const;
+    static int32_t Showdowns(const Player& player);
     int32_t RoundsSeen() const;
     // The bot of player i: poker at a table named for a poker game, else blackjack.
     std::unique_ptr<SeatBot> MakeBot(int32_t i) const;

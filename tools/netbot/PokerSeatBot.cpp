@@ -40,6 +40,8 @@ std::vector<std::vector<uint8_t>> PokerSeatBot::Hear(uint8_t kind, std::span<con
         outcome = mirror.ApplySeat(data);
     else if (kind == kPlayMessageKind)
     {
+        if (data.size() == PokerTableState::kSize)
+            CountAllIns();
         outcome = mirror.ApplyPlay(data);
         if (!outcome.dropped && data.size() == PokerTableState::kSize)
         {
@@ -57,6 +59,24 @@ std::vector<std::vector<uint8_t>> PokerSeatBot::Hear(uint8_t kind, std::span<con
     if (std::vector<uint8_t> answer = Answer(); !answer.empty())
         answers.push_back(std::move(answer));
     return answers;
+}
+
+// Before the showdown: a player in the hand with nothing left is all in, and one who is all in
+// for less than another's stake leaves a side pot.
+void PokerSeatBot::CountAllIns()
+{
+    int32_t most = 0;
+    int32_t leastAllIn = -1;
+    for (const PokerSeatRecord& seat : mirror.State().seats)
+    {
+        if (seat.status != PokerSeatRecord::kInHand || seat.inPot <= 0)
+            continue;
+        most = std::max(most, seat.inPot);
+        if (seat.bank == 0)
+            leastAllIn = leastAllIn < 0 ? seat.inPot : std::min(leastAllIn, seat.inPot);
+    }
+    allIns += leastAllIn >= 0 ? 1 : 0;
+    sidePots += leastAllIn >= 0 && leastAllIn < most ? 1 : 0;
 }
 
 std::vector<uint8_t> PokerSeatBot::Answer()
@@ -99,10 +119,8 @@ std::vector<uint8_t> PokerSeatBot::Junk()
     PokerPlayMessage message{.code = PokerPlayMessage::Bet};
     switch (random() % kKinds)
     {
-        case 0: // far over any bank
-            message.first = 1'000'000'000;
-            message.deck[0] = PokerPlayMessage::kOpen;
-            return PlayRecord(message);
+        case 0:
+            return BetNotAllowed();
         case 1: // a negative raise
             message.first = 100;
             message.second = -100;
@@ -135,6 +153,37 @@ std::vector<uint8_t> PokerSeatBot::Junk()
             return TableDesk::Record(tableCode, kSeatRecordKind, bytes);
         }
     }
+}
+
+// A bet the seat may not make: out of turn a call of what stands; on its turn, by the hands it has
+// seen, one far over its bank, a raise over the limit, or a raise the round no longer takes.
+std::vector<uint8_t> PokerSeatBot::BetNotAllowed() const
+{
+    const PokerDialogRequest request = mirror.DialogWanted();
+    PokerPlayMessage message{.code = PokerPlayMessage::Bet};
+    if (request.dialog != PokerDialogRequest::Dialog::MakePlay)
+    {
+        message.first = mirror.State().header.toMatch;
+        message.deck[0] = PokerPlayMessage::kCall;
+        return PlayRecord(message);
+    }
+    const bool raisesSpent = request.toCall > 0 && !request.raiseAllowed;
+    switch (showdowns % 3)
+    {
+        case 0:
+            message.first = 1'000'000'000;
+            message.deck[0] = PokerPlayMessage::kOpen;
+            return PlayRecord(message);
+        case 1:
+            message.second = 2 * request.betMaximum + 1;
+            break;
+        default:
+            message.second = raisesSpent ? request.betMinimum : 2 * request.betMaximum + 1;
+            break;
+    }
+    message.first = request.toCall + message.second;
+    message.deck[0] = PokerPlayMessage::kRaise;
+    return PlayRecord(message);
 }
 
 std::vector<uint8_t> PokerSeatBot::Bet(const PokerDialogRequest& request)

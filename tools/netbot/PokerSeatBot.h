@@ -11,8 +11,9 @@
 // One seat of an on-line poker table played by a seeded policy through the client's own mirror
 // of the table: it antes, checks or calls, at times opens, raises or folds, and draws a few
 // cards, answering only what the mirror says the local player is asked. A hostile one also
-// sends, now and then, what no client should: bets out of turn or over its bank, six discards or
-// cards it does not hold, unknown codes, records of the wrong size, a spoofed seat record.
+// sends, now and then, what no client should: bets out of turn, over its bank or the limit, a
+// raise the round no longer takes, six discards or cards it does not hold, unknown codes, records
+// of the wrong size, a spoofed seat record.
 class PokerSeatBot : public SeatBot
 {
 public:
@@ -29,6 +30,8 @@ public:
     std::vector<std::vector<uint8_t>> Hear(uint8_t kind, std::span<const uint8_t> data);
     int32_t Showdowns() const override { return showdowns; }
     int32_t Mismatches() const override { return dropped; }
+    int32_t AllIns() const override { return allIns; }
+    int32_t SidePots() const override { return sidePots; }
 
     const PokerTableMirror& Mirror() const { return mirror; }
     int32_t Dropped() const { return dropped; }
@@ -39,7 +42,9 @@ private:
     std::vector<uint8_t> Answer();
     std::vector<uint8_t> Bet(const PokerDialogRequest& request);
     std::vector<uint8_t> Junk();
+    std::vector<uint8_t> BetNotAllowed() const;
     std::vector<uint8_t> PlayRecord(const PokerPlayMessage& message) const;
+    void CountAllIns();
 
     PokerTableMirror mirror;
     std::mt19937 random;
@@ -48,4 +53,6 @@ private:
     int32_t showdowns = 0;
     int32_t dropped = 0;
     int32_t lastBank = -1;
+    int32_t allIns = 0;
+    int32_t sidePots = 0;
 };

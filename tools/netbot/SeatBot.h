@@ -19,4 +19,7 @@ public:
     virtual int32_t Showdowns() const = 0;
     // Showdowns or records that disagreed with the bot's own copy of the table.
     virtual int32_t Mismatches() const = 0;
+    // Showdowns the bot saw with a player all in, and those where that left a side pot.
+    virtual int32_t AllIns() const { return 0; }
+    virtual int32_t SidePots() const { return 0; }
 };

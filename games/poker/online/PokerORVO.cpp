@@ -34,6 +34,25 @@ namespace
 constexpr const char* kOutOfDateText = "Your copy of Dravo Internet Poker has an out-of-date "
                                        "version number.  Please update or reinstall.";
 
+// One line of the table's money and cards, so that a run's trace shows what this copy held at
+// the showdown beside what the server then sent: each seat as status/bank/in pot/winner/cards.
+void TraceTable(const char* whose, const PokerTableState& state)
+{
+    std::string line = std::string("POKER: ") + whose + " pot " + std::to_string(state.header.pot);
+    for (const PokerSeatRecord& seat : state.seats)
+    {
+        line += " " + std::to_string(seat.status) + "/" + std::to_string(seat.bank) + "/" +
+                std::to_string(seat.inPot) + "/" + std::to_string(seat.winner) + "/";
+        for (uint8_t card : seat.cards)
+        {
+            constexpr char kDigits[] = "0123456789abcdef";
+            line += kDigits[card >> 4];
+            line += kDigits[card & 15];
+        }
+    }
+    DebugPrint("%s\n", line.c_str());
+}
+
 uint8_t LocalPicture()
 {
     const Game* game = TheCasinoGame();
@@ -167,13 +186,21 @@ void PokerORVO::Apply(uint8_t kind, std::span<const uint8_t> data)
             outcome = mirror.ApplyState(data);
             break;
         case kPlayMessage:
+        {
             DebugPrint("HandleServerMessage(): MFS_PLAY\n");
             if (data.size() >= 4)
                 if (const char* name = PokerPlayMessage::Name(data[0] | data[1] << 8 |
                                                               data[2] << 16 | data[3] << 24))
                     DebugPrint("DoPLAY(): %s\n", name);
+            const bool showdown = data.size() >= PokerTableState::kSize &&
+                                  data[0] == PokerPlayMessage::RequestShowdown;
+            if (showdown)
+                TraceTable("mine before the showdown", mirror.State());
             outcome = mirror.ApplyPlay(data);
+            if (showdown)
+                TraceTable("the server's at the showdown", mirror.State());
             break;
+        }
         case kPlayer:
             DebugPrint("HandleServerMessage(): MFS_PLAYER\n");
             outcome = mirror.ApplySeat(data);

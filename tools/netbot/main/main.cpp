@@ -11,12 +11,13 @@ int main(int argc, char** argv)
                                           TAVRIN_SERVER_PATH, error);
     if (!options)
     {
-        std::fprintf(stderr,
-                     "tavrin-netbot: %s\n"
-                     "usage: tavrin-netbot [--server PATH] [--data DIR] [--table NAME] [--tables N]"
-                     " [--seats N] [--hostile N] [--rounds N] [--kills N] [--seed S]"
-                     " [--turn-seconds S] [--most-seconds S]\n",
-                     error.c_str());
+        std::fprintf(
+            stderr,
+            "tavrin-netbot: %s\n"
+            "usage: tavrin-netbot [--server PATH] [--data DIR] [--table NAME] [--tables N]"
+            " [--seats N] [--hostile N] [--rounds N] [--kills N] [--client-kills N] [--seed S]"
+            " [--turn-seconds S] [--most-seconds S]\n",
+            error.c_str());
         return 2;
     }
     NetbotRun run(*options);
