@@ -69,6 +69,8 @@ public:
     const std::array<int8_t, 2>& DealerLowHand() const { return dealerLow; }
     // Highest first, the ace and the joker as 14.
     static void SortCards(std::array<int8_t, 7>& cards);
+    static void TraceDeal(int32_t place, const std::array<int8_t, 7>& cards);
+    static void DropRepeatedCards(std::array<int8_t, 7>& cards, std::array<bool, 256>& held);
 
     // The table side of the server's round.
     // The place's cards from the deck into its hand, face down, laid out.

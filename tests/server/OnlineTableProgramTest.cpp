@@ -1,52 +1,32 @@
 // Copies of the real program, each in its own folder and played by its bot, at one blackjack
 // table of a real game server.
-#include "outside/server/Accounts.h"
-#include "tests/support/GameServerProcess.h"
-#include "tests/support/ProgramCopy.h"
-#include "tests/support/SignedInPlayer.h"
+#include "tests/support/ServerTableCopies.h"
 
 #include <algorithm>
-#include <chrono>
-#include <fstream>
-#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace
 {
+using test_support::AccountDollars;
 using test_support::CountOf;
+using test_support::ExpectBalancedBooks;
+using test_support::ExpectNoBankTrouble;
 using test_support::GameServerProcess;
+using test_support::LastSavedBank;
+using test_support::Outbox;
 using test_support::ProgramCopy;
+using test_support::Trace;
+using test_support::Until;
 
-// Counted frames run as fast as the machine goes, so that rounds take only the time the server
-// needs to answer. No count of frames stands for a time, and a copy waiting for a server would
-// burn any count in the waiting room: each copy gets a count it never reaches, and the test ends
-// it once it has played what the test looks at.
-constexpr const char* kEndlessFrames = "2000000000";
 constexpr int64_t kTableMinimum = 100;
 
 std::unique_ptr<ProgramCopy> Seat(const GameServerProcess& server, const std::string& user)
 {
-    auto copy = std::make_unique<ProgramCopy>(true);
-    copy->Folder().Write("user0.log", test_support::SignedInPlayerFile());
-    copy->Folder().Write(
-        "VELMORA.INI", "[Network]\nServer=127.0.0.1:" + std::to_string(server.Port()) +
-                           "\nUser=" + user + "\nTable=Blackjack $100\nOutbox=outbox.txt\nBot=1\n");
-    copy->Start({"--headless", "-startNetGame", "--seed", "1", "--frames", kEndlessFrames},
-                {{"TAVRIN_TRACE", "1"}});
-    return copy;
-}
-
-std::string ReadText(const std::filesystem::path& path)
-{
-    std::ifstream file(path);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
+    return test_support::SeatAt(server, user, "Blackjack $100");
 }
 
 // Each round a copy played, as the cards it put on the table, in order.
@@ -65,34 +45,6 @@ std::vector<std::vector<std::string>> Rounds(const std::string& trace)
     return rounds;
 }
 
-// The bank the copy last wrote to its account, -1 when it wrote none.
-int64_t LastSavedBank(const ProgramCopy& copy)
-{
-    const std::string outbox = ReadText(copy.Folder().Path() / "outbox.txt");
-    const std::string key = "userdata dravocasinobank ";
-    const size_t at = outbox.rfind(key);
-    return at == std::string::npos ? -1 : std::stoll(outbox.substr(at + key.size()));
-}
-
-// The account as a server started again would hold it: the stakes of a round it never settled
-// gone back to their players.
-int64_t AccountDollars(const GameServerProcess& server, const std::string& user)
-{
-    Accounts books;
-    std::string error;
-    EXPECT_TRUE(books.Open(server.Data(), error)) << error;
-    return books.BalanceDollars(user);
-}
-
-void ExpectBalancedBooks(const GameServerProcess& server)
-{
-    Accounts books;
-    std::string error;
-    ASSERT_TRUE(books.OpenToAudit(server.Data(), error)) << error;
-    const Accounts::Audit audit = books.Check();
-    EXPECT_EQ(audit.accounts + audit.escrow + audit.house, audit.grants);
-}
-
 // The copy's account holds what it last saved, give or take the one round it left unsettled:
 // the stakes its doubles and splits added after that save, which the round may have lost, and
 // what the server paid that round's standing hands after it or gave back at its start. The bot
@@ -109,26 +61,8 @@ void ExpectBankOnTheBooks(const GameServerProcess& server, const ProgramCopy& co
     EXPECT_EQ((account - saved) % 50, 0) << user;
 }
 
-std::string Trace(const ProgramCopy& copy)
-{
-    return ReadText(copy.Folder().Path() / "stderr.txt");
-}
-
-void ExpectNoBankTrouble(const std::string& trace)
-{
-    EXPECT_EQ(CountOf(trace, "Inconsistent bank value"), 0);
-    EXPECT_EQ(CountOf(trace, "the game server refused"), 0);
-    EXPECT_EQ(CountOf(trace, "Create Bank Account?] Welcome"), 2)
-        << "asked once, and the question traced once";
-}
-
 constexpr const char* kSeatRecord = "record 64 51 ";
 constexpr const char* kBet = "record 66 51 02000000";
-
-std::string Outbox(const ProgramCopy& copy)
-{
-    return ReadText(copy.Folder().Path() / "outbox.txt");
-}
 
 // What the text holds after the last time `marker` stands in it.
 std::string After(const std::string& text, const std::string& marker)
@@ -146,18 +80,6 @@ int32_t BetsSinceSitting(const ProgramCopy& copy)
 int32_t BetsSent(const ProgramCopy& copy)
 {
     return CountOf(Outbox(copy), kBet);
-}
-
-// Waits, at most five minutes (the sanitizers' pace on a busy machine), until `done`.
-bool Until(const std::function<bool()>& done)
-{
-    for (int32_t pass = 0; pass < 6000; ++pass)
-    {
-        if (done())
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return false;
 }
 
 TEST(OnlineTableProgramTest, TwoCopiesPlayFiftyRoundsWithTheSameCardsAndKeepTheirBanks)

@@ -27,7 +27,12 @@ namespace test_support
 class GameServerProcess
 {
 public:
-    GameServerProcess() : port(FreePort()) { Start(); }
+    // `turnSeconds`: how long a table waits for a player's answer.
+    explicit GameServerProcess(int32_t turnSeconds = 30)
+        : port(FreePort()), turnSeconds(turnSeconds)
+    {
+        Start();
+    }
     ~GameServerProcess() { Kill(); }
     GameServerProcess(const GameServerProcess&) = delete;
     GameServerProcess& operator=(const GameServerProcess&) = delete;
@@ -39,9 +44,9 @@ public:
     bool Start()
     {
         const std::string program = std::string(TAVRIN_PROGRAM_DIR) + "/tavrin-server";
-        std::vector<std::string> arguments = {program,  "--port",         std::to_string(port),
-                                              "--data", Data(),           "--seed",
-                                              "1",      "--turn-seconds", "30"};
+        std::vector<std::string> arguments = {
+            program, "--port",         std::to_string(port),       "--data", Data(), "--seed",
+            "1",     "--turn-seconds", std::to_string(turnSeconds)};
         std::vector<char*> argv;
         for (std::string& argument : arguments)
             argv.push_back(argument.data());
@@ -64,6 +69,13 @@ public:
         }
         ADD_FAILURE() << "the game server does not answer";
         return false;
+    }
+
+    // Stopped where it stands, nothing more sent or decided, until it is killed.
+    void Pause()
+    {
+        if (child > 0)
+            kill(child, SIGSTOP);
     }
 
     // As a crash would end it.
@@ -110,6 +122,7 @@ private:
 
     TemporaryFolder folder;
     uint16_t port;
+    int32_t turnSeconds;
     pid_t child = 0;
 };
 } // namespace test_support
