@@ -194,13 +194,18 @@ void PaigowORVO::SetStakes()
 void PaigowORVO::HandlePlayer(std::span<const uint8_t> data)
 {
     PaigowSeatRecord record;
-    if (data.size() != PaigowSeatRecord::kSize || !record.Read(data))
-        return;
+    if (data.size() == PaigowSeatRecord::kSize && record.Read(data))
+        ApplySeatUpdate(record);
+}
+
+// One seat's record alone: its cards are checked against those the other places hold.
+void PaigowORVO::ApplySeatUpdate(PaigowSeatRecord record)
+{
     std::array<bool, 256> held{};
     DropRepeatedCards(dealerCards, held);
-    for (const PaigowSeatRecord& other : seats)
+    for (PaigowSeatRecord& other : seats)
         if (other.seat != record.seat)
-            DropRepeatedCards(seats[other.seat].cards, held);
+            DropRepeatedCards(other.cards, held);
     DropRepeatedCards(record.cards, held);
     ApplySeat(record);
 }
@@ -310,10 +315,7 @@ void PaigowORVO::HandleState(std::span<const uint8_t> data)
         if (!record.Read(data.subspan(kSeatsAt + seat * PaigowSeatRecord::kSize)) || !record.update)
             continue;
         if (record.seat != OwnSeat())
-        {
-            ApplySeat(record);
-            return;
-        }
+            return ApplySeatUpdate(record);
         break;
     }
     if (ReadState(data))

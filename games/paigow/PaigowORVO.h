@@ -91,6 +91,7 @@ private:
     bool ReadState(std::span<const uint8_t> data);
     // False when the copy is out of date.
     bool ApplySeat(const PaigowSeatRecord& record);
+    void ApplySeatUpdate(PaigowSeatRecord record);
     void Deal(int32_t first, std::span<const uint8_t> codes);
     void ApplyBet(int32_t seat, int32_t amount);
     void RequestHand(int32_t seat, bool dealerSets, std::span<const uint8_t> codes);

@@ -216,6 +216,14 @@ TEST_F(PaigowOnlineTest, ACardGivenTwiceStaysWhereItCameFirst)
         static_cast<int8_t>(CardAt(5)), static_cast<int8_t>(CardAt(6)), -1, -1, -1, -1, -1};
     Server(kPlayerKind, other.Write());
     EXPECT_EQ(Held(adapter->Cards(2)), (std::set<int8_t>{static_cast<int8_t>(CardAt(6)), -1}));
+    // A state that updates another seat alone is checked as that seat's record is.
+    other.seat = 3;
+    other.update = 1;
+    other.cards[1] = static_cast<int8_t>(CardAt(4));
+    const std::vector<uint8_t> written = other.Write();
+    std::copy(written.begin(), written.end(), state.begin() + 72 + 3 * 52);
+    Server(80, state);
+    EXPECT_EQ(Held(adapter->Cards(3)), (std::set<int8_t>{-1})) << "both held elsewhere";
 }
 
 TEST_F(PaigowOnlineTest, ANewerPeerEndsTheGame)
