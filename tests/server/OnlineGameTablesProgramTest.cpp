@@ -107,7 +107,8 @@ void WriteNoMore(const ProgramCopy& copy)
     for (int32_t quiet = 0, pass = 0; quiet < 10 && pass < 200; ++pass)
     {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        const std::uintmax_t now = std::filesystem::file_size(path);
+        std::error_code missing;
+        const std::uintmax_t now = std::filesystem::file_size(path, missing);
         quiet = now == size ? quiet + 1 : 0;
         size = now;
     }
