@@ -295,10 +295,15 @@ bool PaigowORVO::ReadState(std::span<const uint8_t> data)
     for (int32_t card = 0; card < 7; ++card)
         dealerCards[card] = Code(data[kDealerCardsAt + card]);
     dealerLow = {Code(data[14]), Code(data[15])};
+    // Every seat's cards are taken at once: a newer peer's record stops the seats that follow
+    // it, and they must not keep cards this state gives elsewhere.
     std::array<bool, 256> held{};
     DropRepeatedCards(dealerCards, held);
     for (PaigowSeatRecord& record : read)
+    {
         DropRepeatedCards(record.cards, held);
+        seats[record.seat].cards = record.cards;
+    }
     for (int32_t seat = 0; seat < 4; ++seat)
         if (!ApplySeat(read[seat]))
             return false;

@@ -224,6 +224,25 @@ TEST_F(PaigowOnlineTest, ACardGivenTwiceStaysWhereItCameFirst)
     std::copy(written.begin(), written.end(), state.begin() + 72 + 3 * 52);
     Server(80, state);
     EXPECT_EQ(Held(adapter->Cards(3)), (std::set<int8_t>{-1})) << "both held elsewhere";
+
+    // A newer peer's record stops the seats after it, which must not keep cards the state
+    // gives the peer.
+    ORVO bare;
+    PaigowORVO table(&bare);
+    state[72 + 3 * 52] = 0;
+    table.HandleServerMessage(0, 80, state);
+    ASSERT_EQ(Held(table.Cards(1)), (std::set<int8_t>{static_cast<int8_t>(CardAt(5)), -1}));
+    PaigowSeatRecord peer;
+    peer.seat = 0;
+    peer.occupied = 1;
+    peer.version = 11;
+    peer.cards[0] = static_cast<int8_t>(CardAt(5));
+    const std::vector<uint8_t> newer = peer.Write();
+    std::copy(newer.begin(), newer.end(), state.begin() + 72);
+    table.HandleServerMessage(0, 80, state);
+    EXPECT_EQ(OutOfDateVersion, 1);
+    EXPECT_EQ(Held(table.Cards(1)), (std::set<int8_t>{-1}));
+    OutOfDateVersion = 0;
 }
 
 TEST_F(PaigowOnlineTest, ANewerPeerEndsTheGame)
