@@ -235,14 +235,14 @@ void SlotTableORVO::ApplyChange(SlotSeatRecord& seat, const TablePlay& play)
     const int32_t made = seat.ApplyChange(play.value, play.second);
     if (made == 0)
         return;
-    const int32_t cost = made + Commission(play.value, made);
+    // A slot's whole 32 bits with its commission on top pass 32 bits.
+    const int64_t cost = int64_t{made} + Commission(play.value, made);
     const int32_t old = seat.bank;
-    seat.bank =
-        static_cast<int32_t>(std::clamp<int64_t>(int64_t{old} - cost, INT32_MIN, INT32_MAX));
+    seat.bank = static_cast<int32_t>(std::clamp<int64_t>(old - cost, INT32_MIN, INT32_MAX));
     if (bettor == OwnSeat() && connection)
         connection->SaveBank(seat.bank, old);
     ShowBet(bettor, play.value, seat.AmountOn(play.value));
-    ShowBankChange(bettor, -cost);
+    ShowBankChange(bettor, static_cast<int32_t>(std::clamp<int64_t>(-cost, INT32_MIN, INT32_MAX)));
 }
 
 void SlotTableORVO::SendPlay(uint32_t kind, int32_t value, int32_t second)
