@@ -2,9 +2,8 @@
 // table, the rest is cut into messages. The mirrored seats must keep their slots within the
 // table's areas, names ended and cards real and never dealt twice, however the records lie
 // about sizes, seats and indices.
-#include "fuzz/FuzzRequire.h"
+#include "fuzz/TableAdapterChecks.h"
 #include "games/craps/CrapsORVO.h"
-#include "games/paigow/PaigowCode.h"
 #include "games/paigow/PaigowORVO.h"
 #include "games/roulette/RouletteORVO.h"
 #include "online/ORVO.h"
@@ -15,40 +14,6 @@
 
 namespace
 {
-void Check(const SlotTableORVO& adapter, int32_t lastArea)
-{
-    for (int32_t seat = 0; seat < SlotTableORVO::kSeats; ++seat)
-    {
-        const SlotSeatRecord& record = adapter.Seat(seat);
-        Require(record.seat == seat);
-        Require(record.name.back() == 0);
-        Require(record.picture < SlotSeatRecord::kPictures);
-        for (uint8_t area : record.areas)
-            Require(area == SlotSeatRecord::kFree || area <= lastArea);
-    }
-}
-
-void CheckPaigow(const PaigowORVO& adapter)
-{
-    std::array<int32_t, 256> seen{};
-    for (int32_t place = 0; place < PaigowORVO::kPlaces; ++place)
-        for (int8_t card : adapter.Cards(place))
-            if (card != PaigowSeatRecord::kNoCard)
-            {
-                Require(PaigowIsValidCode(static_cast<uint8_t>(card)));
-                ++seen[static_cast<uint8_t>(card)];
-            }
-    for (int32_t seat = 0; seat < 4; ++seat)
-    {
-        const PaigowSeatRecord& record = adapter.Seat(seat);
-        Require(record.seat == seat && record.name.back() == 0);
-        for (int8_t card : record.lowHand)
-            Require(card == PaigowSeatRecord::kNoCard ||
-                    PaigowIsValidCode(static_cast<uint8_t>(card)));
-    }
-    Require(adapter.GetCurrentSeat() >= -1 && adapter.GetCurrentSeat() <= PaigowORVO::kDealer);
-}
-
 // Each message: a kind byte, a length byte in units of 4, then that much payload.
 template <class Visit> void ForEachMessage(std::span<const uint8_t> rest, Visit visit)
 {
@@ -77,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                        [&](uint8_t kind, std::span<const uint8_t> payload)
                        {
                            adapter.HandleServerMessage(0, kind, payload);
-                           CheckPaigow(adapter);
+                           RequireSaneSeats(adapter);
                        });
         return 0;
     }
@@ -91,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                    [&](uint8_t kind, std::span<const uint8_t> payload)
                    {
                        adapter->HandleServerMessage(0, kind, payload);
-                       Check(*adapter, craps ? 83 : 157);
+                       RequireSaneSeats(*adapter, craps ? 83 : 157);
                    });
     return 0;
 }

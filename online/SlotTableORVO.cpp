@@ -2,6 +2,7 @@
 
 #include "casino/BoardCharacter.h"
 #include "casino/CasinoBet.h"
+#include "casino/CasinoRoom.h"
 #include "casino/Gambler.h"
 #include "casino/GamblersBank.h"
 #include "casino/Game.h"
@@ -10,6 +11,7 @@
 #include "engine/kel/kelMoveTo.h"
 #include "engine/kel/kelScript.h"
 #include "engine/kel/kelSound.h"
+#include "engine/platform/DebugPrint.h"
 #include "engine/platform/FormatMoney.h"
 #include "engine/platform/Random.h"
 #include "online/ORVO.h"
@@ -157,6 +159,8 @@ void SlotTableORVO::HandlePlay(std::span<const uint8_t> data)
         case kNewRound:
             for (SlotSeatRecord& seat : seats)
                 seat.inRound = seat.done = 0;
+            botPlayed = botPlaying = false;
+            botBetsUnconfirmed = 0;
             return NewRound(play);
         case kOpenBetting:
             bettingOpen = 1;
@@ -214,19 +218,31 @@ void SlotTableORVO::ApplyBet(const TablePlay& play)
         seat.done = 1;
         return;
     }
+    // The bot's next bet, or its done, only once the bank this confirmation brings is saved.
+    const bool botConfirmed = bettor == OwnSeat() && botBetsUnconfirmed > 0;
+    if (botConfirmed)
+        --botBetsUnconfirmed;
+    ApplyChange(seat, play);
+    if (botConfirmed)
+        PlaceNextBotBet();
+}
+
+void SlotTableORVO::ApplyChange(SlotSeatRecord& seat, const TablePlay& play)
+{
+    const int32_t bettor = seat.seat;
     if (play.value < 0 || play.value > table.seat.lastArea)
         return;
     const int32_t made = seat.ApplyChange(play.value, play.second);
     if (made == 0)
         return;
-    const int32_t cost = made + Commission(play.value, made);
+    // A slot's whole 32 bits with its commission on top pass 32 bits.
+    const int64_t cost = int64_t{made} + Commission(play.value, made);
     const int32_t old = seat.bank;
-    seat.bank =
-        static_cast<int32_t>(std::clamp<int64_t>(int64_t{old} - cost, INT32_MIN, INT32_MAX));
+    seat.bank = static_cast<int32_t>(std::clamp<int64_t>(old - cost, INT32_MIN, INT32_MAX));
     if (bettor == OwnSeat() && connection)
         connection->SaveBank(seat.bank, old);
     ShowBet(bettor, play.value, seat.AmountOn(play.value));
-    ShowBankChange(bettor, -cost);
+    ShowBankChange(bettor, static_cast<int32_t>(std::clamp<int64_t>(-cost, INT32_MIN, INT32_MAX)));
 }
 
 void SlotTableORVO::SendPlay(uint32_t kind, int32_t value, int32_t second)
@@ -275,7 +291,36 @@ void SlotTableORVO::SendBet(int32_t area, int32_t amount)
             player->ShowChips(player->GetBet(), 0);
         }
     }
+    if (IsBotPlaying())
+        ++botBetsUnconfirmed;
     SendPlay(kBet, area, amount);
+}
+
+void SlotTableORVO::PlayBot()
+{
+    const int32_t own = OwnSeat();
+    // Betting opened again in the same round (a newcomer's arrival) is played once.
+    if (own < 0 || !seats[own].IsOccupied() || botPlayed)
+        return;
+    botPlayed = botPlaying = true;
+    botNext = 0;
+    PlaceNextBotBet();
+}
+
+void SlotTableORVO::PlaceNextBotBet()
+{
+    while (botPlaying && botBetsUnconfirmed == 0)
+        if (!PlaceBotBet(botNext++))
+        {
+            botPlaying = false;
+            PressDone();
+        }
+}
+
+int32_t SlotTableORVO::TableMinimum()
+{
+    CasinoRoom* room = CasinoRoom::Current();
+    return room ? room->GetMinimumBet() : 0;
 }
 
 void SlotTableORVO::SendDone()
@@ -350,6 +395,7 @@ void SlotTableORVO::FlipWinningPlaques()
             TheGame->GetEffectsSound()->Play(kWinSound);
         char amount[32];
         FormatMoney(static_cast<int32_t>(std::min<int64_t>(won, INT32_MAX)), amount);
+        DebugPrint("TABLE: seat %d's plaque shows its winnings\n", static_cast<int>(seat.seat));
         player->FlipNetPlaque(nullptr, "Winnings", amount);
     }
 }
@@ -385,6 +431,7 @@ void SlotTableORVO::SlideChips()
     kelScript* round = RoundScript();
     const Game* game = TheCasinoGame();
     const bool animate = round && game && game->AnimationsOn();
+    int32_t sliding = 0;
     for (int32_t area = 0; area <= table.seat.lastArea; ++area)
         for (const SlotSeatRecord& seat : seats)
         {
@@ -395,6 +442,7 @@ void SlotTableORVO::SlideChips()
             if (!bet || bet->CountChipViews() < 0 || slot < 0 || !ChipTarget(seat, slot, x, y))
                 continue;
             bet->DeleteTag();
+            ++sliding;
             for (int32_t chip = 0; chip <= bet->CountChipViews(); ++chip)
             {
                 kelActor* view = bet->GetChipView(chip);
@@ -405,6 +453,7 @@ void SlotTableORVO::SlideChips()
                     view->MoveTo(x, y);
             }
         }
+    DebugPrint("TABLE: the chips of %d bets slide\n", static_cast<int>(sliding));
 }
 
 bool SlotTableORVO::AnyChipSliding() const

@@ -107,6 +107,18 @@ protected:
     // What the house keeps of a confirmed bet on the area: buy and lay at craps.
     virtual int32_t Commission(int32_t area, int32_t change) const { return 0; }
     virtual bool CanSendBet() const { return IsBettingOpen(); }
+    // The bot's bet of that number this round, as the player's click would place it; false
+    // when it has no more.
+    virtual bool PlaceBotBet(int32_t index) { return false; }
+    // The bot's press of the done button.
+    virtual void PressDone() { SendDone(); }
+    // The bot places each bet once the server has confirmed the one before, and presses done
+    // once it has confirmed the last, as a player's clicks come after the chips have landed:
+    // a bet or a done sent on a bet's heels changes the account before the bank that bet's
+    // confirmation brings is saved, and the books refuse a bank that is already past.
+    void PlayBot();
+    // The table minimum, the bot's every bet.
+    static int32_t TableMinimum();
 
     // A whole table state; false when its size is wrong or the copy is out of date.
     bool ReadTableState(std::span<const uint8_t> data, bool whole);
@@ -119,10 +131,18 @@ private:
     void HandlePlay(std::span<const uint8_t> data) override;
     void HandlePlayer(std::span<const uint8_t> data) override;
     void ApplyBet(const TablePlay& play);
+    // A confirmed change of the seat's bet on the play's area.
+    void ApplyChange(SlotSeatRecord& seat, const TablePlay& play);
     // Joins or clears the seat and takes the record; false when the copy is out of date.
     bool ApplySeat(const SlotSeatRecord& record);
     void SendPlay(uint32_t kind, int32_t value, int32_t second);
 
+    void PlaceNextBotBet();
+
     const Table& table;
     int32_t tableCode = 255;
+    int32_t botBetsUnconfirmed = 0;
+    int32_t botNext = 0;
+    bool botPlaying = false;
+    bool botPlayed = false;
 };

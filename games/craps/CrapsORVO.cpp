@@ -10,6 +10,7 @@
 #include "engine/kel/kelScript.h"
 #include "engine/kel/kelSound.h"
 #include "engine/kel/kelView.h"
+#include "engine/platform/DebugPrint.h"
 #include "games/craps/Craps.h"
 #include "games/craps/CrapsBet.h"
 #include "games/craps/CrapsBetArea.h"
@@ -215,19 +216,35 @@ void CrapsORVO::OpenBetting(int32_t seconds)
 }
 
 // The line on the come-out, a come bet while a point is on, as the computers without a style
-// of their own bet; then the done button.
-void CrapsORVO::PlayBot()
+// of their own bet, each of the table minimum so that the bank lasts a long unattended run.
+bool CrapsORVO::PlaceBotBet(int32_t index)
 {
-    const int32_t own = OwnSeat();
-    if (own < 0 || !seats[own].IsOccupied())
-        return;
-    TheCraps->SetCurrentPlayer(own);
-    TheCraps->PlaceComputerBet(GetPoint() == 0 ? CrapsRules::PassLine : CrapsRules::Come, 1);
-    TheCraps->FinishBetting();
+    if (index != 0 || !TheCraps)
+        return false;
+    TheCraps->SetCurrentPlayer(OwnSeat());
+    const int32_t kind = GetPoint() == 0 ? CrapsRules::PassLine : CrapsRules::Come;
+    const CrapsPlayer* player = TheCraps->GetCurrentPlayer();
+    if (!player || player->HasBetOfKind(kind))
+        return false;
+    for (int32_t area = 0; area < CrapsRules::kAreaCount; ++area)
+        if (CrapsBetArea* at = TheCraps->GetArea(area); at && at->GetAreaKind() == kind)
+        {
+            at->PlaceBet(1, MakeMoney(TableMinimum(), 0), 0, 1);
+            return true;
+        }
+    return false;
+}
+
+void CrapsORVO::PressDone()
+{
+    if (TheCraps)
+        TheCraps->FinishBetting();
 }
 
 void CrapsORVO::ShowResult()
 {
+    // Copies at one table compare their rolls by this line.
+    DebugPrint("CRAPS: the server rolled %d and %d, point %d\n", die1, die2, GetPoint());
     const int32_t own = OwnSeat();
     if (own >= 0 && seats[own].IsOccupied() && seats[own].bank >= 0 && connection)
         connection->SaveBank(seats[own].bank, -1);

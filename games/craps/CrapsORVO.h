@@ -39,8 +39,6 @@ public:
     void FinishChips();
     // Each player's light shows whether it is done betting while the betting is open.
     void UpdateDoneBadges();
-    // "[Network] Bot=1": the local seat's bets and done, as the player's clicks would send them.
-    void PlayBot();
 
     int32_t GetDie1() const { return die1; }
     int32_t GetDie2() const { return die2; }
@@ -60,6 +58,8 @@ protected:
     void ReadHeader(std::span<const uint8_t> header) override;
     void NewRound(const TablePlay& play) override;
     void OpenBetting(int32_t seconds) override;
+    bool PlaceBotBet(int32_t index) override;
+    void PressDone() override;
     void ShowResult() override;
     int32_t Commission(int32_t area, int32_t change) const override;
 

@@ -195,7 +195,34 @@ void PaigowORVO::HandlePlayer(std::span<const uint8_t> data)
 {
     PaigowSeatRecord record;
     if (data.size() == PaigowSeatRecord::kSize && record.Read(data))
-        ApplySeat(record);
+        ApplySeatUpdate(record);
+}
+
+// One seat's record alone: its cards are checked against those the other places hold.
+void PaigowORVO::ApplySeatUpdate(PaigowSeatRecord record)
+{
+    std::array<bool, 256> held{};
+    DropRepeatedCards(dealerCards, held);
+    for (PaigowSeatRecord& other : seats)
+        if (other.seat != record.seat)
+            DropRepeatedCards(other.cards, held);
+    DropRepeatedCards(record.cards, held);
+    ApplySeat(record);
+}
+
+// The table has one card of each code: one that a place already holds, or that stands twice,
+// is left out, as at the deal.
+void PaigowORVO::DropRepeatedCards(std::array<int8_t, 7>& cards, std::array<bool, 256>& held)
+{
+    for (int8_t& card : cards)
+    {
+        if (card == PaigowSeatRecord::kNoCard)
+            continue;
+        const auto code = static_cast<uint8_t>(card);
+        if (held[code])
+            card = PaigowSeatRecord::kNoCard;
+        held[code] = true;
+    }
 }
 
 bool PaigowORVO::ApplySeat(const PaigowSeatRecord& record)
@@ -268,6 +295,15 @@ bool PaigowORVO::ReadState(std::span<const uint8_t> data)
     for (int32_t card = 0; card < 7; ++card)
         dealerCards[card] = Code(data[kDealerCardsAt + card]);
     dealerLow = {Code(data[14]), Code(data[15])};
+    // Every seat's cards are taken at once: a newer peer's record stops the seats that follow
+    // it, and they must not keep cards this state gives elsewhere.
+    std::array<bool, 256> held{};
+    DropRepeatedCards(dealerCards, held);
+    for (PaigowSeatRecord& record : read)
+    {
+        DropRepeatedCards(record.cards, held);
+        seats[record.seat].cards = record.cards;
+    }
     for (int32_t seat = 0; seat < 4; ++seat)
         if (!ApplySeat(read[seat]))
             return false;
@@ -284,10 +320,7 @@ void PaigowORVO::HandleState(std::span<const uint8_t> data)
         if (!record.Read(data.subspan(kSeatsAt + seat * PaigowSeatRecord::kSize)) || !record.update)
             continue;
         if (record.seat != OwnSeat())
-        {
-            ApplySeat(record);
-            return;
-        }
+            return ApplySeatUpdate(record);
         break;
     }
     if (ReadState(data))
@@ -430,7 +463,11 @@ void PaigowORVO::ShowSeatBet(int32_t seat)
     // The bet pays the room's current gambler: this seat's.
     MakeCurrent(seat, 0);
     if (bet->GetAmount().dollars | bet->GetAmount().cents)
+    {
+        DebugPrint("PAIGOW: seat %d's bet settles as %d\n", static_cast<int>(seat),
+                   static_cast<int>(result));
         bet->Settle(result, 1);
+    }
 }
 
 int32_t PaigowORVO::GetSeatPlaqueFlag(const BoardCharacter* character) const
@@ -453,7 +490,7 @@ void PaigowORVO::HandlePlay(std::span<const uint8_t> data)
     play.second = static_cast<int32_t>(reader.Read32());
     for (uint8_t& flag : play.flags)
         flag = reader.Read8();
-    play.rest = data.subspan(16, kPlaySize - 16);
+    play.rest = data.subspan(kDealAt, kPlaySize - kDealAt);
     switch (play.kind)
     {
         case kResetRound:
@@ -605,6 +642,7 @@ void PaigowORVO::Deal(int32_t first, std::span<const uint8_t> codes)
             cards[card] = fresh ? static_cast<int8_t>(code) : PaigowSeatRecord::kNoCard;
         }
         SortCards(cards);
+        TraceDeal(to, cards);
         if (to == kDealer)
         {
             dealerCards = cards;
@@ -617,6 +655,13 @@ void PaigowORVO::Deal(int32_t first, std::span<const uint8_t> codes)
             seats[to].wonHigh = seats[to].wonLow = 0;
         }
     }
+}
+
+// Copies at one table compare their deals by these lines.
+void PaigowORVO::TraceDeal(int32_t place, const std::array<int8_t, 7>& cards)
+{
+    DebugPrint("PAIGOW: place %d is dealt %d %d %d %d %d %d %d\n", static_cast<int>(place),
+               cards[0], cards[1], cards[2], cards[3], cards[4], cards[5], cards[6]);
 }
 
 void PaigowORVO::ApplyBet(int32_t seat, int32_t amount)

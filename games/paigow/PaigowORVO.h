@@ -69,6 +69,8 @@ public:
     const std::array<int8_t, 2>& DealerLowHand() const { return dealerLow; }
     // Highest first, the ace and the joker as 14.
     static void SortCards(std::array<int8_t, 7>& cards);
+    static void TraceDeal(int32_t place, const std::array<int8_t, 7>& cards);
+    static void DropRepeatedCards(std::array<int8_t, 7>& cards, std::array<bool, 256>& held);
 
     // The table side of the server's round.
     // The place's cards from the deck into its hand, face down, laid out.
@@ -89,6 +91,7 @@ private:
     bool ReadState(std::span<const uint8_t> data);
     // False when the copy is out of date.
     bool ApplySeat(const PaigowSeatRecord& record);
+    void ApplySeatUpdate(PaigowSeatRecord record);
     void Deal(int32_t first, std::span<const uint8_t> codes);
     void ApplyBet(int32_t seat, int32_t amount);
     void RequestHand(int32_t seat, bool dealerSets, std::span<const uint8_t> codes);

@@ -6,6 +6,7 @@
 #include "engine/kel/kelGame.h"
 #include "engine/kel/kelScript.h"
 #include "engine/kel/kelSound.h"
+#include "engine/platform/DebugPrint.h"
 #include "engine/platform/Random.h"
 #include "games/roulette/RoulDoneDialog.h"
 #include "games/roulette/RoulDonePlaying.h"
@@ -192,19 +193,29 @@ void RouletteORVO::NewRound(const TablePlay&)
             area->BetArea::ResetBets();
 }
 
-// The first computer character's pattern of bets, placed as the player's clicks would place
-// them; then the done button.
-void RouletteORVO::PlayBot()
+// The first computer character's pattern of spots, each of the table minimum so that the bank
+// lasts a long unattended run, placed as the player's clicks would place them.
+bool RouletteORVO::PlaceBotBet(int32_t index)
 {
-    const int32_t own = OwnSeat();
-    if (own < 0 || !seats[own].IsOccupied())
-        return;
-    TheRoulette->SetCurrentSeat(own);
-    const int32_t straight = TheRoulette->ComputeBetAmount(0);
-    for (const RouletteBetSize::PlannedBet& bet :
-         RouletteBetSize::PlanTurn(kBotPattern, &RandomBelow).bets)
-        TheRoulette->ComputerPlaceBet(bet.spot, bet.straight ? straight : 0);
-    if (RoulDoneDialog* dialog = TheRoulette->GetDoneDialog(); dialog && dialog->GetButton())
+    if (index == 0)
+        botPlan = RouletteBetSize::PlanTurn(kBotPattern, &RandomBelow).bets;
+    if (!TheRoulette || index < 0 || index >= static_cast<int32_t>(botPlan.size()))
+        return false;
+    TheRoulette->SetCurrentSeat(OwnSeat());
+    RoulettePlayer* player = TheRoulette->GetCurrentPlayer();
+    RouletteBetArea* spot = TheRoulette->GetSpot(botPlan[index].spot);
+    if (!player || !spot)
+        return false;
+    const Money minimum = MakeMoney(TableMinimum(), 0);
+    player->SetBet(minimum);
+    spot->PlaceBet(1, minimum, 0, 1);
+    return true;
+}
+
+void RouletteORVO::PressDone()
+{
+    if (RoulDoneDialog* dialog = TheRoulette ? TheRoulette->GetDoneDialog() : nullptr;
+        dialog && dialog->GetButton())
         dialog->GetButton()->DoAction(0);
     else
         SendDone();
@@ -228,6 +239,8 @@ void RouletteORVO::OpenBetting(int32_t seconds)
 
 void RouletteORVO::ShowResult()
 {
+    // Copies at one table compare their spins by this line.
+    DebugPrint("ROULETTE: the server's number is %d\n", GetWinningNumber());
     const int32_t own = OwnSeat();
     if (own >= 0 && seats[own].IsOccupied() && seats[own].bank >= 0 && connection)
         connection->SaveBank(seats[own].bank, -1);

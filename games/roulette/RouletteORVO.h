@@ -1,10 +1,12 @@
 #pragma once
 
+#include "games/roulette/RouletteBetSize.h"
 #include "online/SlotTableORVO.h"
 
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 class ORVO;
 
@@ -34,8 +36,6 @@ public:
 
     // The round script's on-line states, after a spin.
     void ShowWinnings();
-    // "[Network] Bot=1": the local seat's bets and done, as the player's clicks would send them.
-    void PlayBot();
     void MoveChips();
     void EndChips();
 
@@ -60,11 +60,15 @@ protected:
     void ShowHeader() override;
     void NewRound(const TablePlay& play) override;
     void OpenBetting(int32_t seconds) override;
+    bool PlaceBotBet(int32_t index) override;
+    void PressDone() override;
     void ShowResult() override;
     bool CanSendBet() const override;
 
 private:
     std::array<uint8_t, kHistorySize> history{};
+    // The spots the bot bets this round, in turn.
+    std::vector<RouletteBetSize::PlannedBet> botPlan;
 };
 
 extern RouletteORVO* TheRouletteORVO;

@@ -244,7 +244,9 @@ Accounts::WriteResult Accounts::ClientWrite(const std::string& name, int64_t dol
     if (!db)
         return WriteResult::Failed;
     const int64_t cents = Balance(name);
-    if (cents > 0 && dollars == cents / 100)
+    // An account that is down to nothing is still written as it stands; only one that does not
+    // exist yet has no bank to agree with.
+    if (cents >= 0 && dollars == cents / 100)
         return WriteResult::Accepted;
     if (cents > 0 || dollars != kGrantDollars)
     {

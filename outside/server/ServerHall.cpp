@@ -149,12 +149,20 @@ void ServerHall::SetData(Client& client, std::span<const uint8_t> payload)
     const bool readable = key && *key == kBankKey && books && !text.empty() &&
                           text.size() <= kMostBankText && error == std::errc() && end == last;
     Accounts::WriteResult result = Accounts::WriteResult::Refused;
+    // The game's bank leaves out the stakes its table still holds against the account.
     if (readable)
-        result = books->ClientWrite(client.user, dollars);
+        result = books->ClientWrite(client.user, dollars + HeldCents(client) / 100);
     const bool stands =
         result == Accounts::WriteResult::Granted || result == Accounts::WriteResult::Accepted;
     const uint8_t answer = stands ? 1 : 0;
     Queue(client, kSaved, std::span(&answer, 1));
+}
+
+int64_t ServerHall::HeldCents(const Client& client) const
+{
+    const bool seated = client.table >= 0 && client.table < static_cast<int32_t>(tables.size());
+    const TableDealer* dealer = seated ? tables[client.table].dealer.get() : nullptr;
+    return dealer ? dealer->HeldCents(client.user) : 0;
 }
 
 bool ServerHall::Hello(Client& client, std::span<const uint8_t> payload)

@@ -132,6 +132,8 @@ private:
     Client* Find(ClientId client);
     const Client* Find(ClientId client) const;
     bool Hello(Client& client, std::span<const uint8_t> payload);
+    // What the client's table holds against its account, not yet on the books.
+    int64_t HeldCents(const Client& client) const;
     void Deliver(const Client& from, std::span<const uint8_t> record);
     void Relay(const Client& from, std::span<const uint8_t> record);
     bool AllowEject(const Client& from, std::span<const uint8_t> data);

@@ -47,11 +47,19 @@ int64_t SlotTableDealer::BankCents(int32_t seat) const
     const Player& player = players[seat];
     Accounts* books = desk.Books();
     const int64_t cents = books && player.present ? books->Balance(player.user) : -1;
-    // A player who left and came back still has his old bets on the layout.
-    int64_t held = player.heldCents + player.reserveCents;
-    for (const Departed& gone : departed)
-        held += gone.user == player.user ? gone.heldCents : 0;
+    const int64_t held = HeldCents(player.user) + player.reserveCents;
     return cents < 0 ? -1 : std::max<int64_t>(cents - held, 0);
+}
+
+// A player who left and came back still has his old bets on the layout.
+int64_t SlotTableDealer::HeldCents(const std::string& user) const
+{
+    int64_t held = 0;
+    for (const Player& player : players)
+        held += player.user == user ? player.heldCents : 0;
+    for (const Departed& gone : departed)
+        held += gone.user == user ? gone.heldCents : 0;
+    return held;
 }
 
 void SlotTableDealer::RefreshBank(int32_t seat)

@@ -27,4 +27,8 @@ public:
     // A game record of kinds 16-127 from a seated player: its kind and data, the length checked.
     virtual void RecordArrived(int32_t seat, uint8_t kind, std::span<const uint8_t> data) = 0;
     virtual void TimePassed(uint64_t nowMs) = 0;
+    // What the table holds against the user's account that the books do not show as taken yet:
+    // stakes standing on a layout until the decision escrows them. The bank the user's game
+    // shows, and so writes, is the account less this.
+    virtual int64_t HeldCents(const std::string& user) const { return 0; }
 };

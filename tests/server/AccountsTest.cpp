@@ -36,10 +36,14 @@ TEST_F(AccountsTest, ClientWritesOpenWithTheGrantAndNeverSetTheBank)
     }
     EXPECT_EQ(books.RefusedWrites(), 3);
 
-    // Lost to the last cent, the account is empty and the grant opens it again.
+    // Lost to the last cent, the account is empty: written as it stands, and the grant opens it
+    // again. A bank of nothing opens no account that does not exist.
     const int64_t round = books.BeginRound();
     ASSERT_TRUE(books.Escrow(round, "Ann", 500000));
     ASSERT_TRUE(books.Settle(round, {{"Ann", 0}}));
+    EXPECT_EQ(books.ClientWrite("Ann", 0), WriteResult::Accepted);
+    EXPECT_EQ(books.ClientWrite("Zed", 0), WriteResult::Refused);
+    EXPECT_EQ(books.BalanceDollars("Zed"), -1);
     EXPECT_EQ(books.ClientWrite("Ann", 5000), WriteResult::Granted);
     EXPECT_EQ(books.Balance("Ann"), 500000);
     ExpectBalanced();

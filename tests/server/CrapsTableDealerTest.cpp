@@ -1,6 +1,7 @@
 #include "outside/server/CrapsTableDealer.h"
 
 #include "games/craps/CrapsRules.h"
+#include "outside/server/FrameReader.h"
 #include "tests/server/SlotTableFixture.h"
 
 #include <optional>
@@ -211,6 +212,36 @@ TEST_F(CrapsTableDealerTest, PointOnBetsOddsAndCommission)
     EXPECT_EQ(next[0].value, 0) << "the point is off again";
     ExpectBalanced();
 }
+// The bank the game shows, and writes, leaves out what stands on the layout: with the stakes still
+// on the account, that write stands and any other is refused, before and after the roll.
+TEST_F(CrapsTableDealerTest, ABankWrittenWithBetsStandingIsTheAccountLessThem)
+{
+    const Id ann = Seated();
+    const auto write = [&](const char* dollars)
+    {
+        hall.Receive(ann, ServerHall::kSetData, ServerHall::BankWritePayload(dollars));
+        FrameReader reader;
+        reader.Feed(hall.TakeOutput(ann));
+        FrameReader::Frame frame;
+        while (reader.Next(frame))
+            if (frame.type == ServerHall::kSaved && frame.payload.size() == 1)
+                return frame.payload[0] == 1;
+        ADD_FAILURE() << "no answer to " << dollars;
+        return false;
+    };
+    ASSERT_TRUE(Echo(ann, 0, 100));
+    ASSERT_TRUE(Echo(ann, AreaOf(Field), 100));
+    const std::pair<const char*, bool> beforeTheRoll[] = {
+        {"4800", true}, {"5000", false}, {"4900", false}};
+    for (const auto& [dollars, stands] : beforeTheRoll)
+        EXPECT_EQ(write(dollars), stands) << dollars;
+    // Four: the field pays even money and the line stands on its point.
+    Roll(ann, 2, 2);
+    EXPECT_EQ(books.Balance("Ann"), 510000);
+    EXPECT_TRUE(write("5000"));
+    EXPECT_FALSE(write("5100"));
+}
+
 // A seat holds 25 bets at most: a 26th area is refused though it is open to another seat.
 TEST_F(CrapsTableDealerTest, ATwentySixthAreaIsRefused)
 {

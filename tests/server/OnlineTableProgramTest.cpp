@@ -12,7 +12,6 @@
 #include <optional>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace
@@ -20,6 +19,7 @@ namespace
 using test_support::AccountDollars;
 using test_support::CountOf;
 using test_support::ExpectBalancedBooks;
+using test_support::ExpectNoBankTrouble;
 using test_support::GameServerProcess;
 using test_support::LastSavedBank;
 using test_support::Outbox;
@@ -72,14 +72,6 @@ void ExpectBankOnTheBooks(const GameServerProcess& server, const ProgramCopy& co
 std::string Server(const GameServerProcess& server)
 {
     return test_support::ReadText(std::filesystem::path(server.Data()) / "server.log");
-}
-
-void ExpectNoBankTrouble(const std::string& trace)
-{
-    EXPECT_EQ(CountOf(trace, "Inconsistent bank value"), 0);
-    EXPECT_EQ(CountOf(trace, "the game server refused"), 0);
-    EXPECT_EQ(CountOf(trace, "Create Bank Account?] Welcome"), 2)
-        << "asked once, and the question traced once";
 }
 
 constexpr const char* kSeatRecord = "record 64 51 ";

@@ -102,6 +102,14 @@ inline void ExpectBalancedBooks(const GameServerProcess& server)
     EXPECT_EQ(audit.accounts + audit.escrow + audit.house, audit.grants);
 }
 
+inline void ExpectNoBankTrouble(const std::string& trace)
+{
+    EXPECT_EQ(CountOf(trace, "Inconsistent bank value"), 0);
+    EXPECT_EQ(CountOf(trace, "the game server refused"), 0);
+    EXPECT_EQ(CountOf(trace, "Create Bank Account?] Welcome"), 2)
+        << "asked once, and the question traced once";
+}
+
 // Waits until `done`, at most `limit` (five minutes: the sanitizers' pace on a busy machine).
 inline bool Until(const std::function<bool()>& done,
                   std::chrono::steady_clock::duration limit = std::chrono::minutes(5))

@@ -27,7 +27,12 @@ namespace test_support
 class GameServerProcess
 {
 public:
-    GameServerProcess() : port(FreePort()) { Start(); }
+    // `turnSeconds`: how long a table waits for a player's answer.
+    explicit GameServerProcess(int32_t turnSeconds = 30)
+        : port(FreePort()), turnSeconds(turnSeconds)
+    {
+        Start();
+    }
     ~GameServerProcess() { Kill(); }
     GameServerProcess(const GameServerProcess&) = delete;
     GameServerProcess& operator=(const GameServerProcess&) = delete;
@@ -39,9 +44,9 @@ public:
     bool Start()
     {
         const std::string program = std::string(TAVRIN_PROGRAM_DIR) + "/tavrin-server";
-        std::vector<std::string> arguments = {program,  "--port",         std::to_string(port),
-                                              "--data", Data(),           "--seed",
-                                              "1",      "--turn-seconds", "30"};
+        std::vector<std::string> arguments = {
+            program, "--port",         std::to_string(port),       "--data", Data(), "--seed",
+            "1",     "--turn-seconds", std::to_string(turnSeconds)};
         std::vector<char*> argv;
         for (std::string& argument : arguments)
             argv.push_back(argument.data());
@@ -66,7 +71,8 @@ public:
         return false;
     }
 
-    // Stops it where it stands, its sockets open, until it is killed.
+    // Stops it where it stands, its sockets open, nothing more sent or decided, until it is
+    // killed.
     void Pause()
     {
         if (child > 0)
@@ -117,6 +123,7 @@ private:
 
     TemporaryFolder folder;
     uint16_t port;
+    int32_t turnSeconds;
     pid_t child = 0;
 };
 } // namespace test_support

@@ -96,6 +96,10 @@ TEST_F(CrapsOnlineTest, BuyAndLayPayCommissionOnConfirmationAndTakeBacksReturnOn
         EXPECT_EQ(adapter->Seat(1).bank, step.bank);
         EXPECT_EQ(core->GetBank(), step.bank);
     }
+    // A confirmation of a slot's whole 32 bits: its commission on top is summed past 32 bits.
+    Play(SlotTableORVO::kBet, lay, INT32_MAX, kCy);
+    EXPECT_EQ(adapter->Seat(2).AmountOn(lay), INT32_MAX);
+    EXPECT_EQ(adapter->Seat(2).bank, INT32_MIN);
     EXPECT_EQ(test_support::tableBoxes, std::vector<std::string>{});
 }
 

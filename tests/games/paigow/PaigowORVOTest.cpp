@@ -132,6 +132,119 @@ TEST_F(PaigowOnlineTest, BetsLowerTheBankAndOnlyTheSeatsOwnCardsMakeItsLowHand)
     EXPECT_EQ(adapter->Seat(1).lowHand, (std::array<int8_t, 2>{also, mine}));
 }
 
+// A state flagging another seat's update changes that seat alone; one flagging the own seat, or
+// none, is the whole table.
+TEST_F(PaigowOnlineTest, AStateAboutAnotherSeatChangesThatSeatAloneAndTheOwnIsAppliedWhole)
+{
+    const auto state = [](int32_t updated)
+    {
+        std::vector<uint8_t> bytes(PaigowORVO::kStateSize, 0);
+        bytes[5] = PaigowORVO::kSettingHands;
+        bytes[6] = 0xFF;
+        for (int32_t card = 0; card < 7; ++card)
+            bytes[7 + card] = CardAt(card);
+        bytes[14] = bytes[15] = 0xFF;
+        for (int32_t seat = 0; seat < 4; ++seat)
+        {
+            PaigowSeatRecord record;
+            record.seat = static_cast<uint8_t>(seat);
+            record.update = seat == updated;
+            record.occupied = seat == 1 || seat == 2;
+            record.version = 1;
+            record.bank = seat == 1 ? 5000 : 700;
+            record.name[0] = static_cast<char>('A' + seat);
+            const std::vector<uint8_t> written = record.Write();
+            std::copy(written.begin(), written.end(), bytes.begin() + 72 + seat * 52);
+        }
+        return bytes;
+    };
+    struct Case
+    {
+        int32_t updated;
+        bool whole;
+    };
+    for (const Case c : {Case{2, false}, Case{1, true}, Case{-1, true}})
+    {
+        Server(80, state(c.updated));
+        EXPECT_EQ(adapter->Seat(2).bank, 700) << c.updated;
+        EXPECT_EQ(adapter->Seat(2).name[0], 'C') << c.updated;
+        EXPECT_EQ(adapter->GetState() == PaigowORVO::kSettingHands, c.whole) << c.updated;
+        EXPECT_EQ(adapter->Cards(PaigowORVO::kDealer)[0] != PaigowSeatRecord::kNoCard, c.whole)
+            << c.updated;
+        // A fresh table for the next case.
+        TearDown();
+        SetUp();
+    }
+}
+
+// The table has one card of each code: a state or a seat record that gives a card twice, or one
+// another place holds, leaves it out where it comes again.
+TEST_F(PaigowOnlineTest, ACardGivenTwiceStaysWhereItCameFirst)
+{
+    std::vector<uint8_t> state(PaigowORVO::kStateSize, 0xFF);
+    state[5] = PaigowORVO::kSettingHands;
+    state[7] = CardAt(4);
+    for (int32_t seat = 0; seat < 4; ++seat)
+    {
+        PaigowSeatRecord record;
+        record.seat = static_cast<uint8_t>(seat);
+        record.occupied = seat == 1;
+        record.version = 1;
+        record.cards.fill(PaigowSeatRecord::kNoCard);
+        if (seat == 1)
+            record.cards = {static_cast<int8_t>(CardAt(4)),
+                            static_cast<int8_t>(CardAt(5)),
+                            static_cast<int8_t>(CardAt(5)),
+                            -1,
+                            -1,
+                            -1,
+                            -1};
+        const std::vector<uint8_t> written = record.Write();
+        std::copy(written.begin(), written.end(), state.begin() + 72 + seat * 52);
+    }
+    Server(80, state);
+    EXPECT_EQ(Held(adapter->Cards(PaigowORVO::kDealer)),
+              (std::set<int8_t>{static_cast<int8_t>(CardAt(4)), -1}));
+    EXPECT_EQ(Held(adapter->Cards(1)), (std::set<int8_t>{static_cast<int8_t>(CardAt(5)), -1}));
+    EXPECT_EQ(std::count(adapter->Cards(1).begin(), adapter->Cards(1).end(), -1), 6);
+
+    PaigowSeatRecord other;
+    other.seat = 2;
+    other.occupied = 1;
+    other.version = 1;
+    other.cards = {
+        static_cast<int8_t>(CardAt(5)), static_cast<int8_t>(CardAt(6)), -1, -1, -1, -1, -1};
+    Server(kPlayerKind, other.Write());
+    EXPECT_EQ(Held(adapter->Cards(2)), (std::set<int8_t>{static_cast<int8_t>(CardAt(6)), -1}));
+    // A state that updates another seat alone is checked as that seat's record is.
+    other.seat = 3;
+    other.update = 1;
+    other.cards[1] = static_cast<int8_t>(CardAt(4));
+    const std::vector<uint8_t> written = other.Write();
+    std::copy(written.begin(), written.end(), state.begin() + 72 + 3 * 52);
+    Server(80, state);
+    EXPECT_EQ(Held(adapter->Cards(3)), (std::set<int8_t>{-1})) << "both held elsewhere";
+
+    // A newer peer's record stops the seats after it, which must not keep cards the state
+    // gives the peer.
+    ORVO bare;
+    PaigowORVO table(&bare);
+    state[72 + 3 * 52] = 0;
+    table.HandleServerMessage(0, 80, state);
+    ASSERT_EQ(Held(table.Cards(1)), (std::set<int8_t>{static_cast<int8_t>(CardAt(5)), -1}));
+    PaigowSeatRecord peer;
+    peer.seat = 0;
+    peer.occupied = 1;
+    peer.version = 11;
+    peer.cards[0] = static_cast<int8_t>(CardAt(5));
+    const std::vector<uint8_t> newer = peer.Write();
+    std::copy(newer.begin(), newer.end(), state.begin() + 72);
+    table.HandleServerMessage(0, 80, state);
+    EXPECT_EQ(OutOfDateVersion, 1);
+    EXPECT_EQ(Held(table.Cards(1)), (std::set<int8_t>{-1}));
+    OutOfDateVersion = 0;
+}
+
 TEST_F(PaigowOnlineTest, ANewerPeerEndsTheGame)
 {
     PaigowSeatRecord peer;

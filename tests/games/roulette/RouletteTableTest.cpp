@@ -27,6 +27,7 @@
 #include "games/roulette/RoulDonePlaying.h"
 #include "games/roulette/Roulette.h"
 #include "games/roulette/RouletteBetArea.h"
+#include "games/roulette/RouletteORVO.h"
 #include "games/roulette/RoulettePlayer.h"
 #include "games/roulette/RouletteRoom.h"
 #include "games/roulette/RouletteRoomScript.h"
@@ -633,6 +634,36 @@ TEST_F(RouletteTableTest, TheOnlineSpinTimerEndsTheBettingAtZero)
     EXPECT_STREQ(dialog.GetTimerText()->GetText(), "Spin Timer: 0");
     EXPECT_FALSE(dialog.IsShown());
     EXPECT_FALSE(table.HumanMayBet());
+    TheORVOCore = nullptr;
+}
+
+// Off-line a win highlight keeps the spot's chips for the payout; on-line the server pays, so a
+// new round from the server takes every chip off the felt, highlighted or not.
+TEST_F(RouletteTableTest, OnLineANewRoundClearsHighlightedChipsToo)
+{
+    Roulette& table = Enter();
+    game->GetRoom()->SetScript(nullptr);
+    ORVO core;
+    TheORVOCore = &core;
+    RouletteORVO adapter(&core);
+    constexpr int32_t kStraight = 5;
+    constexpr int32_t kColumn = 150;
+    for (int32_t spot : {kStraight, kColumn})
+    {
+        table.GetSpot(spot)->GetBet(1, 0)->SetAmount(MakeMoney(25, 0));
+        table.GetSpot(spot)->GetBet(1, 0)->BuildChipStack();
+    }
+    table.GetSpot(kStraight)->ShowWinHighlight();
+    table.GetSpot(kStraight)->ResetBets();
+    EXPECT_EQ(table.GetSpot(kStraight)->GetBetAmount(1, 0).dollars, 25)
+        << "off-line the highlight keeps them";
+
+    const TablePlay newRound{SlotTableORVO::kNewRound, 0, 0, {}};
+    const auto bytes = newRound.Write();
+    adapter.HandleServerMessage(0, SlotTableORVO::kPlayMessageKind, bytes);
+    for (int32_t spot : {kStraight, kColumn})
+        EXPECT_EQ(table.GetSpot(spot)->GetBetAmount(1, 0).dollars, 0) << spot;
+    adapter.Shutdown();
     TheORVOCore = nullptr;
 }
 } // namespace
