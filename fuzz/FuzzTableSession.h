@@ -9,6 +9,7 @@
 #include "casino/Game.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "fuzz/FuzzBytes.h"
+#include "fuzz/FuzzSession.h"
 #include "online/ORVO.h"
 #include "online/RoomORVO.h"
 #include "online/SlotTableORVO.h"
@@ -57,15 +58,10 @@ public:
     template <class Adapter, class Check>
     void Play(const FuzzTableShape& shape, FuzzBytes& input, Check check)
     {
-        test_support::FakeService service;
-        service.game = shape.option;
-        service.ownPlayer = input.Next() % 5;
-        service.names = {"Ann", "Bob", "Cy", "Dee"};
+        FuzzSession session(input.Next() % 5, {"Ann", "Bob", "Cy", "Dee"}, shape.option);
+        test_support::FakeService& service = session.service;
         service.bankAnswers = {0, 4};
         service.bankText = "5000";
-        test_support::FakeLinker linker(service);
-        SetNetworkLinker(&linker);
-        OutOfDateVersion = 0;
         {
             auto game = std::make_unique<Game>();
             TheGame = game.get();
@@ -87,8 +83,6 @@ public:
             game.reset();
             TheGame = nullptr;
         }
-        OutOfDateVersion = 0;
-        SetNetworkLinker(nullptr);
     }
 
 private:
