@@ -31,10 +31,11 @@ function(tavrin_link_group target)
   target_link_libraries(${target} PRIVATE "$<LINK_GROUP:RESCAN,${joined}>")
 endfunction()
 
-# tavrin_tests(NAME DIRS dir... [EXCLUDE dir...] LINK module...): one GoogleTest program of every
-# .cpp under the folders (recursively) but the excluded ones, registered with CTest test by test.
+# tavrin_tests(NAME [SERIAL] DIRS dir... [EXCLUDE dir...] LINK module...): one GoogleTest program
+# of every .cpp under the folders (recursively) but the excluded ones, registered with CTest test
+# by test; SERIAL runs each of them with no other test beside it.
 function(tavrin_tests name)
-  cmake_parse_arguments(T "" "" "DIRS;EXCLUDE;LINK" ${ARGN})
+  cmake_parse_arguments(T "SERIAL" "" "DIRS;EXCLUDE;LINK" ${ARGN})
   set(sources)
   foreach(dir ${T_DIRS})
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${dir}/*.cpp)
@@ -53,5 +54,10 @@ function(tavrin_tests name)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   target_compile_definitions(${name} PRIVATE TAVRIN_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
                                              TAVRIN_PROGRAM_DIR="${TAVRIN_PROGRAM_DIR}")
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  set(properties)
+  if(T_SERIAL)
+    set(properties PROPERTIES RUN_SERIAL TRUE)
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests
+                       ${properties})
 endfunction()
