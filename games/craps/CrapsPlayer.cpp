@@ -30,6 +30,11 @@ constexpr int64_t kTournamentShortFloor = 400;
 constexpr int64_t kFarBehindPercent = 40;
 constexpr int64_t kFarAheadPercent = 20;
 
+// A seat's chat balloon floats above and to the left of the seat, where it covers no plaque.
+constexpr int32_t kBalloonLeft = 220;
+constexpr int32_t kBalloonUp = 100;
+constexpr int32_t kBalloonStyle = 2;
+
 int32_t TableMinimum()
 {
     CasinoRoom* room = CasinoRoom::Current();
@@ -78,6 +83,12 @@ void CrapsPlayer::PrepareForTable()
     ClearRoundFlags();
     if (!badge && GetCharacter())
         badge = GetCharacter()->MakePlaqueBadge(kBadgeView);
+    if (TheORVOCore)
+    {
+        const int32_t place = std::clamp(GetSeat(), 0, 3);
+        TheORVOCore->MakeChatBalloon(GetSeat(), kSeatX[place] - kBalloonLeft,
+                                     kSeatY[place] - kBalloonUp, kBalloonStyle);
+    }
     CreateNetPlaque();
 }
 

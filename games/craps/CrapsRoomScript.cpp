@@ -13,6 +13,11 @@
 
 namespace
 {
+// The table's chat log sits at the left of the felt, clear of the bets.
+constexpr int32_t kChatX = 100;
+constexpr int32_t kChatY = 200;
+constexpr int32_t kChatLines = 5;
+
 constexpr std::array<const char*, CrapsRoomScript::kStateCount> kStateNames = {
     "CRAPS_SETUP",
     "CRAPS_CHOOSE_ROLLER",
@@ -113,6 +118,7 @@ void CrapsRoomScript::SetUp()
         if (CasinoRoom* room = CasinoRoom::Current())
             if (room->GetChipControls())
                 room->GetChipControls()->Enable();
+        TheORVOCore->OpenChat(kChatX, kChatY, kChatLines);
         if (TheCrapsORVO)
         {
             TheCrapsORVO->InitSeatRecords();

@@ -7,6 +7,7 @@
 #include "games/paigow/Paigow.h"
 #include "games/paigow/PaigowBetArea.h"
 #include "games/paigow/PaigowHand.h"
+#include "online/ORVO.h"
 
 #include <array>
 #include <string>
@@ -21,6 +22,16 @@ struct SeatPlace
 // Tables this high are banked by the house alone.
 constexpr int32_t kNoBankerTable = 5000;
 constexpr std::array<SeatPlace, 4> kCharacterPlaces{{{19, 169}, {79, 301}, {461, 294}, {526, 170}}};
+
+// Each seat's chat balloon leans toward the middle of the table, so its tail faces the seat.
+struct BalloonPlace
+{
+    int32_t x;
+    int32_t y;
+    int32_t style;
+};
+constexpr std::array<BalloonPlace, 4> kBalloonPlaces{
+    {{90, 80, 3}, {110, 190, 3}, {280, 190, 2}, {310, 80, 2}}};
 
 int32_t Bank(const PaigowPlayer* player)
 {
@@ -57,6 +68,10 @@ PaigowPlayer::~PaigowPlayer()
 void PaigowPlayer::LoadBank()
 {
     GetBank()->LoadStartingAmount();
+    const int32_t seat = GetSeat();
+    if (TheORVOCore && seat >= 0 && seat < static_cast<int32_t>(kBalloonPlaces.size()))
+        TheORVOCore->MakeChatBalloon(seat, kBalloonPlaces[seat].x, kBalloonPlaces[seat].y,
+                                     kBalloonPlaces[seat].style);
 }
 
 int32_t PaigowPlayer::HasOwnBet() const

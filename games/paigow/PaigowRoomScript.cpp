@@ -5,12 +5,17 @@
 #include "games/paigow/Paigow.h"
 #include "games/paigow/PaigowDealScript.h"
 #include "games/paigow/PaigowORVO.h"
+#include "online/ORVO.h"
 
 namespace
 {
 constexpr int32_t kSetUp = 0;
 constexpr int32_t kPauseBase = 150;
 constexpr int32_t kPausePerSpeed = 20;
+// The table's chat log sits at the left of the felt, clear of the bets.
+constexpr int32_t kChatX = 100;
+constexpr int32_t kChatY = 200;
+constexpr int32_t kChatLines = 5;
 } // namespace
 
 void PaigowRoomScript::ChangeState(int32_t newState)
@@ -51,6 +56,8 @@ void PaigowRoomScript::StartRound()
     if (ThePaigowORVO)
     {
         ClearTimer();
+        if (TheORVOCore)
+            TheORVOCore->OpenChat(kChatX, kChatY, kChatLines);
         ThePaigow->SetReadyForMessages(1);
         ThePaigowORVO->SetUpTable();
         ThePaigowORVO->SendSeatRecord();

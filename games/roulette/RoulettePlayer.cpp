@@ -18,6 +18,10 @@ namespace
 {
 constexpr std::array<std::array<int32_t, 2>, 4> kSeatPositions = {
     {{527, 80}, {527, 242}, {386, 306}, {229, 331}}};
+// A seat's chat balloon floats above and to the left of the seat, where it covers no plaque.
+constexpr int32_t kBalloonLeft = 220;
+constexpr int32_t kBalloonUp = 100;
+constexpr int32_t kBalloonStyle = 2;
 
 RouletteStanding::Table Standing()
 {
@@ -76,6 +80,12 @@ void RoulettePlayer::SetupSeat()
     else
         chipSample->Hide();
     doneLight = GetCharacter() ? GetCharacter()->MakePlaqueBadge(kDoneLightView) : nullptr;
+    if (TheORVOCore)
+    {
+        const auto& place = kSeatPositions[GetSeat()];
+        TheORVOCore->MakeChatBalloon(GetSeat(), place[0] - kBalloonLeft, place[1] - kBalloonUp,
+                                     kBalloonStyle);
+    }
     CreateNetPlaque();
     winStreak = 0;
     slotUsed.fill(false);

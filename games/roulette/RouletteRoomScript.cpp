@@ -8,11 +8,17 @@
 #include "engine/platform/DebugPrint.h"
 #include "games/roulette/Roulette.h"
 #include "games/roulette/RouletteORVO.h"
+#include "online/ORVO.h"
 
 #include <array>
 
 namespace
 {
+// The table's chat log sits at the left of the felt, clear of the bets.
+constexpr int32_t kChatX = 100;
+constexpr int32_t kChatY = 200;
+constexpr int32_t kChatLines = 5;
+
 constexpr std::array<const char*, RouletteRoomScript::kStates> kStateNames = {
     "ROULETTE_SETUP",
     "ROULETTE_ADVANCE_TURN",
@@ -67,6 +73,8 @@ void RouletteRoomScript::ChangeState(int32_t newState)
             // On-line the round moves on the server's messages alone.
             if (TheRouletteORVO)
             {
+                if (TheORVOCore)
+                    TheORVOCore->OpenChat(kChatX, kChatY, kChatLines);
                 TheRouletteORVO->InitSeatRecords();
                 TheRouletteORVO->SendSeatRecord();
                 return table->SetReadyForMessages(1);

@@ -32,9 +32,10 @@ constexpr int64_t kTableMinimum = 100;
 // A copy played by its bot; with a script, the player's own hands take part as well.
 std::unique_ptr<ProgramCopy> Seat(const GameServerProcess& server, const std::string& user,
                                   const std::string& chatSettings = {},
-                                  const std::string& script = {})
+                                  const std::string& script = {},
+                                  const std::string& table = "Blackjack $100")
 {
-    return test_support::SeatCopy(server, user, "Blackjack $100", chatSettings, script);
+    return test_support::SeatCopy(server, user, table, chatSettings, script);
 }
 
 // Each round a copy played, as the cards it put on the table, in order.
@@ -237,6 +238,33 @@ TEST(OnlineTableProgramTest, TheCaptainsChatAndEmoteReachTheOtherWhoIsEjectedByT
     EXPECT_EQ(CountOf(log, "A ejects B from table 0"), 1) << log;
     EXPECT_EQ(CountOf(log, "B leaves table 0, seat 1"), 1) << log;
     ExpectNoBankTrouble(annTrace);
+    server.Kill();
+    ExpectBalancedBooks(server);
+}
+
+// The chat reaches the other table games as it does blackjack: B speaks once seated, A answers
+// once it has heard B, and B's chat window shows both lines.
+TEST(OnlineTableProgramTest, AtTheRouletteTableAChatLineOfOneCopyShowsInTheOthersChatWindow)
+{
+    constexpr const char* kTable = "Roulette $100";
+    constexpr const char* kRouletteReady = "ROULETTE: ready for messages";
+    GameServerProcess server;
+    auto ann = Seat(server, "A", {}, "answer ok\n0 await bob here\n" + ChatLines(200, "hello bob"),
+                    kTable);
+    ASSERT_TRUE(Until([&] { return CountOf(Trace(*ann), kRouletteReady) > 0; })) << Trace(*ann);
+    auto bob = Seat(server, "B", ChatWithLog(),
+                    "answer ok\nanswer ok\n0 await " + std::string(kRouletteReady) + "\n" +
+                        "400 dump before.png\n" + ChatLines(500, "bob here") +
+                        "1000 await hello bob\n1100 dump after.png\n",
+                    kTable);
+    EXPECT_TRUE(Until([&] { return std::filesystem::exists(bob->Folder().Path() / "after.png"); }))
+        << Trace(*bob);
+    ann->Kill();
+    bob->Kill();
+    EXPECT_EQ(CountOf(Trace(*bob), "hello bob"), 1);
+    EXPECT_EQ(LogLinesShown(Picture(bob->Folder().Path() / "before.png")), 0);
+    EXPECT_EQ(LogLinesShown(Picture(bob->Folder().Path() / "after.png")), 2)
+        << "B's own line and A's";
     server.Kill();
     ExpectBalancedBooks(server);
 }
