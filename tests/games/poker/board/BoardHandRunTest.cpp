@@ -164,6 +164,7 @@ protected:
             ASSERT_TRUE(DealShown()) << "game " << id << " hand " << hand;
             if (player.GetMoney() < 500)
                 player.SetMoney(5000);
+            const DealerMemory dealers = Dealers();
             // The deal gives a broke computer seat a new bank before the hand moves any money.
             Type('D');
             if (room->GetDealersChoiceDialog()->IsShown())
@@ -188,6 +189,8 @@ protected:
             ASSERT_TRUE(ended) << "game " << id << " hand " << hand << " stalled: " << Where();
             ASSERT_TRUE(onePlace) << "game " << id << " hand " << hand;
             ASSERT_EQ(room->GetScript()->GetScript(), nullptr) << "a script was left behind";
+            if (id != PokerGame::kDealersChoice)
+                ExpectDealerMoved(dealers, false);
             // A character who leaves the table during the hand takes its bank along, and the
             // one who sits down brings its own: such a hand's sums are not followed.
             if (Characters() != sitting)

@@ -231,6 +231,58 @@ protected:
         return sum;
     }
 
+    // While more than two seats can still bet, the round holds at most `limit` bets and raises;
+    // heads-up the pot lets two seats raise on. The most seen is kept, to show the limit is met.
+    void ExpectRaiseLimit(int32_t limit)
+    {
+        PokerPot& pot = Table().GetPot();
+        if (pot.CountActiveSeats() <= 2)
+            return;
+        int32_t raises = 0;
+        for (int32_t seat = 0; seat < PokerGame::kSeats; ++seat)
+            raises += pot.GetRaisesThisRound(seat);
+        ASSERT_LE(raises, limit);
+        mostRaises = std::max(mostRaises, raises);
+    }
+    int32_t mostRaises = 0;
+
+    // The table's two dealer memories and its dealer, before a deal.
+    struct DealerMemory
+    {
+        int32_t home = -1;
+        int32_t casino = -1;
+        int32_t dealer = -1;
+    };
+    DealerMemory Dealers()
+    {
+        return {Table().GetHomeDealerSeat(), Table().GetCasinoDealerSeat(), Table().GetDealer()};
+    }
+
+    // After a hand with two or more seats dealt in, the memory of the game's form stepped from
+    // where it stood to the next seat dealt in and the dealer sits there, while the other form's
+    // memory stayed. A form never played starts from the dealer once the other form has been,
+    // else from the table's starting seat. Stud keeps one memory, the casino one, for both forms.
+    void ExpectDealerMoved(const DealerMemory& before, bool oneMemory)
+    {
+        const PokerGame& table = Table();
+        int32_t dealtIn = 0;
+        for (int32_t chair = 0; chair < PokerGame::kSeats; ++chair)
+            dealtIn += table.GetSeat(chair)->GetStatus() != PokerPlayer::kOut ? 1 : 0;
+        if (dealtIn < 2)
+            return;
+        const bool home = !oneMemory && table.IsHomeGame();
+        const int32_t other = home ? before.casino : before.home;
+        int32_t memory = home ? before.home : before.casino;
+        if (memory == -1)
+            memory = other == -1 ? table.GetFirstChooser() : before.dealer;
+        do
+            memory = (memory + 1) % PokerGame::kSeats;
+        while (table.GetSeat(memory)->GetStatus() == PokerPlayer::kOut);
+        EXPECT_EQ(table.GetDealer(), memory);
+        EXPECT_EQ(home ? table.GetHomeDealerSeat() : table.GetCasinoDealerSeat(), memory);
+        EXPECT_EQ(home ? table.GetCasinoDealerSeat() : table.GetHomeDealerSeat(), other);
+    }
+
     std::mt19937 human{kSeed};
     int64_t handStartMoney = 0;
     static constexpr int64_t kSmallCall = 10;

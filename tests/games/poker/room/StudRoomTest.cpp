@@ -2,6 +2,7 @@
 #include "games/poker/drawstud/StudHandState.h"
 #include "games/poker/room/RoomPokerScript.h"
 #include "games/poker/table/Card.h"
+#include "games/poker/table/CardView.h"
 #include "tests/games/poker/StudGameIds.h"
 #include "tests/games/poker/room/PokerRoomFixture.h"
 
@@ -39,6 +40,54 @@ protected:
         ASSERT_EQ(held.size(), count);
     }
 
+    // At each betting question of the seven-card games: at most seven seats were dealt in, and
+    // with all eight chairs able to play the one sitting out is the first below the dealer that
+    // is not the human's; on the last street every computer still in holds its seventh card
+    // face down.
+    void ExpectSeatsAndSeventhCard()
+    {
+        if (!room || !room->GetTable() || !room->GetMakePlayDialog()->IsShown())
+            return;
+        const PokerGame& table = Table();
+        if (table.GetKind() != PokerGame::kSevenCardStud &&
+            table.GetKind() != PokerGame::kPassTheTrash)
+            return;
+        int32_t dealtIn = 0;
+        int32_t occupied = 0;
+        int32_t out = -1;
+        for (int32_t chair = 0; chair < PokerGame::kSeats; ++chair)
+        {
+            const PokerPlayer& seat = *table.GetSeat(chair);
+            occupied += seat.GetKind() != 0 ? 1 : 0;
+            if (seat.GetStatus() != PokerPlayer::kOut)
+                ++dealtIn;
+            else
+                out = chair;
+        }
+        ASSERT_LE(dealtIn, 7);
+        if (occupied == PokerGame::kSeats && dealtIn == 7)
+        {
+            int32_t expected = table.GetDealer();
+            do
+                expected = (expected + PokerGame::kSeats - 1) % PokerGame::kSeats;
+            while (table.GetSeat(expected)->GetKind() == PokerPlayer::kHumanSeat);
+            ASSERT_EQ(out, expected) << "dealer " << table.GetDealer();
+            ++sitOutsSeen;
+        }
+        if (table.GetKind() != PokerGame::kSevenCardStud || StudHandState::studCardsDealt != 7)
+            return;
+        for (int32_t chair = 0; chair < PokerGame::kSeats; ++chair)
+        {
+            const PokerPlayer& seat = *table.GetSeat(chair);
+            const int32_t status = seat.GetStatus();
+            if (seat.GetKind() == PokerPlayer::kHumanSeat || seat.CountCards() != 7 ||
+                (status != PokerPlayer::kIn && status != PokerPlayer::kAllIn))
+                continue;
+            ASSERT_EQ(seat.CardAt(6)->GetSprite()->GetCel(), Card::kBackCel) << "chair " << chair;
+            ++seventhCardsSeen;
+        }
+    }
+
     // Where a hand that stops waits: the flow's state, the street, the seat and what is shown.
     std::string Stall()
     {
@@ -61,6 +110,9 @@ protected:
         {
             ++handFrames;
             ExpectCardsInOnePlace();
+            ExpectSeatsAndSeventhCard();
+            // The blind open's round: four raises after it; later rounds a bet and three.
+            ExpectRaiseLimit(4);
             AnswerAtRandom();
         };
         for (int32_t hand = 0; hand < hands && !HasFatalFailure(); ++hand)
@@ -72,7 +124,9 @@ protected:
                     seat->GetMoney() < 50 || seat->GetMoney() > 10000)
                     seat->SetMoney(2000);
             handFrames = 0;
+            const DealerMemory dealers = Dealers();
             ASSERT_TRUE(PlayHand()) << "game " << gameId << " hand " << hand << Stall();
+            ExpectDealerMoved(dealers, true);
             longestHand = std::max(longestHand, handFrames);
             ++handsPlayed;
             ASSERT_EQ(TableMoney(), handStartMoney) << "game " << gameId << " hand " << hand;
@@ -81,6 +135,8 @@ protected:
         }
     }
 
+    int32_t sitOutsSeen = 0;
+    int32_t seventhCardsSeen = 0;
     int64_t handFrames = 0;
     int64_t longestHand = 0;
     int32_t handsPlayed = 0;
@@ -92,6 +148,9 @@ TEST_F(StudRoomTest, RandomPlayerHandsOfEveryStudGameKeepTheMoneyAndEnd)
 {
     for (int32_t gameId : kStudGames)
         PlayHands(gameId, 30);
+    EXPECT_EQ(mostRaises, 4);
+    EXPECT_GT(sitOutsSeen, 0);
+    EXPECT_GT(seventhCardsSeen, 0);
 }
 
 // The long form, run by hand with --gtest_also_run_disabled_tests, one game a test so that
