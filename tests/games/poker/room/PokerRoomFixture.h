@@ -32,6 +32,7 @@
 #include <optional>
 #include <random>
 #include <set>
+#include <string>
 
 namespace poker_room
 {
@@ -239,9 +240,16 @@ protected:
         if (pot.CountActiveSeats() <= 2)
             return;
         int32_t raises = 0;
+        std::string seats;
         for (int32_t seat = 0; seat < PokerGame::kSeats; ++seat)
+        {
             raises += pot.GetRaisesThisRound(seat);
-        ASSERT_LE(raises, limit);
+            const PokerPlayer* player = Table().GetSeat(Table().FindSeatIndex(seat));
+            seats += " [" + std::to_string(seat) + ": " +
+                     std::to_string(pot.GetRaisesThisRound(seat)) + " raises, status " +
+                     std::to_string(player ? player->GetStatus() : -1) + "]";
+        }
+        ASSERT_LE(raises, limit) << seats;
         mostRaises = std::max(mostRaises, raises);
     }
     int32_t mostRaises = 0;
