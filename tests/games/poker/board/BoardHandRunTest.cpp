@@ -42,54 +42,6 @@ bool CardsInOnePlace(const PokerGame& table)
     return fromSeat(table.GetBoardSeat());
 }
 
-// The best five-card high hand with `fromHole` of the hole cards and the rest from the board,
-// tried combination by combination.
-HandValue BestHigh(const CardSet& hole, const CardSet& board, int32_t fromHole)
-{
-    HandValue best = HandValue::LowestHigh();
-    const int32_t cards = hole.Count() + board.Count();
-    for (uint32_t pick = 0; pick < (1u << cards); ++pick)
-    {
-        CardSet five;
-        int32_t holeUsed = 0;
-        for (int32_t i = 0; i < cards; ++i)
-            if (pick & (1u << i))
-            {
-                five.Add(i < hole.Count() ? hole.At(i) : board.At(i - hole.Count()));
-                holeUsed += i < hole.Count() ? 1 : 0;
-            }
-        if (five.Count() == 5 && (fromHole < 0 || holeUsed == fromHole))
-            best = std::max(best, five.Evaluate(HandSwitches::HighHand));
-    }
-    return best;
-}
-
-// A showdown of one pot level (nobody all-in) in a high game: exactly the seats holding the
-// best hand came out even or ahead. Omaha plays two hole cards with three of the board.
-bool WinnersHoldTheBest(const PokerGame& table,
-                        const std::array<int32_t, PokerGame::kSeats>& before)
-{
-    const CardSet board = table.GetBoardSeat()->GetCards();
-    const int32_t fromHole = table.GetKind() == PokerGame::kOmaha ? 2 : -1;
-    std::array<HandValue, PokerGame::kSeats> values{};
-    HandValue best = HandValue::LowestHigh();
-    for (int32_t chair = 0; chair < PokerGame::kSeats; ++chair)
-        if (table.GetSeat(chair)->GetStatus() == PokerPlayer::kIn)
-        {
-            values[chair] = BestHigh(table.GetSeat(chair)->GetCards(), board, fromHole);
-            best = std::max(best, values[chair]);
-        }
-    for (int32_t chair = 0; chair < PokerGame::kSeats; ++chair)
-    {
-        const PokerPlayer& seat = *table.GetSeat(chair);
-        if (seat.GetStatus() != PokerPlayer::kIn)
-            continue;
-        if ((values[chair] == best) != (seat.GetMoney() >= before[chair]))
-            return false;
-    }
-    return true;
-}
-
 // Whether the hand ended in a showdown with nobody all-in, of a high game or, with `split`, of
 // Omaha Hi-Lo.
 bool PlainShowdown(const PokerGame& table, bool split)
@@ -279,9 +231,16 @@ protected:
                 ++sharedBanks;
             else if (PlainShowdown(Table(), false))
             {
-                ++showdowns;
-                ASSERT_TRUE(WinnersHoldTheBest(Table(), before))
-                    << "game " << id << " hand " << hand;
+                // Omaha plays two hole cards with three of the board.
+                const CardSet board = Table().GetBoardSeat()->GetCards();
+                const int32_t fromHole = Table().GetKind() == PokerGame::kOmaha ? 2 : -1;
+                showdowns += ExpectBestHandsWon(
+                    before,
+                    [&](const PokerPlayer& seat)
+                    { return BestHigh(seat.GetCards(), board, fromHole); },
+                    std::greater<HandValue>());
+                if (HasFailure())
+                    return;
             }
             else if (PlainShowdown(Table(), true))
             {

@@ -112,38 +112,15 @@ protected:
         ++firstTurns;
     }
 
-    // A hand that ended with two or more seats in and nobody all-in was one pot at the
-    // showdown: exactly the seats holding the best hand by the evaluator (the best low in
-    // lowball) came out even or ahead.
+    // The showdown's winners by the evaluator: the best low in lowball, which the pot awards to
+    // the lowest value of the low evaluation.
     void ExpectShowdownWinners(const std::array<int32_t, PokerGame::kSeats>& before)
     {
-        const PokerGame& table = Table();
-        const bool lowball = table.GetHiLoMode() != 0;
+        const bool lowball = Table().GetHiLoMode() != 0;
         const HandSwitches& mode = lowball ? HandSwitches::AceToFiveLow : HandSwitches::HighHand;
-        std::array<std::optional<HandValue>, PokerGame::kSeats> values{};
-        std::optional<HandValue> best;
-        for (int32_t chair = 0; chair < PokerGame::kSeats; ++chair)
-        {
-            const PokerPlayer& seat = *table.GetSeat(chair);
-            if (seat.GetStatus() == PokerPlayer::kAllIn)
-                return;
-            if (seat.GetStatus() != PokerPlayer::kIn)
-                continue;
-            values[chair] = seat.GetCards().Evaluate(mode);
-            // The pot awards lowball to the lowest value of the low evaluation.
-            if (!best || (lowball ? *values[chair] < *best : *values[chair] > *best))
-                best = values[chair];
-        }
-        if (std::count_if(values.begin(), values.end(), [](const auto& v) { return v; }) < 2)
-            return;
-        ++showdowns;
-        for (int32_t chair = 0; chair < PokerGame::kSeats; ++chair)
-            if (values[chair])
-                EXPECT_EQ(*values[chair] == *best,
-                          table.GetSeat(chair)->GetMoney() >= before[chair])
-                    << "chair " << chair << " cards " << table.GetSeat(chair)->CountCards()
-                    << " game " << table.GetGameId() << " money "
-                    << table.GetSeat(chair)->GetMoney() - before[chair];
+        showdowns += ExpectBestHandsWon(
+            before, [&](const PokerPlayer& seat) { return seat.GetCards().Evaluate(mode); },
+            [&](const HandValue& a, const HandValue& b) { return lowball ? a < b : a > b; });
     }
 
     // Where a hand that never ended stands.
@@ -204,9 +181,7 @@ protected:
             const int64_t before = TableMoney();
             const int32_t dealer = Table().GetDealer();
             const DealerMemory dealers = Dealers();
-            std::array<int32_t, PokerGame::kSeats> money{};
-            for (int32_t chair = 0; chair < PokerGame::kSeats; ++chair)
-                money[chair] = Table().GetSeat(chair)->GetMoney();
+            const std::array<int32_t, PokerGame::kSeats> money = SeatMoney();
             ASSERT_TRUE(PlayHand()) << "game " << gameId << " hand " << hand << Stalled();
             ExpectShowdownWinners(money);
             ASSERT_EQ(TableMoney(), before) << "game " << gameId << " hand " << hand;

@@ -19,6 +19,7 @@
 #include "games/poker/room/RoomPoker.h"
 #include "games/poker/room/TrashDiscardDialog.h"
 #include "games/poker/room/TrashPassDialog.h"
+#include "games/poker/table/HandSwitches.h"
 #include "games/poker/table/PokerGame.h"
 #include "games/poker/table/PokerPlayer.h"
 #include "tests/games/poker/room/PokerDialogFixture.h"
@@ -36,6 +37,28 @@
 
 namespace poker_room
 {
+// The best five-card high hand with `fromHole` of the hole cards and the rest from the board
+// (any number with -1), tried combination by combination.
+inline HandValue BestHigh(const CardSet& hole, const CardSet& board, int32_t fromHole)
+{
+    HandValue best = HandValue::LowestHigh();
+    const int32_t cards = hole.Count() + board.Count();
+    for (uint32_t pick = 0; pick < (1u << cards); ++pick)
+    {
+        CardSet five;
+        int32_t holeUsed = 0;
+        for (int32_t i = 0; i < cards; ++i)
+            if (pick & (1u << i))
+            {
+                five.Add(i < hole.Count() ? hole.At(i) : board.At(i - hole.Count()));
+                holeUsed += i < hole.Count() ? 1 : 0;
+            }
+        if (five.Count() == 5 && (fromHole < 0 || holeUsed == fromHole))
+            best = std::max(best, five.Evaluate(HandSwitches::HighHand));
+    }
+    return best;
+}
+
 class PokerRoomTest : public poker_dialogs::PokerDialogTest
 {
 protected:
@@ -230,6 +253,48 @@ protected:
                 sum += player->GetMoney();
         }
         return sum;
+    }
+
+    // A hand that ended with two or more seats in and nobody all-in was one pot shown down:
+    // exactly the seats whose `value` nothing beats (`beats`(a, b): a wins over b) came out even
+    // or ahead. Answers whether the hand was such a showdown.
+    template <class Value, class Beats>
+    bool ExpectBestHandsWon(const std::array<int32_t, PokerGame::kSeats>& before, Value value,
+                            Beats beats)
+    {
+        const PokerGame& table = Table();
+        std::array<std::optional<HandValue>, PokerGame::kSeats> values{};
+        std::optional<HandValue> best;
+        int32_t shown = 0;
+        for (int32_t chair = 0; chair < PokerGame::kSeats; ++chair)
+        {
+            const PokerPlayer& seat = *table.GetSeat(chair);
+            if (seat.GetStatus() == PokerPlayer::kAllIn)
+                return false;
+            if (seat.GetStatus() != PokerPlayer::kIn)
+                continue;
+            values[chair] = value(seat);
+            ++shown;
+            if (!best || beats(*values[chair], *best))
+                best = values[chair];
+        }
+        if (shown < 2)
+            return false;
+        for (int32_t chair = 0; chair < PokerGame::kSeats; ++chair)
+            if (values[chair])
+                EXPECT_EQ(!beats(*best, *values[chair]),
+                          table.GetSeat(chair)->GetMoney() >= before[chair])
+                    << "chair " << chair << " game " << table.GetGameId() << " change "
+                    << table.GetSeat(chair)->GetMoney() - before[chair];
+        return true;
+    }
+
+    std::array<int32_t, PokerGame::kSeats> SeatMoney()
+    {
+        std::array<int32_t, PokerGame::kSeats> money{};
+        for (int32_t chair = 0; chair < PokerGame::kSeats; ++chair)
+            money[chair] = Table().GetSeat(chair)->GetMoney();
+        return money;
     }
 
     // While more than two seats can still bet, the round holds at most `limit` bets and raises;

@@ -7,7 +7,9 @@
 #include "tests/games/poker/room/PokerRoomFixture.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
+#include <functional>
 #include <iostream>
 #include <set>
 #include <sstream>
@@ -88,6 +90,19 @@ protected:
         }
     }
 
+    // In the high games without wild cards or a split, the best five of each seat's cards,
+    // tried combination by combination, won the showdown.
+    void ExpectHighShowdownWinners(const std::array<int32_t, PokerGame::kSeats>& before)
+    {
+        const PokerGame& table = Table();
+        if (table.GetHiLoMode() != 0 || table.GetSplitRule() != 0 || table.GetWildRule() != 0 ||
+            table.GetShowingCardRule() != 0 || table.GetKind() == PokerGame::kPassTheTrash)
+            return;
+        showdowns += ExpectBestHandsWon(
+            before, [](const PokerPlayer& seat) { return BestHigh(seat.GetCards(), {}, -1); },
+            std::greater<HandValue>());
+    }
+
     // Where a hand that stops waits: the flow's state, the street, the seat and what is shown.
     std::string Stall()
     {
@@ -130,7 +145,9 @@ protected:
                     seat->SetMoney(2000);
             handFrames = 0;
             const DealerMemory dealers = Dealers();
+            const std::array<int32_t, PokerGame::kSeats> money = SeatMoney();
             ASSERT_TRUE(PlayHand()) << "game " << gameId << " hand " << hand << Stall();
+            ExpectHighShowdownWinners(money);
             ExpectDealerMoved(dealers, true);
             longestHand = std::max(longestHand, handFrames);
             ++handsPlayed;
@@ -141,6 +158,7 @@ protected:
     }
 
     int32_t sitOutsSeen = 0;
+    int32_t showdowns = 0;
     int32_t seventhCardsSeen = 0;
     int64_t handFrames = 0;
     int64_t longestHand = 0;
@@ -156,6 +174,7 @@ TEST_F(StudRoomTest, RandomPlayerHandsOfEveryStudGameKeepTheMoneyAndEnd)
     EXPECT_GE(mostRaises, 4);
     EXPECT_GT(sitOutsSeen, 0);
     EXPECT_GT(seventhCardsSeen, 0);
+    EXPECT_GT(showdowns, 0);
 }
 
 // The long form, run by hand with --gtest_also_run_disabled_tests, one game a test so that
@@ -172,8 +191,8 @@ TEST_P(StudLongRunTest, DISABLED_TenThousandHands)
     const auto seconds =
         std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start);
     std::cout << "stud game " << GetParam() << ": " << handsPlayed << " hands, " << seconds.count()
-              << " s, longest hand " << longestHand << " frames, money whole "
-              << (HasFailure() ? "no" : "yes") << std::endl;
+              << " s, longest hand " << longestHand << " frames, " << showdowns
+              << " showdowns checked, money whole " << (HasFailure() ? "no" : "yes") << std::endl;
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryStudGame, StudLongRunTest, testing::ValuesIn(kStudGames));
