@@ -6,6 +6,7 @@
 
 #include "casino/CreditCardDialog.h"
 #include "casino/GamblersBank.h"
+#include "engine/kel/kelScript.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/Window.h"
 #include "games/poker/room/BaseballMatchDialog.h"
@@ -311,10 +312,18 @@ protected:
             raises += pot.GetRaisesThisRound(seat);
             const PokerPlayer* player = Table().GetSeat(Table().FindSeatIndex(seat));
             seats += " [" + std::to_string(seat) + ": " +
-                     std::to_string(pot.GetRaisesThisRound(seat)) + " raises, status " +
+                     std::to_string(pot.GetRaisesThisRound(seat)) + " raises, " +
+                     std::to_string(pot.GetCallsThisRound(seat)) + " calls, " +
+                     std::to_string(pot.GetChecksThisRound(seat)) + " checks, in " +
+                     std::to_string(pot.GetAmountIn(seat)) + ", status " +
                      std::to_string(player ? player->GetStatus() : -1) + "]";
         }
-        ASSERT_LE(raises, limit) << seats;
+        ASSERT_LE(raises, limit) << "game " << Table().GetGameId() << ", dealer "
+                                 << Table().GetDealer() << ", flow state "
+                                 << (room->GetScript()->GetScript()
+                                         ? room->GetScript()->GetScript()->GetState()
+                                         : -1)
+                                 << seats;
         mostRaises = std::max(mostRaises, raises);
     }
     int32_t mostRaises = 0;
