@@ -303,6 +303,33 @@ protected:
     void ExpectRaiseLimit(int32_t limit)
     {
         PokerPot& pot = Table().GetPot();
+        // The seat that acted since the last frame raised only when the pot let it.
+        const kelScript* flow = room->GetScript()->GetScript();
+        const PokerPlayer* actor = Table().GetSeat(lastTurn.chair);
+        // States 4 to 12 are the betting turn of the draw and stud flows; antes and redeals
+        // outside them move the counters too.
+        if (actor && actor->GetHandIndex() >= 0 && flow && flow == lastTurn.flow &&
+            lastTurn.state >= 4 && lastTurn.state <= 12)
+        {
+            const int32_t number = actor->GetHandIndex();
+            EXPECT_FALSE(pot.GetRaisesThisRound(number) > lastTurn.raises && !lastTurn.mayRaise &&
+                         !lastTurn.mayCheck)
+                << "chair " << lastTurn.chair << " raised with no raise allowed, "
+                << (actor->GetKind() == PokerPlayer::kHumanSeat ? "the human" : "a computer")
+                << ", game " << Table().GetGameId() << ", flow state " << lastTurn.state
+                << ", play " << lastTurn.play << ", amount " << lastTurn.amount << ", raises "
+                << lastTurn.raises << " then " << pot.GetRaisesThisRound(number);
+        }
+        const int32_t chair = Table().GetCurrentSeat();
+        const PokerPlayer* current = Table().GetSeat(chair);
+        lastTurn = {chair,
+                    current ? pot.GetRaisesThisRound(current->GetHandIndex()) : 0,
+                    pot.MayRaise(),
+                    pot.MayCheck(),
+                    flow ? flow->GetState() : -1,
+                    room->GetMakePlayDialog()->IsShown(),
+                    room->GetBetDialog()->IsShown(),
+                    flow};
         if (pot.CountActiveSeats() <= 2)
             return;
         int32_t raises = 0;
@@ -327,6 +354,18 @@ protected:
         mostRaises = std::max(mostRaises, raises);
     }
     int32_t mostRaises = 0;
+    struct Turn
+    {
+        int32_t chair = -1;
+        int32_t raises = 0;
+        bool mayRaise = false;
+        bool mayCheck = false;
+        int32_t state = -1;
+        bool play = false;
+        bool amount = false;
+        // The hand flow, the same object for the whole hand.
+        const kelScript* flow = nullptr;
+    } lastTurn;
 
     // The table's two dealer memories and its dealer, before a deal.
     struct DealerMemory

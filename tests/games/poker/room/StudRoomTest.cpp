@@ -126,13 +126,8 @@ protected:
             ++handFrames;
             ExpectCardsInOnePlace();
             ExpectSeatsAndSeventhCard();
-            // The blind open's round allows four raises, and the live blind, called round, may
-            // bet once more besides; later rounds a bet and three raises.
-            const bool blindRound = room->GetTable() && !Table().IsHomeGame() &&
-                                    Table().GetKind() != PokerGame::kPassTheTrash &&
-                                    StudHandState::studCardsDealt ==
-                                        (Table().GetKind() == PokerGame::kFiveCardStud ? 2 : 3);
-            ExpectRaiseLimit(blindRound ? 5 : 4);
+            // The blind open's round allows four raises after it; later rounds a bet and three.
+            ExpectRaiseLimit(4);
             AnswerAtRandom();
         };
         for (int32_t hand = 0; hand < hands && !HasFatalFailure(); ++hand)
@@ -171,7 +166,7 @@ TEST_F(StudRoomTest, RandomPlayerHandsOfEveryStudGameKeepTheMoneyAndEnd)
 {
     for (int32_t gameId : kStudGames)
         PlayHands(gameId, 30);
-    EXPECT_GE(mostRaises, 4);
+    EXPECT_EQ(mostRaises, 4);
     EXPECT_GT(sitOutsSeen, 0);
     EXPECT_GT(seventhCardsSeen, 0);
     EXPECT_GT(showdowns, 0);
