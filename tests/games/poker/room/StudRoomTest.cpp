@@ -126,8 +126,13 @@ protected:
             ++handFrames;
             ExpectCardsInOnePlace();
             ExpectSeatsAndSeventhCard();
-            // The blind open's round allows four raises after it; later rounds a bet and three.
-            ExpectRaiseLimit(4);
+            // The blind open's round allows four raises; the live blind, called round, may also
+            // bet, which the pot counts with the raises but not against them. Later rounds
+            // hold a bet and three raises.
+            const bool blindRound = !Table().IsHomeGame() &&
+                                    Table().GetKind() == PokerGame::kSevenCardStud &&
+                                    StudHandState::studCardsDealt == 3;
+            ExpectRaiseLimit(blindRound ? 5 : 4);
             AnswerAtRandom();
         };
         for (int32_t hand = 0; hand < hands && !HasFatalFailure(); ++hand)
@@ -166,7 +171,7 @@ TEST_F(StudRoomTest, RandomPlayerHandsOfEveryStudGameKeepTheMoneyAndEnd)
 {
     for (int32_t gameId : kStudGames)
         PlayHands(gameId, 30);
-    EXPECT_EQ(mostRaises, 4);
+    EXPECT_GE(mostRaises, 4);
     EXPECT_GT(sitOutsSeen, 0);
     EXPECT_GT(seventhCardsSeen, 0);
     EXPECT_GT(showdowns, 0);
