@@ -298,6 +298,15 @@ protected:
         return money;
     }
 
+    static bool InBettingTurn(const kelScript* flow, int32_t state)
+    {
+        return flow && state >= 4 && state <= 12;
+    }
+    static bool InBettingTurn(const kelScript* flow)
+    {
+        return flow && InBettingTurn(flow, flow->GetState());
+    }
+
     // While more than two seats can still bet, the round holds at most `limit` bets and raises;
     // heads-up the pot lets two seats raise on. The most seen is kept, to show the limit is met.
     void ExpectRaiseLimit(int32_t limit)
@@ -306,10 +315,10 @@ protected:
         // The seat that acted since the last frame raised only when the pot let it.
         const kelScript* flow = room->GetScript()->GetScript();
         const PokerPlayer* actor = Table().GetSeat(lastTurn.chair);
-        // States 4 to 12 are the betting turn of the draw and stud flows; antes and redeals
-        // outside them move the counters too.
+        // States 4 to 12 are the betting turn of the draw and stud flows (antes and redeals
+        // outside them move the counters too).
         if (actor && actor->GetHandIndex() >= 0 && flow && flow == lastTurn.flow &&
-            lastTurn.state >= 4 && lastTurn.state <= 12)
+            InBettingTurn(lastTurn.flow, lastTurn.state))
         {
             const int32_t number = actor->GetHandIndex();
             EXPECT_FALSE(pot.GetRaisesThisRound(number) > lastTurn.raises && !lastTurn.mayRaise &&
@@ -330,7 +339,8 @@ protected:
                     room->GetMakePlayDialog()->IsShown(),
                     room->GetBetDialog()->IsShown(),
                     flow};
-        if (pot.CountActiveSeats() <= 2)
+        // Between the rounds the counters still hold the last round, under the next street.
+        if (pot.CountActiveSeats() <= 2 || !InBettingTurn(flow))
             return;
         int32_t raises = 0;
         std::string seats;
