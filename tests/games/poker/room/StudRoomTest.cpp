@@ -90,6 +90,30 @@ protected:
         }
     }
 
+    // A hand shown down dealt every street: seven cards to each seat still in at seven-card
+    // stud (Baseball's extra cards besides), five at five-card stud and, after its discards,
+    // at Pass the Trash.
+    void ExpectEveryStreetDealt()
+    {
+        const PokerGame& table = Table();
+        const int32_t kind = table.GetKind();
+        const int32_t cards = kind == PokerGame::kSevenCardStud ? 7 : 5;
+        int32_t shown = 0;
+        for (int32_t chair = 0; chair < PokerGame::kSeats; ++chair)
+            shown += table.GetSeat(chair)->GetStatus() == PokerPlayer::kIn ||
+                     table.GetSeat(chair)->GetStatus() == PokerPlayer::kAllIn;
+        if (shown < 2)
+            return;
+        ++streetsChecked;
+        for (int32_t chair = 0; chair < PokerGame::kSeats; ++chair)
+        {
+            const PokerPlayer& seat = *table.GetSeat(chair);
+            if (seat.GetStatus() == PokerPlayer::kIn || seat.GetStatus() == PokerPlayer::kAllIn)
+                EXPECT_EQ(seat.GetCardList()->Count(), cards)
+                    << "game " << table.GetGameId() << " chair " << chair;
+        }
+    }
+
     // In the high games without wild cards or a split, the best five of each seat's cards,
     // tried combination by combination, won the showdown.
     void ExpectHighShowdownWinners(const std::array<int32_t, PokerGame::kSeats>& before)
@@ -148,6 +172,7 @@ protected:
             const std::array<int32_t, PokerGame::kSeats> money = SeatMoney();
             ASSERT_TRUE(PlayHand()) << "game " << gameId << " hand " << hand << Stall();
             ExpectHighShowdownWinners(money);
+            ExpectEveryStreetDealt();
             ExpectDealerMoved(dealers, true);
             longestHand = std::max(longestHand, handFrames);
             ++handsPlayed;
@@ -159,6 +184,7 @@ protected:
 
     int32_t sitOutsSeen = 0;
     int32_t showdowns = 0;
+    int32_t streetsChecked = 0;
     int32_t seventhCardsSeen = 0;
     int64_t handFrames = 0;
     int64_t longestHand = 0;
@@ -175,6 +201,7 @@ TEST_F(StudRoomTest, RandomPlayerHandsOfEveryStudGameKeepTheMoneyAndEnd)
     EXPECT_GT(sitOutsSeen, 0);
     EXPECT_GT(seventhCardsSeen, 0);
     EXPECT_GT(showdowns, 0);
+    EXPECT_GT(streetsChecked, 0);
 }
 
 // The long form, run by hand with --gtest_also_run_disabled_tests, one game a test so that
