@@ -1,6 +1,6 @@
 // One computer seat's draw decisions at a full table: its first betting decision of the hand
 // (the outlook draws, the classification and the estimate against seven opponents), then its
-// discards. Figure: microseconds for the pair.
+// discards, in high draw (game 12) and lowball (game 13). Figure: microseconds for the pair.
 
 #include "bench/BenchCasino.h"
 #include "games/poker/drawstud/computer/DrawBetting.h"
@@ -40,7 +40,9 @@ void BM_DrawBetThenDiscards(benchmark::State& state)
         casino.NextFrame();
     // The home game: antes in the pot, five cards at each of the eight seats.
     PokerGame& table = *ThePokerGame;
-    table.SetGame(12);
+    const auto gameId = static_cast<int32_t>(state.range(0));
+    table.SetGame(gameId);
+    const bool lowball = table.GetHiLoMode() != 0;
     ThePokerRoom->GetDealDialog()->GetDealButton()->DoAction(0);
     for (int32_t frame = 0; frame < kFrameLimit && !AllDealt(table); ++frame)
         casino.NextFrame();
@@ -52,10 +54,19 @@ void BM_DrawBetThenDiscards(benchmark::State& state)
     for (auto _ : state)
     {
         drawMemory.drawDecidedRound[chair] = 0;
-        benchmark::DoNotOptimize(DecideDrawBet(decisions, 1, 8, 8, 1));
-        DecideDrawDiscards(decisions, flags, 8);
+        if (lowball)
+        {
+            benchmark::DoNotOptimize(DecideLowballBet(decisions, 1, 8, 8));
+            DecideLowballDiscards(decisions, flags, 8);
+        }
+        else
+        {
+            benchmark::DoNotOptimize(DecideDrawBet(decisions, 1, 8, 8, 1));
+            DecideDrawDiscards(decisions, flags, 8);
+        }
         benchmark::DoNotOptimize(flags);
     }
+    state.SetLabel(lowball ? "lowball" : "high draw");
 }
-BENCHMARK(BM_DrawBetThenDiscards)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DrawBetThenDiscards)->ArgName("game")->Arg(12)->Arg(13)->Unit(benchmark::kMicrosecond);
 } // namespace

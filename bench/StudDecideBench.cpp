@@ -1,12 +1,15 @@
 // One decision of each stud decider on its heaviest street, the street analysis run afresh:
 // seventh street for seven-card stud (plain and Baseball) and the split games (hi-lo and High
-// Chicago), three hidden cards for every rival; five-card stud's first round, three cards to come.
-// Full table and heads-up. Figures: time per decision.
+// Chicago), three hidden cards for every rival; five-card stud's first round, three cards to come;
+// the pot match of Baseball on sixth street; Pass the Trash's decisions on its seven cards. Full
+// table and heads-up. Figures: time per decision.
 
 #include "bench/BenchCasino.h"
+#include "games/poker/drawstud/computer/DecideBaseballPotMatch.h"
 #include "games/poker/drawstud/computer/DecideFiveCardStudBet.h"
 #include "games/poker/drawstud/computer/DecideStudBet.h"
 #include "games/poker/drawstud/computer/DecideStudSplitBet.h"
+#include "games/poker/drawstud/computer/PassTheTrashDecisions.h"
 #include "games/poker/drawstud/computer/StudSeatTables.h"
 #include "games/poker/room/DealDialog.h"
 #include "games/poker/room/RoomPoker.h"
@@ -14,6 +17,7 @@
 #include "games/poker/table/PokerGame.h"
 #include "games/poker/table/PokerPlayer.h"
 
+#include <array>
 #include <benchmark/benchmark.h>
 
 namespace
@@ -56,20 +60,25 @@ void DealStreet(PokerGame& table, int32_t gameId, int32_t seats, int32_t cards)
     table.SetCurrentSeat(0);
 }
 
-void BM_StudDecision(benchmark::State& state)
+// The room waiting at its deal dialog, then `cards` cards to each of `seats` seats of the game.
+void StreetOf(BenchCasino& casino, int32_t gameId, int32_t seats, int32_t cards)
 {
-    BenchCasino casino("tavrin-stud-decide-bench", false);
     casino.Enter(RoomPoker::kRoomNumber);
     for (int32_t frame = 0;
          frame < kFrameLimit && !(ThePokerRoom && ThePokerRoom->GetDealDialog() &&
                                   ThePokerRoom->GetDealDialog()->IsShown());
          ++frame)
         casino.NextFrame();
-    PokerGame& table = *ThePokerGame;
+    DealStreet(*ThePokerGame, gameId, seats, cards);
+}
+
+void BM_StudDecision(benchmark::State& state)
+{
+    BenchCasino casino("tavrin-stud-decide-bench", false);
     const auto seats = static_cast<int32_t>(state.range(0));
     const auto decider = static_cast<int32_t>(state.range(1));
     const int32_t cards = kCardsHeld[decider];
-    DealStreet(table, kGameIds[decider], seats, cards);
+    StreetOf(casino, kGameIds[decider], seats, cards);
     for (auto _ : state)
     {
         StudSeatTables::studAnalysedStreet[0] = -1;
@@ -100,4 +109,36 @@ BENCHMARK(BM_StudDecision)
     ->ArgNames({"seats", "decider"})
     ->Apply(DeciderArgs)
     ->Unit(benchmark::kMillisecond);
+
+// Baseball's pot match on sixth street, where the estimate is weighed in.
+void BM_BaseballMatch(benchmark::State& state)
+{
+    BenchCasino casino("tavrin-stud-decide-bench", false);
+    StreetOf(casino, 16, static_cast<int32_t>(state.range(0)), 6);
+    for (auto _ : state)
+    {
+        StudSeatTables::studPotMatchStreet[0] = -1;
+        benchmark::DoNotOptimize(DecideBaseballPotMatch(6));
+    }
+}
+BENCHMARK(BM_BaseballMatch)->ArgName("seats")->Arg(7)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+// Pass the Trash's seven cards: the bet, the pass, the discards with their order, the declare.
+void BM_TrashDecisions(benchmark::State& state)
+{
+    BenchCasino casino("tavrin-stud-decide-bench", false);
+    StreetOf(casino, 22, static_cast<int32_t>(state.range(0)), 7);
+    std::array<int32_t, 3> passed{};
+    std::array<int32_t, 7> discards{};
+    std::array<int16_t, 7> order{};
+    for (auto _ : state)
+    {
+        benchmark::DoNotOptimize(DecideTrashBet());
+        DecideTrashPass(0, passed);
+        DecideTrashDiscards(0, discards, order);
+        benchmark::DoNotOptimize(DecideTrashDeclare(0));
+        benchmark::DoNotOptimize(order);
+    }
+}
+BENCHMARK(BM_TrashDecisions)->ArgName("seats")->Arg(7)->Arg(2)->Unit(benchmark::kMicrosecond);
 } // namespace

@@ -109,6 +109,12 @@ bool BoardDecisionSteps::Owed()
     return !Pot().MayCheck();
 }
 
+// A factor that is not a number has to fail `p >= 0` and so count as a negative one; fast-math
+// would let the compiler assume no such value exists.
+#if defined(__FAST_MATH__) || (defined(__FINITE_MATH_ONLY__) && __FINITE_MATH_ONLY__)
+#error "the board deciders need IEEE comparisons: build them without fast-math"
+#endif
+
 double BoardDecisionSteps::Floored(double p)
 {
     return p >= 0 ? p : 0;

@@ -258,8 +258,12 @@ void RoomPoker::DoTableAction(int32_t item)
 {
     constexpr int32_t kCheckCall = 501;
     constexpr int32_t kFold = 503;
-    if (item >= kCheckCall && item <= kFold && makePlay && makePlay->IsShown())
-        makePlay->GetButton(item - kCheckCall + 1)->Act(false);
+    if (item < kCheckCall || item > kFold || !makePlay || !makePlay->IsShown())
+        return;
+    // The menu answers as the dialog's button would: a raise the round no longer allows, or an
+    // opening the rules bar, is not made from the menu either.
+    if (auto* button = makePlay->GetButton(item - kCheckCall + 1); button->IsEnabled())
+        button->Act(false);
 }
 
 int32_t RoomPoker::GetPokerFamily()

@@ -9,10 +9,13 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
+#include <optional>
 #include <random>
 #include <set>
 #include <string>
 #include <typeinfo>
+#include <vector>
 
 namespace poker_room
 {
@@ -39,59 +42,12 @@ bool CardsInOnePlace(const PokerGame& table)
     return fromSeat(table.GetBoardSeat());
 }
 
-// The best five-card high hand with `fromHole` of the hole cards and the rest from the board,
-// tried combination by combination.
-HandValue BestHigh(const CardSet& hole, const CardSet& board, int32_t fromHole)
+// Whether the hand ended in a showdown with nobody all-in, of a high game or, with `split`, of
+// Omaha Hi-Lo.
+bool PlainShowdown(const PokerGame& table, bool split)
 {
-    HandValue best = HandValue::LowestHigh();
-    const int32_t cards = hole.Count() + board.Count();
-    for (uint32_t pick = 0; pick < (1u << cards); ++pick)
-    {
-        CardSet five;
-        int32_t holeUsed = 0;
-        for (int32_t i = 0; i < cards; ++i)
-            if (pick & (1u << i))
-            {
-                five.Add(i < hole.Count() ? hole.At(i) : board.At(i - hole.Count()));
-                holeUsed += i < hole.Count() ? 1 : 0;
-            }
-        if (five.Count() == 5 && (fromHole < 0 || holeUsed == fromHole))
-            best = std::max(best, five.Evaluate(HandSwitches::HighHand));
-    }
-    return best;
-}
-
-// A showdown of one pot level (nobody all-in) in a high game: exactly the seats holding the
-// best hand came out even or ahead. Omaha plays two hole cards with three of the board.
-bool WinnersHoldTheBest(const PokerGame& table,
-                        const std::array<int32_t, PokerGame::kSeats>& before)
-{
-    const CardSet board = table.GetBoardSeat()->GetCards();
-    const int32_t fromHole = table.GetKind() == PokerGame::kOmaha ? 2 : -1;
-    std::array<HandValue, PokerGame::kSeats> values{};
-    HandValue best = HandValue::LowestHigh();
-    for (int32_t chair = 0; chair < PokerGame::kSeats; ++chair)
-        if (table.GetSeat(chair)->GetStatus() == PokerPlayer::kIn)
-        {
-            values[chair] = BestHigh(table.GetSeat(chair)->GetCards(), board, fromHole);
-            best = std::max(best, values[chair]);
-        }
-    for (int32_t chair = 0; chair < PokerGame::kSeats; ++chair)
-    {
-        const PokerPlayer& seat = *table.GetSeat(chair);
-        if (seat.GetStatus() != PokerPlayer::kIn)
-            continue;
-        if ((values[chair] == best) != (seat.GetMoney() >= before[chair]))
-            return false;
-    }
-    return true;
-}
-
-// Whether the hand ended in a showdown of a high game with nobody all-in.
-bool PlainHighShowdown(const PokerGame& table)
-{
-    if (table.GetHiLoMode() == 2 || table.GetKind() > PokerGame::kOmaha ||
-        table.GetBoardSeat()->CountCards() != 5)
+    if ((table.GetHiLoMode() == 2) != split || table.GetKind() > PokerGame::kOmaha ||
+        (split && table.GetKind() != PokerGame::kOmaha) || table.GetBoardSeat()->CountCards() != 5)
         return false;
     int32_t in = 0;
     for (int32_t chair = 0; chair < PokerGame::kSeats; ++chair)
@@ -102,6 +58,76 @@ bool PlainHighShowdown(const PokerGame& table)
         in += status == PokerPlayer::kIn ? 1 : 0;
     }
     return in >= 2;
+}
+
+// The best eight-or-better low of two hole cards and three of the board, tried combination by
+// combination: five different ranks of eight or below, the ace low, the lowest top card first;
+// none when no five cards qualify.
+std::optional<std::array<int32_t, 5>> BestOmahaLow(const CardSet& hole, const CardSet& board)
+{
+    std::optional<std::array<int32_t, 5>> best;
+    const int32_t cards = hole.Count() + board.Count();
+    for (uint32_t pick = 0; pick < (1u << cards); ++pick)
+    {
+        std::vector<int32_t> ranks;
+        int32_t holeUsed = 0;
+        for (int32_t i = 0; i < cards; ++i)
+            if (pick & (1u << i))
+            {
+                const CardByte card = i < hole.Count() ? hole.At(i) : board.At(i - hole.Count());
+                ranks.push_back(card.GetRank() == CardByte::Ace ? 1 : card.GetRank() + 2);
+                holeUsed += i < hole.Count() ? 1 : 0;
+            }
+        if (ranks.size() != 5 || holeUsed != 2)
+            continue;
+        std::sort(ranks.rbegin(), ranks.rend());
+        if (ranks[0] > 8 || std::adjacent_find(ranks.begin(), ranks.end()) != ranks.end())
+            continue;
+        std::array<int32_t, 5> low{};
+        std::copy(ranks.begin(), ranks.end(), low.begin());
+        if (!best || low < *best)
+            best = low;
+    }
+    return best;
+}
+
+// An Omaha Hi-Lo showdown of one pot level (nobody all-in): the high half goes to the best
+// high hand and the low half to the best qualifying low, the whole pot to the high hand when no
+// low qualifies. Every seat that won no half lost just what the others in the showdown paid,
+// and each winner came out better than they did.
+bool HalvesGoToTheBest(const PokerGame& table, const std::array<int32_t, PokerGame::kSeats>& before)
+{
+    const CardSet board = table.GetBoardSeat()->GetCards();
+    std::array<HandValue, PokerGame::kSeats> highs{};
+    std::array<std::optional<std::array<int32_t, 5>>, PokerGame::kSeats> lows{};
+    HandValue bestHigh = HandValue::LowestHigh();
+    std::optional<std::array<int32_t, 5>> bestLow;
+    std::vector<int32_t> in;
+    for (int32_t chair = 0; chair < PokerGame::kSeats; ++chair)
+        if (table.GetSeat(chair)->GetStatus() == PokerPlayer::kIn)
+        {
+            in.push_back(chair);
+            const CardSet hole = table.GetSeat(chair)->GetCards();
+            highs[chair] = BestHigh(hole, board, 2);
+            bestHigh = std::max(bestHigh, highs[chair]);
+            lows[chair] = BestOmahaLow(hole, board);
+            if (lows[chair] && (!bestLow || *lows[chair] < *bestLow))
+                bestLow = lows[chair];
+        }
+    std::optional<int32_t> loserChange;
+    int32_t leastWinnerChange = std::numeric_limits<int32_t>::max();
+    for (const int32_t chair : in)
+    {
+        const int32_t change = table.GetSeat(chair)->GetMoney() - before[chair];
+        const bool won = highs[chair] == bestHigh || (bestLow && lows[chair] == bestLow);
+        if (won)
+            leastWinnerChange = std::min(leastWinnerChange, change);
+        else if (loserChange && *loserChange != change)
+            return false;
+        else
+            loserChange = change;
+    }
+    return !loserChange || (*loserChange < 0 && *loserChange < leastWinnerChange);
 }
 
 // A human who answers at random by the dialogs' keys: mostly calls, sometimes raises with a
@@ -164,6 +190,7 @@ protected:
             ASSERT_TRUE(DealShown()) << "game " << id << " hand " << hand;
             if (player.GetMoney() < 500)
                 player.SetMoney(5000);
+            const DealerMemory dealers = Dealers();
             // The deal gives a broke computer seat a new bank before the hand moves any money.
             Type('D');
             if (room->GetDealersChoiceDialog()->IsShown())
@@ -188,6 +215,8 @@ protected:
             ASSERT_TRUE(ended) << "game " << id << " hand " << hand << " stalled: " << Where();
             ASSERT_TRUE(onePlace) << "game " << id << " hand " << hand;
             ASSERT_EQ(room->GetScript()->GetScript(), nullptr) << "a script was left behind";
+            if (id != PokerGame::kDealersChoice)
+                ExpectDealerMoved(dealers, false);
             // A character who leaves the table during the hand takes its bank along, and the
             // one who sits down brings its own: such a hand's sums are not followed.
             if (Characters() != sitting)
@@ -200,11 +229,24 @@ protected:
             // Two chairs of one player win and lose together, so neither tells its own result.
             if (SharedBank())
                 ++sharedBanks;
-            else if (PlainHighShowdown(Table()))
+            else if (PlainShowdown(Table(), false))
             {
-                ++showdowns;
-                ASSERT_TRUE(WinnersHoldTheBest(Table(), before))
-                    << "game " << id << " hand " << hand;
+                // Omaha plays two hole cards with three of the board.
+                const CardSet board = Table().GetBoardSeat()->GetCards();
+                const int32_t fromHole = Table().GetKind() == PokerGame::kOmaha ? 2 : -1;
+                showdowns += ExpectBestHandsWon(
+                    before,
+                    [&](const PokerPlayer& seat)
+                    { return BestHigh(seat.GetCards(), board, fromHole); },
+                    std::greater<HandValue>());
+                if (HasFailure())
+                    return;
+            }
+            else if (PlainShowdown(Table(), true))
+            {
+                ++splitShowdowns;
+                ASSERT_TRUE(HalvesGoToTheBest(Table(), before))
+                    << "game " << id << " hand " << hand << ": " << Changes(before);
             }
         }
     }
@@ -275,6 +317,7 @@ protected:
     Seen seen;
     int32_t longestHand = 0;
     int32_t showdowns = 0;
+    int32_t splitShowdowns = 0;
     int32_t seatsChanged = 0;
     int32_t sharedBanks = 0;
 };
@@ -298,6 +341,7 @@ TEST_F(BoardHandRunTest, EveryBoardGamePlaysToTheEndWithTheHumanAnsweringTheDial
         LeaveTable();
     }
     EXPECT_GT(showdowns, 0) << "the winners were checked";
+    EXPECT_GT(splitShowdowns, 0) << "the halves were checked";
 }
 
 // The long form: ten thousand hands of each board game and of Dealer's Choice.
@@ -313,14 +357,15 @@ TEST_F(BoardHandRunTest, DISABLED_TenThousandHandsOfEachBoardGame)
     {
         longestHand = 0;
         showdowns = 0;
+        splitShowdowns = 0;
         seatsChanged = 0;
         sharedBanks = 0;
         PlayGame(id, kHands);
         if (HasFatalFailure())
             return;
-        std::printf("game %d: %d hands, longest %d frames, %d showdowns checked, %d hands with a "
-                    "new player, %d with two chairs on one bank\n",
-                    id, kHands, longestHand, showdowns, seatsChanged, sharedBanks);
+        std::printf("game %d: %d hands, longest %d frames, %d showdowns and %d split showdowns "
+                    "checked, %d hands with a new player, %d with two chairs on one bank\n",
+                    id, kHands, longestHand, showdowns, splitShowdowns, seatsChanged, sharedBanks);
         std::fflush(stdout);
         LeaveTable();
     }

@@ -1,9 +1,12 @@
 #include "games/poker/board/OmahaHiLoDecider.h"
 
 #include "games/poker/board/BoardDecisionSteps.h"
+#include "games/poker/board/OmahaDecider.h"
 #include "tests/games/poker/board/BoardDeciderFixture.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace poker_table
 {
@@ -63,6 +66,41 @@ TEST_F(OmahaHiLoDeciderTest, TheEstimateBlendsTheHalvesByTheLowsTheBoardAllows)
     const double m = 0.5 * (high + 0.5);
     EXPECT_NEAR(OmahaHiLoDecider::EstimateOmahaHiLoWinChance(5, 2),
                 (1 - d) * 0.5 * (low + high) + d * m, 1e-12);
+}
+// The first round scores twice the high start plus the low score: a fifteenth of it counts as
+// hits at once, and a third of it, less the seats still in, plus ten, is the number of trials,
+// each drawn from 100 against the start chance read once.
+TEST_F(OmahaHiLoDeciderTest, TheFirstRoundTriesAThirdOfTheCombinedScore)
+{
+    Give(Seat(kChair), {0, 13 + 1, 26 + 2, 39 + 12});
+    const CardSet cards = Seat(kChair).GetCards();
+    const int32_t combined =
+        2 * OmahaDecider::StartScore(cards) + OmahaHiLoDecider::LowScore(cards);
+    const int32_t live = 2;
+    const int32_t trials = combined / 3 - live + 10;
+    ASSERT_GT(trials, 0);
+    const auto intentFor = [](int32_t hits) {
+        return hits >= 12 ? 5 : hits >= 10 ? 4 : hits >= 8 ? 3 : hits < 5 ? 0 : 2;
+    };
+    for (const bool hit : {true, false})
+    {
+        SCOPED_TRACE(hit ? "every trial hits" : "no trial hits");
+        BoardSeatMemory::Get().decidedBoard[kChair] = BoardSeatMemory::kUndecided;
+        OtherActsFirst(1);
+        std::vector<uint32_t> answers = {0, 0};
+        answers.insert(answers.end(), trials, hit ? 0 : 99);
+        answers.insert(answers.end(), {0, 99});
+        RecordedDraws::Answer(answers);
+        OmahaHiLoDecider::DecideOmahaHiLoAction(0, 2, live);
+        const int32_t hits = combined / 15 + (hit ? trials : 0);
+        EXPECT_EQ(BoardSeatMemory::Get().intent[kChair], intentFor(hits)) << hits << " hits";
+        const auto& asked = RecordedDraws::asked;
+        ASSERT_GE(asked.size(), static_cast<size_t>(2 + trials));
+        EXPECT_EQ(std::count(asked.begin() + 2, asked.begin() + 2 + trials, 100u), trials);
+        EXPECT_EQ(asked.size() > static_cast<size_t>(2 + trials) && asked[2 + trials] == 3,
+                  hits >= 8)
+            << hits << " hits";
+    }
 }
 } // namespace
 } // namespace poker_table

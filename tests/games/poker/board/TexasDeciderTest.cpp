@@ -3,6 +3,7 @@
 #include "games/poker/board/BoardDecisionSteps.h"
 #include "tests/games/poker/board/BoardDeciderFixture.h"
 
+#include <cmath>
 #include <vector>
 
 namespace poker_table
@@ -202,6 +203,31 @@ TEST_F(TexasDeciderTest, PotOddsFoldExactlyWhenTheEstimateDoesNotPayForTheCall)
             std::vector<uint32_t>(RecordedDraws::asked.begin(), RecordedDraws::asked.begin() + 3),
             (std::vector<uint32_t>{spread, spread, spread}))
             << c.estimate;
+    }
+}
+// A class with no holding counted gives 0/0 for its factor: a factor that is not a number counts
+// as a negative one, so the product, and with it the estimate, is 0 from there on. The build
+// keeps IEEE comparisons (no fast-math) for this.
+TEST_F(TexasDeciderTest, AFactorThatIsNotANumberEndsTheEstimateAtNothing)
+{
+    EXPECT_EQ(BoardDecisionSteps::Floored(std::nan("")), 0.0);
+    EXPECT_EQ(BoardDecisionSteps::Floored(-0.5), 0.0);
+    Give(Seat(kChair), {kSpades + 0, kSpades + 12});
+    Give(*table->GetBoardSeat(),
+         {kClubs + 1, kHearts + 5, kDiamonds + 8, kHearts + 10, kClubs + 3});
+    BoardSeatMemory& memory = BoardSeatMemory::Get();
+    memory.opponentFactor[kChair].fill(1e9);
+    memory.estimateFactor[kChair] = 1;
+    memory.classBeats[kChair].fill(0);
+    memory.classTies[kChair].fill(0);
+    memory.classLoses[kChair].fill(100);
+    TexasDecider::ConsultCurrentSeat();
+    EXPECT_EQ(TexasDecider::EstimateTexasWinChance(5, 2), 1.0);
+    for (const int32_t empty : {0, BoardSeatMemory::kClasses - 1})
+    {
+        memory.classLoses[kChair].fill(100);
+        memory.classLoses[kChair][empty] = 0;
+        EXPECT_EQ(TexasDecider::EstimateTexasWinChance(5, 2), 0.0) << "class " << empty;
     }
 }
 } // namespace

@@ -1,11 +1,17 @@
 #include "engine/kel/kelList.h"
 #include "engine/platform/Random.h"
 #include "games/poker/drawstud/DrawFlowState.h"
+#include "games/poker/drawstud/PokerDrawPlayScript.h"
 #include "games/poker/room/RoomPokerScript.h"
 #include "games/poker/table/Card.h"
 #include "games/poker/table/Deck.h"
+#include "games/poker/table/HandSwitches.h"
+#include "games/poker/table/HandValue.h"
 #include "tests/games/poker/room/PokerRoomFixture.h"
 
+#include <algorithm>
+#include <array>
+#include <optional>
 #include <set>
 #include <typeinfo>
 
@@ -77,6 +83,46 @@ protected:
         ASSERT_EQ(std::set<int32_t>(numbers.begin(), numbers.end()).size(), numbers.size());
     }
 
+    // The betting as the pot shows it at every frame. While more than two seats can still bet, a
+    // round holds at most an opening bet and three raises (the casino form's first round: the
+    // blind raise and three more). At the first turn of a round after the opening one, or of the
+    // home form's opening round, nobody has acted yet and the seat to act is the first one after
+    // the dealer still in the hand and not all-in.
+    void ExpectBettingAsDealt()
+    {
+        PokerGame& table = Table();
+        const PokerPot& pot = table.GetPot();
+        const kelScript* flow = room->GetScript()->GetScript();
+        if (!flow || typeid(*flow) != typeid(PokerDrawPlayScript))
+            return;
+        ExpectRaiseLimit(4);
+        int32_t actions = 0;
+        for (int32_t seat = 0; seat < PokerGame::kSeats; ++seat)
+            actions += pot.GetRaisesThisRound(seat) + pot.GetCallsThisRound(seat) +
+                       pot.GetChecksThisRound(seat);
+        const bool blindRound = !table.IsHomeGame() && drawFlow.afterDraw == 0;
+        const int32_t state = flow->GetState();
+        if (actions != 0 || blindRound || (state != 4 && state != 5) || !table.GetTurnInProgress())
+            return;
+        int32_t first = table.GetDealer();
+        do
+            first = (first + 1) % PokerGame::kSeats;
+        while (table.GetSeat(first)->GetStatus() != PokerPlayer::kIn);
+        ASSERT_EQ(table.GetCurrentSeat(), first) << "dealer " << table.GetDealer();
+        ++firstTurns;
+    }
+
+    // The showdown's winners by the evaluator: the best low in lowball, which the pot awards to
+    // the lowest value of the low evaluation.
+    void ExpectShowdownWinners(const std::array<int32_t, PokerGame::kSeats>& before)
+    {
+        const bool lowball = Table().GetHiLoMode() != 0;
+        const HandSwitches& mode = lowball ? HandSwitches::AceToFiveLow : HandSwitches::HighHand;
+        showdowns += ExpectBestHandsWon(
+            before, [&](const PokerPlayer& seat) { return seat.GetCards().Evaluate(mode); },
+            [&](const HandValue& a, const HandValue& b) { return lowball ? a < b : a > b; });
+    }
+
     // Where a hand that never ended stands.
     std::string Stalled()
     {
@@ -122,6 +168,7 @@ protected:
                 return;
             if (room->GetMakePlayDialog()->IsShown() || room->GetDiscardDialog()->IsShown())
                 ExpectEveryCardOnce();
+            ExpectBettingAsDealt();
             PlayCarelessly();
         };
         int32_t dealerMoves = 0;
@@ -133,9 +180,13 @@ protected:
                     seat->SetMoney(5000);
             const int64_t before = TableMoney();
             const int32_t dealer = Table().GetDealer();
+            const DealerMemory dealers = Dealers();
+            const std::array<int32_t, PokerGame::kSeats> money = SeatMoney();
             ASSERT_TRUE(PlayHand()) << "game " << gameId << " hand " << hand << Stalled();
+            ExpectShowdownWinners(money);
             ASSERT_EQ(TableMoney(), before) << "game " << gameId << " hand " << hand;
             dealerMoves += Table().GetDealer() != dealer;
+            ExpectDealerMoved(dealers, false);
             EXPECT_EQ(room->GetScript()->GetState(), RoomPokerScript::kPlayHand - 1);
             EXPECT_EQ(room->GetScript()->GetScript(), nullptr);
         }
@@ -143,6 +194,8 @@ protected:
     }
 
     Random careless;
+    int32_t showdowns = 0;
+    int32_t firstTurns = 0;
 };
 
 // Whatever the human does, every hand of every draw game ends at the next deal dialog with the
@@ -152,6 +205,10 @@ TEST_F(DrawHandFlowTest, CarelessPlayerHandsKeepTheMoneyAndEnd)
     careless.Seed(31);
     for (const int32_t id : kDrawGames)
         PlayHands(id, 40);
+    // The raise limit was reached with three or more seats betting, and first turns were seen.
+    EXPECT_EQ(mostRaises, 4);
+    EXPECT_GT(firstTurns, 0);
+    EXPECT_GT(showdowns, 0);
 }
 
 // The long form, run by hand: --gtest_also_run_disabled_tests.

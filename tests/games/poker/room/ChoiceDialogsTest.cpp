@@ -137,6 +137,9 @@ TEST_F(PokerRoomTest, TheRoomBuildsTheDialogsAndThePlayMenuAnswersTheQuestion)
     MakePlayDialog& makePlay = *room->GetMakePlayDialog();
     room->DoTableAction(503);
     EXPECT_EQ(makePlay.GetResult(), ViewGroup::kNoResult) << "not asked";
+    // A round open with nothing owed: every answer, the opening too, is offered.
+    Table().GetPot().StartHand(2);
+    Table().GetPot().StartBettingRound(0, 3);
     for (const int32_t item : {501, 502, 503})
     {
         makePlay.Show(50, 0, 0, MakePlayDialog::kCallCheck);
@@ -145,5 +148,14 @@ TEST_F(PokerRoomTest, TheRoomBuildsTheDialogsAndThePlayMenuAnswersTheQuestion)
         EXPECT_TRUE(makePlay.IsHidden()) << item;
         makePlay.SetResult(ViewGroup::kNoResult);
     }
+    // An opening the dialog does not offer is made neither from the menu nor by the menu's key.
+    makePlay.Show(50, 0, 1, MakePlayDialog::kCallCheck);
+    ASSERT_FALSE(makePlay.GetButton(MakePlayDialog::kRaiseOpen)->IsEnabled());
+    room->DoTableAction(502);
+    Type('O');
+    EXPECT_EQ(makePlay.GetResult(), ViewGroup::kNoResult);
+    EXPECT_TRUE(makePlay.IsShown());
+    room->DoTableAction(501);
+    EXPECT_EQ(makePlay.GetResult(), MakePlayDialog::kCallCheck);
 }
 } // namespace

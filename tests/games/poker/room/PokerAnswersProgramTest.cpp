@@ -118,7 +118,9 @@ constexpr AnswerCase kAnswers[] = {
     {"key O", [](int32_t ms) { return Key(ms, 'O'); }},
     {"key F", [](int32_t ms) { return Key(ms, 'F'); }},
     {"menu item 501", [](int32_t ms) { return PlayMenuItem(ms, 348); }},
-    {"menu item 502", [](int32_t ms) { return PlayMenuItem(ms, 368); }},
+    // Once the round's raises are used up the dialog offers no raise and the item does
+    // nothing: a call answers then.
+    {"menu item 502", [](int32_t ms) { return PlayMenuItem(ms, 368) + Key(ms + 300, 'C'); }},
     {"menu item 503", [](int32_t ms) { return PlayMenuItem(ms, 388); }},
     {"nothing", [](int32_t) { return std::string(); }, false},
 };

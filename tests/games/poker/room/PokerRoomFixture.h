@@ -6,6 +6,7 @@
 
 #include "casino/CreditCardDialog.h"
 #include "casino/GamblersBank.h"
+#include "engine/kel/kelScript.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/Window.h"
 #include "games/poker/room/BaseballMatchDialog.h"
@@ -19,6 +20,7 @@
 #include "games/poker/room/RoomPoker.h"
 #include "games/poker/room/TrashDiscardDialog.h"
 #include "games/poker/room/TrashPassDialog.h"
+#include "games/poker/table/HandSwitches.h"
 #include "games/poker/table/PokerGame.h"
 #include "games/poker/table/PokerPlayer.h"
 #include "tests/games/poker/room/PokerDialogFixture.h"
@@ -32,9 +34,32 @@
 #include <optional>
 #include <random>
 #include <set>
+#include <string>
 
 namespace poker_room
 {
+// The best five-card high hand with `fromHole` of the hole cards and the rest from the board
+// (any number with -1), tried combination by combination.
+inline HandValue BestHigh(const CardSet& hole, const CardSet& board, int32_t fromHole)
+{
+    HandValue best = HandValue::LowestHigh();
+    const int32_t cards = hole.Count() + board.Count();
+    for (uint32_t pick = 0; pick < (1u << cards); ++pick)
+    {
+        CardSet five;
+        int32_t holeUsed = 0;
+        for (int32_t i = 0; i < cards; ++i)
+            if (pick & (1u << i))
+            {
+                five.Add(i < hole.Count() ? hole.At(i) : board.At(i - hole.Count()));
+                holeUsed += i < hole.Count() ? 1 : 0;
+            }
+        if (five.Count() == 5 && (fromHole < 0 || holeUsed == fromHole))
+            best = std::max(best, five.Evaluate(HandSwitches::HighHand));
+    }
+    return best;
+}
+
 class PokerRoomTest : public poker_dialogs::PokerDialogTest
 {
 protected:
@@ -229,6 +254,164 @@ protected:
                 sum += player->GetMoney();
         }
         return sum;
+    }
+
+    // A hand that ended with two or more seats in and nobody all-in was one pot shown down:
+    // exactly the seats whose `value` nothing beats (`beats`(a, b): a wins over b) came out even
+    // or ahead. Answers whether the hand was such a showdown.
+    template <class Value, class Beats>
+    bool ExpectBestHandsWon(const std::array<int32_t, PokerGame::kSeats>& before, Value value,
+                            Beats beats)
+    {
+        const PokerGame& table = Table();
+        std::array<std::optional<HandValue>, PokerGame::kSeats> values{};
+        std::optional<HandValue> best;
+        int32_t shown = 0;
+        for (int32_t chair = 0; chair < PokerGame::kSeats; ++chair)
+        {
+            const PokerPlayer& seat = *table.GetSeat(chair);
+            if (seat.GetStatus() == PokerPlayer::kAllIn)
+                return false;
+            if (seat.GetStatus() != PokerPlayer::kIn)
+                continue;
+            values[chair] = value(seat);
+            ++shown;
+            if (!best || beats(*values[chair], *best))
+                best = values[chair];
+        }
+        if (shown < 2)
+            return false;
+        for (int32_t chair = 0; chair < PokerGame::kSeats; ++chair)
+            if (values[chair])
+                EXPECT_EQ(!beats(*best, *values[chair]),
+                          table.GetSeat(chair)->GetMoney() >= before[chair])
+                    << "chair " << chair << " game " << table.GetGameId() << " change "
+                    << table.GetSeat(chair)->GetMoney() - before[chair];
+        return true;
+    }
+
+    std::array<int32_t, PokerGame::kSeats> SeatMoney()
+    {
+        std::array<int32_t, PokerGame::kSeats> money{};
+        for (int32_t chair = 0; chair < PokerGame::kSeats; ++chair)
+            money[chair] = Table().GetSeat(chair)->GetMoney();
+        return money;
+    }
+
+    static bool InBettingTurn(const kelScript* flow, int32_t state)
+    {
+        return flow && state >= 4 && state <= 12;
+    }
+    static bool InBettingTurn(const kelScript* flow)
+    {
+        return flow && InBettingTurn(flow, flow->GetState());
+    }
+
+    // While more than two seats can still bet, the round holds at most `limit` bets and raises;
+    // heads-up the pot lets two seats raise on. The most seen is kept, to show the limit is met.
+    void ExpectRaiseLimit(int32_t limit)
+    {
+        PokerPot& pot = Table().GetPot();
+        // The seat that acted since the last frame raised only when the pot let it.
+        const kelScript* flow = room->GetScript()->GetScript();
+        const PokerPlayer* actor = Table().GetSeat(lastTurn.chair);
+        // States 4 to 12 are the betting turn of the draw and stud flows (antes and redeals
+        // outside them move the counters too).
+        if (actor && actor->GetHandIndex() >= 0 && flow && flow == lastTurn.flow &&
+            InBettingTurn(lastTurn.flow, lastTurn.state))
+        {
+            const int32_t number = actor->GetHandIndex();
+            EXPECT_FALSE(pot.GetRaisesThisRound(number) > lastTurn.raises && !lastTurn.mayRaise &&
+                         !lastTurn.mayCheck)
+                << "chair " << lastTurn.chair << " raised with no raise allowed, "
+                << (actor->GetKind() == PokerPlayer::kHumanSeat ? "the human" : "a computer")
+                << ", game " << Table().GetGameId() << ", flow state " << lastTurn.state
+                << ", play " << lastTurn.play << ", amount " << lastTurn.amount << ", raises "
+                << lastTurn.raises << " then " << pot.GetRaisesThisRound(number);
+        }
+        const int32_t chair = Table().GetCurrentSeat();
+        const PokerPlayer* current = Table().GetSeat(chair);
+        lastTurn = {chair,
+                    current ? pot.GetRaisesThisRound(current->GetHandIndex()) : 0,
+                    pot.MayRaise(),
+                    pot.MayCheck(),
+                    flow ? flow->GetState() : -1,
+                    room->GetMakePlayDialog()->IsShown(),
+                    room->GetBetDialog()->IsShown(),
+                    flow};
+        // Between the rounds the counters still hold the last round, under the next street.
+        if (pot.CountActiveSeats() <= 2 || !InBettingTurn(flow))
+            return;
+        int32_t raises = 0;
+        std::string seats;
+        for (int32_t seat = 0; seat < PokerGame::kSeats; ++seat)
+        {
+            raises += pot.GetRaisesThisRound(seat);
+            const PokerPlayer* player = Table().GetSeat(Table().FindSeatIndex(seat));
+            seats += " [" + std::to_string(seat) + ": " +
+                     std::to_string(pot.GetRaisesThisRound(seat)) + " raises, " +
+                     std::to_string(pot.GetCallsThisRound(seat)) + " calls, " +
+                     std::to_string(pot.GetChecksThisRound(seat)) + " checks, in " +
+                     std::to_string(pot.GetAmountIn(seat)) + ", status " +
+                     std::to_string(player ? player->GetStatus() : -1) + "]";
+        }
+        ASSERT_LE(raises, limit) << "game " << Table().GetGameId() << ", dealer "
+                                 << Table().GetDealer() << ", flow state "
+                                 << (room->GetScript()->GetScript()
+                                         ? room->GetScript()->GetScript()->GetState()
+                                         : -1)
+                                 << seats;
+        mostRaises = std::max(mostRaises, raises);
+    }
+    int32_t mostRaises = 0;
+    struct Turn
+    {
+        int32_t chair = -1;
+        int32_t raises = 0;
+        bool mayRaise = false;
+        bool mayCheck = false;
+        int32_t state = -1;
+        bool play = false;
+        bool amount = false;
+        // The hand flow, the same object for the whole hand.
+        const kelScript* flow = nullptr;
+    } lastTurn;
+
+    // The table's two dealer memories and its dealer, before a deal.
+    struct DealerMemory
+    {
+        int32_t home = -1;
+        int32_t casino = -1;
+        int32_t dealer = -1;
+    };
+    DealerMemory Dealers()
+    {
+        return {Table().GetHomeDealerSeat(), Table().GetCasinoDealerSeat(), Table().GetDealer()};
+    }
+
+    // After a hand with two or more seats dealt in, the memory of the game's form stepped from
+    // where it stood to the next seat dealt in and the dealer sits there, while the other form's
+    // memory stayed. A form never played starts from the dealer once the other form has been,
+    // else from the table's starting seat. Stud keeps one memory, the casino one, for both forms.
+    void ExpectDealerMoved(const DealerMemory& before, bool oneMemory)
+    {
+        const PokerGame& table = Table();
+        int32_t dealtIn = 0;
+        for (int32_t chair = 0; chair < PokerGame::kSeats; ++chair)
+            dealtIn += table.GetSeat(chair)->GetStatus() != PokerPlayer::kOut ? 1 : 0;
+        if (dealtIn < 2)
+            return;
+        const bool home = !oneMemory && table.IsHomeGame();
+        const int32_t other = home ? before.casino : before.home;
+        int32_t memory = home ? before.home : before.casino;
+        if (memory == -1)
+            memory = other == -1 ? table.GetFirstChooser() : before.dealer;
+        do
+            memory = (memory + 1) % PokerGame::kSeats;
+        while (table.GetSeat(memory)->GetStatus() == PokerPlayer::kOut);
+        EXPECT_EQ(table.GetDealer(), memory);
+        EXPECT_EQ(home ? table.GetHomeDealerSeat() : table.GetCasinoDealerSeat(), memory);
+        EXPECT_EQ(home ? table.GetCasinoDealerSeat() : table.GetHomeDealerSeat(), other);
     }
 
     std::mt19937 human{kSeed};

@@ -2,11 +2,14 @@
 #include "games/poker/drawstud/StudHandState.h"
 #include "games/poker/room/RoomPokerScript.h"
 #include "games/poker/table/Card.h"
+#include "games/poker/table/CardView.h"
 #include "tests/games/poker/StudGameIds.h"
 #include "tests/games/poker/room/PokerRoomFixture.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
+#include <functional>
 #include <iostream>
 #include <set>
 #include <sstream>
@@ -39,6 +42,91 @@ protected:
         ASSERT_EQ(held.size(), count);
     }
 
+    // At each betting question of the seven-card games: at most seven seats were dealt in, and
+    // with all eight chairs able to play the one sitting out is the first below the dealer that
+    // is not the human's; on the last street every computer still in holds its seventh card
+    // face down.
+    void ExpectSeatsAndSeventhCard()
+    {
+        if (!room || !room->GetTable() || !room->GetMakePlayDialog()->IsShown())
+            return;
+        const PokerGame& table = Table();
+        if (table.GetKind() != PokerGame::kSevenCardStud &&
+            table.GetKind() != PokerGame::kPassTheTrash)
+            return;
+        int32_t dealtIn = 0;
+        int32_t occupied = 0;
+        int32_t out = -1;
+        for (int32_t chair = 0; chair < PokerGame::kSeats; ++chair)
+        {
+            const PokerPlayer& seat = *table.GetSeat(chair);
+            occupied += seat.GetKind() != 0 ? 1 : 0;
+            if (seat.GetStatus() != PokerPlayer::kOut)
+                ++dealtIn;
+            else
+                out = chair;
+        }
+        ASSERT_LE(dealtIn, 7);
+        if (occupied == PokerGame::kSeats && dealtIn == 7)
+        {
+            int32_t expected = table.GetDealer();
+            do
+                expected = (expected + PokerGame::kSeats - 1) % PokerGame::kSeats;
+            while (table.GetSeat(expected)->GetKind() == PokerPlayer::kHumanSeat);
+            ASSERT_EQ(out, expected) << "dealer " << table.GetDealer();
+            ++sitOutsSeen;
+        }
+        if (table.GetKind() != PokerGame::kSevenCardStud || StudHandState::studCardsDealt != 7)
+            return;
+        for (int32_t chair = 0; chair < PokerGame::kSeats; ++chair)
+        {
+            const PokerPlayer& seat = *table.GetSeat(chair);
+            const int32_t status = seat.GetStatus();
+            if (seat.GetKind() == PokerPlayer::kHumanSeat || seat.CountCards() != 7 ||
+                (status != PokerPlayer::kIn && status != PokerPlayer::kAllIn))
+                continue;
+            ASSERT_EQ(seat.CardAt(6)->GetSprite()->GetCel(), Card::kBackCel) << "chair " << chair;
+            ++seventhCardsSeen;
+        }
+    }
+
+    // A hand shown down dealt every street: seven cards to each seat still in at seven-card
+    // stud (Baseball's extra cards besides), five at five-card stud and, after its discards,
+    // at Pass the Trash.
+    void ExpectEveryStreetDealt()
+    {
+        const PokerGame& table = Table();
+        const int32_t kind = table.GetKind();
+        const int32_t cards = kind == PokerGame::kSevenCardStud ? 7 : 5;
+        int32_t shown = 0;
+        for (int32_t chair = 0; chair < PokerGame::kSeats; ++chair)
+            shown += table.GetSeat(chair)->GetStatus() == PokerPlayer::kIn ||
+                     table.GetSeat(chair)->GetStatus() == PokerPlayer::kAllIn;
+        if (shown < 2)
+            return;
+        ++streetsChecked;
+        for (int32_t chair = 0; chair < PokerGame::kSeats; ++chair)
+        {
+            const PokerPlayer& seat = *table.GetSeat(chair);
+            if (seat.GetStatus() == PokerPlayer::kIn || seat.GetStatus() == PokerPlayer::kAllIn)
+                EXPECT_EQ(seat.GetCardList()->Count(), cards)
+                    << "game " << table.GetGameId() << " chair " << chair;
+        }
+    }
+
+    // In the high games without wild cards or a split, the best five of each seat's cards,
+    // tried combination by combination, won the showdown.
+    void ExpectHighShowdownWinners(const std::array<int32_t, PokerGame::kSeats>& before)
+    {
+        const PokerGame& table = Table();
+        if (table.GetHiLoMode() != 0 || table.GetSplitRule() != 0 || table.GetWildRule() != 0 ||
+            table.GetShowingCardRule() != 0 || table.GetKind() == PokerGame::kPassTheTrash)
+            return;
+        showdowns += ExpectBestHandsWon(
+            before, [](const PokerPlayer& seat) { return BestHigh(seat.GetCards(), {}, -1); },
+            std::greater<HandValue>());
+    }
+
     // Where a hand that stops waits: the flow's state, the street, the seat and what is shown.
     std::string Stall()
     {
@@ -61,6 +149,14 @@ protected:
         {
             ++handFrames;
             ExpectCardsInOnePlace();
+            ExpectSeatsAndSeventhCard();
+            // The blind open's round allows four raises; the live blind, called round, may also
+            // bet, which the pot counts with the raises but not against them. Later rounds
+            // hold a bet and three raises.
+            const bool blindRound = !Table().IsHomeGame() &&
+                                    Table().GetKind() == PokerGame::kSevenCardStud &&
+                                    StudHandState::studCardsDealt == 3;
+            ExpectRaiseLimit(blindRound ? 5 : 4);
             AnswerAtRandom();
         };
         for (int32_t hand = 0; hand < hands && !HasFatalFailure(); ++hand)
@@ -72,7 +168,12 @@ protected:
                     seat->GetMoney() < 50 || seat->GetMoney() > 10000)
                     seat->SetMoney(2000);
             handFrames = 0;
+            const DealerMemory dealers = Dealers();
+            const std::array<int32_t, PokerGame::kSeats> money = SeatMoney();
             ASSERT_TRUE(PlayHand()) << "game " << gameId << " hand " << hand << Stall();
+            ExpectHighShowdownWinners(money);
+            ExpectEveryStreetDealt();
+            ExpectDealerMoved(dealers, true);
             longestHand = std::max(longestHand, handFrames);
             ++handsPlayed;
             ASSERT_EQ(TableMoney(), handStartMoney) << "game " << gameId << " hand " << hand;
@@ -81,6 +182,10 @@ protected:
         }
     }
 
+    int32_t sitOutsSeen = 0;
+    int32_t showdowns = 0;
+    int32_t streetsChecked = 0;
+    int32_t seventhCardsSeen = 0;
     int64_t handFrames = 0;
     int64_t longestHand = 0;
     int32_t handsPlayed = 0;
@@ -92,6 +197,11 @@ TEST_F(StudRoomTest, RandomPlayerHandsOfEveryStudGameKeepTheMoneyAndEnd)
 {
     for (int32_t gameId : kStudGames)
         PlayHands(gameId, 30);
+    EXPECT_GE(mostRaises, 4);
+    EXPECT_GT(sitOutsSeen, 0);
+    EXPECT_GT(seventhCardsSeen, 0);
+    EXPECT_GT(showdowns, 0);
+    EXPECT_GT(streetsChecked, 0);
 }
 
 // The long form, run by hand with --gtest_also_run_disabled_tests, one game a test so that
@@ -108,8 +218,8 @@ TEST_P(StudLongRunTest, DISABLED_TenThousandHands)
     const auto seconds =
         std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start);
     std::cout << "stud game " << GetParam() << ": " << handsPlayed << " hands, " << seconds.count()
-              << " s, longest hand " << longestHand << " frames, money whole "
-              << (HasFailure() ? "no" : "yes") << std::endl;
+              << " s, longest hand " << longestHand << " frames, " << showdowns
+              << " showdowns checked, money whole " << (HasFailure() ? "no" : "yes") << std::endl;
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryStudGame, StudLongRunTest, testing::ValuesIn(kStudGames));
