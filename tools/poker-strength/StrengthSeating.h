@@ -15,7 +15,7 @@ public:
     static constexpr int32_t kHandsPerBlock = 16;
     static constexpr int32_t kBlocksPerCycle = 40;
 
-    // Personality 1 to 10 of computer chair 1 to `chairs` (at most 7) in the hand's block.
+    // Personality 1 to 10 of computer chair 0 to 7 in the hand's block: no two chairs share one.
     static int32_t PersonalityAt(int64_t hand, int32_t chair);
 
 private:

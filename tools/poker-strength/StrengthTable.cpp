@@ -69,7 +69,11 @@ void PlanPlayer(Game& game)
 StrengthTable::StrengthTable(const std::filesystem::path& programFolder, uint32_t seed)
     : folder(MakeFolder()), previousFolder(std::filesystem::current_path())
 {
-    std::filesystem::copy_file(programFolder / "VELMORA.PRF", folder / "VELMORA.PRF");
+    // Without the package the room runs with no pictures at all, which saves decoding them.
+    std::error_code noPackage;
+    if (!programFolder.empty())
+        std::filesystem::copy_file(programFolder / "VELMORA.PRF", folder / "VELMORA.PRF",
+                                   noPackage);
     std::ofstream(folder / "VELMORA.INI") << "[Settings]\nGamma=1\n";
     ProgramFolder = folder.string() + "/";
     std::filesystem::current_path(folder);
@@ -198,6 +202,7 @@ StrengthTable::Hand StrengthTable::PlayHand(int64_t hand)
         if (banks.insert(seat.GetBank()).second)
             net += result.won[static_cast<size_t>(chair)];
     }
+    result.callerFolded = table.GetSeat(PokerGame::kHumanSeat)->GetStatus() == PokerPlayer::kFolded;
     result.whole = net == 0 && table.GetPot().GetPotTotal() == 0;
     return result;
 }

@@ -36,6 +36,8 @@ public:
         // Money was neither made nor lost at the table.
         bool whole = true;
         bool finished = true;
+        // The always-call chair folded: it was not asked, so it played a suggestion instead.
+        bool callerFolded = false;
         int64_t frames = 0;
     };
 

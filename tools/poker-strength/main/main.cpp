@@ -31,7 +31,9 @@ struct Options
     uint32_t seed = 1;
     int32_t jobs = 1;
     int64_t batch = 160;
-    std::string data = TAVRIN_PROGRAM_DIR;
+    // A program folder whose resource package the room draws; none by default, which plays the
+    // same hands without decoding a picture.
+    std::string data;
 };
 
 struct JobResult
@@ -39,6 +41,7 @@ struct JobResult
     int64_t hands = 0;
     int64_t stalled = 0;
     int64_t broken = 0;
+    int64_t callerFolds = 0;
     int64_t frames = 0;
     int64_t slowest = 0;
     int32_t bigBlind = 0;
@@ -94,6 +97,8 @@ std::string RunJob(const Options& options, int32_t job, int64_t first, int64_t c
             ++result.hands;
             if (!hand.whole)
                 ++result.broken;
+            if (hand.callerFolded)
+                ++result.callerFolds;
             if (!hand.finished)
             {
                 ++result.stalled;
@@ -108,8 +113,8 @@ std::string RunJob(const Options& options, int32_t job, int64_t first, int64_t c
     }
     std::ostringstream out;
     out << "job " << result.hands << ' ' << result.stalled << ' ' << result.broken << ' '
-        << result.frames << ' ' << slowestDecision << ' ' << result.bigBlind << ' '
-        << (result.entered ? 1 : 0) << '\n'
+        << result.callerFolds << ' ' << result.frames << ' ' << slowestDecision << ' '
+        << result.bigBlind << ' ' << (result.entered ? 1 : 0) << '\n'
         << tally.Write();
     return out.str();
 }
@@ -133,8 +138,8 @@ bool TakeReport(const std::string& text, JobResult& total, StrengthTally& tally)
     std::string word;
     JobResult job;
     int32_t entered = 0;
-    if (!(head >> word >> job.hands >> job.stalled >> job.broken >> job.frames >> job.slowest >>
-          job.bigBlind >> entered) ||
+    if (!(head >> word >> job.hands >> job.stalled >> job.broken >> job.callerFolds >> job.frames >>
+          job.slowest >> job.bigBlind >> entered) ||
         word != "job")
         return false;
     StrengthTally batches(1);
@@ -144,6 +149,7 @@ bool TakeReport(const std::string& text, JobResult& total, StrengthTally& tally)
     total.hands += job.hands;
     total.stalled += job.stalled;
     total.broken += job.broken;
+    total.callerFolds += job.callerFolds;
     total.frames += job.frames;
     total.slowest = std::max(total.slowest, job.slowest);
     total.bigBlind = std::max(total.bigBlind, job.bigBlind);
@@ -171,6 +177,7 @@ void Print(const Options& options, const JobResult& total, const StrengthTally& 
                             : 0,
                 seconds > 0 ? static_cast<double>(total.hands) / seconds : 0);
     std::printf("stalled hands: %lld\n", static_cast<long long>(total.stalled));
+    std::printf("always-call folds: %lld\n", static_cast<long long>(total.callerFolds));
     std::printf("money whole: %s (%lld hands off)\n", total.broken == 0 ? "yes" : "no",
                 static_cast<long long>(total.broken));
 }
@@ -229,5 +236,8 @@ int main(int argc, char** argv)
     Print(options, total, tally, seconds);
     if (!reportsWhole || !total.entered)
         std::printf("a job failed to report or to reach the table\n");
-    return reportsWhole && total.entered && total.broken == 0 && total.stalled == 0 ? 0 : 1;
+    return reportsWhole && total.entered && total.broken == 0 && total.stalled == 0 &&
+                   total.callerFolds == 0
+               ? 0
+               : 1;
 }
