@@ -1,10 +1,12 @@
 #pragma once
 
-#include <chrono>
 #include <cstdint>
+#include <ctime>
 
 // Measures the computer seats' decisions for a caller that asks for it, such as the strength
-// runner; with nobody listening a decision pays one test of a pointer.
+// runner; with nobody listening a decision pays one test of a pointer. The time is the thread's
+// own processor time, so a decision is not charged for the moments another program had the
+// processor.
 class PokerDecisionClock
 {
 public:
@@ -15,19 +17,24 @@ public:
     PokerDecisionClock()
     {
         if (heard)
-            start = std::chrono::steady_clock::now();
+            start = Now();
     }
     ~PokerDecisionClock()
     {
         if (heard)
-            heard(std::chrono::duration_cast<std::chrono::nanoseconds>(
-                      std::chrono::steady_clock::now() - start)
-                      .count());
+            heard(Now() - start);
     }
     PokerDecisionClock(const PokerDecisionClock&) = delete;
     PokerDecisionClock& operator=(const PokerDecisionClock&) = delete;
 
 private:
+    static int64_t Now()
+    {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return int64_t{now.tv_sec} * 1'000'000'000 + now.tv_nsec;
+    }
+
     static inline Listener heard = nullptr;
-    std::chrono::steady_clock::time_point start{};
+    int64_t start = 0;
 };

@@ -171,7 +171,8 @@ void Print(const Options& options, const JobResult& total, const StrengthTally& 
         std::printf("%-14s %10lld %10.2f %8.2f\n", name.c_str(),
                     static_cast<long long>(figure.hands), figure.perHundred, figure.standardError);
     }
-    std::printf("slowest decision: %.3f ms\n", static_cast<double>(total.slowest) / 1e6);
+    std::printf("slowest decision: %.3f ms of processor time\n",
+                static_cast<double>(total.slowest) / 1e6);
     std::printf("frames a hand: %.0f; hands a second: %.1f\n",
                 total.hands ? static_cast<double>(total.frames) / static_cast<double>(total.hands)
                             : 0,
