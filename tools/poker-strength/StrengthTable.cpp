@@ -218,9 +218,12 @@ void StrengthTable::AnswerHuman()
         room->GetDiscardDialog()->ApplyHints();
         Type(kEnter);
     }
-    else if (room->GetBetDialog()->IsShown() || room->GetDeclareDialog()->IsShown() ||
-             room->GetBaseballMatchDialog()->IsShown())
+    else if (room->GetBetDialog()->IsShown() || room->GetDeclareDialog()->IsShown())
         Type(kEnter);
+    // Matching the pot is Baseball's call: the dialog has no default, and folding is not
+    // this chair's to do.
+    else if (room->GetBaseballMatchDialog()->IsShown())
+        Type('M');
     else
         AnswerHouseRules();
 }

@@ -17,9 +17,9 @@ class kelPlane;
 // The poker room played headless in this process, as fast as the frames can be stepped: the
 // game's own speed, sound and animation options are all off, the clock is the headless one, and
 // the human's chair checks or calls every bet, draws as the discard hint says and answers every
-// other question by the dialog's default. Between hands each computer chair takes the
-// personality its seating names and every bank is set back, so nobody goes broke and the limits
-// stay those of the stakes.
+// other question by the dialog's default (Baseball's pot it matches). Between hands each computer
+// chair takes the personality its seating names and every bank is set back, so nobody goes broke
+// and the limits stay those of the stakes.
 class StrengthTable
 {
 public:
