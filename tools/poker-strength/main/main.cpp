@@ -44,15 +44,22 @@ struct JobResult
     int64_t callerFolds = 0;
     int64_t frames = 0;
     int64_t slowest = 0;
+    // The same past each job's first hand, whose decisions also pay for the tables the
+    // deciders build on first use.
+    int64_t slowestWarm = 0;
     int32_t bigBlind = 0;
     bool entered = true;
 };
 
 int64_t slowestDecision = 0;
+int64_t slowestWarmDecision = 0;
+bool warm = false;
 
 void HearDecision(int64_t nanoseconds)
 {
     slowestDecision = std::max(slowestDecision, nanoseconds);
+    if (warm)
+        slowestWarmDecision = std::max(slowestWarmDecision, nanoseconds);
 }
 
 bool ParseOptions(int argc, char** argv, Options& options)
@@ -95,6 +102,7 @@ std::string RunJob(const Options& options, int32_t job, int64_t first, int64_t c
             result.bigBlind = table.BigBlind();
             result.frames += hand.frames;
             ++result.hands;
+            warm = true;
             if (!hand.whole)
                 ++result.broken;
             if (hand.callerFolded)
@@ -114,7 +122,7 @@ std::string RunJob(const Options& options, int32_t job, int64_t first, int64_t c
     std::ostringstream out;
     out << "job " << result.hands << ' ' << result.stalled << ' ' << result.broken << ' '
         << result.callerFolds << ' ' << result.frames << ' ' << slowestDecision << ' '
-        << result.bigBlind << ' ' << (result.entered ? 1 : 0) << '\n'
+        << slowestWarmDecision << ' ' << result.bigBlind << ' ' << (result.entered ? 1 : 0) << '\n'
         << tally.Write();
     return out.str();
 }
@@ -139,7 +147,7 @@ bool TakeReport(const std::string& text, JobResult& total, StrengthTally& tally)
     JobResult job;
     int32_t entered = 0;
     if (!(head >> word >> job.hands >> job.stalled >> job.broken >> job.callerFolds >> job.frames >>
-          job.slowest >> job.bigBlind >> entered) ||
+          job.slowest >> job.slowestWarm >> job.bigBlind >> entered) ||
         word != "job")
         return false;
     StrengthTally batches(1);
@@ -152,6 +160,7 @@ bool TakeReport(const std::string& text, JobResult& total, StrengthTally& tally)
     total.callerFolds += job.callerFolds;
     total.frames += job.frames;
     total.slowest = std::max(total.slowest, job.slowest);
+    total.slowestWarm = std::max(total.slowestWarm, job.slowestWarm);
     total.bigBlind = std::max(total.bigBlind, job.bigBlind);
     total.entered = total.entered && entered != 0;
     return true;
@@ -171,8 +180,9 @@ void Print(const Options& options, const JobResult& total, const StrengthTally& 
         std::printf("%-14s %10lld %10.2f %8.2f\n", name.c_str(),
                     static_cast<long long>(figure.hands), figure.perHundred, figure.standardError);
     }
-    std::printf("slowest decision: %.3f ms of processor time\n",
-                static_cast<double>(total.slowest) / 1e6);
+    std::printf("slowest decision: %.3f ms of processor time; past the first hand %.3f ms\n",
+                static_cast<double>(total.slowest) / 1e6,
+                static_cast<double>(total.slowestWarm) / 1e6);
     std::printf("frames a hand: %.0f; hands a second: %.1f\n",
                 total.hands ? static_cast<double>(total.frames) / static_cast<double>(total.hands)
                             : 0,
