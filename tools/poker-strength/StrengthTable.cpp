@@ -7,6 +7,7 @@
 #include "engine/kel/kelEvent.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/StartupFacts.h"
+#include "engine/platform/headless/SteppedApplication.h"
 #include "games/poker/room/BaseballMatchDialog.h"
 #include "games/poker/room/BetDialog.h"
 #include "games/poker/room/DealDialog.h"
@@ -20,7 +21,6 @@
 #include "games/poker/room/TrashPassDialog.h"
 #include "games/poker/table/PokerGame.h"
 #include "games/poker/table/PokerPlayer.h"
-#include "tools/poker-strength/StrengthApplication.h"
 #include "tools/poker-strength/StrengthSeating.h"
 
 #include <cstdio>
@@ -80,7 +80,7 @@ StrengthTable::StrengthTable(const std::filesystem::path& programFolder, uint32_
     SetPlatform(&platform);
     platform.SetDesktop({640, 480, 32});
     SetClockSeed(seed);
-    application = std::make_unique<StrengthApplication>();
+    application = std::make_unique<SteppedApplication>();
     game = std::make_unique<Game>();
     TheGame = game.get();
 }

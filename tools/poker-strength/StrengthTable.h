@@ -11,7 +11,7 @@
 class Game;
 class PokerGame;
 class RoomPoker;
-class StrengthApplication;
+class SteppedApplication;
 class kelPlane;
 
 // The poker room played headless in this process, as fast as the frames can be stepped: the
@@ -68,7 +68,7 @@ private:
     std::filesystem::path folder;
     std::filesystem::path previousFolder;
     HeadlessPlatform platform;
-    std::unique_ptr<StrengthApplication> application;
+    std::unique_ptr<SteppedApplication> application;
     std::unique_ptr<Game> game;
     RoomPoker* room = nullptr;
     int32_t chairs = 7;
