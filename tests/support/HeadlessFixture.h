@@ -10,6 +10,7 @@
 #include "engine/platform/Timer.h"
 #include "engine/platform/Window.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
+#include "engine/platform/headless/SteppedApplication.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -81,33 +82,13 @@ private:
 
 // The application with the two services the game loop needs, as Run would make them. It is
 // TheApplication from its construction on.
-class LoopApplication : public Application
+class LoopApplication : public SteppedApplication
 {
 public:
-    LoopApplication() : LoopApplication(false) {}
-    ~LoopApplication() override
-    {
-        delete resourceManager;
-        resourceManager = nullptr;
-        delete window;
-        window = nullptr;
-        delete timer;
-        timer = nullptr;
-        if (TheApplication == this)
-            TheApplication = nullptr;
-    }
+    LoopApplication() : SteppedApplication(false) {}
 
 protected:
-    // With the default resource manager too, made on the program folder before the window.
-    explicit LoopApplication(bool withResources)
-    {
-        TheApplication = this;
-        timer = new Timer;
-        if (withResources)
-            resourceManager = new ResourceManager(nullptr);
-        window = new Window;
-        window->Create();
-    }
+    explicit LoopApplication(bool withResources) : SteppedApplication(withResources) {}
 };
 
 // The loop's services and the default resource manager, in the order Run makes them.

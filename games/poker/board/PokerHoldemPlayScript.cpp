@@ -17,6 +17,7 @@
 #include "games/poker/table/Card.h"
 #include "games/poker/table/CardView.h"
 #include "games/poker/table/FlowStateTrace.h"
+#include "games/poker/table/PokerDecisionClock.h"
 #include "games/poker/table/PokerGame.h"
 #include "games/poker/table/PokerPlayer.h"
 
@@ -241,6 +242,7 @@ void PokerHoldemPlayScript::Turn(PokerGame& game)
 int32_t PokerHoldemPlayScript::Ask(PokerGame& game, PokerPlayer& seat)
 {
     const HoldemHandState& hand = Hand();
+    const PokerDecisionClock clock;
     const int32_t action =
         BoardDeciders::Decide(game, hand.boardUp, hand.dealtCount, hand.liveCount);
     if (game.IsHomeGame() && BetOrRaise(action))

@@ -4,6 +4,7 @@
 #include "games/poker/room/BetDialog.h"
 #include "games/poker/room/MakePlayDialog.h"
 #include "games/poker/room/RoomPoker.h"
+#include "games/poker/table/PokerDecisionClock.h"
 #include "games/poker/table/PokerGame.h"
 #include "games/poker/table/PokerPlayer.h"
 
@@ -116,7 +117,11 @@ void PokerBettingTurn::DecideAction(PokerGame& game, PokerPlayer& seat)
         turn.chosenAction = kAsking;
         return AskHuman(game, seat);
     }
-    int32_t action = Decide(game, seat);
+    int32_t action = 0;
+    {
+        const PokerDecisionClock clock;
+        action = Decide(game, seat);
+    }
     if (game.IsHomeGame() && (action == kBet || action == kRaise))
         seat.SetChosenBet(seat.ChooseBetAmount(game.GetMinBet(), RoundMaximum(game)));
     turn.suggestedAction = action;

@@ -114,6 +114,9 @@ public:
     // Place 1 for the richest; gap: the richest other occupied seat's money less this seat's.
     int32_t GetMoneyRank(int32_t seat, int32_t& gap) const;
     void SeatComputerPlayers(int32_t openSeats);
+    // A new player in the chair: the seat's record of every chair and every chair's record of
+    // the seat are forgotten.
+    void ClearObservationsOf(int32_t seat);
     // The deal's walk of chairs 0 to 7: a seat that can pay a unit is in the hand with the next
     // hand index, its play level updated and the hand counted; the others are out. The count.
     int32_t DealSeatsIn();
@@ -270,8 +273,6 @@ private:
     int32_t CountSeatsWithUnit() const;
     void MoveDealerTo(int32_t seat);
     void PlaceChip(int32_t value, int32_t cel);
-    // The seat's record of every chair and every chair's record of the seat.
-    void ClearObservationsOf(int32_t seat);
 
     std::array<PokerPlayer*, kSeats> seats{};
     PokerPlayer* boardSeat = nullptr;

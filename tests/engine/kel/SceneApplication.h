@@ -11,6 +11,7 @@
 #include "engine/platform/Timer.h"
 #include "engine/platform/Window.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
+#include "engine/platform/headless/SteppedApplication.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -52,29 +53,9 @@ inline std::filesystem::path MakeScratchProgramFolder(const std::string& name)
 }
 
 // TheApplication from its construction on; the platform back end must be installed first.
-class SceneApplication : public Application
+class SceneApplication : public SteppedApplication
 {
 public:
-    SceneApplication()
-    {
-        TheApplication = this;
-        timer = new Timer;
-        resourceManager = new ResourceManager(nullptr);
-        window = new Window;
-        window->Create();
-    }
-    ~SceneApplication() override
-    {
-        delete resourceManager;
-        resourceManager = nullptr;
-        delete window;
-        window = nullptr;
-        delete timer;
-        timer = nullptr;
-        if (TheApplication == this)
-            TheApplication = nullptr;
-    }
-
     // A sounder the test owns, in place of none.
     void SetSounder(Sounder* testSounder) { sounder = testSounder; }
 };
