@@ -23,7 +23,8 @@
 //                           number; SUB "*" matches any data
 //
 // Deliveries go out in the order of their lines: the ones without "after" at once, the others
-// when their record is sent.
+// when their record is sent. A record sent releases the first run of adjacent held lines that it
+// matches; a later run of the same trigger waits for the next such record.
 #include "outside/network/Scenario.h"
 
 #include <charconv>

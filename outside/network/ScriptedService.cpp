@@ -56,20 +56,21 @@ void ScriptedService::Send(const uint8_t* record, int32_t length)
     ReleaseAfter(record[4], data, dataLength);
 }
 
+// A record releases the first run of adjacent held lines it matches, so that a script can follow
+// the same play twice: a later run of the same trigger waits for the next such record.
 void ScriptedService::ReleaseAfter(int32_t kind, const uint8_t* data, size_t length)
 {
-    for (auto delivery = held.begin(); delivery != held.end();)
+    const auto matches = [&](const Scenario::Delivery& delivery)
     {
-        const bool subKindMatches =
-            !delivery->afterSubKind ||
-            (length >= 4 && LittleEndian32(data) == *delivery->afterSubKind);
-        if (*delivery->afterKind == kind && subKindMatches)
-        {
-            Deliver(*delivery);
-            delivery = held.erase(delivery);
-        }
-        else
-            ++delivery;
+        const bool subKindMatches = !delivery.afterSubKind ||
+                                    (length >= 4 && LittleEndian32(data) == *delivery.afterSubKind);
+        return *delivery.afterKind == kind && subKindMatches;
+    };
+    auto delivery = std::find_if(held.begin(), held.end(), matches);
+    while (delivery != held.end() && matches(*delivery))
+    {
+        Deliver(*delivery);
+        delivery = held.erase(delivery);
     }
 }
 

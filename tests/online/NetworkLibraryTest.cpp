@@ -127,7 +127,9 @@ TEST_F(NetworkLibraryTest, AScenarioIsPlayedThroughTheCore)
                                  "record 8 82 0200\n"
                                  "record 0 81 07000000\n"
                                  "after 66 7 record 8 81 07000000aabb\n"
-                                 "after 66 7 chat 0 done\n");
+                                 "after 66 7 chat 0 done\n"
+                                 "after 66 2 chat 0 ante\n"
+                                 "after 66 7 chat 0 again\n");
     ORVO& session = Connect();
     ASSERT_TRUE(session.IsActive());
     Network().TellMeChatMessReceived(1, RecordChat, 0, 0);
@@ -154,6 +156,16 @@ TEST_F(NetworkLibraryTest, AScenarioIsPlayedThroughTheCore)
     session.SaveBank(1500, 1234);
     EXPECT_EQ(Outbox(), (std::vector<std::string>{"record 66 53 0700000003",
                                                   "userdata dravocasinobank 1500"}));
+
+    // The first play released only the first run of its trigger: the second run, held behind
+    // the ante's line, waits for the next play.
+    const std::vector<uint8_t> ante = {2, 0, 0, 0};
+    for (const auto& [sent, heard] : {std::pair{ante, "ante"}, std::pair{play, "again"}})
+    {
+        session.SendToServer(66, sent);
+        Poll();
+        EXPECT_EQ(chatLines.back().second, heard);
+    }
 }
 
 TEST_F(NetworkLibraryTest, TheEnvironmentOverridesTheSettingsFile)

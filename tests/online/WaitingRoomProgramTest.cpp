@@ -27,9 +27,10 @@ struct OnlineRun
 };
 
 // The program started on-line, with a signed-in player on file and the service playing a
-// scenario; it runs 600 frames and dumps the waiting room at frame 2.
+// scenario; it runs 600 frames, or as many as asked, and dumps the waiting room at frame 2.
 OnlineRun StartOnline(ProgramCopy& copy, const char* scenario, const std::string& answers = "",
-                      const std::string& moreSettings = "", const std::string& lateDump = "")
+                      const std::string& moreSettings = "", const std::string& lateDump = "",
+                      const char* frames = "600")
 {
     copy.Folder().Write("user0.log", test_support::SignedInPlayerFile());
     copy.Folder().Write("VELMORA.INI",
@@ -39,7 +40,7 @@ OnlineRun StartOnline(ProgramCopy& copy, const char* scenario, const std::string
     copy.Folder().Write("input.txt", answers);
     OnlineRun run;
     std::vector<std::string> arguments = {"--headless", "-startNetGame", "--input",
-                                          "input.txt",  "--frames",      "600",
+                                          "input.txt",  "--frames",      frames,
                                           "--dump",     "2:waiting.png"};
     if (!lateDump.empty())
         arguments.insert(arguments.end(), {"--dump", "400:" + lateDump});
@@ -251,6 +252,58 @@ TEST(WaitingRoomProgramTest, ThePokerShowdownShowsTheHandsAndMarksTheWinner)
     EXPECT_EQ(CountOf(run.outcome.errors, "Inconsistent bank value"), 0);
     EXPECT_GE(CountOf(run.outbox, "4940"), 1);
     EXPECT_TRUE(copy.ReadPicture("showdown.png"));
+}
+
+// A press and release of the left button at x, y, at the script's time `at`.
+std::string Click(int32_t at, int32_t x, int32_t y)
+{
+    const std::string place = std::to_string(x) + " " + std::to_string(y) + "\n";
+    return std::to_string(at) + " down left " + place + std::to_string(at + 50) + " up left " +
+           place;
+}
+
+// With the bot off, the player plays a whole hand by clicks, each dialog pictured as the server
+// asks for it: the ante, a call of Ann's open (Call, Raise and Fold), standing pat at the
+// discards, an open after the draw (Check, Open and Fold) through the bet dialog, where the first
+// chip below the minimum brings the bet up to it, and the showdown Ann wins.
+TEST(WaitingRoomProgramTest, APlayerPlaysAPokerHandByClicksThroughEveryDialog)
+{
+    ProgramCopy copy(true);
+    const std::string script =
+        "0 await DoPLAY(): PP_REQUESTANTE\n500 dump ante.png\n" + Click(600, 318, 217) +
+        "700 await DoPLAY(): PP_REQUESTBET\n" + "1200 dump call.png\n" + Click(1300, 247, 262) +
+        "1400 await DoPLAY(): PP_REQUESTDISCARDS\n1900 dump discard.png\n" + Click(2000, 319, 280) +
+        "2100 await DoPLAY(): PP_REQUESTBET\n" + "2600 dump check.png\n" + Click(2700, 319, 235) +
+        "3100 dump bet.png\n" + Click(3200, 250, 188) + "3700 dump chip.png\n" +
+        Click(3800, 266, 282) + "3900 await DoPLAY(): PP_REQUESTSHOWDOWN\n4400 dump showdown.png\n";
+    const OnlineRun run = StartOnline(copy, "poker-hand-by-clicks.txt", script, "", "", "1200");
+    EXPECT_EQ(run.outcome.exitCode, 0);
+    // The answers in the order played, at table code 11: the ante; the call of $20 (kind 2);
+    // no discards; the open of $40 (kind 1), the table's minimum after the draw.
+    const std::string zeros(76, '0');
+    const std::string plays[] = {
+        "record 66 11 0200000001000000",
+        "record 66 11 0500000014000000" + zeros + "02",
+        "record 66 11 "
+        "07000000000000000000000000000000000000000000000000000000000000000000000000000000",
+        "record 66 11 0500000028000000" + zeros + "01",
+    };
+    size_t at = 0;
+    for (const std::string& play : plays)
+    {
+        at = run.outbox.find(play, at);
+        ASSERT_NE(at, std::string::npos) << play << "\n" << run.outbox;
+    }
+    EXPECT_EQ(CountOf(run.outbox, "record 66 "), 4) << run.outbox;
+    // The stakes of $80 lost: the last bank saved.
+    EXPECT_EQ(run.outbox.substr(run.outbox.rfind("userdata dravocasinobank ")),
+              "userdata dravocasinobank 4920\n");
+    EXPECT_EQ(CountOf(run.outcome.errors, "DoPLAY(): PP_REQUESTSHOWDOWN"), 1);
+    EXPECT_EQ(CountOf(run.outcome.errors, "Inconsistent bank value"), 0);
+    EXPECT_EQ(CountOf(run.outcome.errors, "POKER: dropped a record"), 0);
+    for (const char* dump : {"ante.png", "call.png", "discard.png", "check.png", "bet.png",
+                             "chip.png", "showdown.png"})
+        EXPECT_TRUE(copy.ReadPicture(dump)) << dump;
 }
 
 TEST(WaitingRoomProgramTest, ANewAccountIsOfferedAndDecliningItKeepsThePlayerWaiting)

@@ -111,6 +111,8 @@ TEST(BjTableStateMovesTest, TheDealerDrawsToSeventeen)
         {{Card(10), Card(6)}, {Card(1)}, 1},
         {{Card(2), Card(3)}, {Card(2), Card(2), Card(2), Card(10)}, 4},
         {{Card(2), Card(3)}, {Card(2), 0, Card(10)}, 1},
+        // Fifteen aces count 15 but leave the dealer no place for a card.
+        {std::vector<uint8_t>(BjTableState::kDealerCards, Card(1)), {Card(2)}, 0},
     };
     for (const Case& c : cases)
     {
@@ -121,5 +123,16 @@ TEST(BjTableStateMovesTest, TheDealerDrawsToSeventeen)
             ++drawn;
         EXPECT_EQ(drawn, c.drawn) << c.dealer.size() << " " << int{c.shoe[0]};
     }
+}
+
+// A hand with every place taken gets no card, and the shoe keeps it for the next one.
+TEST(BjTableStateMovesTest, AFullHandTakesNoCard)
+{
+    BjTableState table = Table(std::vector<uint8_t>(BjSeatRecord::kHandCards, Card(1)), {Card(9)});
+    table.seats[0].currentHand = 0;
+    EXPECT_EQ(table.DealToSeat(0), 0);
+    EXPECT_EQ(table.shoeIndex, 0);
+    table.seats[0].hands[0].back() = 0;
+    EXPECT_EQ(table.DealToSeat(0), Card(9));
 }
 } // namespace

@@ -77,8 +77,10 @@ TEST(BjWireRecordsTest, ASeatRecordFromOutsideIsBroughtIntoRange)
         uint8_t value;
         const char* what;
     };
-    const Case cases[] = {{3, 46, "picture"},  {116, 8, "result"},  {120, 2, "current hand"},
-                          {136, 100, "cents"}, {135, 0x80, "bank"}, {19, 'x', "name"}};
+    const Case cases[] = {{3, 46, "picture"},       {116, 8, "result"},
+                          {120, 2, "current hand"}, {136, 100, "cents"},
+                          {135, 0x80, "bank"},      {135, 0x78, "bank above the most"},
+                          {19, 'x', "name"}};
     for (const Case& c : cases)
     {
         std::vector<uint8_t> bytes = SeatBytes();
@@ -92,6 +94,7 @@ TEST(BjWireRecordsTest, ASeatRecordFromOutsideIsBroughtIntoRange)
         EXPECT_TRUE(record->currentHand < record->HandCount() ||
                     record->currentHand == BjSeatRecord::kNoHand)
             << c.what;
+        EXPECT_LE(record->bank, BjSeatRecord::kMostBank) << c.what;
         EXPECT_TRUE(record->bank >= 0 ? record->cents <= 99
                                       : record->bank == -1 && record->cents == 255)
             << c.what;

@@ -136,6 +136,12 @@ TEST_F(BlackjackORVOTest, TheTableCodeAndTheSeatRecordGoOutAsTheServerExpects)
     adapter->PlayerRemoved(3);
     EXPECT_EQ(service.sent.back()[4], BlackjackORVO::kRemoved);
     EXPECT_EQ(service.sent.back()[5 + 4], 3);
+    // The table has four seats: an own number beyond them sends no record of a seat.
+    service.ownPlayer = 4;
+    core->ReadPlayers();
+    service.sent.clear();
+    adapter->SendSeatRecord();
+    EXPECT_TRUE(service.sent.empty());
 }
 
 TEST_F(BlackjackORVOTest, AStateMarkedForAnotherSeatChangesOnlyThatSeat)
