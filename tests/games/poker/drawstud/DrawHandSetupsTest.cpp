@@ -96,10 +96,16 @@ protected:
                 Give(*Table().GetSeat(chair), hands[chair]);
     }
 
-    // The human folds the first deal and answers everything else by calling and taking the
-    // discard hint.
-    void FoldTheFirstDeal()
+    // Jacks or better with every hand below jacks, the human folding the first deal and
+    // calling after it: runs until the first redeal has begun. `money` keeps what each seat
+    // held once the first ante was paid.
+    bool FoldIntoTheFirstRedeal(std::array<int32_t, PokerGame::kSeats>& money)
     {
+        EnterRoom(14);
+        DealToFlow();
+        GiveBelowJacks();
+        for (int32_t chair = 0; chair < PokerGame::kSeats; ++chair)
+            money[chair] = Table().GetSeat(chair)->GetMoney();
         answerHuman = [this]
         {
             if (room->GetMakePlayDialog()->IsShown())
@@ -107,6 +113,7 @@ protected:
             else if (room->GetDiscardDialog()->IsShown())
                 Type(13);
         };
+        return RunToRedeal(2);
     }
 
     // The flow's state reads one less while it waits: this holds just after a redealt hand
@@ -199,14 +206,8 @@ TEST_F(DrawHandSetupsTest, TheCasinoFormOpensBlind)
 // again to the seats still in on a doubled ante; the folded human pays nothing and gets no card.
 TEST_F(DrawHandSetupsTest, NobodyOpeningUnderJacksRedealsOnADoubledAnte)
 {
-    EnterRoom(14);
-    DealToFlow();
-    GiveBelowJacks();
     std::array<int32_t, PokerGame::kSeats> money{};
-    for (int32_t chair = 0; chair < PokerGame::kSeats; ++chair)
-        money[chair] = Table().GetSeat(chair)->GetMoney();
-    FoldTheFirstDeal();
-    ASSERT_TRUE(RunToRedeal(2));
+    ASSERT_TRUE(FoldIntoTheFirstRedeal(money));
     const int32_t ante = Table().GetAnte() * Table().GetBetUnit();
     EXPECT_EQ(Human().GetStatus(), PokerPlayer::kFolded);
     EXPECT_EQ(Human().CountCards(), 0);
@@ -225,14 +226,8 @@ TEST_F(DrawHandSetupsTest, NobodyOpeningUnderJacksRedealsOnADoubledAnte)
 // its ante.
 TEST_F(DrawHandSetupsTest, NobodyOpeningTwiceRunningDoublesTheAnteAgain)
 {
-    EnterRoom(14);
-    DealToFlow();
-    GiveBelowJacks();
     std::array<int32_t, PokerGame::kSeats> money{};
-    for (int32_t chair = 0; chair < PokerGame::kSeats; ++chair)
-        money[chair] = Table().GetSeat(chair)->GetMoney();
-    FoldTheFirstDeal();
-    ASSERT_TRUE(RunToRedeal(2));
+    ASSERT_TRUE(FoldIntoTheFirstRedeal(money));
     GiveBelowJacks();
     const std::vector<int32_t> inFirst = Chairs(1u << PokerPlayer::kIn | 1u << PokerPlayer::kAllIn);
     ASSERT_TRUE(RunToRedeal(4));
@@ -321,6 +316,38 @@ TEST_F(DrawHandSetupsTest, AnAllInBlindOpenEndsTheBettingAndTheHandPlaysOut)
     EXPECT_EQ(Table().GetSeat(opener)->GetMoney(), 0);
     ASSERT_TRUE(RunUntil([] { return drawFlow.reachedShowdown == 1; }));
     EXPECT_EQ(Table().GetSeat(opener)->CountCards(), 5);
+    ASSERT_TRUE(RunUntil([this] { return DealShown(); }, kHandFrameLimit));
+    EXPECT_EQ(TableMoney(), before);
+}
+
+// Casino draw, three seats, the two after the blind opener already all-in: the blind open's
+// answer names no seat, so nobody makes the blind raise; the uncalled blind goes back and the
+// hand is drawn and shown down without further betting.
+TEST_F(DrawHandSetupsTest, ABlindOpenNamingNoSeatSkipsTheBlindRaise)
+{
+    EnterRoom(5);
+    DealToFlow(
+        [this]
+        {
+            for (int32_t chair = 0; chair < PokerGame::kSeats; ++chair)
+                if (chair != PokerGame::kHumanSeat && chair != 2 && chair != 3)
+                    Table().GetSeat(chair)->SetMoney(0);
+        });
+    ASSERT_EQ(drawFlow.playersDealt, 3);
+    const int32_t opener = PokerDrawPlayScript::NextSeatWith(Table(), Table().GetDealer(),
+                                                             PokerDrawPlayScript::kStatusDealt);
+    for (const int32_t chair : Chairs(1u << PokerPlayer::kIn))
+        if (chair != opener)
+        {
+            Table().GetSeat(chair)->SetStatus(PokerPlayer::kAllIn);
+            Table().GetPot().MarkAllIn(Table().GetSeat(chair)->GetHandIndex());
+        }
+    const int64_t before = TableMoney();
+    ASSERT_TRUE(RunUntil([] { return drawFlow.noMoreBetting == 1; }));
+    EXPECT_EQ(Table().GetPot().GetAmountIn(Table().GetSeat(opener)->GetHandIndex()), 0);
+    for (const int32_t chair : Chairs(1u << PokerPlayer::kAllIn))
+        EXPECT_EQ(Table().GetPot().GetAmountIn(Table().GetSeat(chair)->GetHandIndex()), 0);
+    ASSERT_TRUE(RunUntil([] { return drawFlow.reachedShowdown == 1; }));
     ASSERT_TRUE(RunUntil([this] { return DealShown(); }, kHandFrameLimit));
     EXPECT_EQ(TableMoney(), before);
 }
