@@ -254,6 +254,26 @@ TEST_F(PokerStudPlayScriptTest, AThreeShowingMatchesThePotOrGoesAllInShort)
     }
 }
 
+// The human's four showing earns an extra card, and that card is a three showing: the match
+// question follows it, and the human matches the 35 units of antes.
+TEST_F(PokerStudPlayScriptTest, AThreeDealtAsAFoursExtraCardMustMatchThePot)
+{
+    Deal(kBaseball, 500, 5);
+    PokerPlayer& human = Seat(PokerGame::kHumanSeat);
+    Stack({N(13, kHearts), N(12, kHearts), N(11, kHearts), N(10, kHearts), N(9, kClubs),
+           N(4, kHearts), N(3, kClubs), N(8, kHearts)});
+    const int32_t money = human.GetMoney();
+    ASSERT_EQ(table->GetPot().GetPotTotal(), 35);
+    ASSERT_TRUE(StreetDealt());
+    ASSERT_EQ(Extras(PokerGame::kHumanSeat), 1);
+    EXPECT_EQ(static_cast<Card*>(human.GetExtraCardList()->At(0))->GetNumber(), N(3, kClubs));
+    EXPECT_EQ(human.GetMoney(), money - 35);
+    EXPECT_EQ(human.GetStatus(), PokerPlayer::kIn);
+    EXPECT_EQ(table->GetPot().GetPotTotal(), 70);
+    EXPECT_EQ(Extras(6), 0);
+    EXPECT_EQ(Seat(6).GetCardList()->Count(), 3);
+}
+
 // The queen of spades face up throws the hand in: the same pot, fresh antes, two new hole cards.
 TEST_F(PokerStudPlayScriptTest, TheQueenOfSpadesShowingRedealsIntoTheSamePot)
 {
