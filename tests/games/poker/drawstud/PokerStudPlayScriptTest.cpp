@@ -254,6 +254,26 @@ TEST_F(PokerStudPlayScriptTest, AThreeShowingMatchesThePotOrGoesAllInShort)
     }
 }
 
+// The human's four showing earns an extra card, and that card is a three showing: the match
+// question follows it, and the human matches the 35 units of antes.
+TEST_F(PokerStudPlayScriptTest, AThreeDealtAsAFoursExtraCardMustMatchThePot)
+{
+    Deal(kBaseball, 500, 5);
+    PokerPlayer& human = Seat(PokerGame::kHumanSeat);
+    Stack({N(13, kHearts), N(12, kHearts), N(11, kHearts), N(10, kHearts), N(9, kClubs),
+           N(4, kHearts), N(3, kClubs), N(8, kHearts)});
+    const int32_t money = human.GetMoney();
+    ASSERT_EQ(table->GetPot().GetPotTotal(), 35);
+    ASSERT_TRUE(StreetDealt());
+    ASSERT_EQ(Extras(PokerGame::kHumanSeat), 1);
+    EXPECT_EQ(static_cast<Card*>(human.GetExtraCardList()->At(0))->GetNumber(), N(3, kClubs));
+    EXPECT_EQ(human.GetMoney(), money - 35);
+    EXPECT_EQ(human.GetStatus(), PokerPlayer::kIn);
+    EXPECT_EQ(table->GetPot().GetPotTotal(), 70);
+    EXPECT_EQ(Extras(6), 0);
+    EXPECT_EQ(Seat(6).GetCardList()->Count(), 3);
+}
+
 // The queen of spades face up throws the hand in: the same pot, fresh antes, two new hole cards.
 TEST_F(PokerStudPlayScriptTest, TheQueenOfSpadesShowingRedealsIntoTheSamePot)
 {
@@ -374,6 +394,55 @@ TEST_F(PokerStudPlayScriptTest, TheDeckUsedUpRedealsTheHand)
     EXPECT_EQ(table->GetPot().GetPotTotal(), 2 * antes);
     EXPECT_EQ(Seat(4).GetCardList()->Count(), 0);
     EXPECT_EQ(Seat(7).GetCardList()->Count(), 2);
+}
+
+struct DeclareCase
+{
+    const char* what;
+    int32_t declare; // both seats'
+    std::array<int32_t, 5> first;
+    std::array<int32_t, 5> second;
+    int32_t firstWins; // of the six units of antes
+};
+
+// Pass the Trash with both seats declaring the same side: nobody contends for the other half,
+// so that side's winners share the whole pot.
+TEST_F(PokerStudPlayScriptTest, PassTheTrashWithEverySeatOnOneSidePaysThatSideTheWholePot)
+{
+    constexpr std::array<int32_t, 5> kSixLow{N(kAce, kSpades), N(2, kClubs), N(3, kDiamonds),
+                                             N(4, kHearts), N(6, kSpades)};
+    constexpr std::array<int32_t, 5> kKings{N(13, kClubs), N(13, kDiamonds), N(7, kHearts),
+                                            N(8, kSpades), N(9, kClubs)};
+    const DeclareCase cases[] = {
+        {"all low, the six low wins", PokerPot::DeclareLow, kSixLow, kKings, 6},
+        {"all low, equal lows share",
+         PokerPot::DeclareLow,
+         kSixLow,
+         {N(kAce, kDiamonds), N(2, kSpades), N(3, kClubs), N(4, kSpades), N(6, kDiamonds)},
+         3},
+        {"all high, the kings win", PokerPot::DeclareHigh, kSixLow, kKings, 0},
+    };
+    for (const DeclareCase& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        Deal(kPassTheTrash, 500, 3, 2);
+        ASSERT_EQ(table->GetPot().GetPotTotal(), 6);
+        Seat(0).EmptyCardLists();
+        Seat(1).EmptyCardLists();
+        for (size_t i = 0; i < c.first.size(); ++i)
+        {
+            Seat(0).AddCard(FindCard(c.first[i]));
+            Seat(1).AddCard(FindCard(c.second[i]));
+        }
+        S::studDeclare.fill(PokerPot::DeclareNone);
+        S::studDeclare[0] = S::studDeclare[1] = c.declare;
+        S::studAllStreetsDealt = 1;
+        Flow()->ChangeState(51);
+        ASSERT_TRUE(Step([this] { return Flow()->GetState() >= 54; }));
+        EXPECT_EQ(Seat(0).GetMoney(), 497 + c.firstWins);
+        EXPECT_EQ(Seat(1).GetMoney(), 497 + 6 - c.firstWins);
+        round.SetScript(nullptr);
+    }
 }
 
 // Each seat in the hand passes to the next one in the hand, the last round to the first.
