@@ -279,6 +279,11 @@ int64_t Accounts::BeginRound()
     return sqlite3_last_insert_rowid(db);
 }
 
+int64_t Accounts::RoundsBegun() const
+{
+    return db ? Sum("SELECT COALESCE(MAX(id), 0) FROM rounds") : 0;
+}
+
 bool Accounts::Escrow(int64_t round, const std::string& name, int64_t cents)
 {
     if (!db || cents <= 0 || !Begin())

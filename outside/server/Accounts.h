@@ -66,6 +66,8 @@ public:
 
     // A new round's key; 0 when it cannot be written.
     int64_t BeginRound();
+    // How many rounds these books have ever begun: the key of the last one, 0 for fresh books.
+    int64_t RoundsBegun() const;
     // Moves a stake from the player's account into the round's escrow; false when the account is
     // missing or short, the round is unknown or settled, or the amount is not positive.
     bool Escrow(int64_t round, const std::string& name, int64_t cents);

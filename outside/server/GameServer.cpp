@@ -83,10 +83,21 @@ GameServer::GameServer(const Options& options) : options(options)
         });
 }
 
+// A server restarted on the same books, with the same seed, must not shuffle as it did before:
+// whoever watched the deals up to a crash would know every card to come, and a seeded test run
+// would replay its first rounds after each restart. The books' count of rounds moves the seed
+// on; fresh books keep the given seed, so a run from nothing is still reproducible.
+uint32_t GameServer::SeedOnBooks(uint32_t seed, int64_t roundsBegun)
+{
+    constexpr uint32_t kSpread = 0x9E3779B1u;
+    return seed ^ static_cast<uint32_t>(static_cast<uint64_t>(roundsBegun) * kSpread);
+}
+
 bool GameServer::Start(std::string& error)
 {
     if (!books.Open(options.data, error))
         return false;
+    seed = SeedOnBooks(seed, books.RoundsBegun());
     if (!listener.Listen(options.port))
     {
         error = "cannot listen on 127.0.0.1:" + std::to_string(options.port);

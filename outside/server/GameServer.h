@@ -32,6 +32,9 @@ public:
     // Proves the books of a data folder balance; the exit code, 0 when they do.
     static int Audit(const std::string& data, std::FILE* out);
 
+    // The seed the tables of a server starting on books that have begun so many rounds deal by.
+    static uint32_t SeedOnBooks(uint32_t seed, int64_t roundsBegun);
+
     explicit GameServer(const Options& options);
     GameServer(const GameServer&) = delete;
     GameServer& operator=(const GameServer&) = delete;

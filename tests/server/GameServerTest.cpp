@@ -5,10 +5,12 @@
 #include "outside/server/FrameReader.h"
 #include "outside/server/TableDesk.h"
 #include "tests/server/BooksFixture.h"
+#include "tests/server/HallTableFixture.h"
 
 #include <cstdio>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <string>
 #include <vector>
 
 namespace
@@ -169,4 +171,60 @@ TEST(GameServerTest, TheTablesNameChoosesItsDealer)
                 heardState = frame.payload[4] == c.code && frame.payload.size() == 6 + c.stateSize;
         EXPECT_TRUE(heardState) << c.table;
     }
+}
+
+namespace
+{
+// The cards of the first pai gow deal a server seeded with 7 makes on the books of a folder, to a
+// player who bets whatever the table asks of him at the least.
+std::vector<uint8_t> FirstPaigowDeal(const std::string& folder)
+{
+    constexpr uint8_t kCode = 81;
+    GameServer::Options options;
+    options.data = folder;
+    options.port = 0;
+    options.seed = 7;
+    GameServer server(options);
+    std::string error;
+    EXPECT_TRUE(server.Start(error)) << error;
+    ServerHall& hall = server.Hall();
+    const auto client = hall.Connect();
+    hall.Receive(client, ServerHall::kHello, ServerHall::HelloPayload("Ann", "Pai Gow $100"));
+    hall.Receive(client, ServerHall::kSetData, ServerHall::BankWritePayload("5000"));
+    std::vector<uint8_t> seat(52);
+    seat[1] = 20;
+    hall.Receive(client, ServerHall::kRecord, TableDesk::Record(kCode, 64, seat));
+    std::vector<uint8_t> bet(52);
+    bet[0] = 2;
+    bet[4] = 100; // the $100 table's least bet
+    for (uint64_t now = 1; now < 5; ++now)
+    {
+        hall.Tick(now);
+        for (const test_support::Heard& heard : test_support::HeardBy(hall, client))
+        {
+            if (heard.kind != 81 || heard.data.size() < 16 + 35)
+                continue;
+            if (heard.data[0] == 1)
+                hall.Receive(client, ServerHall::kRecord, TableDesk::Record(kCode, 66, bet));
+            if (heard.data[0] == 3)
+                return {heard.data.begin() + 16, heard.data.begin() + 16 + 35};
+        }
+    }
+    ADD_FAILURE() << "no deal";
+    return {};
+}
+} // namespace
+
+// A server restarted with the same seed on books that have played must not deal the cards it
+// dealt before the restart, or whoever watched them would know what is coming; fresh books still
+// deal as the seed says, so that a run can be repeated.
+TEST(GameServerTest, ARestartOnPlayedBooksDoesNotDealTheSameCardsAgain)
+{
+    test_support::TemporaryFolder played;
+    test_support::TemporaryFolder fresh;
+    const std::vector<uint8_t> first = FirstPaigowDeal(played.Path().string());
+    const std::vector<uint8_t> restarted = FirstPaigowDeal(played.Path().string());
+    ASSERT_EQ(first.size(), 35u);
+    EXPECT_NE(restarted, first);
+    EXPECT_EQ(FirstPaigowDeal(fresh.Path().string()), first);
 }
