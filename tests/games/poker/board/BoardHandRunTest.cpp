@@ -91,45 +91,6 @@ std::optional<std::array<int32_t, 5>> BestOmahaLow(const CardSet& hole, const Ca
     return best;
 }
 
-// An Omaha Hi-Lo showdown of one pot level (nobody all-in): the high half goes to the best
-// high hand and the low half to the best qualifying low, the whole pot to the high hand when no
-// low qualifies. Every seat that won no half lost just what the others in the showdown paid,
-// and each winner came out better than they did.
-bool HalvesGoToTheBest(const PokerGame& table, const std::array<int32_t, PokerGame::kSeats>& before)
-{
-    const CardSet board = table.GetBoardSeat()->GetCards();
-    std::array<HandValue, PokerGame::kSeats> highs{};
-    std::array<std::optional<std::array<int32_t, 5>>, PokerGame::kSeats> lows{};
-    HandValue bestHigh = HandValue::LowestHigh();
-    std::optional<std::array<int32_t, 5>> bestLow;
-    std::vector<int32_t> in;
-    for (int32_t chair = 0; chair < PokerGame::kSeats; ++chair)
-        if (table.GetSeat(chair)->GetStatus() == PokerPlayer::kIn)
-        {
-            in.push_back(chair);
-            const CardSet hole = table.GetSeat(chair)->GetCards();
-            highs[chair] = BestHigh(hole, board, 2);
-            bestHigh = std::max(bestHigh, highs[chair]);
-            lows[chair] = BestOmahaLow(hole, board);
-            if (lows[chair] && (!bestLow || *lows[chair] < *bestLow))
-                bestLow = lows[chair];
-        }
-    std::optional<int32_t> loserChange;
-    int32_t leastWinnerChange = std::numeric_limits<int32_t>::max();
-    for (const int32_t chair : in)
-    {
-        const int32_t change = table.GetSeat(chair)->GetMoney() - before[chair];
-        const bool won = highs[chair] == bestHigh || (bestLow && lows[chair] == bestLow);
-        if (won)
-            leastWinnerChange = std::min(leastWinnerChange, change);
-        else if (loserChange && *loserChange != change)
-            return false;
-        else
-            loserChange = change;
-    }
-    return !loserChange || (*loserChange < 0 && *loserChange < leastWinnerChange);
-}
-
 // A human who answers at random by the dialogs' keys: mostly calls, sometimes raises with a
 // few chips or thinks better of it, sometimes folds; declares any way at Criss Cross.
 class BoardHandRunTest : public PokerRoomTest
@@ -245,7 +206,11 @@ protected:
             else if (PlainShowdown(Table(), true))
             {
                 ++splitShowdowns;
-                ASSERT_TRUE(HalvesGoToTheBest(Table(), before))
+                const CardSet board = Table().GetBoardSeat()->GetCards();
+                ASSERT_TRUE(HalvesWentToTheBest(
+                    before,
+                    [&](const PokerPlayer& seat) { return BestHigh(seat.GetCards(), board, 2); },
+                    [&](const PokerPlayer& seat) { return BestOmahaLow(seat.GetCards(), board); }))
                     << "game " << id << " hand " << hand << ": " << Changes(before);
             }
         }

@@ -30,11 +30,13 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <numeric>
 #include <optional>
 #include <random>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace poker_room
 {
@@ -56,6 +58,23 @@ inline HandValue BestHigh(const CardSet& hole, const CardSet& board, int32_t fro
             }
         if (five.Count() == 5 && (fromHole < 0 || holeUsed == fromHole))
             best = std::max(best, five.Evaluate(HandSwitches::HighHand));
+    }
+    return best;
+}
+
+// The best ace-to-five low of any five of the cards, tried combination by combination: the
+// lowest value wins, and every low competes.
+inline HandValue BestLow(const CardSet& cards)
+{
+    HandValue best = HandValue::WorstLow();
+    for (uint32_t pick = 0; pick < (1u << cards.Count()); ++pick)
+    {
+        CardSet five;
+        for (int32_t i = 0; i < cards.Count(); ++i)
+            if (pick & (1u << i))
+                five.Add(cards.At(i));
+        if (five.Count() == 5)
+            best = std::min(best, five.Evaluate(HandSwitches::AceToFiveLow));
     }
     return best;
 }
@@ -288,6 +307,48 @@ protected:
                     << "chair " << chair << " game " << table.GetGameId() << " change "
                     << table.GetSeat(chair)->GetMoney() - before[chair];
         return true;
+    }
+
+    // A split showdown of one pot level (nobody all-in): the high half goes to the best `high`
+    // and the low half to the best (lowest) `low`, none when the seat holds no qualifying low,
+    // the whole pot to the high hand when nobody does. Every seat that won no half lost just what
+    // the others in the showdown paid, and each winner came out better than they did.
+    template <class High, class Low>
+    bool HalvesWentToTheBest(const std::array<int32_t, PokerGame::kSeats>& before, High high,
+                             Low low)
+    {
+        const PokerGame& table = Table();
+        using LowValue = decltype(low(*table.GetSeat(0)));
+        std::array<HandValue, PokerGame::kSeats> highs{};
+        std::array<LowValue, PokerGame::kSeats> lows{};
+        HandValue bestHigh = HandValue::LowestHigh();
+        LowValue bestLow;
+        std::vector<int32_t> in;
+        for (int32_t chair = 0; chair < PokerGame::kSeats; ++chair)
+            if (const PokerPlayer& seat = *table.GetSeat(chair);
+                seat.GetStatus() == PokerPlayer::kIn)
+            {
+                in.push_back(chair);
+                highs[chair] = high(seat);
+                bestHigh = std::max(bestHigh, highs[chair]);
+                lows[chair] = low(seat);
+                if (lows[chair] && (!bestLow || *lows[chair] < *bestLow))
+                    bestLow = lows[chair];
+            }
+        std::optional<int32_t> loserChange;
+        int32_t leastWinnerChange = std::numeric_limits<int32_t>::max();
+        for (const int32_t chair : in)
+        {
+            const int32_t change = table.GetSeat(chair)->GetMoney() - before[chair];
+            const bool won = highs[chair] == bestHigh || (bestLow && lows[chair] == bestLow);
+            if (won)
+                leastWinnerChange = std::min(leastWinnerChange, change);
+            else if (loserChange && *loserChange != change)
+                return false;
+            else
+                loserChange = change;
+        }
+        return !loserChange || (*loserChange < 0 && *loserChange < leastWinnerChange);
     }
 
     std::array<int32_t, PokerGame::kSeats> SeatMoney()

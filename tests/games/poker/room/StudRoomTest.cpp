@@ -127,6 +127,31 @@ protected:
             std::greater<HandValue>());
     }
 
+    // In the high/low games without wild cards, the cards speak: the best five of each seat's
+    // cards take the high half and the best ace-to-five low of any five the low half.
+    void ExpectSplitShowdownWinners(const std::array<int32_t, PokerGame::kSeats>& before)
+    {
+        const PokerGame& table = Table();
+        if (table.GetHiLoMode() != 2 || table.GetWildRule() != 0 ||
+            table.GetKind() == PokerGame::kPassTheTrash)
+            return;
+        int32_t in = 0;
+        for (int32_t chair = 0; chair < PokerGame::kSeats; ++chair)
+        {
+            const int32_t status = table.GetSeat(chair)->GetStatus();
+            if (status == PokerPlayer::kAllIn)
+                return;
+            in += status == PokerPlayer::kIn ? 1 : 0;
+        }
+        if (in < 2)
+            return;
+        ++splitShowdowns;
+        EXPECT_TRUE(HalvesWentToTheBest(
+            before, [](const PokerPlayer& seat) { return BestHigh(seat.GetCards(), {}, -1); },
+            [](const PokerPlayer& seat) { return std::optional(BestLow(seat.GetCards())); }))
+            << "game " << table.GetGameId();
+    }
+
     // Where a hand that stops waits: the flow's state, the street, the seat and what is shown.
     std::string Stall()
     {
@@ -172,6 +197,7 @@ protected:
             const std::array<int32_t, PokerGame::kSeats> money = SeatMoney();
             ASSERT_TRUE(PlayHand()) << "game " << gameId << " hand " << hand << Stall();
             ExpectHighShowdownWinners(money);
+            ExpectSplitShowdownWinners(money);
             ExpectEveryStreetDealt();
             ExpectDealerMoved(dealers, true);
             longestHand = std::max(longestHand, handFrames);
@@ -184,6 +210,7 @@ protected:
 
     int32_t sitOutsSeen = 0;
     int32_t showdowns = 0;
+    int32_t splitShowdowns = 0;
     int32_t streetsChecked = 0;
     int32_t seventhCardsSeen = 0;
     int64_t handFrames = 0;
@@ -201,6 +228,7 @@ TEST_F(StudRoomTest, RandomPlayerHandsOfEveryStudGameKeepTheMoneyAndEnd)
     EXPECT_GT(sitOutsSeen, 0);
     EXPECT_GT(seventhCardsSeen, 0);
     EXPECT_GT(showdowns, 0);
+    EXPECT_GT(splitShowdowns, 0);
     EXPECT_GT(streetsChecked, 0);
 }
 
@@ -218,8 +246,9 @@ TEST_P(StudLongRunTest, DISABLED_TenThousandHands)
     const auto seconds =
         std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start);
     std::cout << "stud game " << GetParam() << ": " << handsPlayed << " hands, " << seconds.count()
-              << " s, longest hand " << longestHand << " frames, " << showdowns
-              << " showdowns checked, money whole " << (HasFailure() ? "no" : "yes") << std::endl;
+              << " s, longest hand " << longestHand << " frames, " << showdowns << " showdowns and "
+              << splitShowdowns << " split showdowns checked, money whole "
+              << (HasFailure() ? "no" : "yes") << std::endl;
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryStudGame, StudLongRunTest, testing::ValuesIn(kStudGames));
