@@ -42,6 +42,13 @@ bool CardsInOnePlace(const PokerGame& table)
     return fromSeat(table.GetBoardSeat());
 }
 
+// Whether the hand was of Texas Hold'em or Omaha high with the whole board dealt.
+bool HighBoardGame(const PokerGame& table)
+{
+    return table.GetHiLoMode() == 0 && table.GetKind() <= PokerGame::kOmaha &&
+           table.GetBoardSeat()->CountCards() == 5;
+}
+
 // Whether the hand ended in a showdown with nobody all-in, of a high game or, with `split`, of
 // Omaha Hi-Lo.
 bool PlainShowdown(const PokerGame& table, bool split)
@@ -151,12 +158,16 @@ protected:
             ASSERT_TRUE(DealShown()) << "game " << id << " hand " << hand;
             if (player.GetMoney() < 500)
                 player.SetMoney(5000);
+            // Now and then a computer seat is left short, to be all-in before the showdown.
+            if (hand % 3 == 1)
+                Table().GetSeat(1 + hand / 3 % (PokerGame::kSeats - 1))->SetMoney(kShortStack);
             const DealerMemory dealers = Dealers();
             // The deal gives a broke computer seat a new bank before the hand moves any money.
             Type('D');
             if (room->GetDealersChoiceDialog()->IsShown())
                 Type(13);
             const int64_t money = TableMoney();
+            StartSeatMoney();
             std::array<int32_t, PokerGame::kSeats> before{};
             for (int32_t chair = 0; chair < PokerGame::kSeats; ++chair)
                 before[chair] = Table().GetSeat(chair)->GetMoney();
@@ -190,16 +201,16 @@ protected:
             // Two chairs of one player win and lose together, so neither tells its own result.
             if (SharedBank())
                 ++sharedBanks;
-            else if (PlainShowdown(Table(), false))
+            else if (HighBoardGame(Table()))
             {
                 // Omaha plays two hole cards with three of the board.
                 const CardSet board = Table().GetBoardSeat()->GetCards();
                 const int32_t fromHole = Table().GetKind() == PokerGame::kOmaha ? 2 : -1;
-                showdowns += ExpectBestHandsWon(
-                    before,
-                    [&](const PokerPlayer& seat)
-                    { return BestHigh(seat.GetCards(), board, fromHole); },
-                    std::greater<HandValue>());
+                const auto value = [&](const PokerPlayer& seat)
+                { return BestHigh(seat.GetCards(), board, fromHole); };
+                if (PlainShowdown(Table(), false))
+                    showdowns += ExpectBestHandsWon(before, value, std::greater<HandValue>());
+                levelShowdowns += ExpectLevelsWon(value, std::greater<HandValue>());
                 if (HasFailure())
                     return;
             }
@@ -213,6 +224,8 @@ protected:
                     [&](const PokerPlayer& seat) { return BestOmahaLow(seat.GetCards(), board); }))
                     << "game " << id << " hand " << hand << ": " << Changes(before);
             }
+            else
+                ExpectFoldedSeatsGotNothing();
         }
     }
 
@@ -283,6 +296,8 @@ protected:
     int32_t longestHand = 0;
     int32_t showdowns = 0;
     int32_t splitShowdowns = 0;
+    static constexpr int32_t kShortStack = 60;
+    int32_t levelShowdowns = 0;
     int32_t seatsChanged = 0;
     int32_t sharedBanks = 0;
 };
@@ -307,6 +322,7 @@ TEST_F(BoardHandRunTest, EveryBoardGamePlaysToTheEndWithTheHumanAnsweringTheDial
     }
     EXPECT_GT(showdowns, 0) << "the winners were checked";
     EXPECT_GT(splitShowdowns, 0) << "the halves were checked";
+    EXPECT_GT(levelShowdowns, showdowns) << "showdowns with an all-in seat were judged";
 }
 
 // The long form: ten thousand hands of each board game and of Dealer's Choice.
