@@ -42,6 +42,40 @@ bool CardsInOnePlace(const PokerGame& table)
     return fromSeat(table.GetBoardSeat());
 }
 
+// Cincinnati's split half: the seat's own hole card of the split card's suit, the highest (ace
+// high) on the high side and the lowest (ace low) on the low side; none without such a card.
+// The smaller reading wins.
+std::optional<int32_t> SplitReading(const CardSet& hole, uint8_t suit, bool high)
+{
+    std::optional<int32_t> best;
+    for (int32_t i = 0; i < hole.Count(); ++i)
+    {
+        const CardByte card = hole.At(i);
+        if (card.GetSuit() != suit)
+            continue;
+        const int32_t face = card.GetRank() == CardByte::Ace ? (high ? 14 : 1) : card.GetRank() + 2;
+        const int32_t reading = high ? -face : face;
+        best = best ? std::min(*best, reading) : reading;
+    }
+    return best;
+}
+
+// Whether two or more seats, none all-in, showed down a Cincinnati hand of four board cards.
+bool CincinnatiShowdown(const PokerGame& table)
+{
+    if (table.GetKind() != PokerGame::kCincinnati || table.GetBoardSeat()->CountCards() != 4)
+        return false;
+    int32_t in = 0;
+    for (int32_t chair = 0; chair < PokerGame::kSeats; ++chair)
+    {
+        const int32_t status = table.GetSeat(chair)->GetStatus();
+        if (status == PokerPlayer::kAllIn)
+            return false;
+        in += status == PokerPlayer::kIn ? 1 : 0;
+    }
+    return in >= 2;
+}
+
 // Whether the hand was of Texas Hold'em or Omaha high with the whole board dealt.
 bool HighBoardGame(const PokerGame& table)
 {
@@ -224,6 +258,21 @@ protected:
                     [&](const PokerPlayer& seat) { return BestOmahaLow(seat.GetCards(), board); }))
                     << "game " << id << " hand " << hand << ": " << Changes(before);
             }
+            else if (CincinnatiShowdown(Table()))
+            {
+                // The best five of the hole and the whole board take the high half; the split
+                // card's suit in the hole alone, never the board's, takes the other.
+                ++cincinnatiShowdowns;
+                const CardSet board = Table().GetBoardSeat()->GetCards();
+                const uint8_t suit = Table().GetBoardCardSuit();
+                const bool high = Table().IsBoardCardHigh() != 0;
+                ASSERT_TRUE(HalvesWentToTheBest(
+                    before,
+                    [&](const PokerPlayer& seat) { return BestHigh(seat.GetCards(), board, -1); },
+                    [&](const PokerPlayer& seat)
+                    { return SplitReading(seat.GetCards(), suit, high); }))
+                    << "game " << id << " hand " << hand << ": " << Changes(before);
+            }
             else
                 ExpectFoldedSeatsGotNothing();
         }
@@ -298,6 +347,7 @@ protected:
     int32_t splitShowdowns = 0;
     static constexpr int32_t kShortStack = 60;
     int32_t levelShowdowns = 0;
+    int32_t cincinnatiShowdowns = 0;
     int32_t seatsChanged = 0;
     int32_t sharedBanks = 0;
 };
@@ -323,6 +373,7 @@ TEST_F(BoardHandRunTest, EveryBoardGamePlaysToTheEndWithTheHumanAnsweringTheDial
     EXPECT_GT(showdowns, 0) << "the winners were checked";
     EXPECT_GT(splitShowdowns, 0) << "the halves were checked";
     EXPECT_GT(levelShowdowns, showdowns) << "showdowns with an all-in seat were judged";
+    EXPECT_GT(cincinnatiShowdowns, 0) << "the split card's halves were judged";
 }
 
 // The long form: ten thousand hands of each board game and of Dealer's Choice.
