@@ -63,17 +63,8 @@ std::optional<int32_t> SplitReading(const CardSet& hole, uint8_t suit, bool high
 // Whether two or more seats, none all-in, showed down a Cincinnati hand of four board cards.
 bool CincinnatiShowdown(const PokerGame& table)
 {
-    if (table.GetKind() != PokerGame::kCincinnati || table.GetBoardSeat()->CountCards() != 4)
-        return false;
-    int32_t in = 0;
-    for (int32_t chair = 0; chair < PokerGame::kSeats; ++chair)
-    {
-        const int32_t status = table.GetSeat(chair)->GetStatus();
-        if (status == PokerPlayer::kAllIn)
-            return false;
-        in += status == PokerPlayer::kIn ? 1 : 0;
-    }
-    return in >= 2;
+    return table.GetKind() == PokerGame::kCincinnati && table.GetBoardSeat()->CountCards() == 4 &&
+           OnePotShownDown(table);
 }
 
 // Whether the hand was of Texas Hold'em or Omaha high with the whole board dealt.
@@ -90,15 +81,7 @@ bool PlainShowdown(const PokerGame& table, bool split)
     if ((table.GetHiLoMode() == 2) != split || table.GetKind() > PokerGame::kOmaha ||
         (split && table.GetKind() != PokerGame::kOmaha) || table.GetBoardSeat()->CountCards() != 5)
         return false;
-    int32_t in = 0;
-    for (int32_t chair = 0; chair < PokerGame::kSeats; ++chair)
-    {
-        const int32_t status = table.GetSeat(chair)->GetStatus();
-        if (status == PokerPlayer::kAllIn)
-            return false;
-        in += status == PokerPlayer::kIn ? 1 : 0;
-    }
-    return in >= 2;
+    return OnePotShownDown(table);
 }
 
 // The best eight-or-better low of two hole cards and three of the board, tried combination by

@@ -79,6 +79,21 @@ inline HandValue BestLow(const CardSet& cards)
     return best;
 }
 
+// Whether two or more seats, none of them all-in, took the hand to the end: one pot was shown
+// down.
+inline bool OnePotShownDown(const PokerGame& table)
+{
+    int32_t in = 0;
+    for (int32_t chair = 0; chair < PokerGame::kSeats; ++chair)
+    {
+        const int32_t status = table.GetSeat(chair)->GetStatus();
+        if (status == PokerPlayer::kAllIn)
+            return false;
+        in += status == PokerPlayer::kIn ? 1 : 0;
+    }
+    return in >= 2;
+}
+
 class PokerRoomTest : public poker_dialogs::PokerDialogTest
 {
 protected:

@@ -140,17 +140,7 @@ protected:
     {
         const PokerGame& table = Table();
         if (table.GetHiLoMode() != 2 || table.GetWildRule() != 0 ||
-            table.GetKind() == PokerGame::kPassTheTrash)
-            return;
-        int32_t in = 0;
-        for (int32_t chair = 0; chair < PokerGame::kSeats; ++chair)
-        {
-            const int32_t status = table.GetSeat(chair)->GetStatus();
-            if (status == PokerPlayer::kAllIn)
-                return;
-            in += status == PokerPlayer::kIn ? 1 : 0;
-        }
-        if (in < 2)
+            table.GetKind() == PokerGame::kPassTheTrash || !OnePotShownDown(table))
             return;
         ++splitShowdowns;
         EXPECT_TRUE(HalvesWentToTheBest(
