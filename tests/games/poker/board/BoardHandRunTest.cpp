@@ -67,6 +67,68 @@ bool CincinnatiShowdown(const PokerGame& table)
            OnePotShownDown(table);
 }
 
+// What each seat shown down at Criss Cross claims: the high and the low it stands for. The board
+// lies in two lines of three sharing the centre, the column at list positions 4, 2, 0 and the
+// row at 3, 1, 0; every low competes. A seat declared high plays its better high line, low its
+// better low line, both ways the line it chose, and keeps both claims only when it holds both
+// best hands (ties count), unless every seat shown declared both ways.
+struct CrissCrossClaims
+{
+    std::array<std::optional<HandValue>, PokerGame::kSeats> high{};
+    std::array<std::optional<HandValue>, PokerGame::kSeats> low{};
+};
+CrissCrossClaims ClaimsAtCrissCross(const PokerGame& table)
+{
+    constexpr int32_t kLines[2][3] = {{4, 2, 0}, {3, 1, 0}};
+    const CardSet board = table.GetBoardSeat()->GetCards();
+    const HoldemHandState& hand = HoldemHandState::Get();
+    CrissCrossClaims claims;
+    bool allBoth = true;
+    for (int32_t chair = 0; chair < PokerGame::kSeats; ++chair)
+    {
+        if (table.GetSeat(chair)->GetStatus() != PokerPlayer::kIn)
+            continue;
+        std::array<HandValue, 2> highs{};
+        std::array<HandValue, 2> lows{};
+        for (int32_t line = 0; line < 2; ++line)
+        {
+            CardSet cards = table.GetSeat(chair)->GetCards();
+            for (const int32_t at : kLines[line])
+                cards.Add(board.At(at));
+            highs[line] = BestHigh(cards, {}, -1);
+            lows[line] = BestLow(cards);
+        }
+        const int32_t declared = hand.declaration[chair];
+        const int32_t line = hand.declareLine[chair] == 1 ? 1 : 0;
+        allBoth = allBoth && declared == PokerPot::DeclareBoth;
+        if (declared == PokerPot::DeclareHigh)
+            claims.high[chair] = std::max(highs[0], highs[1]);
+        else if (declared == PokerPot::DeclareLow)
+            claims.low[chair] = std::min(lows[0], lows[1]);
+        else if (declared == PokerPot::DeclareBoth)
+        {
+            claims.high[chair] = highs[line];
+            claims.low[chair] = lows[line];
+        }
+    }
+    if (allBoth)
+        return claims;
+    std::optional<HandValue> bestHigh;
+    std::optional<HandValue> bestLow;
+    for (int32_t chair = 0; chair < PokerGame::kSeats; ++chair)
+    {
+        if (claims.high[chair] && (!bestHigh || *bestHigh < *claims.high[chair]))
+            bestHigh = claims.high[chair];
+        if (claims.low[chair] && (!bestLow || *claims.low[chair] < *bestLow))
+            bestLow = claims.low[chair];
+    }
+    for (int32_t chair = 0; chair < PokerGame::kSeats; ++chair)
+        if (claims.high[chair] && claims.low[chair] &&
+            (claims.high[chair] != bestHigh || claims.low[chair] != bestLow))
+            claims.high[chair] = claims.low[chair] = std::nullopt;
+    return claims;
+}
+
 // Whether the hand was of Texas Hold'em or Omaha high with the whole board dealt.
 bool HighBoardGame(const PokerGame& table)
 {
@@ -256,6 +318,23 @@ protected:
                     { return SplitReading(seat.GetCards(), suit, high); }))
                     << "game " << id << " hand " << hand << ": " << Changes(before);
             }
+            else if (Table().GetKind() == PokerGame::kCrissCross &&
+                     Table().GetBoardSeat()->CountCards() == 5 && OnePotShownDown(Table()))
+            {
+                ++crissCrossShowdowns;
+                const CrissCrossClaims claims = ClaimsAtCrissCross(Table());
+                const auto chairOf = [&](const PokerPlayer& seat)
+                {
+                    int32_t chair = 0;
+                    while (Table().GetSeat(chair) != &seat)
+                        ++chair;
+                    return chair;
+                };
+                ASSERT_TRUE(HalvesWentToTheBest(
+                    before, [&](const PokerPlayer& seat) { return claims.high[chairOf(seat)]; },
+                    [&](const PokerPlayer& seat) { return claims.low[chairOf(seat)]; }))
+                    << "game " << id << " hand " << hand << ": " << Changes(before);
+            }
             else
                 ExpectFoldedSeatsGotNothing();
         }
@@ -331,6 +410,7 @@ protected:
     static constexpr int32_t kShortStack = 60;
     int32_t levelShowdowns = 0;
     int32_t cincinnatiShowdowns = 0;
+    int32_t crissCrossShowdowns = 0;
     int32_t seatsChanged = 0;
     int32_t sharedBanks = 0;
 };
@@ -357,6 +437,7 @@ TEST_F(BoardHandRunTest, EveryBoardGamePlaysToTheEndWithTheHumanAnsweringTheDial
     EXPECT_GT(splitShowdowns, 0) << "the halves were checked";
     EXPECT_GT(levelShowdowns, showdowns) << "showdowns with an all-in seat were judged";
     EXPECT_GT(cincinnatiShowdowns, 0) << "the split card's halves were judged";
+    EXPECT_GT(crissCrossShowdowns, 0) << "the declared lines were judged";
 }
 
 // The long form: ten thousand hands of each board game and of Dealer's Choice.

@@ -338,9 +338,10 @@ protected:
     {
         const PokerGame& table = Table();
         using LowValue = decltype(low(*table.GetSeat(0)));
-        std::array<HandValue, PokerGame::kSeats> highs{};
+        // A seat may claim no high at all, where the players declare.
+        std::array<std::optional<HandValue>, PokerGame::kSeats> highs{};
         std::array<LowValue, PokerGame::kSeats> lows{};
-        HandValue bestHigh = HandValue::LowestHigh();
+        std::optional<HandValue> bestHigh;
         LowValue bestLow;
         std::vector<int32_t> in;
         for (int32_t chair = 0; chair < PokerGame::kSeats; ++chair)
@@ -349,7 +350,8 @@ protected:
             {
                 in.push_back(chair);
                 highs[chair] = high(seat);
-                bestHigh = std::max(bestHigh, highs[chair]);
+                if (highs[chair] && (!bestHigh || *bestHigh < *highs[chair]))
+                    bestHigh = highs[chair];
                 lows[chair] = low(seat);
                 if (lows[chair] && (!bestLow || *lows[chair] < *bestLow))
                     bestLow = lows[chair];
@@ -359,7 +361,8 @@ protected:
         for (const int32_t chair : in)
         {
             const int32_t change = table.GetSeat(chair)->GetMoney() - before[chair];
-            const bool won = highs[chair] == bestHigh || (bestLow && lows[chair] == bestLow);
+            const bool won =
+                (bestHigh && highs[chair] == bestHigh) || (bestLow && lows[chair] == bestLow);
             if (won)
                 leastWinnerChange = std::min(leastWinnerChange, change);
             else if (loserChange && *loserChange != change)
