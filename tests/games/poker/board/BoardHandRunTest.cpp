@@ -454,14 +454,19 @@ TEST_F(BoardHandRunTest, DISABLED_TenThousandHandsOfEachBoardGame)
         longestHand = 0;
         showdowns = 0;
         splitShowdowns = 0;
+        levelShowdowns = 0;
+        cincinnatiShowdowns = 0;
+        crissCrossShowdowns = 0;
         seatsChanged = 0;
         sharedBanks = 0;
         PlayGame(id, kHands);
         if (HasFatalFailure())
             return;
-        std::printf("game %d: %d hands, longest %d frames, %d showdowns and %d split showdowns "
-                    "checked, %d hands with a new player, %d with two chairs on one bank\n",
-                    id, kHands, longestHand, showdowns, splitShowdowns, seatsChanged, sharedBanks);
+        std::printf("game %d: %d hands, longest %d frames, %d showdowns, %d split showdowns, %d "
+                    "by pot level, %d Cincinnati and %d Criss Cross showdowns checked, %d hands "
+                    "with a new player, %d with two chairs on one bank\n",
+                    id, kHands, longestHand, showdowns, splitShowdowns, levelShowdowns,
+                    cincinnatiShowdowns, crissCrossShowdowns, seatsChanged, sharedBanks);
         std::fflush(stdout);
         LeaveTable();
     }
