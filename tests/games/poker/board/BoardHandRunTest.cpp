@@ -42,6 +42,100 @@ bool CardsInOnePlace(const PokerGame& table)
     return fromSeat(table.GetBoardSeat());
 }
 
+// Cincinnati's split half: the seat's own hole card of the split card's suit, the highest (ace
+// high) on the high side and the lowest (ace low) on the low side; none without such a card.
+// The smaller reading wins.
+std::optional<int32_t> SplitReading(const CardSet& hole, uint8_t suit, bool high)
+{
+    std::optional<int32_t> best;
+    for (int32_t i = 0; i < hole.Count(); ++i)
+    {
+        const CardByte card = hole.At(i);
+        if (card.GetSuit() != suit)
+            continue;
+        const int32_t face = card.GetRank() == CardByte::Ace ? (high ? 14 : 1) : card.GetRank() + 2;
+        const int32_t reading = high ? -face : face;
+        best = best ? std::min(*best, reading) : reading;
+    }
+    return best;
+}
+
+// Whether two or more seats, none all-in, showed down a Cincinnati hand of four board cards.
+bool CincinnatiShowdown(const PokerGame& table)
+{
+    return table.GetKind() == PokerGame::kCincinnati && table.GetBoardSeat()->CountCards() == 4 &&
+           OnePotShownDown(table);
+}
+
+// What each seat shown down at Criss Cross claims: the high and the low it stands for. The board
+// lies in two lines of three sharing the centre, the column at list positions 4, 2, 0 and the
+// row at 3, 1, 0; every low competes. A seat declared high plays its better high line, low its
+// better low line, both ways the line it chose, and keeps both claims only when it holds both
+// best hands (ties count), unless every seat shown declared both ways.
+struct CrissCrossClaims
+{
+    std::array<std::optional<HandValue>, PokerGame::kSeats> high{};
+    std::array<std::optional<HandValue>, PokerGame::kSeats> low{};
+};
+CrissCrossClaims ClaimsAtCrissCross(const PokerGame& table)
+{
+    constexpr int32_t kLines[2][3] = {{4, 2, 0}, {3, 1, 0}};
+    const CardSet board = table.GetBoardSeat()->GetCards();
+    const HoldemHandState& hand = HoldemHandState::Get();
+    CrissCrossClaims claims;
+    bool allBoth = true;
+    for (int32_t chair = 0; chair < PokerGame::kSeats; ++chair)
+    {
+        if (table.GetSeat(chair)->GetStatus() != PokerPlayer::kIn)
+            continue;
+        std::array<HandValue, 2> highs{};
+        std::array<HandValue, 2> lows{};
+        for (int32_t line = 0; line < 2; ++line)
+        {
+            CardSet cards = table.GetSeat(chair)->GetCards();
+            for (const int32_t at : kLines[line])
+                cards.Add(board.At(at));
+            highs[line] = BestHigh(cards, {}, -1);
+            lows[line] = BestLow(cards);
+        }
+        const int32_t declared = hand.declaration[chair];
+        const int32_t line = hand.declareLine[chair] == 1 ? 1 : 0;
+        allBoth = allBoth && declared == PokerPot::DeclareBoth;
+        if (declared == PokerPot::DeclareHigh)
+            claims.high[chair] = std::max(highs[0], highs[1]);
+        else if (declared == PokerPot::DeclareLow)
+            claims.low[chair] = std::min(lows[0], lows[1]);
+        else if (declared == PokerPot::DeclareBoth)
+        {
+            claims.high[chair] = highs[line];
+            claims.low[chair] = lows[line];
+        }
+    }
+    if (allBoth)
+        return claims;
+    std::optional<HandValue> bestHigh;
+    std::optional<HandValue> bestLow;
+    for (int32_t chair = 0; chair < PokerGame::kSeats; ++chair)
+    {
+        if (claims.high[chair] && (!bestHigh || *bestHigh < *claims.high[chair]))
+            bestHigh = claims.high[chair];
+        if (claims.low[chair] && (!bestLow || *claims.low[chair] < *bestLow))
+            bestLow = claims.low[chair];
+    }
+    for (int32_t chair = 0; chair < PokerGame::kSeats; ++chair)
+        if (claims.high[chair] && claims.low[chair] &&
+            (claims.high[chair] != bestHigh || claims.low[chair] != bestLow))
+            claims.high[chair] = claims.low[chair] = std::nullopt;
+    return claims;
+}
+
+// Whether the hand was of Texas Hold'em or Omaha high with the whole board dealt.
+bool HighBoardGame(const PokerGame& table)
+{
+    return table.GetHiLoMode() == 0 && table.GetKind() <= PokerGame::kOmaha &&
+           table.GetBoardSeat()->CountCards() == 5;
+}
+
 // Whether the hand ended in a showdown with nobody all-in, of a high game or, with `split`, of
 // Omaha Hi-Lo.
 bool PlainShowdown(const PokerGame& table, bool split)
@@ -49,15 +143,7 @@ bool PlainShowdown(const PokerGame& table, bool split)
     if ((table.GetHiLoMode() == 2) != split || table.GetKind() > PokerGame::kOmaha ||
         (split && table.GetKind() != PokerGame::kOmaha) || table.GetBoardSeat()->CountCards() != 5)
         return false;
-    int32_t in = 0;
-    for (int32_t chair = 0; chair < PokerGame::kSeats; ++chair)
-    {
-        const int32_t status = table.GetSeat(chair)->GetStatus();
-        if (status == PokerPlayer::kAllIn)
-            return false;
-        in += status == PokerPlayer::kIn ? 1 : 0;
-    }
-    return in >= 2;
+    return OnePotShownDown(table);
 }
 
 // The best eight-or-better low of two hole cards and three of the board, tried combination by
@@ -89,45 +175,6 @@ std::optional<std::array<int32_t, 5>> BestOmahaLow(const CardSet& hole, const Ca
             best = low;
     }
     return best;
-}
-
-// An Omaha Hi-Lo showdown of one pot level (nobody all-in): the high half goes to the best
-// high hand and the low half to the best qualifying low, the whole pot to the high hand when no
-// low qualifies. Every seat that won no half lost just what the others in the showdown paid,
-// and each winner came out better than they did.
-bool HalvesGoToTheBest(const PokerGame& table, const std::array<int32_t, PokerGame::kSeats>& before)
-{
-    const CardSet board = table.GetBoardSeat()->GetCards();
-    std::array<HandValue, PokerGame::kSeats> highs{};
-    std::array<std::optional<std::array<int32_t, 5>>, PokerGame::kSeats> lows{};
-    HandValue bestHigh = HandValue::LowestHigh();
-    std::optional<std::array<int32_t, 5>> bestLow;
-    std::vector<int32_t> in;
-    for (int32_t chair = 0; chair < PokerGame::kSeats; ++chair)
-        if (table.GetSeat(chair)->GetStatus() == PokerPlayer::kIn)
-        {
-            in.push_back(chair);
-            const CardSet hole = table.GetSeat(chair)->GetCards();
-            highs[chair] = BestHigh(hole, board, 2);
-            bestHigh = std::max(bestHigh, highs[chair]);
-            lows[chair] = BestOmahaLow(hole, board);
-            if (lows[chair] && (!bestLow || *lows[chair] < *bestLow))
-                bestLow = lows[chair];
-        }
-    std::optional<int32_t> loserChange;
-    int32_t leastWinnerChange = std::numeric_limits<int32_t>::max();
-    for (const int32_t chair : in)
-    {
-        const int32_t change = table.GetSeat(chair)->GetMoney() - before[chair];
-        const bool won = highs[chair] == bestHigh || (bestLow && lows[chair] == bestLow);
-        if (won)
-            leastWinnerChange = std::min(leastWinnerChange, change);
-        else if (loserChange && *loserChange != change)
-            return false;
-        else
-            loserChange = change;
-    }
-    return !loserChange || (*loserChange < 0 && *loserChange < leastWinnerChange);
 }
 
 // A human who answers at random by the dialogs' keys: mostly calls, sometimes raises with a
@@ -190,12 +237,16 @@ protected:
             ASSERT_TRUE(DealShown()) << "game " << id << " hand " << hand;
             if (player.GetMoney() < 500)
                 player.SetMoney(5000);
+            // Now and then a computer seat is left short, to be all-in before the showdown.
+            if (hand % 3 == 1)
+                Table().GetSeat(1 + hand / 3 % (PokerGame::kSeats - 1))->SetMoney(kShortStack);
             const DealerMemory dealers = Dealers();
             // The deal gives a broke computer seat a new bank before the hand moves any money.
             Type('D');
             if (room->GetDealersChoiceDialog()->IsShown())
                 Type(13);
             const int64_t money = TableMoney();
+            StartSeatMoney();
             std::array<int32_t, PokerGame::kSeats> before{};
             for (int32_t chair = 0; chair < PokerGame::kSeats; ++chair)
                 before[chair] = Table().GetSeat(chair)->GetMoney();
@@ -229,25 +280,63 @@ protected:
             // Two chairs of one player win and lose together, so neither tells its own result.
             if (SharedBank())
                 ++sharedBanks;
-            else if (PlainShowdown(Table(), false))
+            else if (HighBoardGame(Table()))
             {
                 // Omaha plays two hole cards with three of the board.
                 const CardSet board = Table().GetBoardSeat()->GetCards();
                 const int32_t fromHole = Table().GetKind() == PokerGame::kOmaha ? 2 : -1;
-                showdowns += ExpectBestHandsWon(
-                    before,
-                    [&](const PokerPlayer& seat)
-                    { return BestHigh(seat.GetCards(), board, fromHole); },
-                    std::greater<HandValue>());
+                const auto value = [&](const PokerPlayer& seat)
+                { return BestHigh(seat.GetCards(), board, fromHole); };
+                if (PlainShowdown(Table(), false))
+                    showdowns += ExpectBestHandsWon(before, value, std::greater<HandValue>());
+                levelShowdowns += ExpectLevelsWon(value, std::greater<HandValue>());
                 if (HasFailure())
                     return;
             }
             else if (PlainShowdown(Table(), true))
             {
                 ++splitShowdowns;
-                ASSERT_TRUE(HalvesGoToTheBest(Table(), before))
+                const CardSet board = Table().GetBoardSeat()->GetCards();
+                ASSERT_TRUE(HalvesWentToTheBest(
+                    before,
+                    [&](const PokerPlayer& seat) { return BestHigh(seat.GetCards(), board, 2); },
+                    [&](const PokerPlayer& seat) { return BestOmahaLow(seat.GetCards(), board); }))
                     << "game " << id << " hand " << hand << ": " << Changes(before);
             }
+            else if (CincinnatiShowdown(Table()))
+            {
+                // The best five of the hole and the whole board take the high half; the split
+                // card's suit in the hole alone, never the board's, takes the other.
+                ++cincinnatiShowdowns;
+                const CardSet board = Table().GetBoardSeat()->GetCards();
+                const uint8_t suit = Table().GetBoardCardSuit();
+                const bool high = Table().IsBoardCardHigh() != 0;
+                ASSERT_TRUE(HalvesWentToTheBest(
+                    before,
+                    [&](const PokerPlayer& seat) { return BestHigh(seat.GetCards(), board, -1); },
+                    [&](const PokerPlayer& seat)
+                    { return SplitReading(seat.GetCards(), suit, high); }))
+                    << "game " << id << " hand " << hand << ": " << Changes(before);
+            }
+            else if (Table().GetKind() == PokerGame::kCrissCross &&
+                     Table().GetBoardSeat()->CountCards() == 5 && OnePotShownDown(Table()))
+            {
+                ++crissCrossShowdowns;
+                const CrissCrossClaims claims = ClaimsAtCrissCross(Table());
+                const auto chairOf = [&](const PokerPlayer& seat)
+                {
+                    int32_t chair = 0;
+                    while (Table().GetSeat(chair) != &seat)
+                        ++chair;
+                    return chair;
+                };
+                ASSERT_TRUE(HalvesWentToTheBest(
+                    before, [&](const PokerPlayer& seat) { return claims.high[chairOf(seat)]; },
+                    [&](const PokerPlayer& seat) { return claims.low[chairOf(seat)]; }))
+                    << "game " << id << " hand " << hand << ": " << Changes(before);
+            }
+            else
+                ExpectFoldedSeatsGotNothing();
         }
     }
 
@@ -318,6 +407,10 @@ protected:
     int32_t longestHand = 0;
     int32_t showdowns = 0;
     int32_t splitShowdowns = 0;
+    static constexpr int32_t kShortStack = 60;
+    int32_t levelShowdowns = 0;
+    int32_t cincinnatiShowdowns = 0;
+    int32_t crissCrossShowdowns = 0;
     int32_t seatsChanged = 0;
     int32_t sharedBanks = 0;
 };
@@ -342,6 +435,9 @@ TEST_F(BoardHandRunTest, EveryBoardGamePlaysToTheEndWithTheHumanAnsweringTheDial
     }
     EXPECT_GT(showdowns, 0) << "the winners were checked";
     EXPECT_GT(splitShowdowns, 0) << "the halves were checked";
+    EXPECT_GT(levelShowdowns, showdowns) << "showdowns with an all-in seat were judged";
+    EXPECT_GT(cincinnatiShowdowns, 0) << "the split card's halves were judged";
+    EXPECT_GT(crissCrossShowdowns, 0) << "the declared lines were judged";
 }
 
 // The long form: ten thousand hands of each board game and of Dealer's Choice.
@@ -358,14 +454,19 @@ TEST_F(BoardHandRunTest, DISABLED_TenThousandHandsOfEachBoardGame)
         longestHand = 0;
         showdowns = 0;
         splitShowdowns = 0;
+        levelShowdowns = 0;
+        cincinnatiShowdowns = 0;
+        crissCrossShowdowns = 0;
         seatsChanged = 0;
         sharedBanks = 0;
         PlayGame(id, kHands);
         if (HasFatalFailure())
             return;
-        std::printf("game %d: %d hands, longest %d frames, %d showdowns and %d split showdowns "
-                    "checked, %d hands with a new player, %d with two chairs on one bank\n",
-                    id, kHands, longestHand, showdowns, splitShowdowns, seatsChanged, sharedBanks);
+        std::printf("game %d: %d hands, longest %d frames, %d showdowns, %d split showdowns, %d "
+                    "by pot level, %d Cincinnati and %d Criss Cross showdowns checked, %d hands "
+                    "with a new player, %d with two chairs on one bank\n",
+                    id, kHands, longestHand, showdowns, splitShowdowns, levelShowdowns,
+                    cincinnatiShowdowns, crissCrossShowdowns, seatsChanged, sharedBanks);
         std::fflush(stdout);
         LeaveTable();
     }

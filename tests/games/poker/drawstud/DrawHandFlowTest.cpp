@@ -118,9 +118,12 @@ protected:
     {
         const bool lowball = Table().GetHiLoMode() != 0;
         const HandSwitches& mode = lowball ? HandSwitches::AceToFiveLow : HandSwitches::HighHand;
-        showdowns += ExpectBestHandsWon(
-            before, [&](const PokerPlayer& seat) { return seat.GetCards().Evaluate(mode); },
-            [&](const HandValue& a, const HandValue& b) { return lowball ? a < b : a > b; });
+        const auto value = [&](const PokerPlayer& seat) { return seat.GetCards().Evaluate(mode); };
+        const auto beats = [&](const HandValue& a, const HandValue& b)
+        { return lowball ? a < b : a > b; };
+        showdowns += ExpectBestHandsWon(before, value, beats);
+        if (ExpectLevelsWon(value, beats))
+            ++levelShowdowns;
     }
 
     // Where a hand that never ended stands.
@@ -159,6 +162,7 @@ protected:
     // set back, since two seats heads-up may raise each other without a cap until one is all-in
     // and the frame bound is meant for ordinary banks.
     static constexpr int32_t kMostBank = 10000;
+    static constexpr int32_t kShortStack = 60;
     void PlayHands(int32_t gameId, int32_t hands)
     {
         EnterRoom(gameId);
@@ -178,6 +182,9 @@ protected:
                 if (PokerPlayer* seat = Table().GetSeat(chair);
                     seat->GetMoney() < 500 || seat->GetMoney() > kMostBank)
                     seat->SetMoney(5000);
+            // Now and then a computer seat sits down short, to be all-in before the showdown.
+            if (hand % 3 == 1)
+                Table().GetSeat(1 + hand / 3 % (PokerGame::kSeats - 1))->SetMoney(kShortStack);
             const int64_t before = TableMoney();
             const int32_t dealer = Table().GetDealer();
             const DealerMemory dealers = Dealers();
@@ -185,7 +192,9 @@ protected:
             ASSERT_TRUE(PlayHand()) << "game " << gameId << " hand " << hand << Stalled();
             ExpectShowdownWinners(money);
             ASSERT_EQ(TableMoney(), before) << "game " << gameId << " hand " << hand;
-            dealerMoves += Table().GetDealer() != dealer;
+            // Before the first hand the dealer is only the table's starting seat, where the
+            // first deal may well land.
+            dealerMoves += hand == 0 || Table().GetDealer() != dealer;
             ExpectDealerMoved(dealers, false);
             EXPECT_EQ(room->GetScript()->GetState(), RoomPokerScript::kPlayHand - 1);
             EXPECT_EQ(room->GetScript()->GetScript(), nullptr);
@@ -195,6 +204,7 @@ protected:
 
     Random careless;
     int32_t showdowns = 0;
+    int32_t levelShowdowns = 0;
     int32_t firstTurns = 0;
 };
 
@@ -209,6 +219,7 @@ TEST_F(DrawHandFlowTest, CarelessPlayerHandsKeepTheMoneyAndEnd)
     EXPECT_EQ(mostRaises, 4);
     EXPECT_GT(firstTurns, 0);
     EXPECT_GT(showdowns, 0);
+    EXPECT_GT(levelShowdowns, showdowns) << "showdowns with an all-in seat were judged";
 }
 
 // The long form, run by hand: --gtest_also_run_disabled_tests.

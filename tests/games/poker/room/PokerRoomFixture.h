@@ -30,11 +30,13 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <numeric>
 #include <optional>
 #include <random>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace poker_room
 {
@@ -58,6 +60,38 @@ inline HandValue BestHigh(const CardSet& hole, const CardSet& board, int32_t fro
             best = std::max(best, five.Evaluate(HandSwitches::HighHand));
     }
     return best;
+}
+
+// The best ace-to-five low of any five of the cards, tried combination by combination: the
+// lowest value wins, and every low competes.
+inline HandValue BestLow(const CardSet& cards)
+{
+    HandValue best = HandValue::WorstLow();
+    for (uint32_t pick = 0; pick < (1u << cards.Count()); ++pick)
+    {
+        CardSet five;
+        for (int32_t i = 0; i < cards.Count(); ++i)
+            if (pick & (1u << i))
+                five.Add(cards.At(i));
+        if (five.Count() == 5)
+            best = std::min(best, five.Evaluate(HandSwitches::AceToFiveLow));
+    }
+    return best;
+}
+
+// Whether two or more seats, none of them all-in, took the hand to the end: one pot was shown
+// down.
+inline bool OnePotShownDown(const PokerGame& table)
+{
+    int32_t in = 0;
+    for (int32_t chair = 0; chair < PokerGame::kSeats; ++chair)
+    {
+        const int32_t status = table.GetSeat(chair)->GetStatus();
+        if (status == PokerPlayer::kAllIn)
+            return false;
+        in += status == PokerPlayer::kIn ? 1 : 0;
+    }
+    return in >= 2;
 }
 
 class PokerRoomTest : public poker_dialogs::PokerDialogTest
@@ -113,7 +147,10 @@ protected:
             if (done())
                 return true;
             if (room && room->GetTable())
+            {
+                FollowSeatMoney();
                 answerHuman();
+            }
             RunOneFrame(*game);
         }
         return done();
@@ -133,6 +170,7 @@ protected:
             Type(13);
         // A broke computer seat is replaced, with fresh money, as the deal starts.
         handStartMoney = TableMoney();
+        StartSeatMoney();
         return !DealShown() && RunUntil([this] { return DealShown(); }, kHandFrameLimit);
     }
 
@@ -289,6 +327,144 @@ protected:
                     << table.GetSeat(chair)->GetMoney() - before[chair];
         return true;
     }
+
+    // A split showdown of one pot level (nobody all-in): the high half goes to the best `high`
+    // and the low half to the best (lowest) `low`, none when the seat holds no qualifying low,
+    // the whole pot to the high hand when nobody does. Every seat that won no half lost just what
+    // the others in the showdown paid, and each winner came out better than they did.
+    template <class High, class Low>
+    bool HalvesWentToTheBest(const std::array<int32_t, PokerGame::kSeats>& before, High high,
+                             Low low)
+    {
+        const PokerGame& table = Table();
+        using LowValue = decltype(low(*table.GetSeat(0)));
+        // A seat may claim no high at all, where the players declare.
+        std::array<std::optional<HandValue>, PokerGame::kSeats> highs{};
+        std::array<LowValue, PokerGame::kSeats> lows{};
+        std::optional<HandValue> bestHigh;
+        LowValue bestLow;
+        std::vector<int32_t> in;
+        for (int32_t chair = 0; chair < PokerGame::kSeats; ++chair)
+            if (const PokerPlayer& seat = *table.GetSeat(chair);
+                seat.GetStatus() == PokerPlayer::kIn)
+            {
+                in.push_back(chair);
+                highs[chair] = high(seat);
+                if (highs[chair] && (!bestHigh || *bestHigh < *highs[chair]))
+                    bestHigh = highs[chair];
+                lows[chair] = low(seat);
+                if (lows[chair] && (!bestLow || *lows[chair] < *bestLow))
+                    bestLow = lows[chair];
+            }
+        std::optional<int32_t> loserChange;
+        int32_t leastWinnerChange = std::numeric_limits<int32_t>::max();
+        for (const int32_t chair : in)
+        {
+            const int32_t change = table.GetSeat(chair)->GetMoney() - before[chair];
+            const bool won =
+                (bestHigh && highs[chair] == bestHigh) || (bestLow && lows[chair] == bestLow);
+            if (won)
+                leastWinnerChange = std::min(leastWinnerChange, change);
+            else if (loserChange && *loserChange != change)
+                return false;
+            else
+                loserChange = change;
+        }
+        return !loserChange || (*loserChange < 0 && *loserChange < leastWinnerChange);
+    }
+
+    // Each seat's money over a hand, followed frame by frame: the least it held shows what it
+    // paid in, since the pot hands back an uncalled bet and pays out only once the betting is
+    // over.
+    void StartSeatMoney() { moneyBefore = leastMoney = SeatMoney(); }
+    void FollowSeatMoney()
+    {
+        for (int32_t chair = 0; chair < PokerGame::kSeats; ++chair)
+            leastMoney[chair] = std::min(leastMoney[chair], Table().GetSeat(chair)->GetMoney());
+    }
+    int64_t Paid(int32_t chair) const { return moneyBefore[chair] - leastMoney[chair]; }
+    // What came back to the seat after its last payment: its share of the pots and its bet
+    // returned uncalled.
+    int64_t Received(int32_t chair)
+    {
+        return Table().GetSeat(chair)->GetMoney() - leastMoney[chair];
+    }
+
+    // A seat that folded or sat out got nothing back.
+    void ExpectFoldedSeatsGotNothing()
+    {
+        for (int32_t chair = 0; chair < PokerGame::kSeats; ++chair)
+            if (const int32_t status = Table().GetSeat(chair)->GetStatus();
+                status == PokerPlayer::kFolded || status == PokerPlayer::kOut)
+                EXPECT_EQ(Received(chair), 0)
+                    << "chair " << chair << " status " << status << " game " << Table().GetGameId();
+    }
+
+    // A hand that two or more seats took to the end, all-in seats among them, pays each pot level
+    // to the seats whose `value` nothing beats among those that paid up to it, the level split
+    // evenly in bet units (a tied seat may take the odd units); a seat's bet above all the others
+    // comes back to it, with what seats that folded put in above that. So each seat's change is
+    // what it won + what was returned to it - what it paid. Answers whether there was such a
+    // showdown.
+    template <class Value, class Beats> bool ExpectLevelsWon(Value value, Beats beats)
+    {
+        ExpectFoldedSeatsGotNothing();
+        const PokerGame& table = Table();
+        const int64_t unit = table.GetBetUnit();
+        std::array<std::optional<HandValue>, PokerGame::kSeats> values{};
+        std::set<int64_t> levels;
+        for (int32_t chair = 0; chair < PokerGame::kSeats; ++chair)
+            if (const PokerPlayer& seat = *table.GetSeat(chair);
+                seat.GetStatus() == PokerPlayer::kIn || seat.GetStatus() == PokerPlayer::kAllIn)
+            {
+                values[chair] = value(seat);
+                levels.insert(Paid(chair));
+            }
+        if (std::count_if(values.begin(), values.end(),
+                          [](const auto& shown) { return shown.has_value(); }) < 2)
+            return false;
+        // Above the top level only folded seats' money is left: it goes with the top level.
+        levels.erase(std::prev(levels.end()));
+        levels.insert(std::numeric_limits<int64_t>::max());
+        std::array<int64_t, PokerGame::kSeats> least{};
+        std::array<int64_t, PokerGame::kSeats> most{};
+        int64_t floor = 0;
+        for (const int64_t level : levels)
+        {
+            int64_t amount = 0;
+            for (int32_t chair = 0; chair < PokerGame::kSeats; ++chair)
+                amount += std::clamp<int64_t>(Paid(chair), floor, level) - floor;
+            const auto inLevel = [&](int32_t chair)
+            { return values[chair] && Paid(chair) > floor; };
+            std::optional<HandValue> best;
+            for (int32_t chair = 0; chair < PokerGame::kSeats; ++chair)
+                if (inLevel(chair) && (!best || beats(*values[chair], *best)))
+                    best = values[chair];
+            std::vector<int32_t> winners;
+            for (int32_t chair = 0; chair < PokerGame::kSeats; ++chair)
+                if (inLevel(chair) && !beats(*best, *values[chair]))
+                    winners.push_back(chair);
+            // A lone seat above the others takes its own bet back, whatever it holds.
+            const int64_t units = amount / unit;
+            const auto count = static_cast<int64_t>(winners.size());
+            for (const int32_t chair : winners)
+            {
+                least[chair] += units / count * unit;
+                most[chair] += (units - units / count * (count - 1)) * unit;
+            }
+            floor = level;
+        }
+        for (int32_t chair = 0; chair < PokerGame::kSeats; ++chair)
+        {
+            EXPECT_GE(Received(chair), least[chair])
+                << "chair " << chair << " game " << table.GetGameId() << " paid " << Paid(chair);
+            EXPECT_LE(Received(chair), most[chair])
+                << "chair " << chair << " game " << table.GetGameId() << " paid " << Paid(chair);
+        }
+        return true;
+    }
+    std::array<int32_t, PokerGame::kSeats> moneyBefore{};
+    std::array<int32_t, PokerGame::kSeats> leastMoney{};
 
     std::array<int32_t, PokerGame::kSeats> SeatMoney()
     {

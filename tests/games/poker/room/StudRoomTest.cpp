@@ -114,17 +114,39 @@ protected:
         }
     }
 
+    bool HighOnly()
+    {
+        const PokerGame& table = Table();
+        return table.GetHiLoMode() == 0 && table.GetSplitRule() == 0 && table.GetWildRule() == 0 &&
+               table.GetShowingCardRule() == 0 && table.GetKind() != PokerGame::kPassTheTrash;
+    }
+
     // In the high games without wild cards or a split, the best five of each seat's cards,
     // tried combination by combination, won the showdown.
     void ExpectHighShowdownWinners(const std::array<int32_t, PokerGame::kSeats>& before)
     {
         const PokerGame& table = Table();
-        if (table.GetHiLoMode() != 0 || table.GetSplitRule() != 0 || table.GetWildRule() != 0 ||
-            table.GetShowingCardRule() != 0 || table.GetKind() == PokerGame::kPassTheTrash)
+        if (!HighOnly())
             return;
-        showdowns += ExpectBestHandsWon(
+        const auto value = [](const PokerPlayer& seat)
+        { return BestHigh(seat.GetCards(), {}, -1); };
+        showdowns += ExpectBestHandsWon(before, value, std::greater<HandValue>());
+        levelShowdowns += ExpectLevelsWon(value, std::greater<HandValue>());
+    }
+
+    // In the high/low games without wild cards, the cards speak: the best five of each seat's
+    // cards take the high half and the best ace-to-five low of any five the low half.
+    void ExpectSplitShowdownWinners(const std::array<int32_t, PokerGame::kSeats>& before)
+    {
+        const PokerGame& table = Table();
+        if (table.GetHiLoMode() != 2 || table.GetWildRule() != 0 ||
+            table.GetKind() == PokerGame::kPassTheTrash || !OnePotShownDown(table))
+            return;
+        ++splitShowdowns;
+        EXPECT_TRUE(HalvesWentToTheBest(
             before, [](const PokerPlayer& seat) { return BestHigh(seat.GetCards(), {}, -1); },
-            std::greater<HandValue>());
+            [](const PokerPlayer& seat) { return std::optional(BestLow(seat.GetCards())); }))
+            << "game " << table.GetGameId();
     }
 
     // Where a hand that stops waits: the flow's state, the street, the seat and what is shown.
@@ -167,11 +189,17 @@ protected:
                 if (PokerPlayer* seat = Table().GetSeat(chair);
                     seat->GetMoney() < 50 || seat->GetMoney() > 10000)
                     seat->SetMoney(2000);
+            // Now and then a computer seat sits down short, to be all-in before the showdown.
+            if (hand % 3 == 0)
+                Table().GetSeat(1 + hand / 3 % (PokerGame::kSeats - 1))->SetMoney(kShortStack);
             handFrames = 0;
             const DealerMemory dealers = Dealers();
             const std::array<int32_t, PokerGame::kSeats> money = SeatMoney();
             ASSERT_TRUE(PlayHand()) << "game " << gameId << " hand " << hand << Stall();
             ExpectHighShowdownWinners(money);
+            if (!HighOnly())
+                ExpectFoldedSeatsGotNothing();
+            ExpectSplitShowdownWinners(money);
             ExpectEveryStreetDealt();
             ExpectDealerMoved(dealers, true);
             longestHand = std::max(longestHand, handFrames);
@@ -182,8 +210,11 @@ protected:
         }
     }
 
+    static constexpr int32_t kShortStack = 60;
     int32_t sitOutsSeen = 0;
     int32_t showdowns = 0;
+    int32_t splitShowdowns = 0;
+    int32_t levelShowdowns = 0;
     int32_t streetsChecked = 0;
     int32_t seventhCardsSeen = 0;
     int64_t handFrames = 0;
@@ -201,6 +232,8 @@ TEST_F(StudRoomTest, RandomPlayerHandsOfEveryStudGameKeepTheMoneyAndEnd)
     EXPECT_GT(sitOutsSeen, 0);
     EXPECT_GT(seventhCardsSeen, 0);
     EXPECT_GT(showdowns, 0);
+    EXPECT_GT(splitShowdowns, 0);
+    EXPECT_GT(levelShowdowns, showdowns) << "showdowns with an all-in seat were judged";
     EXPECT_GT(streetsChecked, 0);
 }
 
@@ -218,8 +251,10 @@ TEST_P(StudLongRunTest, DISABLED_TenThousandHands)
     const auto seconds =
         std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start);
     std::cout << "stud game " << GetParam() << ": " << handsPlayed << " hands, " << seconds.count()
-              << " s, longest hand " << longestHand << " frames, " << showdowns
-              << " showdowns checked, money whole " << (HasFailure() ? "no" : "yes") << std::endl;
+              << " s, longest hand " << longestHand << " frames, " << showdowns << " showdowns and "
+              << splitShowdowns << " split showdowns and " << levelShowdowns
+              << " by pot level checked, money whole " << (HasFailure() ? "no" : "yes")
+              << std::endl;
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryStudGame, StudLongRunTest, testing::ValuesIn(kStudGames));
