@@ -39,10 +39,14 @@ inline std::string EmptyPackage()
 class TemporaryFolder
 {
 public:
-    TemporaryFolder()
+    // The folder is made in the system's temporary folder, or in `parent` (made if missing).
+    explicit TemporaryFolder(const std::filesystem::path& parent = {})
     {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "tavrin-test-XXXXXX").string();
+        const std::filesystem::path within =
+            parent.empty() ? std::filesystem::temp_directory_path() : parent;
+        std::error_code ignored;
+        std::filesystem::create_directories(within, ignored);
+        std::string pattern = (within / "tavrin-test-XXXXXX").string();
         if (!mkdtemp(pattern.data()))
             ADD_FAILURE() << "cannot make a temporary folder";
         path = pattern;

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <fcntl.h>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -20,6 +21,7 @@
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
+#include <system_error>
 #include <thread>
 #include <unistd.h>
 #include <utility>
@@ -52,16 +54,30 @@ public:
 
     // Without `withData` the copy lacks the data package. With it, the copy has the package the
     // build made, or an empty one where the build made none.
+    //
+    // The copy lives beside the program folder, in the build tree, so that the program and its
+    // libraries can be hard links rather than copies: a sanitizer build's program is a hundred
+    // megabytes, and the on-line tests run eight copies at once, several tests side by side.
+    // Everything else is copied, so that a test may change any file of the copy.
     explicit ProgramCopy(bool withData = false)
+        : folder(std::filesystem::path(TAVRIN_PROGRAM_DIR).parent_path() / "program-copies")
     {
         namespace fs = std::filesystem;
-        fs::copy(TAVRIN_PROGRAM_DIR, folder.Path(),
-                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-        fs::remove(folder.Path() / kInstanceLockFileName);
-        const fs::path package = folder.Path() / kDataDiscPackageName;
-        if (!withData)
-            fs::remove(package);
-        else if (!fs::exists(package))
+        const fs::path from = TAVRIN_PROGRAM_DIR;
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(from))
+        {
+            const fs::path name = fs::relative(entry.path(), from);
+            const fs::path to = folder.Path() / name;
+            if (entry.is_directory())
+                fs::create_directories(to);
+            else if (name == kInstanceLockFileName || (!withData && name == kDataDiscPackageName))
+                continue;
+            else if ((entry.status().permissions() & fs::perms::owner_exec) != fs::perms::none)
+                LinkOrCopy(entry.path(), to);
+            else
+                fs::copy_file(entry.path(), to);
+        }
+        if (withData && !fs::exists(folder.Path() / kDataDiscPackageName))
             folder.Write(kDataDiscPackageName, EmptyPackage());
     }
     ~ProgramCopy()
@@ -169,6 +185,15 @@ public:
     }
 
 private:
+    // A program file the copy only runs or loads, linked where the file system allows.
+    static void LinkOrCopy(const std::filesystem::path& from, const std::filesystem::path& to)
+    {
+        std::error_code linkError;
+        std::filesystem::create_hard_link(from, to, linkError);
+        if (linkError)
+            std::filesystem::copy_file(from, to);
+    }
+
     std::string ErrorPath() const { return (folder.Path() / "stderr.txt").string(); }
 
     static std::vector<std::string> Environment(const std::vector<Variable>& changes)
