@@ -1,8 +1,8 @@
 // One decision of each stud decider on its heaviest street, the street analysis run afresh:
 // seventh street for seven-card stud (plain and Baseball) and the split games (hi-lo and High
-// Chicago), three hidden cards for every rival; five-card stud's first round, three cards to come;
-// the pot match of Baseball on sixth street; Pass the Trash's decisions on its seven cards. Full
-// table and heads-up. Figures: time per decision.
+// Chicago, and Murder with its wild queen of spades), three hidden cards for every rival; five-card
+// stud's first round, three cards to come; the pot match of Baseball on sixth street; Pass the
+// Trash's decisions on its seven cards. Full table and heads-up. Figures: time per decision.
 
 #include "bench/BenchCasino.h"
 #include "games/poker/drawstud/computer/DecideBaseballPotMatch.h"
@@ -29,11 +29,12 @@ enum Decider : int32_t
     kBaseball,
     kHiLo,
     kHighChicago,
+    kMurder,
     kFiveCardStud,
 };
 // The game id and the cards held at each decider's heaviest street.
-constexpr int32_t kGameIds[] = {3, 16, 4, 17, 15};
-constexpr int32_t kCardsHeld[] = {7, 7, 7, 7, 2};
+constexpr int32_t kGameIds[] = {3, 16, 4, 17, 18, 15};
+constexpr int32_t kCardsHeld[] = {7, 7, 7, 7, 7, 2};
 
 // `cards` cards to each of the first `seats` seats from a shuffled deck, the pot opened.
 void DealStreet(PokerGame& table, int32_t gameId, int32_t seats, int32_t cards)
@@ -85,7 +86,7 @@ void BM_StudDecision(benchmark::State& state)
         int32_t action;
         if (decider == kFiveCardStud)
             action = DecideFiveCardStudBet(cards, seats, seats);
-        else if (decider == kHiLo || decider == kHighChicago)
+        else if (decider == kHiLo || decider == kHighChicago || decider == kMurder)
             action = DecideStudSplitBet(cards, seats, seats);
         else
             action = DecideStudBet(cards, seats, seats, 1);

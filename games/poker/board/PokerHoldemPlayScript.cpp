@@ -242,7 +242,7 @@ void PokerHoldemPlayScript::Turn(PokerGame& game)
 int32_t PokerHoldemPlayScript::Ask(PokerGame& game, PokerPlayer& seat)
 {
     const HoldemHandState& hand = Hand();
-    const PokerDecisionClock clock;
+    const PokerDecisionClock clock(game, seat);
     const int32_t action =
         BoardDeciders::Decide(game, hand.boardUp, hand.dealtCount, hand.liveCount);
     if (game.IsHomeGame() && BetOrRaise(action))

@@ -119,7 +119,7 @@ void PokerBettingTurn::DecideAction(PokerGame& game, PokerPlayer& seat)
     }
     int32_t action = 0;
     {
-        const PokerDecisionClock clock;
+        const PokerDecisionClock clock(game, seat);
         action = Decide(game, seat);
     }
     if (game.IsHomeGame() && (action == kBet || action == kRaise))

@@ -3,18 +3,22 @@
 #include <cstdint>
 #include <ctime>
 
+class PokerGame;
+class PokerPlayer;
+
 // Measures the computer seats' decisions for a caller that asks for it, such as the strength
 // runner; with nobody listening a decision pays one test of a pointer. The time is the thread's
 // own processor time, so a decision is not charged for the moments another program had the
-// processor.
+// processor. The listener also hears the table and the seat, so that it can say what the slowest
+// decision was deciding.
 class PokerDecisionClock
 {
 public:
-    using Listener = void (*)(int64_t nanoseconds);
+    using Listener = void (*)(int64_t nanoseconds, const PokerGame& game, const PokerPlayer& seat);
 
     static void Listen(Listener listener) { heard = listener; }
 
-    PokerDecisionClock()
+    PokerDecisionClock(const PokerGame& game, const PokerPlayer& seat) : game(game), seat(seat)
     {
         if (heard)
             start = Now();
@@ -22,7 +26,7 @@ public:
     ~PokerDecisionClock()
     {
         if (heard)
-            heard(Now() - start);
+            heard(Now() - start, game, seat);
     }
     PokerDecisionClock(const PokerDecisionClock&) = delete;
     PokerDecisionClock& operator=(const PokerDecisionClock&) = delete;
@@ -36,5 +40,7 @@ private:
     }
 
     static inline Listener heard = nullptr;
+    const PokerGame& game;
+    const PokerPlayer& seat;
     int64_t start = 0;
 };

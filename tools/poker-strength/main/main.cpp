@@ -4,6 +4,8 @@
 // standard errors, the slowest computer decision and whether the table's money stayed whole.
 
 #include "games/poker/table/PokerDecisionClock.h"
+#include "games/poker/table/PokerGame.h"
+#include "games/poker/table/PokerPlayer.h"
 #include "tools/poker-strength/StrengthTable.h"
 #include "tools/poker-strength/StrengthTally.h"
 
@@ -47,19 +49,75 @@ struct JobResult
     // The same past each job's first hand, whose decisions also pay for the tables the
     // deciders build on first use.
     int64_t slowestWarm = 0;
+    // What the slowest decision past the first hand was deciding, to play it again.
+    std::string slowestSituation = "none";
     int32_t bigBlind = 0;
     bool entered = true;
 };
 
 int64_t slowestDecision = 0;
 int64_t slowestWarmDecision = 0;
+std::string slowestWarmSituation = "none";
 bool warm = false;
+int32_t currentJob = 0;
+int64_t currentHand = 0;
 
-void HearDecision(int64_t nanoseconds)
+const char* DeciderName(const PokerGame& game)
+{
+    switch (game.GetKind())
+    {
+        case PokerGame::kPassTheTrash:
+            return "trash";
+        case PokerGame::kFiveCardStud:
+            return "five-card-stud";
+        case PokerGame::kSevenCardStud:
+            return game.GetHiLoMode() == 0 && game.GetSplitRule() == 0 ? "stud" : "stud-split";
+        case PokerGame::kTexasHoldem:
+        case PokerGame::kOmaha:
+        case PokerGame::kCincinnati:
+        case PokerGame::kCrissCross:
+            return "board";
+        default:
+            return "draw";
+    }
+}
+
+// One line of words: where in the run the decision came, the game's rules, the street as the
+// seat's card count, the seats dealt in and still live, every card the seat could see, and who
+// decided.
+std::string Situation(const PokerGame& game, const PokerPlayer& seat)
+{
+    int32_t dealt = 0;
+    int32_t live = 0;
+    int32_t seen = seat.GetCards().Count();
+    for (int32_t k = 0; k < PokerGame::kSeats; ++k)
+    {
+        const PokerPlayer* other = game.GetSeat(k);
+        if (!other || other->GetKind() == PokerPlayer::kEmpty || other->GetCards().Count() == 0)
+            continue;
+        ++dealt;
+        live += other->GetStatus() == PokerPlayer::kIn ? 1 : 0;
+        if (other != &seat && other->GetStatus() != PokerPlayer::kOut)
+            seen += other->GetUpCards().Count();
+    }
+    std::ostringstream out;
+    out << "job " << currentJob << " hand " << currentHand << " variant " << game.GetVariant()
+        << " wild " << game.GetWildRule() << " hi-lo " << game.GetHiLoMode() << " split "
+        << game.GetSplitRule() << " chair " << seat.GetSeat() << " cards "
+        << seat.GetCards().Count() << " up " << seat.GetUpCards().Count() << " dealt " << dealt
+        << " live " << live << " seen " << seen << " decider " << DeciderName(game)
+        << " personality " << seat.GetPersonality();
+    return out.str();
+}
+
+void HearDecision(int64_t nanoseconds, const PokerGame& game, const PokerPlayer& seat)
 {
     slowestDecision = std::max(slowestDecision, nanoseconds);
-    if (warm)
-        slowestWarmDecision = std::max(slowestWarmDecision, nanoseconds);
+    if (warm && nanoseconds > slowestWarmDecision)
+    {
+        slowestWarmDecision = nanoseconds;
+        slowestWarmSituation = Situation(game, seat);
+    }
 }
 
 bool ParseOptions(int argc, char** argv, Options& options)
@@ -90,6 +148,7 @@ bool ParseOptions(int argc, char** argv, Options& options)
 std::string RunJob(const Options& options, int32_t job, int64_t first, int64_t count)
 {
     PokerDecisionClock::Listen(HearDecision);
+    currentJob = job;
     StrengthTally tally(options.batch);
     JobResult result;
     {
@@ -98,6 +157,7 @@ std::string RunJob(const Options& options, int32_t job, int64_t first, int64_t c
         result.entered = table.Enter(options.variant, chairs);
         for (int64_t i = 0; result.entered && i < count; ++i)
         {
+            currentHand = first + i;
             const StrengthTable::Hand hand = table.PlayHand(first + i);
             result.bigBlind = table.BigBlind();
             result.frames += hand.frames;
@@ -122,7 +182,8 @@ std::string RunJob(const Options& options, int32_t job, int64_t first, int64_t c
     std::ostringstream out;
     out << "job " << result.hands << ' ' << result.stalled << ' ' << result.broken << ' '
         << result.callerFolds << ' ' << result.frames << ' ' << slowestDecision << ' '
-        << slowestWarmDecision << ' ' << result.bigBlind << ' ' << (result.entered ? 1 : 0) << '\n'
+        << slowestWarmDecision << ' ' << result.bigBlind << ' ' << (result.entered ? 1 : 0) << ' '
+        << slowestWarmSituation << '\n'
         << tally.Write();
     return out.str();
 }
@@ -150,6 +211,7 @@ bool TakeReport(const std::string& text, JobResult& total, StrengthTally& tally)
           job.slowest >> job.slowestWarm >> job.bigBlind >> entered) ||
         word != "job")
         return false;
+    std::getline(head >> std::ws, job.slowestSituation);
     StrengthTally batches(1);
     if (!batches.Read(text.substr(end + 1)))
         return false;
@@ -160,7 +222,11 @@ bool TakeReport(const std::string& text, JobResult& total, StrengthTally& tally)
     total.callerFolds += job.callerFolds;
     total.frames += job.frames;
     total.slowest = std::max(total.slowest, job.slowest);
-    total.slowestWarm = std::max(total.slowestWarm, job.slowestWarm);
+    if (job.slowestWarm > total.slowestWarm)
+    {
+        total.slowestWarm = job.slowestWarm;
+        total.slowestSituation = job.slowestSituation;
+    }
     total.bigBlind = std::max(total.bigBlind, job.bigBlind);
     total.entered = total.entered && entered != 0;
     return true;
@@ -183,6 +249,7 @@ void Print(const Options& options, const JobResult& total, const StrengthTally& 
     std::printf("slowest decision: %.3f ms of processor time; past the first hand %.3f ms\n",
                 static_cast<double>(total.slowest) / 1e6,
                 static_cast<double>(total.slowestWarm) / 1e6);
+    std::printf("slowest past the first hand: %s\n", total.slowestSituation.c_str());
     std::printf("frames a hand: %.0f; hands a second: %.1f\n",
                 total.hands ? static_cast<double>(total.frames) / static_cast<double>(total.hands)
                             : 0,
