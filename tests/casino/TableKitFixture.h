@@ -15,6 +15,7 @@
 #include "casino/PlayerFile.h"
 #include "engine/kel/kelEvent.h"
 #include "engine/kel/kelPlane.h"
+#include "engine/platform/headless/RoomInput.h"
 #include "online/ORVO.h"
 #include "tests/engine/kel/TestResources.h"
 #include "tests/support/HeadlessFixture.h"
@@ -220,16 +221,7 @@ protected:
     // A click of the left or right button at a point of the base plane.
     void Click(TableRoom& table, int32_t x, int32_t y, int32_t button = kelEvent::kLeftButton)
     {
-        for (int32_t type : {kelEvent::kButtonDown, kelEvent::kButtonUp})
-        {
-            kelEvent event;
-            event.type = type;
-            event.x = x;
-            event.y = y;
-            event.modifiers = button;
-            event.plane = table.GetBasePlane();
-            table.HandleEvent(event);
-        }
+        ClickAt(table, table.GetBasePlane(), x, y, button);
     }
 
     void ClickArea(TableRoom& table, int32_t seat, int32_t button = kelEvent::kLeftButton)

@@ -4,9 +4,9 @@
 #include "casino/Game.h"
 #include "casino/GameBlock.h"
 #include "casino/PlayerRecord.h"
-#include "engine/kel/kelEvent.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/StartupFacts.h"
+#include "engine/platform/headless/RoomInput.h"
 #include "engine/platform/headless/SteppedApplication.h"
 #include "games/poker/room/BaseballMatchDialog.h"
 #include "games/poker/room/BetDialog.h"
@@ -234,11 +234,7 @@ bool StrengthTable::AnswerCasino()
     auto* modal = dynamic_cast<CreditCardDialog*>(game->GetRoom()->GetModalPlane());
     if (!modal)
         return false;
-    kelEvent event;
-    event.type = kelEvent::kCharacter;
-    event.key = kEnter;
-    event.plane = modal;
-    game->GetRoom()->HandleEvent(event);
+    TypeAt(*game->GetRoom(), kEnter, modal);
     return true;
 }
 
@@ -267,30 +263,12 @@ void StrengthTable::AnswerHouseRules()
     {
         PokerSimpleDeclareHiLoDialog& dialog = *room->GetSimpleDeclareDialog();
         const auto& rect = dialog.GetButton(1)->GetRect();
-        ClickAt(&dialog, rect.left + 4, rect.top + 4);
+        ClickAt(*game->GetRoom(), &dialog, rect.left + 4, rect.top + 4);
         Type(kEnter);
     }
 }
 
 void StrengthTable::Type(uint8_t key)
 {
-    kelEvent event;
-    event.type = kelEvent::kCharacter;
-    event.key = key;
-    event.plane = game->GetRoom()->GetBasePlane();
-    game->GetRoom()->HandleEvent(event);
-}
-
-void StrengthTable::ClickAt(kelPlane* plane, int32_t x, int32_t y)
-{
-    for (int32_t type : {kelEvent::kButtonDown, kelEvent::kButtonUp})
-    {
-        kelEvent event;
-        event.type = type;
-        event.x = x;
-        event.y = y;
-        event.modifiers = kelEvent::kLeftButton;
-        event.plane = plane;
-        game->GetRoom()->HandleEvent(event);
-    }
+    TypeAt(*game->GetRoom(), key);
 }

@@ -63,7 +63,6 @@ private:
     bool AnswerCasino();
     void AnswerHouseRules();
     void Type(uint8_t key);
-    void ClickAt(kelPlane* plane, int32_t x, int32_t y);
 
     std::filesystem::path folder;
     std::filesystem::path previousFolder;

@@ -12,6 +12,7 @@
 #include "engine/kel/kelSound.h"
 #include "engine/kel/kelText.h"
 #include "engine/platform/Random.h"
+#include "engine/platform/headless/RoomInput.h"
 #include "games/machines/VPButton.h"
 #include "games/machines/VPCard.h"
 #include "games/machines/VPMachine.h"
@@ -92,16 +93,7 @@ protected:
 
     void ClickAt(int32_t x, int32_t y)
     {
-        for (int32_t type : {kelEvent::kButtonDown, kelEvent::kButtonUp})
-        {
-            kelEvent event;
-            event.type = type;
-            event.x = x;
-            event.y = y;
-            event.modifiers = kelEvent::kLeftButton;
-            event.plane = TheVPokerRoom->GetBasePlane();
-            TheVPokerRoom->HandleEvent(event);
-        }
+        ::ClickAt(*TheVPokerRoom, TheVPokerRoom->GetBasePlane(), x, y);
     }
 
     kelPopUpMenuItem& Item(int32_t id) { return *TheVPokerRoom->GetMenuBar()->FindItem(id); }

@@ -2,6 +2,7 @@
 
 #include "engine/kel/kelEvent.h"
 #include "engine/kel/kelScript.h"
+#include "engine/platform/headless/RoomInput.h"
 #include "tests/games/paigow/PaigowTableFixture.h"
 
 namespace
@@ -33,14 +34,7 @@ protected:
         table->GetArea(kHumanSeat)->PlaceBet(1, MakeMoney(dollars, 0), 0, 0);
     }
 
-    int32_t Space()
-    {
-        kelEvent event;
-        event.type = kelEvent::kCharacter;
-        event.key = ' ';
-        event.plane = room->GetBasePlane();
-        return room->HandleEvent(event);
-    }
+    int32_t Space() { return TypeAt(*room, ' '); }
 
     PaigowRoom* room = nullptr;
     Paigow* table = nullptr;

@@ -21,6 +21,7 @@
 #include "engine/kel/kelText.h"
 #include "engine/platform/DebugPrint.h"
 #include "engine/platform/Random.h"
+#include "engine/platform/headless/RoomInput.h"
 #include "games/roulette/RoulContinueButton.h"
 #include "games/roulette/RoulContinueDialog.h"
 #include "games/roulette/RoulDoneDialog.h"
@@ -474,16 +475,7 @@ namespace
 {
 void Click(kelRoom& room, int32_t x, int32_t y, int32_t button)
 {
-    for (int32_t type : {kelEvent::kButtonDown, kelEvent::kButtonUp})
-    {
-        kelEvent event;
-        event.type = type;
-        event.x = x;
-        event.y = y;
-        event.modifiers = button;
-        event.plane = room.GetBasePlane();
-        room.HandleEvent(event);
-    }
+    ClickAt(room, room.GetBasePlane(), x, y, button);
 }
 
 // The human's chips go where the mouse puts them on the placeholder felt: a left click stakes

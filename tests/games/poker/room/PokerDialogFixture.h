@@ -3,9 +3,9 @@
 // A casino table room with the poker dialogs' button pictures, so that the dialogs built on it
 // have their real sizes; events go to the room as the window would send them.
 
-#include "engine/kel/kelEvent.h"
 #include "engine/kel/kelPlane.h"
 #include "engine/kel/kelRoom.h"
+#include "engine/platform/headless/RoomInput.h"
 #include "tests/casino/TableKitFixture.h"
 
 #include <gtest/gtest.h>
@@ -33,28 +33,9 @@ protected:
         Write(view, picture);
     }
 
-    void Type(uint8_t key)
-    {
-        kelEvent event;
-        event.type = kelEvent::kCharacter;
-        event.key = key;
-        event.plane = game->GetRoom()->GetBasePlane();
-        game->GetRoom()->HandleEvent(event);
-    }
+    void Type(uint8_t key) { TypeAt(*game->GetRoom(), key); }
 
     // A left click at a point of a plane.
-    void ClickAt(kelPlane* plane, int32_t x, int32_t y)
-    {
-        for (int32_t type : {kelEvent::kButtonDown, kelEvent::kButtonUp})
-        {
-            kelEvent event;
-            event.type = type;
-            event.x = x;
-            event.y = y;
-            event.modifiers = kelEvent::kLeftButton;
-            event.plane = plane;
-            game->GetRoom()->HandleEvent(event);
-        }
-    }
+    void ClickAt(kelPlane* plane, int32_t x, int32_t y) { ::ClickAt(*game->GetRoom(), plane, x, y); }
 };
 } // namespace poker_dialogs

@@ -200,11 +200,7 @@ protected:
         auto* modal = dynamic_cast<CreditCardDialog*>(game->GetRoom()->GetModalPlane());
         if (!modal)
             return false;
-        kelEvent event;
-        event.type = kelEvent::kCharacter;
-        event.key = 13;
-        event.plane = modal;
-        game->GetRoom()->HandleEvent(event);
+        TypeAt(*game->GetRoom(), 13, modal);
         return true;
     }
 
