@@ -110,13 +110,20 @@ std::string Situation(const PokerGame& game, const PokerPlayer& seat)
     return out.str();
 }
 
-void HearDecision(int64_t nanoseconds, const PokerGame& game, const PokerPlayer& seat)
+void HearDecision(const PokerDecisionClock::Cost& cost, const PokerGame& game,
+                  const PokerPlayer& seat)
 {
-    slowestDecision = std::max(slowestDecision, nanoseconds);
-    if (warm && nanoseconds > slowestWarmDecision)
+    slowestDecision = std::max(slowestDecision, cost.nanoseconds);
+    if (warm && cost.nanoseconds > slowestWarmDecision)
     {
-        slowestWarmDecision = nanoseconds;
-        slowestWarmSituation = Situation(game, seat);
+        slowestWarmDecision = cost.nanoseconds;
+        char kernel[160];
+        std::snprintf(kernel, sizeof kernel,
+                      "; in the kernel %.3f ms, page faults %lld, preempted %lld times",
+                      static_cast<double>(cost.kernelNanoseconds) / 1e6,
+                      static_cast<long long>(cost.pageFaults),
+                      static_cast<long long>(cost.preemptions));
+        slowestWarmSituation = Situation(game, seat) + kernel;
     }
 }
 
