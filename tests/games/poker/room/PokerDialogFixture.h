@@ -36,6 +36,9 @@ protected:
     void Type(uint8_t key) { TypeAt(*game->GetRoom(), key); }
 
     // A left click at a point of a plane.
-    void ClickAt(kelPlane* plane, int32_t x, int32_t y) { ::ClickAt(*game->GetRoom(), plane, x, y); }
+    void ClickAt(kelPlane* plane, int32_t x, int32_t y)
+    {
+        ::ClickAt(*game->GetRoom(), plane, x, y);
+    }
 };
 } // namespace poker_dialogs
