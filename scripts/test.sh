@@ -14,14 +14,18 @@ mode=plain
 fuzz_seconds=0
 
 # One fuzz target for a number of seconds from its seeds; its log's end is shown when it fails.
+# Each runs in a folder of its own, where the files the game writes beside it and the inputs
+# that made it fail are left.
 run_fuzzer() {
   local fuzzer="$1" seconds="$2" name
   name="$(basename "$fuzzer")"
   local corpus="$TAVRIN_ROOT/build-fuzz/corpus/$name" log="$TAVRIN_ROOT/build-fuzz/$name.log"
-  mkdir -p "$corpus"
+  local work="$TAVRIN_ROOT/build-fuzz/work/$name"
+  mkdir -p "$corpus" "$work"
   echo "fuzzing $name for ${seconds}s"
-  "$fuzzer" -max_total_time="$seconds" -print_final_stats=1 "$corpus" \
-    "$TAVRIN_ROOT/fuzz/corpus/$name" >"$log" 2>&1 || { tail -n 40 "$log"; return 1; }
+  (cd "$work" && "$fuzzer" -max_total_time="$seconds" -print_final_stats=1 "$corpus" \
+    "$TAVRIN_ROOT/fuzz/corpus/$name") >"$log" 2>&1 ||
+    { tail -n 40 "$log"; echo "$name failed; its inputs are in $work" >&2; return 1; }
 }
 while [ $# -gt 0 ]; do
   case "$1" in
