@@ -32,6 +32,8 @@ struct TableCase
     const char* drawn;
     // Traced when the table takes the server's records again after a round.
     const char* ready;
+    // Traced when the table holds the server's records back while it shows a step.
+    const char* notReady;
     // Traced when settled bets move their chips.
     const char* chipsMove;
     // Traced when a seat's plaque shows what it won; none at pai gow, where the bet pays.
@@ -43,12 +45,12 @@ struct TableCase
 };
 
 constexpr TableCase kTables[] = {
-    {"Craps $100", "CRAPS: the server rolled ", "CRAPS: ready for messages", "TABLE: the chips of",
-     "plaque shows its winnings", 800},
+    {"Craps $100", "CRAPS: the server rolled ", "CRAPS: ready for messages",
+     "CRAPS: NOT ready for messages", "TABLE: the chips of", "plaque shows its winnings", 800},
     {"Roulette $100", "ROULETTE: the server's number is ", "ROULETTE: ready for messages",
-     "TABLE: the chips of", "plaque shows its winnings", 1000},
-    {"Pai Gow $100", "PAIGOW: place ", "PAIGOW: ready for messages", "bet settles as", nullptr,
-     100},
+     "ROULETTE: NOT ready for messages", "TABLE: the chips of", "plaque shows its winnings", 1000},
+    {"Pai Gow $100", "PAIGOW: place ", "PAIGOW: ready for messages",
+     "PAIGOW: NOT ready for messages", "bet settles as", nullptr, 100},
 };
 
 // The copies' frames run unpaced on a clock of their own, far faster than the wall's: the
@@ -99,17 +101,25 @@ int32_t RoundsSeenAlike(const std::vector<std::string>& ann, const std::vector<s
     return best;
 }
 
-// Waits until the copy has written nothing to its outbox for half a second, at most ten.
-void WriteNoMore(const ProgramCopy& copy)
+// Waits until the copy has taken in all the server sent: its table is ready for the server's
+// records (a table holds them back while it shows a step, which can take seconds under the
+// sanitizers) and it has written nothing to its outbox for half a second; at most 30 seconds.
+void TakeInEverything(const ProgramCopy& copy, const TableCase& game)
 {
     const auto path = copy.Folder().Path() / "outbox.txt";
+    const auto ready = [&]
+    {
+        const std::string trace = Trace(copy);
+        const size_t held = trace.rfind(game.notReady);
+        return held == std::string::npos || trace.find(game.ready, held) != std::string::npos;
+    };
     std::uintmax_t size = 0;
-    for (int32_t quiet = 0, pass = 0; quiet < 10 && pass < 200; ++pass)
+    for (int32_t quiet = 0, pass = 0; quiet < 10 && pass < 600; ++pass)
     {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
         std::error_code missing;
         const std::uintmax_t now = std::filesystem::file_size(path, missing);
-        quiet = now == size ? quiet + 1 : 0;
+        quiet = now == size && ready() ? quiet + 1 : 0;
         size = now;
     }
 }
@@ -137,11 +147,11 @@ TEST(OnlineGameTablesProgramTest, TwoCopiesSeeTheSameDrawsRoundAfterRoundAndKeep
         const auto played = [&](const ProgramCopy& copy)
         { return static_cast<int32_t>(Rounds(Trace(copy), game).size()) > rounds + 1; };
         EXPECT_TRUE(Until([&] { return played(*ann) && played(*bob); }));
-        // The copies take in what the server had sent before it stopped, so that no round it
-        // settled is left unseen.
+        // The server stops between two steps, so that every round it settled has been sent, and
+        // the copies take in what it sent, so that no round it settled is left unseen.
         server.Pause();
-        WriteNoMore(*ann);
-        WriteNoMore(*bob);
+        TakeInEverything(*ann, game);
+        TakeInEverything(*bob, game);
         server.Kill();
         ann->Kill();
         bob->Kill();

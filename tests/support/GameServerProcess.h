@@ -71,12 +71,16 @@ public:
         return false;
     }
 
-    // Stops it where it stands, its sockets open, nothing more sent or decided, until it is
-    // killed.
+    // Stops it between two of its steps, its sockets open, nothing more sent or decided, until it
+    // is killed: what it settled on the books it has also sent. Returns once it has stopped.
     void Pause()
     {
-        if (child > 0)
-            kill(child, SIGSTOP);
+        if (child <= 0)
+            return;
+        kill(child, SIGTSTP);
+        int status = 0;
+        if (waitpid(child, &status, WUNTRACED) == child && !WIFSTOPPED(status))
+            child = 0;
     }
 
     // As a crash would end it.

@@ -9,10 +9,18 @@
 namespace
 {
 volatile std::sig_atomic_t stopping = 0;
+volatile std::sig_atomic_t suspending = 0;
 
 void Stop(int)
 {
     stopping = 1;
+}
+
+// Ctrl+Z stops the server between two steps, never inside one: a step that settled a round on
+// the books has also sent the players what it settled before the server stands still.
+void Suspend(int)
+{
+    suspending = 1;
 }
 
 uint64_t NowMs()
@@ -40,6 +48,7 @@ int main(int argc, char** argv)
     std::signal(SIGPIPE, SIG_IGN);
     std::signal(SIGINT, Stop);
     std::signal(SIGTERM, Stop);
+    std::signal(SIGTSTP, Suspend);
     GameServer server(*options);
     if (!server.Start(error))
     {
@@ -50,6 +59,11 @@ int main(int argc, char** argv)
     std::fflush(stdout);
     while (!stopping)
     {
+        if (suspending)
+        {
+            suspending = 0;
+            std::raise(SIGSTOP);
+        }
         server.Step(NowMs());
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
