@@ -122,6 +122,12 @@ CasinoRoom* CasinoRoom::Current()
     return dynamic_cast<CasinoRoom*>(TheGame ? TheGame->GetRoom() : nullptr);
 }
 
+int32_t CasinoRoom::CurrentMinimumBet()
+{
+    CasinoRoom* room = Current();
+    return room ? room->GetMinimumBet() : 0;
+}
+
 int32_t CasinoRoom::BarViewOfRoom()
 {
     return IsMachineRoom(RoomNumber()) ? kMachineBarView : kBarView;

@@ -49,6 +49,8 @@ public:
 
     // The game object's current room when it is a casino room.
     static CasinoRoom* Current();
+    // The table minimum of the room in play; 0 where no casino room is.
+    static int32_t CurrentMinimumBet();
 
     void Init() override;
     int32_t HandleEvent(kelEvent& event) override;

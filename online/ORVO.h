@@ -90,6 +90,11 @@ public:
     virtual void DoChatMenuCommand(int32_t command);
     // The chat window of a table's room, where it asks for it; its stored place wins.
     void OpenChat(int32_t x, int32_t y, int32_t lines);
+    // Every table's chat window, at the left of the felt clear of the bets, five lines high.
+    void OpenTableChat() { OpenChat(kTableChatX, kTableChatY, kTableChatLines); }
+    static constexpr int32_t kTableChatX = 100;
+    static constexpr int32_t kTableChatY = 200;
+    static constexpr int32_t kTableChatLines = 5;
     // A seat's speech balloon; style 0 to 6 is which way its tail points.
     void MakeChatBalloon(int32_t player, int32_t x, int32_t y, int32_t style);
     // Alt with the digit: the emote is played, sent and shown as the player's own chat line.

@@ -317,12 +317,6 @@ void SlotTableORVO::PlaceNextBotBet()
         }
 }
 
-int32_t SlotTableORVO::TableMinimum()
-{
-    CasinoRoom* room = CasinoRoom::Current();
-    return room ? room->GetMinimumBet() : 0;
-}
-
 void SlotTableORVO::SendDone()
 {
     if (const int32_t own = OwnSeat(); own >= 0)

@@ -117,8 +117,6 @@ protected:
     // a bet or a done sent on a bet's heels changes the account before the bank that bet's
     // confirmation brings is saved, and the books refuse a bank that is already past.
     void PlayBot();
-    // The table minimum, the bot's every bet.
-    static int32_t TableMinimum();
 
     // A whole table state; false when its size is wrong or the copy is out of date.
     bool ReadTableState(std::span<const uint8_t> data, bool whole);

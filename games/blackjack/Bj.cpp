@@ -379,12 +379,6 @@ BjStandings Bj::Standings() const
 
 namespace
 {
-int32_t MinimumBet()
-{
-    CasinoRoom* room = CasinoRoom::Current();
-    return room ? room->GetMinimumBet() : 0;
-}
-
 int64_t StartingBank()
 {
     CasinoRoom* room = CasinoRoom::Current();
@@ -405,7 +399,7 @@ int32_t Bj::GetLeaderBank() const
 
 int32_t Bj::GetLeaderMargin() const
 {
-    return static_cast<int32_t>(Standings().LeaderMargin(MinimumBet()));
+    return static_cast<int32_t>(Standings().LeaderMargin(CasinoRoom::CurrentMinimumBet()));
 }
 
 int32_t Bj::FindRunawayLeader() const
@@ -430,7 +424,7 @@ void Bj::StartTournament()
 
 void Bj::StartTournamentRound()
 {
-    if (Standings().CountAbleToBet(MinimumBet()) < 2)
+    if (Standings().CountAbleToBet(CasinoRoom::CurrentMinimumBet()) < 2)
         return EndTournament();
     ++roundsPlayed;
     if (roundsPlayed > TotalRounds() && Standings().Leader() != BjStandings::kNobody)
@@ -445,7 +439,7 @@ void Bj::StartTournamentRound()
 void Bj::EndTournament()
 {
     const BjStandings standings = Standings();
-    const int32_t able = standings.CountAbleToBet(MinimumBet());
+    const int32_t able = standings.CountAbleToBet(CasinoRoom::CurrentMinimumBet());
     CasinoRoom* room = CasinoRoom::Current();
     Game* game = CasinoGame();
     if (roundsPlayed > TotalRounds() || able == 1)
@@ -704,7 +698,7 @@ BjComputerBet BetInputs(const Bj& table)
     BjComputerBet inputs;
     const BjPlayer* player = table.GetCurrentGambler();
     CasinoRoom* room = CasinoRoom::Current();
-    inputs.minimum = MinimumBet();
+    inputs.minimum = CasinoRoom::CurrentMinimumBet();
     inputs.maximum = room ? room->GetTableMaximum() : 0;
     inputs.bank = player ? player->GetBank()->GetAmount().dollars : 0;
     inputs.trueCount = table.GetTrueCount();
@@ -825,7 +819,7 @@ bool Bj::IsDecisionPoint() const
 {
     const BjStandings standings = Standings();
     return (roundsPlayed >= TotalRounds() && standings.Leader() != BjStandings::kNobody) ||
-           standings.CountAbleToBet(MinimumBet()) == 1;
+           standings.CountAbleToBet(CasinoRoom::CurrentMinimumBet()) == 1;
 }
 
 // The standing seat speaks for himself when he is a computer; about the human, the speaker does.

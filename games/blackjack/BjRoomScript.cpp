@@ -28,7 +28,7 @@ bool OpensTournament()
 // server who sits here.
 void BjRoomScript::SetUpOnline(Bj& table)
 {
-    TheORVOCore->OpenChat(kChatX, kChatY, kChatLines);
+    TheORVOCore->OpenTableChat();
     table.SetReadyForMessages(1);
     if (BlackjackORVO* adapter = BlackjackORVO::Current())
     {

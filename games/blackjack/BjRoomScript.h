@@ -7,11 +7,6 @@
 class BjRoomScript : public kelScript
 {
 public:
-    // Where the chat window opens at an on-line table, and its lines.
-    static constexpr int32_t kChatX = 100;
-    static constexpr int32_t kChatY = 200;
-    static constexpr int32_t kChatLines = 5;
-
     void ChangeState(int32_t newState) override;
 
 private:

@@ -229,7 +229,7 @@ bool CrapsORVO::PlaceBotBet(int32_t index)
     for (int32_t area = 0; area < CrapsRules::kAreaCount; ++area)
         if (CrapsBetArea* at = TheCraps->GetArea(area); at && at->GetAreaKind() == kind)
         {
-            at->PlaceBet(1, MakeMoney(TableMinimum(), 0), 0, 1);
+            at->PlaceBet(1, MakeMoney(CasinoRoom::CurrentMinimumBet(), 0), 0, 1);
             return true;
         }
     return false;

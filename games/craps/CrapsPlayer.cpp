@@ -35,12 +35,6 @@ constexpr int32_t kBalloonLeft = 220;
 constexpr int32_t kBalloonUp = 100;
 constexpr int32_t kBalloonStyle = 2;
 
-int32_t TableMinimum()
-{
-    CasinoRoom* room = CasinoRoom::Current();
-    return room ? room->GetMinimumBet() : 0;
-}
-
 int32_t RoundsPlayed()
 {
     CasinoRoom* room = CasinoRoom::Current();
@@ -61,7 +55,7 @@ CrapsPlayer::CrapsPlayer(int32_t seat) : Gambler(seat)
     if (!TheORVOCore)
         GetCharacter()->RefreshPortrait();
     if (!IsHuman())
-        SetBetAmount(TableMinimum(), 0);
+        SetBetAmount(CasinoRoom::CurrentMinimumBet(), 0);
 }
 
 CrapsPlayer::~CrapsPlayer()
@@ -108,7 +102,7 @@ bool CrapsPlayer::IsRightBettor() const
 
 bool CrapsPlayer::IsShortOfMoney() const
 {
-    const int64_t minimum = TableMinimum();
+    const int64_t minimum = CasinoRoom::CurrentMinimumBet();
     CasinoRoom* room = CasinoRoom::Current();
     const bool tournament = room && room->IsTournamentPlay();
     const int64_t threshold =

@@ -13,11 +13,6 @@
 
 namespace
 {
-// The table's chat log sits at the left of the felt, clear of the bets.
-constexpr int32_t kChatX = 100;
-constexpr int32_t kChatY = 200;
-constexpr int32_t kChatLines = 5;
-
 constexpr std::array<const char*, CrapsRoomScript::kStateCount> kStateNames = {
     "CRAPS_SETUP",
     "CRAPS_CHOOSE_ROLLER",
@@ -118,7 +113,7 @@ void CrapsRoomScript::SetUp()
         if (CasinoRoom* room = CasinoRoom::Current())
             if (room->GetChipControls())
                 room->GetChipControls()->Enable();
-        TheORVOCore->OpenChat(kChatX, kChatY, kChatLines);
+        TheORVOCore->OpenTableChat();
         if (TheCrapsORVO)
         {
             TheCrapsORVO->InitSeatRecords();

@@ -75,12 +75,6 @@ int32_t TableMaximum()
     return room ? room->GetTableMaximum() : 0;
 }
 
-int32_t MinimumBet()
-{
-    CasinoRoom* room = Room();
-    return room ? room->GetMinimumBet() : 0;
-}
-
 int32_t BankOf(const PaigowPlayer* player)
 {
     return player ? player->GetBank()->GetAmount().dollars : 0;
@@ -502,7 +496,7 @@ int32_t Paigow::CanContinue()
 void Paigow::NextTurn()
 {
     CasinoRoom* room = Room();
-    const int32_t m = MinimumBet();
+    const int32_t m = CasinoRoom::CurrentMinimumBet();
     if (PaigowPlayer* player = GetPlayer(currentSeat); player && currentSeat < kDealerSeat)
         player->DeleteChipViews2();
     if (!CanContinue())
@@ -1097,7 +1091,7 @@ int32_t Paigow::ComputeComputerBet()
     PaigowPlayer* player = GetCurrentPlayer();
     if (!player)
         return 0;
-    const int32_t m = MinimumBet();
+    const int32_t m = CasinoRoom::CurrentMinimumBet();
     int32_t streak = player->GetStreak();
     if (streak < kLongLosingStreak)
         streak = -(1 + Draw(kBetDraws));
@@ -1110,7 +1104,7 @@ int32_t Paigow::ComputeComputerBet()
 int32_t Paigow::ComputeTournamentBet()
 {
     PaigowPlayer* player = GetCurrentPlayer();
-    const int32_t m = MinimumBet();
+    const int32_t m = CasinoRoom::CurrentMinimumBet();
     const int64_t bank = BankOf(player);
     const int64_t cap = std::min<int64_t>(TableMaximum(), bank);
     const int64_t top = GetLeaderBank();

@@ -12,10 +12,6 @@ namespace
 constexpr int32_t kSetUp = 0;
 constexpr int32_t kPauseBase = 150;
 constexpr int32_t kPausePerSpeed = 20;
-// The table's chat log sits at the left of the felt, clear of the bets.
-constexpr int32_t kChatX = 100;
-constexpr int32_t kChatY = 200;
-constexpr int32_t kChatLines = 5;
 } // namespace
 
 void PaigowRoomScript::ChangeState(int32_t newState)
@@ -57,7 +53,7 @@ void PaigowRoomScript::StartRound()
     {
         ClearTimer();
         if (TheORVOCore)
-            TheORVOCore->OpenChat(kChatX, kChatY, kChatLines);
+            TheORVOCore->OpenTableChat();
         ThePaigow->SetReadyForMessages(1);
         ThePaigowORVO->SetUpTable();
         ThePaigowORVO->SendSeatRecord();

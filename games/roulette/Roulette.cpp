@@ -85,12 +85,6 @@ CasinoRoom* Room()
     return CasinoRoom::Current();
 }
 
-int32_t TableMinimum()
-{
-    CasinoRoom* room = Room();
-    return room ? room->GetMinimumBet() : 0;
-}
-
 int32_t TableMaximum()
 {
     CasinoRoom* room = Room();
@@ -974,7 +968,7 @@ int32_t Roulette::ComputeBetAmount(int32_t spot)
     if (!player)
         return 0;
     RouletteBetSize::Bettor bettor;
-    bettor.minimum = TableMinimum();
+    bettor.minimum = CasinoRoom::CurrentMinimumBet();
     bettor.maximum = TableMaximum();
     bettor.bank = Dollars(*player);
     bettor.level = player->GetBettingLevel();
@@ -990,7 +984,7 @@ int32_t Roulette::ComputerPlaceBet(int32_t spot, int32_t wanted)
     if (!player)
         return spot;
     int32_t amount = ComputeBetAmount(spot);
-    if (wanted != 0 && wanted > TableMinimum() && wanted < TableMaximum() &&
+    if (wanted != 0 && wanted > CasinoRoom::CurrentMinimumBet() && wanted < TableMaximum() &&
         wanted < Dollars(*player))
         amount = wanted;
     DebugPrint("%s: bets $%d.00 on %s [%d]\n", player->GetName(), static_cast<int>(amount),

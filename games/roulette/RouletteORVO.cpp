@@ -206,7 +206,7 @@ bool RouletteORVO::PlaceBotBet(int32_t index)
     RouletteBetArea* spot = TheRoulette->GetSpot(botPlan[index].spot);
     if (!player || !spot)
         return false;
-    const Money minimum = MakeMoney(TableMinimum(), 0);
+    const Money minimum = MakeMoney(CasinoRoom::CurrentMinimumBet(), 0);
     player->SetBet(minimum);
     spot->PlaceBet(1, minimum, 0, 1);
     return true;

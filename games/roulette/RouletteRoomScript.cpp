@@ -14,11 +14,6 @@
 
 namespace
 {
-// The table's chat log sits at the left of the felt, clear of the bets.
-constexpr int32_t kChatX = 100;
-constexpr int32_t kChatY = 200;
-constexpr int32_t kChatLines = 5;
-
 constexpr std::array<const char*, RouletteRoomScript::kStates> kStateNames = {
     "ROULETTE_SETUP",
     "ROULETTE_ADVANCE_TURN",
@@ -74,7 +69,7 @@ void RouletteRoomScript::ChangeState(int32_t newState)
             if (TheRouletteORVO)
             {
                 if (TheORVOCore)
-                    TheORVOCore->OpenChat(kChatX, kChatY, kChatLines);
+                    TheORVOCore->OpenTableChat();
                 TheRouletteORVO->InitSeatRecords();
                 TheRouletteORVO->SendSeatRecord();
                 return table->SetReadyForMessages(1);

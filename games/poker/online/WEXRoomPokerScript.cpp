@@ -9,13 +9,6 @@
 #include "games/poker/online/WEXRoomPoker.h"
 #include "online/ORVO.h"
 
-namespace
-{
-constexpr int32_t kChatX = 100;
-constexpr int32_t kChatY = 200;
-constexpr int32_t kChatLines = 5;
-} // namespace
-
 void WEXRoomPokerScript::ChangeState(int32_t newState)
 {
     kelScript::ChangeState(newState);
@@ -56,7 +49,7 @@ void WEXRoomPokerScript::Start()
         return;
     // The server plays every hand from here on: the script has nothing more to do.
     if (ORVO* session = adapter->GetConnection())
-        session->OpenChat(kChatX, kChatY, kChatLines);
+        session->OpenTableChat();
     table->SetReadyForMessages(true);
     adapter->InitTable();
     for (int32_t n = 0; n < WEXPokerGame::kSeats; ++n)
