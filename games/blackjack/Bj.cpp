@@ -857,18 +857,13 @@ void Bj::SayStandingsRemark(BjPlayer* speaker, kelScript* caller)
 
 namespace
 {
-// The card just taken, or null when every card of the shoe is on the table. The shoe that runs
-// out in mid-round goes on with the cards nobody holds.
+// The card just taken, or null when every card of the shoe is on the table.
 BjCard* TakeCard(BjDeck& shoe, const std::array<BjPlayer*, Bj::kSeats>& seats)
 {
-    BjCard* card = shoe.DealNext();
-    if (!card || !shoe.IsAtEnd())
-        return card;
     std::array<const BjHand*, Bj::kSeats> hands{};
     for (int32_t seat = 0; seat < Bj::kSeats; ++seat)
         hands[seat] = seats[seat] ? &seats[seat]->GetHand() : nullptr;
-    shoe.ReshuffleFreeCards(hands, card);
-    return card;
+    return shoe.TakeCard(hands);
 }
 } // namespace
 
@@ -1052,11 +1047,15 @@ int32_t Bj::GetAdvice(BjPlayer& player)
                                 player.CanAffordBet(), player.IsHuman() != 0, &player.adviceState);
 }
 
+bool Bj::HandIsOver(const BjHand& hand, const BjRules& rules, bool affordable, bool twentyOneEnds)
+{
+    return (hand.IsSplitAces() && !BjActions::Of(hand, rules, affordable).split) ||
+           (twentyOneEnds && hand.GetValue() == BjTotal::kBlackjack);
+}
+
 bool Bj::FinishesOnArrival(BjPlayer& player) const
 {
-    const BjHand& hand = player.GetHand();
-    return (hand.IsSplitAces() && !player.CanSplit()) ||
-           (shoe && shoe->GetDecks() > 1 && hand.GetValue() == BjTotal::kBlackjack);
+    return HandIsOver(player.GetHand(), rules, player.CanAffordBet(), shoe && shoe->GetDecks() > 1);
 }
 
 void Bj::SettleBlackjackPaid(BjPlayer& player)
@@ -1065,7 +1064,7 @@ void Bj::SettleBlackjackPaid(BjPlayer& player)
     hand.RevealCurrentHand(rules.showTotals != 0);
     hand.ShowMarker(BjHand::kBlackjackMarker);
     CasinoBet& bet = player.GetCircle()->Bet(0);
-    bet.SetOdds(3, 2);
+    bet.SetOdds(kNaturalOddsWon, kNaturalOddsStaked);
     player.ClearSessionNet();
     bet.Settle(CasinoBet::kWon, 0);
     bet.SetOdds(1, 1);
@@ -1203,14 +1202,16 @@ bool Bj::IsLocalDecision(const BjPlayer& player) const
            player.GetSeat() == adapter->OwnSeat();
 }
 
-// The chart may name a play the bank or the rules refuse; the seat then draws or stands.
-int32_t Bj::GetAllowedAdvice(BjPlayer& player)
+int32_t Bj::AllowedAdvice(int32_t advised, const BjActions& allowed, const BjHand& hand)
 {
-    const int32_t advised = GetAdvice(player);
-    const BjActions allowed = player.AllowedActions();
     if (IsAllowed(allowed, advised))
         return advised;
-    return allowed.hit && player.GetHand().GetValue() < 17 ? kHit : kStand;
+    return allowed.hit && hand.GetValue() < 17 ? kHit : kStand;
+}
+
+int32_t Bj::GetAllowedAdvice(BjPlayer& player)
+{
+    return AllowedAdvice(GetAdvice(player), player.AllowedActions(), player.GetHand());
 }
 
 void Bj::ComputerAction()
@@ -1307,8 +1308,7 @@ void Bj::AfterAction()
             break;
         case kSplit:
             hand.HighlightCurrentHand();
-            finished = (hand.IsSplitAces() && !player->CanSplit()) ||
-                       hand.GetValue() == BjTotal::kBlackjack;
+            finished = HandIsOver(hand, rules, player->CanAffordBet(), true);
             break;
         default:
             finished = true;
@@ -1348,13 +1348,18 @@ void Bj::RevealDealerHand()
     dealer->Speak(kTotalCall, RoundScript());
 }
 
+bool Bj::DealerDrawsTo(const BjTotal& total, bool hitsSoft17)
+{
+    constexpr int32_t kDealerStands = 17;
+    const int32_t best = total.GetBest();
+    if (best > kDealerStands)
+        return false;
+    return best < kDealerStands || (total.GetHard() != kDealerStands && hitsSoft17);
+}
+
 int32_t Bj::DealerMustDraw() const
 {
-    const BjTotal total = DealerHand().TotalOf(0);
-    const int32_t best = total.GetBest();
-    if (best > 17)
-        return 0;
-    if (best == 17 && (total.GetHard() == 17 || !rules.hitsSoft17))
+    if (!DealerDrawsTo(DealerHand().TotalOf(0), rules.hitsSoft17 != 0))
         return 0;
     for (int32_t seat = 0; seat < kPlayerSeats; ++seat)
         if (seats[seat] && seats[seat]->IsSeated() && !seats[seat]->GetHand().IsDone())

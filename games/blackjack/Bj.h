@@ -9,6 +9,7 @@
 #include <cstdint>
 
 class ActionDialog;
+struct BjActions;
 class BjBetArea;
 class BjCardCountDialog;
 class BjDoneDialog;
@@ -17,6 +18,7 @@ class BjDeck;
 class BjHand;
 class BjInsuranceDialog;
 class BjPlayer;
+class BjTotal;
 class FlickPad;
 class Game;
 class kelProp;
@@ -71,6 +73,20 @@ public:
         kRoundOverState,
         kNextRoundState
     };
+
+    // A natural is paid 3 to 2.
+    static constexpr int32_t kNaturalOddsWon = 3;
+    static constexpr int32_t kNaturalOddsStaked = 2;
+
+    // The table's rules of a round on the cards alone, which the house-edge simulator plays by
+    // too. The dealer's total still calls for a card: below 17, or a soft 17 when he hits it.
+    static bool DealerDrawsTo(const BjTotal& total, bool hitsSoft17);
+    // The current split hand takes no decision: split aces that cannot be split again, or a 21
+    // when `twentyOneEnds` (a shoe of more than one deck, or a hand just split).
+    static bool HandIsOver(const BjHand& hand, const BjRules& rules, bool affordable,
+                           bool twentyOneEnds);
+    // The chart may name a play the bank or the rules refuse; the seat then draws or stands.
+    static int32_t AllowedAdvice(int32_t advised, const BjActions& allowed, const BjHand& hand);
 
     static constexpr int32_t kShuffleSound = 4019;
     static constexpr int32_t kArmAView = 5027;

@@ -106,6 +106,14 @@ BjCard* BjDeck::DealNext()
     return CardAt(nextCard++);
 }
 
+BjCard* BjDeck::TakeCard(std::span<const BjHand* const> hands)
+{
+    BjCard* card = DealNext();
+    if (card && IsAtEnd())
+        ReshuffleFreeCards(hands, card);
+    return card;
+}
+
 bool BjDeck::IsPastShufflePoint(double shufflePoint) const
 {
     return nextCard >= static_cast<int32_t>(Count() * shufflePoint * 0.01);

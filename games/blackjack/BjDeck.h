@@ -33,6 +33,9 @@ public:
 
     // The next card, or null once the shoe is at its end.
     BjCard* DealNext();
+    // The next card for one of these hands, or null when every card is on the table. A shoe
+    // that runs out in mid-round goes on with the cards the hands do not hold.
+    BjCard* TakeCard(std::span<const BjHand* const> hands);
     bool IsAtEnd() const { return nextCard >= endCard; }
     int32_t GetNextCard() const { return nextCard; }
     int32_t GetEndCard() const { return endCard; }

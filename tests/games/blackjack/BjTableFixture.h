@@ -205,6 +205,8 @@ public:
                 return seat;
             net += actual;
             staked += player.GetHand().Count() > 0 ? main[seat] : 0;
+            if (player.GetHand().Count() > 0 && main[seat] > 0)
+                betsWon += static_cast<double>(actual) / static_cast<double>(main[seat]);
         }
         return -1;
     }
@@ -212,6 +214,8 @@ public:
     int64_t hands = 0;
     int64_t net = 0;
     int64_t staked = 0;
+    // Each hand's result in units of its own main bet, summed: what flat bets would have won.
+    double betsWon = 0;
 
 private:
     void NoteStakes()
