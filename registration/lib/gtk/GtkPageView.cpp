@@ -187,6 +187,9 @@ void GtkPageView::BuildPersonal(CPageRegister1&)
     gtk_grid_attach(GTK_GRID(grid), country, 1, row++, 1, 1);
 
     regionLabel = Text("State");
+    // The lists and the typed province share one place, and the page's refresh shows the one the
+    // country asks for; showing the page must not show them all side by side, which would widen
+    // the whole window before this page is ever seen.
     GtkWidget* place = gtk_box_new(GTK_ORIENTATION_HORIZONTAL, 0);
     for (const Region region : kRegionLists)
     {
@@ -194,10 +197,12 @@ void GtkPageView::BuildPersonal(CPageRegister1&)
         for (const std::string_view line : CPageRegister1::RegionLines(region))
             gtk_combo_box_text_append_text(GTK_COMBO_BOX_TEXT(combo), std::string(line).c_str());
         g_signal_connect(combo, "changed", G_CALLBACK(OnRegionChanged), this);
+        gtk_widget_set_no_show_all(combo, TRUE);
         gtk_box_pack_start(GTK_BOX(place), combo, TRUE, TRUE, 0);
         regions.push_back(combo);
     }
     regions.push_back(entries.back());
+    gtk_widget_set_no_show_all(entries.back(), TRUE);
     gtk_box_pack_start(GTK_BOX(place), entries.back(), TRUE, TRUE, 0);
     gtk_grid_attach(GTK_GRID(grid), regionLabel, 0, row, 1, 1);
     gtk_grid_attach(GTK_GRID(grid), place, 1, row, 1, 1);

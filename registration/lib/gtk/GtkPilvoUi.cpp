@@ -56,7 +56,23 @@ GtkWidget* GtkPilvoUi::AddButton(const char* label, void (*pressed)(GtkWidget*, 
     GtkWidget* button = gtk_button_new_with_mnemonic(label);
     g_signal_connect(button, "clicked", G_CALLBACK(pressed), this);
     gtk_assistant_add_action_widget(GTK_ASSISTANT(assistant), button);
+    gtk_widget_show(button);
     return button;
+}
+
+// The assistant's own buttons stand beside ours, shown from its start, until it first shows a
+// page. Every button of the row takes the width of the widest, so the row would be seven buttons
+// wide when the window first takes its size, and a shown window does not shrink.
+void GtkPilvoUi::HideAssistantButtons()
+{
+    GList* row = gtk_container_get_children(GTK_CONTAINER(gtk_widget_get_parent(back)));
+    for (GList* item = row; item; item = item->next)
+    {
+        auto* button = static_cast<GtkWidget*>(item->data);
+        if (button != back && button != next && button != finish && button != later)
+            gtk_widget_hide(button);
+    }
+    g_list_free(row);
 }
 
 void GtkPilvoUi::Build()
@@ -70,6 +86,7 @@ void GtkPilvoUi::Build()
     {
         views.push_back(std::make_unique<GtkPageView>(sheet->Page(i)));
         GtkWidget* widget = views.back()->Widget();
+        gtk_widget_show_all(widget);
         gtk_assistant_append_page(GTK_ASSISTANT(assistant), widget);
         gtk_assistant_set_page_title(GTK_ASSISTANT(assistant), widget,
                                      sheet->Page(i).Caption().c_str());
@@ -83,7 +100,7 @@ void GtkPilvoUi::Build()
     finish = AddButton("_Finish", Pressed<&CPilvoSheet::PressFinish>);
     next = AddButton("_Next", Pressed<&CPilvoSheet::PressNext>);
     back = AddButton("_Back", Pressed<&CPilvoSheet::PressBack>);
-    gtk_widget_show_all(assistant);
+    HideAssistantButtons();
 }
 
 int GtkPilvoUi::RunSheet(CPilvoSheet& running)
@@ -92,6 +109,9 @@ int GtkPilvoUi::RunSheet(CPilvoSheet& running)
     Build();
     sheet->Start();
     Sync();
+    // Shown once the first page's buttons are the only ones in the row: the window takes its
+    // width from what it holds when it is first shown.
+    gtk_widget_show(assistant);
     if (sheet->IsRunning())
     {
         looping = true;

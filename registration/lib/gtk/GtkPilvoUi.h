@@ -36,6 +36,7 @@ private:
     GtkPilvoUi() = default;
     void Build();
     GtkWidget* AddButton(const char* label, void (*pressed)(GtkWidget*, void*));
+    void HideAssistantButtons();
 
     CPilvoSheet* sheet = nullptr;
     GtkWidget* assistant = nullptr;

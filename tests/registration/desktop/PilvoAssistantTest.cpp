@@ -1,18 +1,30 @@
 // The wizard on a real display: the set-up program shows the assistant on a virtual X display,
 // the test walks it with synthetic key presses from the method page to Finish and looks at what
-// two of its pages show.
+// two of its pages show. A second test runs the assistant's window in the test itself and walks
+// every page with its own buttons, measuring where GTK put the window and each button.
 
+#include "registration/CPageListDlg.h"
+#include "registration/CPageModem.h"
+#include "registration/CPageOffers.h"
+#include "registration/CPageRegister1.h"
+#include "registration/CPageSelectMethod.h"
+#include "registration/ValtekIni.h"
+#include "registration/lib/gtk/GtkPilvoUi.h"
 #include "tests/engine/sdl/VirtualDisplay.h"
 #include "tests/registration/RegistrationFixture.h"
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <gtk/gtk.h>
 #include <set>
 #include <spawn.h>
+#include <string>
 #include <sys/wait.h>
 #include <thread>
+#include <vector>
 
 extern char** environ;
 
@@ -138,5 +150,178 @@ TEST_F(PilvoAssistantTest, PrintingThroughTheAssistantMarksTheProduct)
         std::string::npos);
     EXPECT_NE(home.Read("data/valtek/outbox/card-1.txt").find("        Country: France\r\n"),
               std::string::npos);
+}
+
+// The smallest screen the wizard is made for.
+constexpr int kScreenWidth = 800;
+constexpr int kScreenHeight = 600;
+
+// What one page of the window showed: its size, and each wizard button shown with where it lies
+// in the window.
+struct PageShown
+{
+    std::string caption;
+    int width = 0;
+    int height = 0;
+    std::vector<std::string> buttons;
+    std::vector<std::string> buttonsOutside;
+};
+
+// Walks the window page by page as a user with the mouse would: on the method page it takes the
+// modem, which leads through every page, and on each page it presses Next, or Finish on the last.
+class WindowWalk
+{
+public:
+    static constexpr int kSettleTicks = 3;
+    static constexpr int kMostTicks = 200;
+
+    static gboolean Tick(void* data) { return static_cast<WindowWalk*>(data)->Step(); }
+
+    std::vector<PageShown> pages;
+    bool gaveUp = false;
+
+private:
+    static GtkWidget* Window()
+    {
+        GtkWidget* found = nullptr;
+        GList* windows = gtk_window_list_toplevels();
+        for (GList* item = windows; item; item = item->next)
+            if (GTK_IS_ASSISTANT(item->data) && gtk_widget_get_mapped(GTK_WIDGET(item->data)))
+                found = GTK_WIDGET(item->data);
+        g_list_free(windows);
+        return found;
+    }
+
+    struct Search
+    {
+        GType kind;
+        std::vector<GtkWidget*>& found;
+    };
+
+    // The shown buttons of that exact kind under the widget, the assistant's own parts included.
+    static void Find(GtkWidget* widget, Search& search)
+    {
+        if (G_OBJECT_TYPE(widget) == search.kind && gtk_widget_is_visible(widget))
+            search.found.push_back(widget);
+        if (GTK_IS_CONTAINER(widget))
+            gtk_container_forall(
+                GTK_CONTAINER(widget),
+                [](GtkWidget* child, void* data) { Find(child, *static_cast<Search*>(data)); },
+                &search);
+    }
+
+    static std::vector<GtkWidget*> Find(GtkWidget* window, GType kind)
+    {
+        std::vector<GtkWidget*> found;
+        Search search{kind, found};
+        Find(window, search);
+        return found;
+    }
+
+    static GtkWidget* Labelled(GtkWidget* window, GType kind, const std::string& label)
+    {
+        for (GtkWidget* button : Find(window, kind))
+            if (const char* text = gtk_button_get_label(GTK_BUTTON(button)); text && label == text)
+                return button;
+        return nullptr;
+    }
+
+    PageShown Measure(GtkWidget* window)
+    {
+        PageShown page;
+        page.caption = gtk_window_get_title(GTK_WINDOW(window));
+        page.width = gtk_widget_get_allocated_width(window);
+        page.height = gtk_widget_get_allocated_height(window);
+        for (GtkWidget* button : Find(window, GTK_TYPE_BUTTON))
+        {
+            const char* label = gtk_button_get_label(GTK_BUTTON(button));
+            page.buttons.push_back(label ? label : "");
+            int left = -1;
+            int top = -1;
+            gtk_widget_translate_coordinates(button, window, 0, 0, &left, &top);
+            const int right = left + gtk_widget_get_allocated_width(button);
+            const int bottom = top + gtk_widget_get_allocated_height(button);
+            if (!gtk_widget_get_mapped(button) || left < 0 || top < 0 || right > page.width ||
+                bottom > page.height || right <= left || bottom <= top)
+                page.buttonsOutside.push_back(page.buttons.back());
+        }
+        return page;
+    }
+
+    gboolean Step()
+    {
+        if (++ticks > kMostTicks)
+        {
+            gaveUp = true;
+            gtk_main_quit();
+            return G_SOURCE_REMOVE;
+        }
+        GtkWidget* window = Window();
+        if (!window || ticks - lastPress < kSettleTicks)
+            return G_SOURCE_CONTINUE;
+        pages.push_back(Measure(window));
+        if (GtkWidget* modem = Labelled(window, GTK_TYPE_RADIO_BUTTON, "_Modem"))
+            if (!gtk_toggle_button_get_active(GTK_TOGGLE_BUTTON(modem)))
+                gtk_button_clicked(GTK_BUTTON(modem));
+        GtkWidget* forward = Labelled(window, GTK_TYPE_BUTTON, "_Next");
+        if (!forward)
+            forward = Labelled(window, GTK_TYPE_BUTTON, "_Finish");
+        lastPress = ticks;
+        if (forward)
+            gtk_button_clicked(GTK_BUTTON(forward));
+        return G_SOURCE_CONTINUE;
+    }
+
+    int ticks = 0;
+    int lastPress = 0;
+};
+
+TEST_F(PilvoAssistantTest, EveryPageWithItsButtonsFitsTheSmallestScreen)
+{
+    home.Write("VALTEK.INI", "[UserInfo]\nFirstName=Ann\nLastName=Lee\nAddress=1 Rue\n"
+                             "City=Lyon\nCountry=France\n");
+    test_support::StopCountingLeaks();
+    for (const auto& [name, value] :
+         {std::pair<const char*, std::string>{"DISPLAY", display.Name()},
+          {"HOME", home.Path()},
+          {"XDG_CONFIG_HOME", home.Path("cfg")},
+          {"NO_AT_BRIDGE", "1"},
+          {"GDK_BACKEND", "x11"}})
+        setenv(name, value.c_str(), 1);
+    const std::unique_ptr<PilvoUi> ui = GtkPilvoUi::Open();
+    ASSERT_TRUE(ui);
+
+    // The product list first, as the set-up program shows it when no product is named.
+    ValtekIni ini(home.Path("VALTEK.INI"));
+    CPilvoSheet sheet(*ui);
+    ProductInfo poker;
+    poker.fullName = "Poker";
+    CPageListDlg list(sheet, {poker});
+    CPageSelectMethod method(sheet);
+    CPageRegister1 personal(sheet, ini);
+    CPageOffers offers(sheet, method);
+    CPageModem modem(sheet);
+    std::vector<std::string> captions;
+    for (CPilvoPage* page :
+         std::initializer_list<CPilvoPage*>{&list, &method, &personal, &offers, &modem})
+    {
+        sheet.AddPage(*page);
+        captions.push_back(page->Caption());
+    }
+
+    WindowWalk walk;
+    g_timeout_add(150, WindowWalk::Tick, &walk);
+    EXPECT_EQ(ui->RunSheet(sheet), CPilvoSheet::kFinished);
+    ASSERT_FALSE(walk.gaveUp);
+    std::vector<std::string> seen;
+    for (const PageShown& page : walk.pages)
+    {
+        seen.push_back(page.caption);
+        EXPECT_LE(page.width, kScreenWidth) << page.caption;
+        EXPECT_LE(page.height, kScreenHeight) << page.caption;
+        EXPECT_GE(page.buttons.size(), 2u) << page.caption;
+        EXPECT_EQ(page.buttonsOutside, std::vector<std::string>{}) << page.caption;
+    }
+    EXPECT_EQ(seen, captions);
 }
 } // namespace
