@@ -7,6 +7,7 @@
 // dealer's cards, which widens the error for the same hands) from a shoe shuffled
 // by its generator from S (1 unless given).
 
+#include "games/blackjack/Bj.h"
 #include "tools/bjedge/BjEdgeSimulator.h"
 
 #include <chrono>
@@ -32,10 +33,11 @@ void PrintRules(const BjRules& rules)
 {
     std::printf("rules: %d decks, reshuffled at %.0f%% of the shoe; the dealer %s soft 17 and "
                 "looks for a natural under an ace or a ten; double on any two cards%s; split to "
-                "%d hands%s; %s surrender; a natural pays 3 to 2; insurance never taken\n",
+                "%d hands%s; %s surrender; a natural pays %d to %d; insurance never taken\n",
                 rules.decks, rules.shufflePoint, rules.hitsSoft17 ? "hits" : "stands on",
                 rules.doubleAfterSplit ? ", also after a split" : "", rules.splitting + 1,
-                rules.resplitAces ? ", aces too" : "", rules.surrender ? "late" : "no");
+                rules.resplitAces ? ", aces too" : "", rules.surrender ? "late" : "no",
+                Bj::kNaturalOddsWon, Bj::kNaturalOddsStaked);
 }
 } // namespace
 
@@ -67,9 +69,10 @@ int main(int argc, char** argv)
     simulator.Play(hands);
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
     const BjEdgeSimulator::Tally& tally = simulator.GetTally();
-    std::printf("house edge %.4f%% +- %.4f%% (one standard error) over %lld hands in %lld rounds "
-                "at %lld seats, %.1f s\n",
+    std::printf("house edge %.4f%% +- %.4f%% (one standard error) over %lld hands in %lld rounds, "
+                "seats: %lld, seed: %lld, %.1f s\n",
                 100 * tally.Edge(), 100 * tally.Error(), static_cast<long long>(tally.hands),
-                static_cast<long long>(tally.rounds), static_cast<long long>(seats), took.count());
+                static_cast<long long>(tally.rounds), static_cast<long long>(seats),
+                static_cast<long long>(seed), took.count());
     return 0;
 }
