@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <benchmark/benchmark.h>
+#include <cstdint>
 #include <random>
 #include <vector>
 
@@ -88,6 +89,37 @@ void BM_HighHand7Completions(benchmark::State& state)
     state.SetItemsProcessed(evaluations);
 }
 
+// 2^20 seven-card hands of distinct cards drawn by a 64-bit Mersenne twister seeded 1, card k of
+// rank k / 4 and suit k % 4, ranked in turn and their values summed: the usual measure of the
+// open evaluators. One iteration is one pass over all of them.
+void BM_HighHand7RandomDeals(benchmark::State& state)
+{
+    constexpr int kDeals = 1 << 20;
+    std::mt19937_64 random(1);
+    std::vector<std::array<CardByte, 7>> hands(kDeals);
+    for (std::array<CardByte, 7>& hand : hands)
+    {
+        uint64_t used = 0;
+        for (int dealt = 0; dealt < 7;)
+        {
+            const unsigned k = random() % 52;
+            if (used >> k & 1)
+                continue;
+            used |= uint64_t{1} << k;
+            hand[dealt++].Compose(static_cast<uint8_t>(k / 4),
+                                  static_cast<uint8_t>(CardByte::Clubs * (1 + k % 4)));
+        }
+    }
+    unsigned sum = 0;
+    for (auto _ : state)
+    {
+        for (const std::array<CardByte, 7>& hand : hands)
+            sum += HandEvaluator::Evaluate(hand.data(), 7, HandSwitches::HighHand).Packed();
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetItemsProcessed(state.iterations() * kDeals);
+}
+
 void BM_AceToFiveLow5(benchmark::State& state)
 {
     Evaluate(state, 5, HandSwitches::AceToFiveLow, false);
@@ -115,6 +147,7 @@ BENCHMARK(BM_HighHand5);
 BENCHMARK(BM_HighHand7);
 BENCHMARK(BM_HighHand7WithWildCard);
 BENCHMARK(BM_HighHand7Completions);
+BENCHMARK(BM_HighHand7RandomDeals)->Iterations(40)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AceToFiveLow5);
 BENCHMARK(BM_AceToFiveLow7);
 BENCHMARK(BM_BestFiveCards7);

@@ -9,6 +9,7 @@
 #include "casino/GameBlock.h"
 #include "casino/KenoPayout.h"
 #include "casino/PlayerFile.h"
+#include "casino/PlayerFilePass.h"
 #include "casino/Room0.h"
 #include "casino/RoomChar.h"
 #include "casino/RoomCredits.h"
@@ -172,9 +173,10 @@ void StoreTicketIn(PlayerRecord& record, const KenoTicket& ticket, int32_t slot,
     AddKenoWinnings(record, winnings);
 }
 
-bool SaveOrTrace(const PlayerRecord& record, const char* fileName)
+// Within a pass over the player files, through the pass, which keeps what it wrote.
+bool SaveOrTrace(const PlayerRecord& record, const char* fileName, PlayerFilePass* pass = nullptr)
 {
-    if (PlayerFile::Write(record, fileName))
+    if (pass ? pass->Write(record, fileName) : PlayerFile::Write(record, fileName))
         return true;
     DebugPrint("The player file \"%s\" of %s could not be written\n", fileName, record.name);
     return false;
@@ -456,6 +458,11 @@ void Game::ReleaseTableSeats()
 
 int32_t Game::SavePlayerRecord(int32_t seat)
 {
+    return SavePlayerRecord(seat, nullptr);
+}
+
+int32_t Game::SavePlayerRecord(int32_t seat, PlayerFilePass* pass)
+{
     if (!IsSeat(seat))
         return 0;
     CopyToSameSeats(seat);
@@ -464,7 +471,7 @@ int32_t Game::SavePlayerRecord(int32_t seat)
         return 0;
     if (IsOnline())
         return 1;
-    const std::string fileName = PlayerFileOf(record);
+    const std::string fileName = PlayerFileOf(record, pass);
     if (fileName.empty())
     {
         DebugPrint("No player file of its own is known for %s\n", record.name);
@@ -473,13 +480,14 @@ int32_t Game::SavePlayerRecord(int32_t seat)
     // The field follows the file, so that a damaged field never sends a save elsewhere.
     std::snprintf(seats[seat].fileName, sizeof seats[seat].fileName, "%s", fileName.c_str());
     CopyToSameSeats(seat);
-    return SaveOrTrace(record, fileName.c_str());
+    return SaveOrTrace(record, fileName.c_str(), pass);
 }
 
-std::string Game::PlayerFileOf(const PlayerRecord& record)
+std::string Game::PlayerFileOf(const PlayerRecord& record, const PlayerFilePass* pass)
 {
     PlayerRecord stored;
-    std::string fileName = PlayerFile::Find(record.name, stored);
+    std::string fileName =
+        pass ? pass->Find(record.name, stored) : PlayerFile::Find(record.name, stored);
     if (!fileName.empty())
         return fileName;
     // A new player's file: the one the record was created as, unless another player has it.
@@ -673,15 +681,17 @@ bool Game::AdvanceKenoGame()
     bool saved = kenoHistory.Save();
     if (!saved)
         DebugPrint("The keno history could not be written\n");
+    PlayerFilePass pass;
     for (int32_t number = 0; number < PlayerFile::kFiles; ++number)
     {
         PlayerRecord record;
-        if (!PlayerFile::Read(record, PlayerFile::NameOf(number).c_str()))
+        if (!pass.Read(number, record))
             continue;
         // A seated player's tickets are the seat's: the file may lag behind it when a write
         // failed, and settling its older tickets would overwrite newer ones.
         const PlayerRecord* seated = FindRecordByName(record.name, 1);
-        saved = SettleKenoTickets(record.name, seated ? seated->tickets : record.tickets) && saved;
+        saved = SettleKenoTickets(record.name, seated ? seated->tickets : record.tickets, &pass) &&
+                saved;
     }
     if (TheKenoTicketEditor)
         TheKenoTicketEditor->RefreshTickets();
@@ -692,14 +702,21 @@ bool Game::AdvanceKenoGame()
 bool Game::SettleKenoTickets(const char* name,
                              const std::array<KenoTicket, PlayerRecord::kTicketSlots>& tickets)
 {
+    return SettleKenoTickets(name, tickets, nullptr);
+}
+
+bool Game::SettleKenoTickets(const char* name,
+                             const std::array<KenoTicket, PlayerRecord::kTicketSlots>& tickets,
+                             PlayerFilePass* pass)
+{
     const int32_t seat = FindSeatByName(name, 1);
     if (seat >= 0)
-        return !SettleTicketsInto(seats[seat], tickets) || SavePlayerRecord(seat);
+        return !SettleTicketsInto(seats[seat], tickets) || SavePlayerRecord(seat, pass);
     PlayerRecord record;
-    const std::string fileName = PlayerFile::Find(name, record);
+    const std::string fileName = pass ? pass->Find(name, record) : PlayerFile::Find(name, record);
     if (fileName.empty() || !SettleTicketsInto(record, tickets))
         return true;
-    return IsOnline() || SaveOrTrace(record, fileName.c_str());
+    return IsOnline() || SaveOrTrace(record, fileName.c_str(), pass);
 }
 
 bool Game::SettleTicketsInto(

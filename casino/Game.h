@@ -15,6 +15,7 @@
 
 class BoardCharacter;
 class kelRoom;
+class PlayerFilePass;
 
 // The casino's game object: the room factory that turns a room number into a room, the eight
 // seats' player records with their player files, loans and credit, the keno history that settles
@@ -194,7 +195,14 @@ private:
     kelRoom* BuildRoom(int32_t roomNumber);
     // The file a seat's record is written to: the file that carries its name, else the player
     // file its field names while no other player's record is in it; empty when neither.
-    static std::string PlayerFileOf(const PlayerRecord& record);
+    // Within a pass over the player files, the file is the pass's.
+    static std::string PlayerFileOf(const PlayerRecord& record, const PlayerFilePass* pass);
+    // SavePlayerRecord and SettleKenoTickets within a pass over the player files, which finds
+    // the player's file without reading the files again.
+    int32_t SavePlayerRecord(int32_t seat, PlayerFilePass* pass);
+    bool SettleKenoTickets(const char* name,
+                           const std::array<KenoTicket, PlayerRecord::kTicketSlots>& tickets,
+                           PlayerFilePass* pass);
     static bool IsOnline();
     PlayerRecord* RecordOrSeat(int32_t seat, PlayerRecord* record);
     void ClearResetGamblersNets(const char* name);

@@ -310,6 +310,111 @@ TEST_F(KenoSettlementTest, OnLineTheFileOfAnUnseatedPlayerIsNotWritten)
     EXPECT_EQ(ReadPlayerFile("user0.log").unpaidKenoWinnings, 0);
 }
 
+// Files met in one pass over the player files, where the end of a game reads each file once:
+// a second file of a name settles into the first, as a search from file 0 finds it, and the
+// files written, their order and their bytes are those of a search for each file.
+class KenoPassTest : public KenoSettlementTest
+{
+protected:
+    // Ann twice (files 1 and 4), Bob seated (files 2 and 5, the seat's tickets differing), a
+    // file that does not read whole, one with nothing in play, and one that reads normalised.
+    void WriteFiles()
+    {
+        for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+            std::filesystem::remove_all(entry.path());
+        MakeGame(999);
+        PlayerRecord ann = HumanPlayer("Ann", "user1.log");
+        ann.tickets[0] = Spot({1, 2}, 10, 999, 2);
+        WriteFile(ann, 1);
+        ann.tickets[0] = Spot({30}, 5, 998, 3);
+        ann.tickets[1] = Spot({4}, 1, 999, 1);
+        ann.unpaidKenoWinnings = 7;
+        WriteFile(ann, 4);
+        PlayerRecord bob = HumanPlayer("Bob", "user2.log");
+        bob.tickets[0] = Spot({5}, 2, 999, 1);
+        WriteFile(bob, 2);
+        WriteFile(bob, 5);
+        bob.tickets[1] = Spot({6, 7}, 3, 999, 1);
+        *game->GetPlayerRecord(0) = bob;
+        std::ofstream(folder.Path() / "user3.log") << "short";
+        PlayerRecord cy = HumanPlayer("Cy", "user6.log");
+        cy.kenoMinutes = 0;
+        cy.tickets[0] = Spot({9}, 1, 999, 1);
+        WriteFile(cy, 6);
+        PlayerRecord dee = HumanPlayer("Dee", "user7.log");
+        dee.tickets[0] = Spot({9}, 1, 500, 1);
+        WriteFile(dee, 7);
+    }
+
+    static void WriteFile(PlayerRecord record, int32_t number)
+    {
+        ASSERT_TRUE(PlayerFile::Write(record, PlayerFile::NameOf(number).c_str()));
+    }
+
+    // The files replaced by `settle`, in order, and every player file's bytes after it.
+    template <typename Settle>
+    std::pair<std::vector<std::string>, std::vector<Bytes>> Run(Settle settle)
+    {
+        WriteFiles();
+        replaced.clear();
+        WholeFileCalls recording = SystemWholeFileCalls();
+        recording.rename = [](const char* from, const char* to)
+        {
+            replaced.push_back(std::filesystem::path(to).filename().string());
+            return std::rename(from, to);
+        };
+        SetWholeFileCalls(&recording);
+        settle();
+        SetWholeFileCalls(nullptr);
+        std::vector<Bytes> files;
+        for (int32_t number = 0; number < PlayerFile::kFiles; ++number)
+        {
+            std::ifstream in(folder.Path() / PlayerFile::NameOf(number), std::ios::binary);
+            files.emplace_back(std::istreambuf_iterator<char>(in),
+                               std::istreambuf_iterator<char>());
+        }
+        return {replaced, files};
+    }
+
+    static inline std::vector<std::string> replaced;
+};
+
+TEST_F(KenoPassTest, SettlesAsASearchForEachFileWould)
+{
+    const auto pass = Run([this] { ASSERT_TRUE(game->AdvanceKenoGame()); });
+    const auto searched = Run(
+        [this]
+        {
+            KenoHistory& history = game->GetKenoHistory();
+            history.Advance();
+            ASSERT_TRUE(history.Save());
+            for (int32_t number = 0; number < PlayerFile::kFiles; ++number)
+            {
+                PlayerRecord record;
+                if (!PlayerFile::Read(record, PlayerFile::NameOf(number).c_str()))
+                    continue;
+                const PlayerRecord* seated = game->FindRecordByName(record.name, 1);
+                ASSERT_TRUE(game->SettleKenoTickets(record.name,
+                                                    seated ? seated->tickets : record.tickets));
+            }
+        });
+    const std::vector<std::string> kReplaced = {KenoHistory::kFileName, "user1.log", "user2.log",
+                                                "user1.log", "user6.log"};
+    EXPECT_EQ(pass.first, kReplaced);
+    EXPECT_EQ(searched.first, kReplaced);
+    for (int32_t number = 0; number < PlayerFile::kFiles; ++number)
+        EXPECT_EQ(pass.second[number], searched.second[number]) << number;
+
+    // File 1 holds both of Ann's settlements: its own ticket's winnings, then file 4's tickets
+    // with their $3 added to the winnings as file 1 was last written; file 4 is left as it was.
+    const PlayerRecord ann = ReadPlayerFile("user1.log");
+    EXPECT_EQ(ann.unpaidKenoWinnings, KenoPayout(0, 2, 2, 0, 10) + 3);
+    EXPECT_EQ(ann.tickets[0].picks[0], 30);
+    EXPECT_EQ(ann.tickets[1].done, 1);
+    EXPECT_EQ(ReadPlayerFile("user4.log").unpaidKenoWinnings, 7);
+    EXPECT_EQ(ReadPlayerFile("user2.log").tickets[1].done, 1) << "the seat's tickets are saved";
+}
+
 TEST_F(KenoSettlementTest, MissingHistoryStartsAtGameOneWithRealDraws)
 {
     game = std::make_unique<Game>();

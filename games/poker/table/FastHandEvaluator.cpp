@@ -70,6 +70,85 @@ int RunTop(uint16_t faces)
     return runs ? std::bit_width(runs) + 3 : 0;
 }
 
+// Runs from the ace-low one (faces 1 to 5) to the ace-high one (10 to 14), by their bottom faces.
+constexpr uint16_t kRunBottoms = 0x07FE;
+
+// As RunTop, but for a run with one face missing, which a wild card fills.
+int GappedRunTop(uint16_t faces)
+{
+    const uint16_t f0 = faces;
+    const uint16_t f1 = faces >> 1;
+    const uint16_t f2 = faces >> 2;
+    const uint16_t f3 = faces >> 3;
+    const uint16_t f4 = faces >> 4;
+    const uint16_t runs = ((f1 & f2 & f3 & f4) | (f0 & f2 & f3 & f4) | (f0 & f1 & f3 & f4) |
+                           (f0 & f1 & f2 & f4) | (f0 & f1 & f2 & f3)) &
+                          kRunBottoms;
+    return runs ? std::bit_width(runs) + 3 : 0;
+}
+
+// The faces held by one card or more, two or more, three or more and four of the suit masks.
+struct FaceCounts
+{
+    uint16_t any, two, three, four;
+};
+
+FaceCounts CountFaces(uint16_t a, uint16_t b, uint16_t c, uint16_t d)
+{
+    return {static_cast<uint16_t>(a | b | c | d),
+            static_cast<uint16_t>((a & b) | (c & d) | ((a | b) & (c | d))),
+            static_cast<uint16_t>((a & b & (c | d)) | (c & d & (a | b))),
+            static_cast<uint16_t>(a & b & c & d)};
+}
+
+// The best straight flush, straight and flush of the suit masks; Wilds (0 or 1) wild cards fill a
+// missing face: a straight's, or a flush's highest. The masks hold the 13 faces of the scan range
+// from face Lowest up, and AceAlsoLow adds the ace's low face for straights.
+struct Runs
+{
+    int straightFlush = 0;
+    int straight = 0;
+    uint32_t flush = 0;
+};
+
+template <int Lowest, bool AceAlsoLow, int Wilds>
+Runs FindRuns(uint16_t a, uint16_t b, uint16_t c, uint16_t d, uint16_t any)
+{
+    auto faces = [](uint16_t mask)
+    { return static_cast<uint16_t>(mask << Lowest | (AceAlsoLow ? (mask >> 12) << 1 : 0)); };
+    auto runTop = [](uint16_t mask) { return Wilds ? GappedRunTop(mask) : RunTop(mask); };
+    Runs runs;
+    runs.straight = runTop(faces(any));
+    auto flush = [&](uint16_t suit)
+    {
+        if (kCardCount[suit] < 5 - Wilds)
+            return;
+        runs.straightFlush = std::max(runs.straightFlush, runs.straight ? runTop(faces(suit)) : 0);
+        const uint16_t missing = ~suit & 0x1FFF;
+        const uint16_t filled = Wilds && missing ? suit | 1u << Top(missing) : suit;
+        runs.flush = std::max(runs.flush, Value(HandValue::Flush, 0) | kTopFaces<Lowest>[filled]);
+    };
+    flush(a);
+    flush(b);
+    flush(c);
+    flush(d);
+    return runs;
+}
+
+// Four of a kind of a face and the highest other face.
+template <int Lowest> uint32_t FourOfAKind(int quad, uint16_t any)
+{
+    const uint32_t kicker = kTopFaces<Lowest>[any & ~(1u << quad)] >> 16;
+    return Value(HandValue::FourOfAKind, quad + Lowest) | kicker << 12;
+}
+
+// Three of a kind of a face and the two highest other faces.
+template <int Lowest> uint32_t ThreeOfAKind(int trips, uint16_t any)
+{
+    return Value(HandValue::ThreeOfAKind, trips + Lowest) |
+           (kTopFaces<Lowest>[any & ~(1u << trips)] >> 4 & 0xFF00);
+}
+
 // The masks hold, per suit, one bit for each of the 13 faces of the scan range from face Lowest
 // up: 2 with the ace high (the ace at the top), 1 with the ace only low (the ace at the bottom).
 // AceAlsoLow adds the ace's low face for straights. The categories are tried in the order of the
@@ -77,40 +156,16 @@ int RunTop(uint16_t faces)
 template <int Lowest, bool AceAlsoLow>
 uint32_t Rank(uint16_t a, uint16_t b, uint16_t c, uint16_t d, int count, bool straightsAndFlushes)
 {
-    auto topFaces = [](uint16_t mask) { return kTopFaces<Lowest>[mask]; };
-    auto faces = [](uint16_t mask)
-    { return static_cast<uint16_t>(mask << Lowest | (AceAlsoLow ? (mask >> 12) << 1 : 0)); };
-    const uint16_t any = a | b | c | d;
-    const uint16_t two = (a & b) | (c & d) | ((a | b) & (c | d));
-    const uint16_t three = (a & b & (c | d)) | (c & d & (a | b));
-    const uint16_t four = a & b & c & d;
-
-    int straight = 0;
-    uint32_t bestFlush = 0;
+    const auto [any, two, three, four] = CountFaces(a, b, c, d);
+    Runs runs;
     if (straightsAndFlushes && count >= 5)
     {
-        straight = RunTop(faces(any));
-        int straightFlush = 0;
-        auto flush = [&](uint16_t suit)
-        {
-            if (kCardCount[suit] < 5)
-                return;
-            straightFlush = std::max(straightFlush, straight ? RunTop(faces(suit)) : 0);
-            bestFlush = std::max(bestFlush, Value(HandValue::Flush, 0) | topFaces(suit));
-        };
-        flush(a);
-        flush(b);
-        flush(c);
-        flush(d);
-        if (straightFlush)
-            return Value(HandValue::StraightFlush, straightFlush);
+        runs = FindRuns<Lowest, AceAlsoLow, 0>(a, b, c, d, any);
+        if (runs.straightFlush)
+            return Value(HandValue::StraightFlush, runs.straightFlush);
     }
     if (four)
-    {
-        const int quad = Top(four);
-        const uint32_t kicker = topFaces(any & ~(1u << quad)) >> 16;
-        return Value(HandValue::FourOfAKind, quad + Lowest) | kicker << 12;
-    }
+        return FourOfAKind<Lowest>(Top(four), any);
     if (three)
     {
         const int trips = Top(three);
@@ -118,21 +173,17 @@ uint32_t Rank(uint16_t a, uint16_t b, uint16_t c, uint16_t d, int count, bool st
         if (pairs)
             return Value(HandValue::FullHouse, trips + Lowest) | (Top(pairs) + Lowest) << 12;
     }
-    if (bestFlush)
-        return bestFlush;
-    if (straight)
-        return Value(HandValue::Straight, straight);
+    if (runs.flush)
+        return runs.flush;
+    if (runs.straight)
+        return Value(HandValue::Straight, runs.straight);
     if (three)
-    {
-        const int trips = Top(three);
-        return Value(HandValue::ThreeOfAKind, trips + Lowest) |
-               (topFaces(any & ~(1u << trips)) >> 4 & 0xFF00);
-    }
+        return ThreeOfAKind<Lowest>(Top(three), any);
     // The common hands are told apart without branches, which random hands would mispredict.
     const uint16_t highPair = two ? static_cast<uint16_t>(1u << Top(two)) : 0;
     const uint16_t lower = two & ~highPair;
     const uint16_t lowPair = lower ? static_cast<uint16_t>(1u << Top(lower)) : 0;
-    const uint32_t kickers = topFaces(any & ~highPair & ~lowPair);
+    const uint32_t kickers = kTopFaces<Lowest>[any & ~highPair & ~lowPair];
     const uint32_t pair = Value(HandValue::Pair, Top(two) + Lowest) | (kickers >> 4 & 0xFFF0);
     const uint32_t twoPair = Value(HandValue::TwoPair, Top(two) + Lowest) |
                              (Top(lower) + Lowest) << 12 | (kickers >> 16) << 8;
@@ -140,16 +191,65 @@ uint32_t Rank(uint16_t a, uint16_t b, uint16_t c, uint16_t d, int count, bool st
     return lower ? twoPair : two ? pair : highCard;
 }
 
-// The union of the cards' bits; false when the cards are not distinct cards of the deck. A card
-// held twice carries into the next bit, so the sum of the cards' bits differs from their union; a
-// byte that is no card shows in the unused bits.
-bool HoldCards(const CardByte* cards, int count, uint64_t& held)
+// The ordinary high hand of distinct cards and one wild card: the best over every card the wild
+// card can stand for. It makes five of a kind of four, a straight flush or a straight of a run one
+// face short, four of a kind of three, a full house of two pairs, a flush of four of a suit (the
+// wild card the suit's highest face missing), three of a kind of a pair, and else a pair of the
+// highest face. The count includes the wild card.
+uint32_t RankWithOneWild(uint16_t a, uint16_t b, uint16_t c, uint16_t d, int count)
+{
+    constexpr int kLowest = 2;
+    const auto [any, two, three, four] = CountFaces(a, b, c, d);
+    if (four)
+        return Value(HandValue::FiveOfAKind, Top(four) + kLowest);
+    Runs runs;
+    if (count >= 5)
+    {
+        runs = FindRuns<kLowest, true, 1>(a, b, c, d, any);
+        if (runs.straightFlush)
+            return Value(HandValue::StraightFlush, runs.straightFlush);
+    }
+    if (three)
+        return FourOfAKind<kLowest>(Top(three), any);
+    const int high = Top(two);
+    const uint16_t lower = two & ~(1u << high);
+    if (lower)
+        return Value(HandValue::FullHouse, high + kLowest) | (Top(lower) + kLowest) << 12;
+    if (runs.flush)
+        return runs.flush;
+    if (runs.straight)
+        return Value(HandValue::Straight, runs.straight);
+    if (two)
+        return ThreeOfAKind<kLowest>(high, any);
+    if (any)
+        return Value(HandValue::Pair, Top(any) + kLowest) |
+               (kTopFaces<kLowest>[any & ~(1u << Top(any))] >> 4 & 0xFFF0);
+    return Value(HandValue::HighCard, 0);
+}
+
+// An ace-to-five low of more than five cards with five faces or more: the lowest five faces,
+// which no pair, straight or flush spoils.
+uint32_t LowestFive(uint16_t faces)
+{
+    uint16_t five = 0;
+    for (int taken = 0; taken < 5; ++taken)
+    {
+        five |= faces & -faces;
+        faces &= faces - 1;
+    }
+    return Value(HandValue::HighCard, 0) | kTopFaces<1>[five];
+}
+
+// The union of the cards' bits but for the one at `skip`; false when the cards are not distinct
+// cards of the deck. A card held twice carries into the next bit, so the sum of the cards' bits
+// differs from their union; a byte that is no card shows in the unused bits.
+bool HoldCards(const CardByte* cards, int count, uint64_t& held, int skip = -1)
 {
     uint64_t sum = 0;
     held = 0;
     for (int i = 0; i < count; ++i)
     {
-        const uint64_t bit = kCardBits[cards[i].Value()];
+        const uint64_t bit = i == skip ? 0 : kCardBits[cards[i].Value()];
         held |= bit;
         sum += bit;
     }
@@ -162,7 +262,42 @@ bool Eligible(const HandSwitches& switches, int count)
         return false;
     if (!switches.acesHigh && !switches.acesLow)
         return false;
-    return switches.high || (count <= 5 && !(switches.acesHigh && switches.acesLow));
+    if (switches.high)
+        return true;
+    if (count <= 5)
+        return !(switches.acesHigh && switches.acesLow);
+    return switches == HandSwitches::AceToFiveLow;
+}
+
+// The place of the hand's one wild card; -1 when it holds none or more than one.
+int OneWildAt(const CardByte* cards, int count)
+{
+    int at = -1;
+    for (int i = 0; i < count; ++i)
+    {
+        if (cards[i].GetRank() != CardByte::WildCard)
+            continue;
+        if (at >= 0)
+            return -1;
+        at = i;
+    }
+    return at;
+}
+
+// The cards but for one wild card under the ordinary high switches.
+bool TryOneWild(const CardByte* cards, int count, const HandSwitches& switches, HandValue& value)
+{
+    uint64_t held;
+    if (switches != HandSwitches::HighHand)
+        return false;
+    const int wild = OneWildAt(cards, count);
+    if (wild < 0 || !HoldCards(cards, count, held, wild))
+        return false;
+    auto suitRanks = [held](int suit)
+    { return static_cast<uint16_t>(held >> (16 * suit) & 0x1FFF); };
+    value = HandValue::FromPacked(
+        RankWithOneWild(suitRanks(0), suitRanks(1), suitRanks(2), suitRanks(3), count));
+    return true;
 }
 } // namespace
 
@@ -170,8 +305,10 @@ bool FastHandEvaluator::TryEvaluate(const CardByte* cards, int count, const Hand
                                     HandValue& value)
 {
     uint64_t held;
-    if (!Eligible(switches, count) || !HoldCards(cards, count, held))
+    if (!Eligible(switches, count))
         return false;
+    if (!HoldCards(cards, count, held))
+        return TryOneWild(cards, count, switches, value);
     // Read only low, the ace moves from the top of the ranks to the bottom.
     const bool aceHigh = switches.acesHigh;
     auto suitRanks = [held, aceHigh](int suit)
@@ -185,7 +322,14 @@ bool FastHandEvaluator::TryEvaluate(const CardByte* cards, int count, const Hand
     const uint16_t d = suitRanks(3);
     const bool straightsAndFlushes = switches.straightsAndFlushes;
     uint32_t packed;
-    if (!aceHigh)
+    if (!switches.high && count > 5)
+    {
+        const uint16_t faces = a | b | c | d;
+        if (kCardCount[faces] < 5)
+            return false;
+        packed = LowestFive(faces);
+    }
+    else if (!aceHigh)
         packed = Rank<1, false>(a, b, c, d, count, straightsAndFlushes);
     else if (switches.acesLow)
         packed = Rank<2, true>(a, b, c, d, count, straightsAndFlushes);

@@ -28,6 +28,9 @@ public:
                                  std::array<CardByte, 5>* best = nullptr, bool fast = true);
 
 private:
+    // The buffer's look-ups of the high-hand table fall back on the same evaluation as Evaluate's.
+    friend class HandBuffer;
+
     // The faces a hand shows after its category's faces, and which of them a wild card stands for.
     struct Kickers
     {

@@ -38,24 +38,43 @@ public:
     // Builds the tables; does nothing once they are built.
     [[gnu::noinline]] static void Build();
 
+    // What a hand's cards add up to: the union and the sum of their bits, and their key. A card
+    // held twice carries into the next bit, so the sum of the cards' bits differs from their union.
+    struct Sums
+    {
+        uint64_t held = 0;
+        uint64_t sum = 0;
+        uint64_t key = 0;
+    };
+
+    // The sums with count more cards.
+    Sums Add(Sums sums, const CardByte* cards, int count) const
+    {
+        for (int i = 0; i < count; ++i)
+        {
+            const uint8_t card = cards[i].Value();
+            sums.held |= cardBits[card];
+            sums.sum += cardBits[card];
+            sums.key += cardKeys[card];
+        }
+        return sums;
+    }
+
     // The value of count (kSmallest to kLargest) cards; what Otherwise gives when they are not
     // distinct cards of the deck. A function rather than a closure, whose address would keep the
     // compiler from jumping to it.
     template <HandValue (*Otherwise)(const CardByte*, int, const HandSwitches&)>
     HandValue Find(const CardByte* cards, int count) const
     {
-        // A card held twice carries into the next bit, so the sum of the cards' bits differs from
-        // their union.
-        uint64_t held = 0;
-        uint64_t sum = 0;
-        uint64_t key = 0;
-        for (int i = 0; i < count; ++i)
-        {
-            const uint8_t card = cards[i].Value();
-            held |= cardBits[card];
-            sum += cardBits[card];
-            key += cardKeys[card];
-        }
+        return Find<Otherwise>(Add({}, cards, count), cards, count);
+    }
+
+    // As Find, the cards' sums given, so that the sums of cards known before others are tried
+    // are added once.
+    template <HandValue (*Otherwise)(const CardByte*, int, const HandSwitches&)>
+    HandValue Find(const Sums& sums, const CardByte* cards, int count) const
+    {
+        const auto [held, sum, key] = sums;
         if (sum != held)
             return Otherwise(cards, count, HandSwitches::HighHand);
         const uint32_t flushOrNoCard = static_cast<uint32_t>(key + kFlushBias) & kFlushOrNoCard;

@@ -1,11 +1,15 @@
 #include "games/poker/table/CardSet.h"
+#include "games/poker/table/Combination.h"
+#include "games/poker/table/HandBuffer.h"
 #include "games/poker/table/HandEvaluator.h"
 
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <random>
+#include <span>
 #include <vector>
 
 namespace
@@ -17,6 +21,14 @@ constexpr int kSample = 1;
 #else
 constexpr int kSample = 10;
 #endif
+
+// The random hands of the wild and low paths: a short form in the suite; a run by hand sets
+// TAVRIN_RANDOM_HANDS to check millions.
+int RandomHands(int suite)
+{
+    const char* set = std::getenv("TAVRIN_RANDOM_HANDS");
+    return set != nullptr ? std::atoi(set) : suite / kSample;
+}
 
 // One of each kind of ace reading and low or high ranking the fast path takes.
 const HandSwitches kFastSwitches[] = {
@@ -41,31 +53,108 @@ void Deal(std::array<CardByte, 52>& deck, int size, std::mt19937& random)
         std::swap(deck[i], deck[std::uniform_int_distribution<int>(i, 51)(random)]);
 }
 
-// Every five-card hand of the deck, under each kind of ranking the fast path serves.
-TEST(HandEvaluatorProperty, FastPathEqualsTheAlgorithmOnEveryFiveCardHand)
+// Evaluate against EvaluateDirect on every hand of `size` cards of the deck (every kSample-th),
+// a wild card added in the middle when `wild`; the hands walked and the mismatches.
+struct Walk
 {
-    const std::array<CardByte, 52> deck = Deck();
-    std::array<CardByte, 5> hand;
     int walked = 0;
     int mismatches = 0;
-    for (int a = 0; a < 52; ++a)
-        for (int b = a + 1; b < 52; ++b)
-            for (int c = b + 1; c < 52; ++c)
-                for (int d = c + 1; d < 52; ++d)
-                    for (int e = d + 1; e < 52; ++e)
-                    {
-                        if (walked++ % kSample != 0)
-                            continue;
-                        hand = {deck[a], deck[b], deck[c], deck[d], deck[e]};
-                        for (const HandSwitches& switches : kFastSwitches)
-                            mismatches += HandEvaluator::Evaluate(hand.data(), 5, switches) !=
-                                          HandEvaluator::EvaluateDirect(hand.data(), 5, switches);
-                    }
-    EXPECT_EQ(walked, 2598960);
-    EXPECT_EQ(mismatches, 0);
+};
+
+Walk WalkEveryHand(int size, bool wild, std::span<const HandSwitches> switchesList)
+{
+    const std::array<CardByte, 52> deck = Deck();
+    Walk walk;
+    Combination choice(52, size);
+    std::array<CardByte, 6> hand;
+    const int count = size + (wild ? 1 : 0);
+    while (choice.Next())
+    {
+        if (walk.walked++ % kSample != 0)
+            continue;
+        for (int i = 0, card = 0; i < count; ++i)
+            hand[i] = wild && i == count / 2 ? CardByte(CardByte::Wild) : deck[choice.At(card++)];
+        for (const HandSwitches& switches : switchesList)
+            walk.mismatches += HandEvaluator::Evaluate(hand.data(), count, switches) !=
+                               HandEvaluator::EvaluateDirect(hand.data(), count, switches);
+    }
+    return walk;
 }
 
-// Seven-card high hands are ranked whole, yet equal the best of their 21 five-card hands.
+// Every five-card hand of the deck under each kind of ranking the fast path serves, and every four
+// cards with a wild card as an ordinary high hand: each category the wild card makes, five of a
+// kind to a pair, and the runs at both ends of the ace.
+TEST(HandEvaluatorProperty, FastPathEqualsTheAlgorithmOnEveryFiveCardHand)
+{
+    const Walk plain = WalkEveryHand(5, false, kFastSwitches);
+    EXPECT_EQ(plain.walked, 2598960);
+    EXPECT_EQ(plain.mismatches, 0);
+    const Walk wild = WalkEveryHand(4, true, {&HandSwitches::HighHand, 1});
+    EXPECT_EQ(wild.walked, 270725);
+    EXPECT_EQ(wild.mismatches, 0);
+}
+
+// Random hands of the sizes the stud and split deciders rank, under the switches whose fast paths
+// read wild cards or more than five cards of a low hand, with no wild card, one anywhere in the
+// hand, or two (which the general algorithm keeps).
+TEST(HandEvaluatorProperty, WildAndLowPathsEqualTheAlgorithmOnRandomHands)
+{
+    struct Case
+    {
+        const HandSwitches& switches;
+        int smallest, largest, wilds;
+    };
+    const Case kCases[] = {
+        {HandSwitches::HighHand, 1, 9, 1},
+        {HandSwitches::HighHand, 5, 8, 2},
+        {HandSwitches::AceToFiveLow, 6, 9, 0},
+        {HandSwitches::AceToFiveLow, 6, 7, 1},
+    };
+    std::mt19937 random(17);
+    std::array<CardByte, 52> deck = Deck();
+    for (const Case& c : kCases)
+        for (int n = 0; n < RandomHands(100'000); ++n)
+        {
+            const int size = c.smallest + n % (c.largest - c.smallest + 1);
+            Deal(deck, size, random);
+            std::array<CardByte, 52> hand = deck;
+            for (int w = 0; w < c.wilds; ++w)
+                hand[std::uniform_int_distribution<int>(0, size - 1)(random)] = CardByte::Wild;
+            ASSERT_EQ(HandEvaluator::Evaluate(hand.data(), size, c.switches),
+                      HandEvaluator::EvaluateDirect(hand.data(), size, c.switches))
+                << n << " " << size;
+        }
+}
+
+// The look-ahead buffer adds the cards tried to the known cards' sums: known cards added in one
+// or two steps, wild ones among them, and up to four cards tried after them.
+TEST(HandEvaluatorProperty, BufferedHighHandsEqualTheAlgorithm)
+{
+    std::mt19937 random(19);
+    std::array<CardByte, 52> deck = Deck();
+    const HandSwitches& high = HandSwitches::HighHand;
+    for (int n = 0; n < RandomHands(100'000); ++n)
+    {
+        const int known = n % 8;
+        const int tried = std::min(n / 8 % 5, 9 - known);
+        Deal(deck, known + tried, random);
+        if (n % 7 == 0)
+            deck[n % (known + tried + 1)] = CardByte::Wild;
+        CardSet first;
+        CardSet second;
+        for (int i = 0; i < known; ++i)
+            (i < n % 3 ? first : second).Add(deck[i]);
+        HandBuffer buffer(first);
+        buffer.Append(second);
+        std::copy_n(deck.begin() + known, tried, buffer.Tail());
+        ASSERT_EQ(buffer.High(tried),
+                  HandEvaluator::EvaluateDirect(deck.data(), known + tried, high))
+            << n;
+    }
+}
+
+// Seven-card high hands are ranked whole// Seven-card high hands are ranked whole, yet equal the
+// best of their 21 five-card hands.
 TEST(HandEvaluatorProperty, SevenCardHighHandsEqualTheAlgorithmAndTheBestFive)
 {
     std::mt19937 random(7);
