@@ -433,8 +433,3 @@ void CasinoPopUpMenu::ShowKenoTickets()
 {
     KenoTicketEditor::Open();
 }
-
-void CasinoPopUpMenu::ShowNotBuilt(const char* what)
-{
-    Tell(std::string(what) + " window is not built yet.", "Not Built Yet");
-}

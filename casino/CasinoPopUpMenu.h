@@ -37,8 +37,6 @@ public:
     // whenever at a table with `always`; false when the player answers No.
     static bool ConfirmLeaving(bool always);
     static void ShowKenoTickets();
-    // The least form of a window that is not built yet.
-    static void ShowNotBuilt(const char* what);
 
 private:
     int32_t ButtonValue() const;

@@ -998,6 +998,13 @@ int32_t CasinoRoom::ReplacementCharacter(const Gambler& broke)
     return preferred;
 }
 
+void CasinoRoom::AttendToBrokePlayer(Gambler& gambler)
+{
+    if (gambler.IsHuman())
+        return ShowOutOfMoneyDialog(&gambler);
+    ReplaceBrokeComputer(gambler.GetCharacter());
+}
+
 void CasinoRoom::ReplaceBrokeComputer(BoardCharacter* character)
 {
     Gambler* broke = character ? GetGamblerOfCharacter(character) : nullptr;

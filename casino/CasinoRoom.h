@@ -163,6 +163,9 @@ public:
     void FillComputerSeats();
     void ArrangeComputerSeats();
     void ReplaceBrokeComputer(BoardCharacter* character);
+    // A broke seat at its turn: the out-of-money dialog for a human, a fresh character for a
+    // computer. The round waits; either way it goes on through ContinueAfterBroke.
+    void AttendToBrokePlayer(Gambler& gambler);
     // One seat's change through a scratch copy of its record, handed to ApplyOptions.
     void SetEditedRecord(PlayerRecord* record);
     void ApplyEditedRecord();

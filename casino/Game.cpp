@@ -16,7 +16,6 @@
 #include "casino/RoomEnd.h"
 #include "casino/RoomIntro.h"
 #include "casino/TableLimits.h"
-#include "casino/UnbuiltRoom.h"
 #include "engine/kel/ShowMessageBox.h"
 #include "engine/kel/kelRoom.h"
 #include "engine/platform/DebugPrint.h"
@@ -37,6 +36,7 @@
 #include "games/paigow/PaigowRoom.h"
 #include "games/poker/online/WEXRoomPoker.h"
 #include "games/poker/room/RoomPoker.h"
+#include "games/poker/table/PokerGame.h"
 #include "games/roulette/RouletteRoom.h"
 #include "online/ORVO.h"
 #include "online/RoomORVO.h"
@@ -108,15 +108,6 @@ bool IsTable(int32_t room)
 constexpr std::array<const char*, 9> kGameNames{"Blackjack",     "Craps",       "Keno",
                                                 "Pai Gow Poker", "Poker",       "Roulette",
                                                 "Slots",         "Video Poker", "Sync Viewer"};
-
-constexpr std::array<int32_t, 4> kSpecialRooms{Game::kOpeningRoom, kelGame::kClosingRoom,
-                                               Game::kCreditsRoom, Game::kOnlineWaitingRoom};
-
-bool IsKnownRoom(int32_t room)
-{
-    return (room >= kFirstTable && room <= Game::kCharacterRoom) || room == Game::kLobby ||
-           std::find(kSpecialRooms.begin(), kSpecialRooms.end(), room) != kSpecialRooms.end();
-}
 
 // What a new record's brightness is: the screen's, so the picture does not change at the next
 // room change.
@@ -243,8 +234,8 @@ void Game::ChangeRoom(int32_t roomNumber)
         room->Init();
 }
 
-// A room whose screen is not built yet is the least casino room: the bar, a label saying so,
-// and a way back to the lobby. The closing room's own form ends the program.
+// Each room number builds its screen; a number no room answers to is the lobby. The closing
+// room's own form ends the program.
 kelRoom* Game::BuildRoom(int32_t roomNumber)
 {
     switch (roomNumber)
@@ -284,9 +275,7 @@ kelRoom* Game::BuildRoom(int32_t roomNumber)
                 return new WEXRoomPoker;
             return new RoomPoker;
         default:
-            if (!IsKnownRoom(roomNumber))
-                return new Room0;
-            return new UnbuiltRoom(roomNumber);
+            return new Room0;
     }
 }
 
@@ -885,8 +874,8 @@ int32_t Game::GetTableStakes() const
     return tableStakes == TableLimits::kHighStakes ? kHighStakesShown : tableStakes;
 }
 
-// The tournament's buy-in and the poker room's game family are the casino room's and the poker
-// room's to give; until those rooms exist no tournament is entered.
+// A tournament's limits follow the starting bank the casino room holds and, at poker, the
+// family of the game the table deals.
 void Game::GetTableLimits(int32_t& minimumOut, int32_t& maximumOut) const
 {
     TableLimits::Table table;
@@ -894,6 +883,12 @@ void Game::GetTableLimits(int32_t& minimumOut, int32_t& maximumOut) const
     table.online = IsOnline();
     table.stakes = tableStakes;
     table.tournament = tournamentPlay != 0;
+    if (table.tournament)
+    {
+        if (const CasinoRoom* room = CasinoRoom::Current())
+            table.buyIn = room->GetTournamentBuyIn().dollars;
+        table.drawFamily = ThePokerGame && ThePokerGame->GetFamily() == PokerGame::kFamilyDraw;
+    }
     TableLimits::Get(table, minimumOut, maximumOut);
 }
 

@@ -7,6 +7,7 @@
 #include "casino/GamblersBank.h"
 #include "casino/Game.h"
 #include "casino/GameBlock.h"
+#include "casino/TutorialDialog.h"
 #include "engine/kel/ShowMessageBox.h"
 #include "engine/kel/kelProp.h"
 #include "engine/kel/kelScript.h"
@@ -18,6 +19,7 @@
 #include "games/blackjack/ActionDialog.h"
 #include "games/blackjack/BjAI.h"
 #include "games/blackjack/BjActions.h"
+#include "games/blackjack/BjAdvice.h"
 #include "games/blackjack/BjAdviceRequest.h"
 #include "games/blackjack/BjBet.h"
 #include "games/blackjack/BjBetArea.h"
@@ -514,7 +516,7 @@ int32_t Bj::AnyoneCanPlay()
             continue;
         }
         if (player->CanCoverMinimumBet() || (circles[seat] && circles[seat]->HasBet(seat)) ||
-            (player->IsHuman() && !player->IsBroke()))
+            (player->IsHuman() && !player->IsSkipped()))
             return 1;
     }
     return 0;
@@ -537,18 +539,7 @@ void Bj::NextTurn()
     if (!player.IsInRound())
     {
         if (room && room->IsPlayerBroke(&player))
-        {
-            // Until the out-of-money dialog exists, a broke human is skipped as if he asked
-            // for it, and a broke computer character is replaced with a fresh bank.
-            if (player.IsHuman())
-                player.SetBroke(1);
-            else if (BoardCharacter* character = player.GetCharacter())
-            {
-                character->SetCharacter(Character::kSeatDefault, 0);
-                player.GetBank()->LoadStartingAmount();
-            }
-            return room->ContinueAfterBroke();
-        }
+            return room->AttendToBrokePlayer(player);
         return Next(kNextTurnState, 0);
     }
     if (turn == kDealerSeat)
@@ -734,7 +725,13 @@ void Bj::TakeBet()
         return Next(kNextTurnState, 0);
     // The human's stake comes from a click on his circle or the space bar.
     if (player->IsHuman())
-        return;
+    {
+        if (!TutorialOn())
+            return LoadLesson(kNoLesson);
+        LoadLesson(kBettingLesson);
+        return ShowBetStrategy(static_cast<int16_t>(roundStartTrueCount));
+    }
+    LoadLesson(kNoLesson);
     if (BoardCharacter* character = player->GetCharacter())
     {
         const int32_t kind = character->GetKind();
@@ -985,7 +982,7 @@ void Bj::OfferInsurance()
         {
             insuranceDialog->Build();
             insuranceDialog->ShowAll();
-            return;
+            return LoadLesson(kInsuranceLesson);
         }
     }
     if (!InsuranceCharacterTakes(*player))
@@ -1003,6 +1000,7 @@ void Bj::AnswerInsurance(bool take)
         insuranceDialog->Close();
         insuranceDialog = nullptr;
     }
+    LoadLesson(kNoLesson);
     BjPlayer* player = GetCurrentGambler();
     if (!take || !player)
         return Next(kNextTurnState, 0);
@@ -1095,9 +1093,63 @@ void Bj::StartAction()
     player->action = BjPlayer::kNoAction;
     player->acted = 0;
     if (!player->IsHuman())
+    {
+        LoadLesson(kNoLesson);
         return ComputerAction();
+    }
     hintShown = 0;
+    if (TutorialOn())
+    {
+        LoadLesson(kPlayLesson);
+        ShowActionHelp();
+        ShowHandReport();
+    }
+    else
+        LoadLesson(kNoLesson);
     ShowActionDialog();
+}
+
+void Bj::ShowBetStrategy(int16_t trueCount)
+{
+    if (TutorialDialog* tutorial = TutorialDialog::Current())
+        tutorial->SetTopicText(BjAdvice::kStrategyTopic, BjAdvice::kStrategyTitle,
+                               BjAdvice::BetStrategyText(trueCount).c_str());
+}
+
+void Bj::ShowActionHelp()
+{
+    TutorialDialog* tutorial = TutorialDialog::Current();
+    const BjPlayer* player = GetCurrentGambler();
+    if (tutorial && player)
+        tutorial->SetTopicText(BjAdvice::kPlayTopic, BjAdvice::kPlayTitle,
+                               BjAdvice::ActionHelpText(player->AllowedActions()).c_str());
+}
+
+void Bj::ShowHandReport()
+{
+    TutorialDialog* tutorial = TutorialDialog::Current();
+    BjPlayer* player = GetCurrentGambler();
+    if (!tutorial || !player)
+        return;
+    const BjAdvice::HandReport report = BjAdvice::ReportHand(
+        player->GetHand(), DealerHand(), player->AllowedActions(), GetAdvice(*player));
+    if (report.text.empty())
+        return;
+    tutorial->SetTopicText(BjAdvice::kStrategyTopic, BjAdvice::kStrategyTitle, report.text.c_str());
+    tutorial->SetTopicPictures(BjAdvice::kStrategyTopic, report.chart, BjAdvice::kChartMarker,
+                               report.markerX, report.markerY);
+}
+
+bool Bj::TutorialOn()
+{
+    const Game* game = TheCasinoGame();
+    return game && game->IsTutorialOn();
+}
+
+void Bj::LoadLesson(int32_t lesson)
+{
+    if (TutorialDialog* tutorial = TutorialDialog::Current())
+        tutorial->LoadLesson(lesson);
 }
 
 void Bj::ShowActionDialog()

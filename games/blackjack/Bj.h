@@ -35,6 +35,11 @@ public:
     static constexpr int32_t kPlayerSeats = 4;
     static constexpr int32_t kDealerSeat = 4;
     static constexpr int32_t kNoTurn = -1;
+    // The tutorial's lessons of the table; 0 is the casino's lesson without the game's tips.
+    static constexpr int32_t kNoLesson = 0;
+    static constexpr int32_t kBettingLesson = 1;
+    static constexpr int32_t kInsuranceLesson = 2;
+    static constexpr int32_t kPlayLesson = 3;
 
     enum Phase : int32_t
     {
@@ -131,6 +136,11 @@ public:
     void EndRound();
 
     int32_t GetAdvice(BjPlayer& player);
+    // The tutorial's topics for the seat in turn: the bet by the true count, the actions it may
+    // choose, and its current hand with the recommended action on the chart.
+    void ShowBetStrategy(int16_t trueCount);
+    void ShowActionHelp();
+    void ShowHandReport();
     int32_t GetAllowedAdvice(BjPlayer& player);
     bool IsLocalDecision(const BjPlayer& player) const;
     int32_t CountBasedBet();
@@ -198,6 +208,8 @@ public:
     static void SetShoeSeed(uint32_t seed) { shoeSeed = seed; }
 
 private:
+    static bool TutorialOn();
+    static void LoadLesson(int32_t lesson);
     static constexpr int32_t kPlayerRecord = 0;
 
     kelScript* RoundScript() const;

@@ -223,7 +223,7 @@ int32_t BjRoom::IsPlayerBroke(Gambler* gambler)
     Game* game = TheCasinoGame();
     if (!gambler || !TheBj || (game && game->IsTournamentPlay()) ||
         TheBj->GetPhase() != Bj::kBetting || gambler->CanCoverMinimumBet() ||
-        (gambler->IsHuman() && gambler->IsBroke()))
+        (gambler->IsHuman() && gambler->IsSkipped()))
         return 0;
     for (int32_t seat = 0; seat < Bj::kPlayerSeats; ++seat)
     {

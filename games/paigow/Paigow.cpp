@@ -486,7 +486,7 @@ int32_t Paigow::CanContinue()
         }
         // A broke computer character is replaced at its turn, so a table of them plays on.
         if (seat == banker || player->CanCoverMinimumBet() || player->HasOwnBet() ||
-            (player->IsHuman() && !player->IsBroke()) ||
+            (player->IsHuman() && !player->IsSkipped()) ||
             (!player->IsHuman() && room && room->IsPlayerBroke(player)))
             any = 1;
     }
@@ -511,11 +511,7 @@ void Paigow::NextTurn()
     if (!TakesPart(currentSeat))
     {
         if (room && room->IsPlayerBroke(GetCurrentPlayer()))
-        {
-            ReplaceBrokeSeat(*seats[currentSeat]);
-            room->ContinueAfterBroke();
-            return;
-        }
+            return room->AttendToBrokePlayer(*seats[currentSeat]);
         Next(kStateTurn, 0);
         return;
     }
@@ -536,7 +532,7 @@ void Paigow::NextTurn()
 int32_t Paigow::IsSeatBroke(Gambler* gambler) const
 {
     if (!gambler || IsTournament() || phase != kBetting || gambler->CanCoverMinimumBet() ||
-        (gambler->IsHuman() && gambler->IsBroke()))
+        (gambler->IsHuman() && gambler->IsSkipped()))
         return 0;
     // A namesake's stake still on the felt is this player's money too.
     for (int32_t seat = 0; seat < kDealerSeat; ++seat)
@@ -548,24 +544,6 @@ int32_t Paigow::IsSeatBroke(Gambler* gambler) const
             return 0;
     }
     return 1;
-}
-
-// Until the out-of-money dialog and the casino's replacement of a broke character exist, a
-// broke human sits out as if he asked for it, and a broke computer character gives its seat to
-// a fresh one with a new bank.
-void Paigow::ReplaceBrokeSeat(PaigowPlayer& player)
-{
-    if (player.IsHuman())
-    {
-        player.SetBroke(1);
-        return;
-    }
-    if (BoardCharacter* character = player.GetCharacter())
-    {
-        character->SetCharacter(FreshComputerKind(player.GetSeat()), 0);
-        player.LoadBank();
-        player.SetStreak(0);
-    }
 }
 
 // The first computer character that no other seat has: a namesake would count as the same
@@ -720,15 +698,6 @@ void Paigow::DealCards(int32_t seat, int32_t count)
         hand->AddCard(card);
     }
     hand->Layout();
-}
-
-void Paigow::DealAll()
-{
-    for (int32_t step = 0; step < kSeats; ++step)
-        DealCards((firstDealSeat + step) % kSeats, kCardsPerHand);
-    HideIdleHands();
-    currentSeat = 3;
-    Next(kStateTurn, 0);
 }
 
 void Paigow::HideIdleHands()

@@ -134,7 +134,6 @@ public:
     int32_t CanOfferBank();
     void ReadRules();
     // The cards of every seat in one go, for the rounds that run without the deal script.
-    void DealAll();
     void DealCards(int32_t seat, int32_t count);
     // After the deal: seats out of the round (the banker aside) show no cards.
     void HideIdleHands();
@@ -246,7 +245,6 @@ private:
     int32_t NextPlayingSeat(int32_t from) const;
     bool TakesPart(int32_t seat) const;
     void StartTurnOf(int32_t seat);
-    void ReplaceBrokeSeat(PaigowPlayer& player);
     int32_t FreshComputerKind(int32_t seat) const;
     // Another of seats 0 to 3 has that character.
     bool IsKindAtTable(int32_t kind, int32_t seat) const;

@@ -55,7 +55,12 @@ template <class Better> int32_t ExtremeSeat(Better better)
 PaigowPlayer::PaigowPlayer(int32_t seat) : Gambler(seat), hand(new PaigowHand(seat))
 {
     if (seat < 4)
+    {
         SetCharacter(new BoardCharacter(kCharacterPlaces[seat].x, kCharacterPlaces[seat].y));
+        // On-line the session's seat records draw the portrait when they arrive.
+        if (!TheORVOCore)
+            GetCharacter()->RefreshPortrait();
+    }
     if (CasinoRoom* room = CasinoRoom::Current(); room && seat < 4 && !IsHuman())
         SetBetAmount(room->GetMinimumBet(), 0);
 }

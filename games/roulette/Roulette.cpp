@@ -493,9 +493,7 @@ void Roulette::SitOut(RoulettePlayer& player)
     CasinoRoom* room = Room();
     if (!room || !room->IsPlayerBroke(&player))
         return SetScript(RouletteRoomScript::kAdvanceTurn, 0);
-    if (player.IsHuman())
-        return room->ShowOutOfMoneyDialog(&player);
-    room->ReplaceBrokeComputer(player.GetCharacter());
+    room->AttendToBrokePlayer(player);
 }
 
 void Roulette::StartPhase()

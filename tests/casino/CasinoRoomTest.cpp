@@ -9,10 +9,10 @@
 #include "casino/CasinoPopUpMenu.h"
 #include "casino/GameBlock.h"
 #include "casino/Plaque.h"
-#include "casino/UnbuiltRoom.h"
 #include "engine/kel/kelPopUpMenuItem.h"
 #include "engine/kel/kelText.h"
 #include "engine/platform/SystemMessageBox.h"
+#include "tests/casino/LeastRoom.h"
 #include "tests/casino/TableKitFixture.h"
 
 #include <filesystem>
@@ -23,6 +23,7 @@
 namespace
 {
 namespace fs = std::filesystem;
+using table_kit::LeastRoom;
 using table_kit::TableKitTest;
 using table_kit::TableRoom;
 
@@ -97,10 +98,7 @@ protected:
 
     CountingTable& EnterRoom(int32_t number) { return EnterRoom(number, new CountingTable); }
 
-    UnbuiltRoom& EnterLeastRoom(int32_t number)
-    {
-        return EnterRoom(number, new UnbuiltRoom(number));
-    }
+    LeastRoom& EnterLeastRoom(int32_t number) { return EnterRoom(number, new LeastRoom); }
 
     static CasinoMenu& Bar() { return *CasinoRoom::Current()->GetMenuBar(); }
     static int32_t MenuOf(int32_t button)
@@ -168,14 +166,13 @@ TEST(CasinoMenuTableTest, MenusAreCompleteAndShapedAlike)
 
 TEST_F(CasinoRoomTest, TheLobbyOpensWithItsBarOpenAndTheToggleClosesIt)
 {
-    UnbuiltRoom& lobby = EnterLeastRoom(Game::kLobby);
+    LeastRoom& lobby = EnterLeastRoom(Game::kLobby);
     EXPECT_TRUE(Bar().IsVisible());
     EXPECT_EQ(Bar().GetView(), CasinoRoom::kBarView);
     EXPECT_EQ(lobby.GetMenuToggle()->GetX(), 205);
     EXPECT_TRUE(Item(CasinoRoom::kLoansItem)->IsEnabled());
     EXPECT_EQ(lobby.GetChipControls(), nullptr);
     EXPECT_EQ(lobby.GetBetLabel(), nullptr);
-    EXPECT_EQ(std::string(lobby.GetLabel()->GetText()), "The lobby is not built yet");
 
     lobby.GetMenuToggle()->DoAction(0);
     EXPECT_FALSE(Bar().IsVisible());

@@ -2,7 +2,6 @@
 
 #include "casino/PlayerFile.h"
 #include "casino/Room0.h"
-#include "casino/UnbuiltRoom.h"
 #include "engine/kel/kelText.h"
 #include "engine/platform/SystemMessageBox.h"
 #include "engine/platform/VPalette.h"
@@ -110,10 +109,10 @@ TEST_F(GameTest, EveryRoomNumberBuildsItsRoom)
     {
         GoToRoom(table);
         EXPECT_EQ(game->GetCurrentRoomNumber(), table);
-        EXPECT_EQ(dynamic_cast<UnbuiltRoom*>(game->GetRoom()), nullptr) << table;
+        EXPECT_EQ(dynamic_cast<Room0*>(game->GetRoom()), nullptr) << table;
     }
-    // A game table is left by its Exit menu only.
-    for (int32_t frame = 0; frame <= UnbuiltRoom::kReturnTicks; ++frame)
+    // A game table is left by its Exit menu only: three seconds on, the player is still there.
+    for (int32_t frame = 0; frame <= 180; ++frame)
         RunOneFrame(*game);
     EXPECT_EQ(game->GetCurrentRoomNumber(), 7);
 }

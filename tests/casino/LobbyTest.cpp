@@ -10,7 +10,6 @@
 #include "casino/MapOnmeView.h"
 #include "casino/Navigator.h"
 #include "casino/Room0.h"
-#include "casino/UnbuiltRoom.h"
 #include "engine/kel/kelText.h"
 #include "engine/platform/SystemMessageBox.h"
 #include "tests/casino/LobbyFixture.h"

@@ -1,8 +1,10 @@
 #include "casino/CasinoMenu.h"
+#include "casino/TutorialDialog.h"
 #include "games/blackjack/ActionButton.h"
 #include "games/blackjack/ActionDialog.h"
 #include "games/blackjack/BjAI.h"
 #include "games/blackjack/BjActions.h"
+#include "games/blackjack/BjAdvice.h"
 #include "games/blackjack/BjDoneDialog.h"
 #include "games/blackjack/BjInsuranceDialog.h"
 #include "tests/games/blackjack/BjTableFixture.h"
@@ -150,5 +152,32 @@ TEST_F(BjHumanTest, SpaceBarBetsOnlyInTheHumansTurn)
     Key(' ');
     EXPECT_EQ(Cents(human->GetBank()->GetAmount()), Cents(before));
     EXPECT_EQ(Cents(human->GetCircle()->GetBetAmount(0, 0)), 500);
+}
+// With the tutorial on (the table's default) each of the human's steps loads its lesson: the bet
+// with the strategy for the count, the insurance offer and, after its answer, the lesson without
+// the game's tips, and the decision with the choices it has and the report on the hand.
+TEST_F(BjHumanTest, TheTutorialFollowsTheHumansStepsWithTheirAdvice)
+{
+    const auto lesson = [] { return TutorialDialog::Current()->GetLesson(); };
+    const auto text = [&](int32_t topic) { return std::string(lesson().topics[topic].text); };
+    ASSERT_TRUE(RunUntil([&] { return HumansTurn(Bj::kTakeBetState); }));
+    EXPECT_EQ(lesson().number, Bj::kBettingLesson);
+    EXPECT_STREQ(lesson().topics[BjAdvice::kStrategyTopic].title, "Strategy");
+    EXPECT_EQ(text(BjAdvice::kStrategyTopic).rfind("It is beneficial to know", 0), 0u);
+    Key(' ');
+    // Every seat holds a hard 17 against the dealer's ace over a nine.
+    DealFrom({10, 10, 10, 10, 9, 7, 7, 7, 7, 11});
+    ASSERT_TRUE(RunUntil([&] { return Table().GetInsuranceDialog() != nullptr; }));
+    EXPECT_EQ(lesson().number, Bj::kInsuranceLesson);
+    Table().AnswerInsurance(false);
+    EXPECT_EQ(lesson().number, Bj::kNoLesson);
+    ASSERT_TRUE(RunUntil([&] { return HumansTurn(Bj::kStartActionState); }));
+    EXPECT_EQ(lesson().number, Bj::kPlayLesson);
+    EXPECT_STREQ(lesson().topics[BjAdvice::kPlayTopic].title, "Play");
+    EXPECT_EQ(text(BjAdvice::kPlayTopic).rfind("It is now your turn to choose an action.", 0), 0u);
+    EXPECT_EQ(text(BjAdvice::kStrategyTopic).rfind("Your hand: Hard 17\n", 0), 0u)
+        << text(BjAdvice::kStrategyTopic);
+    EXPECT_EQ(lesson().topics[BjAdvice::kStrategyTopic].view, BjAdvice::kHardStandChart);
+    EXPECT_EQ(lesson().topics[BjAdvice::kStrategyTopic].secondView, BjAdvice::kChartMarker);
 }
 } // namespace

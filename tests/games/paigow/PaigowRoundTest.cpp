@@ -1,4 +1,6 @@
+#include "casino/OutOfMoneyDialog.h"
 #include "casino/TutorialDialog.h"
+#include "engine/kel/kelButtonGroup.h"
 #include "engine/kel/kelCheckBox.h"
 #include "games/paigow/PaigowDoneDialog.h"
 #include "games/paigow/PaigowDonePlaying.h"
@@ -311,14 +313,31 @@ TEST_F(PaigowRoundTest, BrokeComputerCharactersGiveTheirSeatsToFreshOnesAndPlayO
             << seat;
 }
 
-TEST_F(PaigowHumanTest, ABrokeHumanSitsOutAndTheTableGoesOn)
+// The round waits at the broke player's turn for the out-of-money dialog; "Skip me when it's
+// my turn" seats him out, with his cents kept, and the table goes on.
+TEST_F(PaigowHumanTest, ABrokeHumanIsAskedAndSitsOutWhenHeChoosesTo)
 {
     PlanHuman(0, "Ann", MakeMoney(0, 40), 1);
     Sit();
+    table->OpenRound();
+    // The steps by hand stop where the room's script would wait.
+    for (int32_t step = 0; step < 50 && !room->GetOutOfMoneyDialog(); ++step)
+        Step(table->GetNextState());
+    OutOfMoneyDialog* dialog = room->GetOutOfMoneyDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(table->GetCurrentSeat(), kHumanSeat);
+    EXPECT_NE(table->GetPhase(), Paigow::kRoundOver) << "the round waits for the answer";
+    dialog->GetChoices()->SelectValue(OutOfMoneyDialog::kSkip);
+    dialog->Apply();
+    EXPECT_EQ(room->GetOutOfMoneyDialog(), nullptr);
+    PlayRound();
+    EXPECT_EQ(table->GetPhase(), Paigow::kRoundOver);
+    EXPECT_EQ(Seat(kHumanSeat).IsSkipped(), 1);
+    EXPECT_EQ(Bank(kHumanSeat).cents, 40);
+    table->NextRound();
     Round();
     EXPECT_EQ(table->GetPhase(), Paigow::kRoundOver);
-    EXPECT_EQ(Seat(kHumanSeat).IsBroke(), 1);
-    EXPECT_EQ(Bank(kHumanSeat).cents, 40);
+    EXPECT_EQ(room->GetOutOfMoneyDialog(), nullptr) << "not asked again";
 }
 } // namespace
 

@@ -42,6 +42,14 @@ public:
     {
         return table && seat >= 0 && seat < Paigow::kDealerSeat ? table->GetPlayer(seat) : nullptr;
     }
+    Gambler* GetGamblerOfCharacter(BoardCharacter* character) override
+    {
+        for (int32_t seat = 0; seat < Paigow::kDealerSeat; ++seat)
+            if (Gambler* gambler = GetGambler(seat);
+                gambler && gambler->GetCharacter() == character)
+                return gambler;
+        return nullptr;
+    }
     void OnBetPlaced() override { table->OnBetPlaced(); }
     int32_t IsPlayerBroke(Gambler* gambler) override { return table->IsSeatBroke(gambler); }
     void ContinueAfterBroke() override { table->ResumeTurnsAfter(table->GetCurrentSeat() - 1); }
@@ -134,13 +142,23 @@ protected:
     {
         const bool human = table->IsHumanTurn();
         if (state == Paigow::kStateDeal)
-            table->DealAll();
+            DealAll();
         else
             table->RunStep(state);
         if (human && state == Paigow::kStateBet)
             table->GetArea(table->GetCurrentSeat())->PlaceBet(1, humanBet, 0, 1);
         if (human && state == Paigow::kStateSetHand)
             SetHumanHand();
+    }
+
+    // The deal without its animation: seven cards to every seat from the first-deal seat on.
+    void DealAll()
+    {
+        constexpr int32_t kCardsPerHand = 7;
+        for (int32_t step = 0; step < Paigow::kSeats; ++step)
+            table->DealCards((table->GetFirstDealSeat() + step) % Paigow::kSeats, kCardsPerHand);
+        table->HideIdleHands();
+        table->ResumeTurnsAfter(3);
     }
 
     void SetHumanHand()

@@ -1,0 +1,218 @@
+// The card and dice tables played through their own rooms on the placeholder resources the
+// build writes, one case a table: what a player sees of the seats, the tutorial's lessons at the
+// human's steps, and a broke seat at its turn, human or computer.
+#include "casino/BoardCharacter.h"
+#include "casino/CasinoRoom.h"
+#include "casino/Gambler.h"
+#include "casino/GamblersBank.h"
+#include "casino/GameBlock.h"
+#include "casino/OutOfMoneyDialog.h"
+#include "casino/Plaque.h"
+#include "casino/TutorialDialog.h"
+#include "engine/kel/kelButtonGroup.h"
+#include "engine/kel/kelProp.h"
+#include "engine/kel/kelText.h"
+#include "games/blackjack/Bj.h"
+#include "games/blackjack/BjRoom.h"
+#include "games/craps/Craps.h"
+#include "games/craps/CrapsRoom.h"
+#include "games/paigow/Paigow.h"
+#include "games/paigow/PaigowRoom.h"
+#include "games/poker/room/PokerLessonTexts.h"
+#include "games/poker/room/RoomPoker.h"
+#include "games/roulette/Roulette.h"
+#include "games/roulette/RouletteRoom.h"
+#include "tests/casino/TableKitFixture.h"
+
+#include <filesystem>
+#include <functional>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace
+{
+struct TableCase
+{
+    const char* name;
+    int32_t room;
+    CasinoRoom* (*make)();
+    // The lesson shown while the human places his bet.
+    int32_t bettingLesson;
+    int32_t seats;
+    // The human's bet and a broke computer's turn come round with nobody at the keyboard.
+    bool humanBetsUnattended;
+    bool computerReplacedUnattended;
+};
+
+const TableCase kTables[] = {
+    {"Blackjack", BjRoom::kRoomNumber, [] -> CasinoRoom* { return new BjRoom; }, Bj::kBettingLesson,
+     4, true, true},
+    {"Craps", Game::kCrapsRoom, [] -> CasinoRoom* { return new CrapsRoom; }, Craps::kLesson, 4,
+     true, false},
+    {"PaiGow", PaigowRoom::kRoomNumber, [] -> CasinoRoom* { return new PaigowRoom; },
+     Paigow::kBettingLesson, 4, true, false},
+    {"Poker", RoomPoker::kRoomNumber, [] -> CasinoRoom* { return new RoomPoker; },
+     PokerLessonTexts::kBettingLesson, 8, false, false},
+    {"Roulette", RouletteRoom::kRoomNumber, [] -> CasinoRoom* { return new RouletteRoom; },
+     Roulette::kLesson, 4, true, true},
+};
+
+class EveryTableTest : public table_kit::TableKitTest,
+                       public ::testing::WithParamInterface<TableCase>
+{
+protected:
+    void SetUp() override
+    {
+        TableKitTest::SetUp();
+        namespace fs = std::filesystem;
+        fs::copy_file(fs::path(TAVRIN_PROGRAM_DIR) / "VELMORA.PRF", folder.Path() / "VELMORA.PRF",
+                      fs::copy_options::overwrite_existing);
+        fs::copy(fs::path(TAVRIN_PROGRAM_DIR) / "resource", folder.Path() / "resource",
+                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        Bj::SetShoeSeed(4040);
+        Casino();
+    }
+
+    void TearDown() override
+    {
+        Bj::SetShoeSeed(0);
+        TableKitTest::TearDown();
+    }
+
+    CasinoRoom& EnterTable()
+    {
+        // Rounds follow each other without the round-over box's Continue.
+        game->GetGameBlock(Paigow::kGame, 0)->SetByte(Paigow::kContinueButton, 0);
+        CasinoRoom* room = GetParam().make();
+        game->next = room;
+        game->RequestRoom(GetParam().room);
+        RunOneFrame(*game);
+        return *room;
+    }
+
+    bool RunUntil(const std::function<bool()>& done, int32_t frames = 40000)
+    {
+        for (int32_t frame = 0; frame < frames; ++frame)
+        {
+            if (done())
+                return true;
+            RunOneFrame(*game);
+        }
+        return done();
+    }
+
+    void RunFrames(int32_t frames)
+    {
+        for (int32_t frame = 0; frame < frames; ++frame)
+            RunOneFrame(*game);
+    }
+
+    Gambler* Human(CasinoRoom& room) const
+    {
+        for (int32_t seat = 0; seat < GetParam().seats; ++seat)
+            if (Gambler* gambler = room.GetGambler(seat); gambler && gambler->IsHuman())
+                return gambler;
+        return nullptr;
+    }
+
+    int32_t Lesson() const
+    {
+        TutorialDialog* tutorial = TutorialDialog::Current();
+        return tutorial ? tutorial->GetLesson().number : -1;
+    }
+};
+
+std::string TextOf(kelText* text)
+{
+    return text && text->GetText() ? text->GetText() : "";
+}
+
+// Every seated player, the human and each computer, shows a portrait, a plaque with his name
+// and his bank under it.
+TEST_P(EveryTableTest, EverySeatedPlayerShowsPortraitNameAndBank)
+{
+    PlanHuman(0, "Ann", MakeMoney(500, 0), 1);
+    CasinoRoom& room = EnterTable();
+    RunFrames(120);
+    int32_t humans = 0;
+    int32_t computers = 0;
+    for (int32_t seat = 0; seat < GetParam().seats; ++seat)
+    {
+        Gambler* gambler = room.GetGambler(seat);
+        if (!gambler || !gambler->IsSeated() || !gambler->GetCharacter())
+            continue;
+        SCOPED_TRACE(gambler->GetName());
+        (gambler->IsHuman() ? humans : computers) += 1;
+        BoardCharacter& character = *gambler->GetCharacter();
+        EXPECT_TRUE(character.GetBodyProp()->IsVisible());
+        ASSERT_NE(character.GetPlaque(), nullptr);
+        EXPECT_TRUE(character.GetPlaque()->IsVisible());
+        EXPECT_EQ(TextOf(character.GetPlaque()->GetFirstLine()), gambler->GetName());
+        EXPECT_EQ(TextOf(character.GetPlaque()->GetSecondLine()).substr(0, 1), "$");
+    }
+    EXPECT_EQ(humans, 1);
+    EXPECT_GE(computers, 1);
+}
+
+// With the tutorial on (every table's default) the human's bet opens the table's betting
+// lesson, whose tips have their titles.
+TEST_P(EveryTableTest, TheHumansBetOpensTheBettingLesson)
+{
+    if (!GetParam().humanBetsUnattended)
+        GTEST_SKIP() << "the hand starts from the deal dialog";
+    PlanHuman(0, "Ann", MakeMoney(500, 0), 1);
+    EnterTable();
+    ASSERT_TRUE(RunUntil([&] { return Lesson() == GetParam().bettingLesson; }))
+        << "lesson " << Lesson();
+    TutorialDialog& tutorial = *TutorialDialog::Current();
+    EXPECT_TRUE(tutorial.IsShown());
+    EXPECT_NE(std::string(tutorial.GetLesson().topics[0].title), "");
+    EXPECT_NE(std::string(tutorial.GetLesson().topics[1].title), "");
+}
+
+// A human without the table minimum is shown the out-of-money dialog at his turn, and the table
+// waits for it; after a loan he plays on.
+TEST_P(EveryTableTest, ABrokeHumanIsOfferedALoanAndPlaysOn)
+{
+    if (!GetParam().humanBetsUnattended)
+        GTEST_SKIP() << "the hand starts from the deal dialog";
+    PlanHuman(0, "Ann", MakeMoney(0, 40), 1);
+    CasinoRoom& room = EnterTable();
+    ASSERT_TRUE(RunUntil([&] { return room.GetOutOfMoneyDialog() != nullptr; }));
+    OutOfMoneyDialog& dialog = *room.GetOutOfMoneyDialog();
+    ASSERT_NE(dialog.GetChoice(OutOfMoneyDialog::kLoan), nullptr) << "a loan is offered";
+    dialog.GetChoices()->SelectValue(OutOfMoneyDialog::kLoan);
+    dialog.Apply();
+    Gambler* human = Human(room);
+    ASSERT_NE(human, nullptr);
+    EXPECT_GE(human->GetBank()->GetAmount().dollars, room.GetMinimumBet());
+    EXPECT_TRUE(RunUntil([&] { return Lesson() == GetParam().bettingLesson; }))
+        << "the human's bet comes round";
+    EXPECT_EQ(room.GetOutOfMoneyDialog(), nullptr);
+}
+
+// A computer character that runs out of money gives its seat to a fresh one with a new bank.
+TEST_P(EveryTableTest, ABrokeComputerIsReplaced)
+{
+    if (!GetParam().computerReplacedUnattended)
+        GTEST_SKIP() << "its own table tests replace the seat";
+    PlanHuman(0, "Ann", MakeMoney(500, 0), 1);
+    CasinoRoom& room = EnterTable();
+    RunFrames(2);
+    Gambler* broke = nullptr;
+    for (int32_t seat = 0; seat < GetParam().seats && !broke; ++seat)
+        if (Gambler* gambler = room.GetGambler(seat);
+            gambler && gambler->IsSeated() && !gambler->IsHuman())
+            broke = gambler;
+    ASSERT_NE(broke, nullptr);
+    broke->UsePrivateBank();
+    broke->GetBank()->SetAmount(MakeMoney(0, 0), 1);
+    EXPECT_TRUE(
+        RunUntil([&] { return broke->GetBank()->GetAmount().dollars >= room.GetMinimumBet(); }))
+        << broke->GetName() << " keeps " << broke->GetBank()->GetAmount().dollars;
+    EXPECT_EQ(room.GetOutOfMoneyDialog(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, EveryTableTest, ::testing::ValuesIn(kTables),
+                         [](const auto& info) { return std::string(info.param.name); });
+} // namespace
