@@ -2,8 +2,8 @@
 
 #include "engine/platform/files/WholeFile.h"
 
+#include <cstdio>
 #include <cstring>
-#include <fstream>
 
 namespace
 {
@@ -28,9 +28,12 @@ uint8_t HallOfFame::Unscramble(uint8_t byte)
 HallOfFame::Bytes HallOfFame::Read(const std::string& path)
 {
     Bytes bytes{};
-    std::ifstream file(path, std::ios::binary);
-    if (file)
-        file.read(reinterpret_cast<char*>(bytes.data()), kFileSize);
+    // A short file leaves the rest of the slots free.
+    if (std::FILE* file = OpenRegularFile(path))
+    {
+        std::fread(bytes.data(), 1, bytes.size(), file);
+        std::fclose(file);
+    }
     return bytes;
 }
 

@@ -26,9 +26,11 @@
 #include "engine/platform/SystemMessageBox.h"
 #include "engine/platform/VApplication.h"
 #include "engine/platform/VIniFile.h"
+#include "engine/platform/files/WholeFile.h"
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -122,12 +124,17 @@ std::string FieldText(const char* field, size_t size)
     return std::string(field, strnlen(field, size));
 }
 
-bool FileOpens(const std::string& fileName)
+// Something lies under the name: a player file, whole or not, or anything else a new player's
+// file must not be written over. A FIFO of that name is never opened for reading, which would
+// wait for a writer for ever.
+bool NameIsTaken(const std::string& fileName)
 {
-    std::FILE* file = std::fopen(fileName.c_str(), "rb");
-    if (file)
+    if (std::FILE* file = OpenRegularFile(fileName))
+    {
         std::fclose(file);
-    return file != nullptr;
+        return true;
+    }
+    return errno != ENOENT;
 }
 
 int CompareRows(const kelObject* a, const kelObject* b)
@@ -400,7 +407,7 @@ void LoginDialog::FillPlayerList()
         PlayerRecord record;
         if (!PlayerFile::Read(record, fileName.c_str()))
         {
-            if (FileOpens(fileName))
+            if (NameIsTaken(fileName))
                 DebugPrint("Player file %s is not a whole record: skipped\n", fileName.c_str());
             continue;
         }
@@ -643,7 +650,7 @@ bool LoginDialog::CreatePlayerFile()
     record.bank = byDefault ? kDefaultBankroll : Money{ParseBankroll(typed), 0};
     std::string fileName;
     for (int32_t number = 0; number < PlayerFile::kFiles && fileName.empty(); ++number)
-        if (!FileOpens(PlayerFile::NameOf(number)))
+        if (!NameIsTaken(PlayerFile::NameOf(number)))
             fileName = PlayerFile::NameOf(number);
     if (fileName.empty())
         return false;

@@ -1,8 +1,5 @@
 #include "online/TableORVO.h"
 
-#include "casino/BoardCharacter.h"
-#include "casino/Gambler.h"
-#include "casino/GamblersBank.h"
 #include "engine/kel/ShowMessageBox.h"
 #include "engine/kel/kelGame.h"
 #include "engine/platform/DebugPrint.h"
@@ -48,28 +45,6 @@ void TableORVO::CloseOutOfDate(const char* text)
     ShowMessageBox(nullptr, text, "Network Game", MB_TASKMODAL | MB_ICONEXCLAMATION);
     if (TheGame)
         TheGame->RequestRoom(ORVO::kWaitingRoom);
-}
-
-void TableORVO::ShowHumanAt(Gambler* player, const char* name, int32_t picture)
-{
-    BoardCharacter* character = player ? player->GetCharacter() : nullptr;
-    if (!character)
-        return;
-    character->SetCharacter(Gambler::kHuman, 0);
-    character->SetName(name);
-    character->SetPicture(picture);
-}
-
-void TableORVO::ShowOpenSeatAt(Gambler* player)
-{
-    if (!player)
-        return;
-    if (BoardCharacter* character = player->GetCharacter())
-    {
-        character->SetCharacter(Gambler::kOpenSeat, 0);
-        character->Hide(1);
-    }
-    player->GetBank()->SetAmount({});
 }
 
 bool TableORVO::ReadBotSetting()

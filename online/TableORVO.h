@@ -33,10 +33,6 @@ protected:
     // A peer of a newer version: the message box, the waiting room, and the game closed once
     // the record in hand is over.
     void CloseOutOfDate(const char* text);
-    // The server's player at a seat of the table: a human with the record's name and picture.
-    static void ShowHumanAt(Gambler* player, const char* name, int32_t picture);
-    // A seat nobody holds: no one drawn there and no money on it.
-    static void ShowOpenSeatAt(Gambler* player);
 
 private:
     static bool ReadBotSetting();

@@ -178,6 +178,26 @@ bool kelPlane::HasBackgroundPicture() const
     return background && background->HasPicture();
 }
 
+// A room picture may stop short of the screen (above the bar), and the base plane then ends with
+// it; what is drawn below must still start from black, or a changed text shows over its old
+// pixels.
+bool kelPlane::PictureCovers(const Rect& area) const
+{
+    return HasBackgroundPicture() && Intersection(background->GetRect(), area) == area;
+}
+
+void kelPlane::ClearScreenArea(const Rect& area)
+{
+    const FrameBuffer* screen = kelScreen();
+    if (!screen)
+        return;
+    const Rect whole = Rect{0, 0, screen->GetWidth(), screen->GetHeight()}.Offset(-left, -top);
+    const Rect inside = Intersection(area, whole);
+    if (!inside.IsEmpty())
+        DrawRect(inside.left, inside.top, inside.right - 1, inside.bottom - 1, kOpaque,
+                 kDrawTranslucent);
+}
+
 void kelPlane::BuildBackground()
 {
     RepaintAll();
@@ -326,8 +346,8 @@ void kelPlane::Draw(const Rect& clip)
         return;
     if (fill)
         FillRect(clip);
-    else if (IsBasePlane() && !HasBackgroundPicture())
-        FillArea(clip, kOpaque);
+    else if (IsBasePlane() && !PictureCovers(clip))
+        ClearScreenArea(clip);
     if (background)
         background->Draw(clip);
     for (int32_t i = cast.Count() - 1; i >= 0; --i)

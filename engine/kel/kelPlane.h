@@ -82,6 +82,9 @@ public:
 private:
     bool IsBasePlane() const;
     bool HasBackgroundPicture() const;
+    bool PictureCovers(const Rect& area) const;
+    // Black over the area, as far as the screen reaches, whatever the plane's own size.
+    void ClearScreenArea(const Rect& area);
     void Raise();
     void StartDrag(kelEvent& event);
     void Drag(kelEvent& event);

@@ -3,6 +3,7 @@
 #include "engine/platform/ByteReader.h"
 #include "engine/platform/DebugPrint.h"
 #include "engine/platform/UniHandle.h"
+#include "engine/platform/files/WholeFile.h"
 
 #include <cstring>
 
@@ -42,7 +43,10 @@ PRF::~PRF()
 void PRF::Open(const char* packagePath, const char* mode)
 {
     path = packagePath;
-    file = std::fopen(packagePath, mode);
+    // Read-only packages open only as regular files: a FIFO under a package's name would stop the
+    // start-up waiting for a writer.
+    file =
+        std::strcmp(mode, "rb") == 0 ? OpenRegularFile(packagePath) : std::fopen(packagePath, mode);
     if (!file || ReadIndex())
         return;
     DebugPrint("Resource package %s is damaged; nothing is taken from it.\n", path.c_str());

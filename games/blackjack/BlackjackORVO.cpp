@@ -7,7 +7,6 @@
 #include "casino/GamblersBank.h"
 #include "casino/Game.h"
 #include "casino/Money.h"
-#include "casino/Plaque.h"
 #include "engine/kel/ShowMessageBox.h"
 #include "engine/kel/kelScript.h"
 #include "engine/platform/DebugPrint.h"
@@ -236,16 +235,7 @@ void BlackjackORVO::ApplySeatRecord(const BjSeatRecord& record)
     kept.serverFlag = record.serverFlag;
     kept.picture = record.picture;
     kept.version = record.version;
-    if (BjPlayer* player = Seat(seat))
-        if (BoardCharacter* character = player->GetCharacter())
-        {
-            character->SetCharacter(Gambler::kHuman, 0);
-            character->SetName(record.name.data());
-            if (Plaque* plaque = character->GetPlaque())
-                plaque->SetName(record.name.data());
-            character->SetPicture(record.picture);
-            character->RefreshPortrait();
-        }
+    ShowHumanAt(Seat(seat), record.name.data(), record.picture);
     ShowSeatBank(seat);
     if (record.version >= BjSeatRecord::kOutOfDateVersion)
     {
@@ -265,13 +255,7 @@ void BlackjackORVO::ClearSeat(const BjSeatRecord& record)
     BjPlayer* player = Seat(seat);
     if (!player)
         return;
-    if (BoardCharacter* character = player->GetCharacter())
-    {
-        character->SetCharacter(Gambler::kOpenSeat, 0);
-        character->Hide(1);
-    }
-    if (player->GetBank())
-        player->GetBank()->SetAmount(MakeMoney(0, 0));
+    ShowOpenSeatAt(player);
     TheBj->ClearSeatBets(seat);
     player->ResetForRound();
 }

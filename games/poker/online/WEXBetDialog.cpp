@@ -128,13 +128,23 @@ void WEXBetDialog::OnOK()
         room->Answer(WEXRoomPoker::kBet, kAnswerOK);
 }
 
+// On-line the turn is asked again through the room, which clears the make-play answer first.
 void WEXBetDialog::OnCancel()
 {
     SetResult(kAnswerCancel);
     Hide();
+    WEXRoomPoker* room = WEXRoomPoker::Current();
     PokerORVO* adapter = PokerORVO::Current();
+    if (adapter && room)
+        room->PrepareDialog(WEXRoomPoker::kMakePlay);
     if (adapter && makePlayDialog)
         makePlayDialog->ShowTurn(adapter->Mirror().DialogWanted());
-    if (WEXRoomPoker* room = WEXRoomPoker::Current())
+    if (room)
         room->Answer(WEXRoomPoker::kBet, kAnswerCancel);
+}
+
+void WEXBetDialog::ResultChanged(int32_t code)
+{
+    if (WEXRoomPoker* room = WEXRoomPoker::Current())
+        room->SetAnswer(WEXRoomPoker::kBet, code);
 }

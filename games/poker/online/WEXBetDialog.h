@@ -37,6 +37,9 @@ public:
     // Cancel goes back to this dialog while the table is on-line.
     void SetMakePlayDialog(WEXMakePlayDialog* dialog) { makePlayDialog = dialog; }
 
+protected:
+    void ResultChanged(int32_t code) override;
+
 private:
     void PlaceButtons();
     void PlaceTexts();

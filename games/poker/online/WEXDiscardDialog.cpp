@@ -112,6 +112,19 @@ void WEXDiscardDialog::Toggle(int32_t button)
         return;
     ShowMark(button);
     SetResult(button + 1);
+    if (WEXRoomPoker* room = WEXRoomPoker::Current())
+    {
+        StoreFlags(*room);
+        room->SetAnswer(WEXRoomPoker::kDiscard, button + 1);
+    }
+}
+
+// The room keeps the marks by card, as the discard record reads them.
+void WEXDiscardDialog::StoreFlags(WEXRoomPoker& room) const
+{
+    const std::array<bool, DiscardMarks::kCards> marked = marks.ByCard();
+    for (int32_t i = 0; i < DiscardMarks::kCards; ++i)
+        room.SetDiscardFlag(i, marked[static_cast<size_t>(i)] ? 1 : 0);
 }
 
 void WEXDiscardDialog::Confirm()
@@ -129,9 +142,7 @@ void WEXDiscardDialog::Confirm()
         adapter->SendDiscards(marks.ByCard());
     if (WEXRoomPoker* room = WEXRoomPoker::Current())
     {
-        const std::array<bool, DiscardMarks::kCards> marked = marks.ByCard();
-        for (int32_t i = 0; i < DiscardMarks::kCards; ++i)
-            room->SetDiscardFlag(i, marked[static_cast<size_t>(i)] ? 1 : 0);
+        StoreFlags(*room);
         room->Answer(WEXRoomPoker::kDiscard, kAnswerOK);
     }
 }

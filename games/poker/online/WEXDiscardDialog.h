@@ -8,6 +8,7 @@
 
 class WEXDiscardButton;
 class WEXPokerOKButton;
+class WEXRoomPoker;
 class kelText;
 class kelView;
 
@@ -41,6 +42,7 @@ public:
 
 private:
     void ShowMark(int32_t button);
+    void StoreFlags(WEXRoomPoker& room) const;
 
     WEXPokerOKButton* okButton = nullptr;
     std::array<WEXDiscardButton*, DiscardMarks::kCards> cardButtons{};

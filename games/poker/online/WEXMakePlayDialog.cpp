@@ -7,6 +7,7 @@
 #include "games/poker/online/PokerORVO.h"
 #include "games/poker/online/WEXBetDialog.h"
 #include "games/poker/online/WEXMakePlayButton.h"
+#include "games/poker/online/WEXPokerGame.h"
 #include "games/poker/online/WEXRoomPoker.h"
 
 #include <utility>
@@ -96,6 +97,7 @@ void WEXMakePlayDialog::Show(const MakePlayLayout::Turn& turn, int32_t minimum, 
     const MakePlayLayout layout = MakePlayLayout::For(turn);
     betMinimum = minimum;
     betMaximum = maximum;
+    WEXPokerGame::SetPlayMenu(true, layout.toCall == 0);
     SetResult(0);
     SetPic(layout.picture, 0);
     const std::pair<WEXMakePlayButton*, const Place*> buttons[] = {
@@ -138,6 +140,7 @@ void WEXMakePlayDialog::ShowTurn(const PokerDialogRequest& request)
 
 void WEXMakePlayDialog::Answer(int32_t answer)
 {
+    WEXPokerGame::SetPlayMenu(false, false);
     for (WEXMakePlayButton* button : {callButton, raiseButton, foldButton})
         button->Hide();
     bankrollCaption->Hide();
@@ -154,9 +157,17 @@ void WEXMakePlayDialog::Answer(int32_t answer)
         adapter->SendBet(answer, 0);
 }
 
+void WEXMakePlayDialog::ResultChanged(int32_t code)
+{
+    if (WEXRoomPoker* room = WEXRoomPoker::Current())
+        room->SetAnswer(WEXRoomPoker::kMakePlay, code);
+}
+
 // The amount of a raise comes out of what is left once the call is paid.
 void WEXMakePlayDialog::AskAmount()
 {
+    if (WEXRoomPoker* room = WEXRoomPoker::Current())
+        room->PrepareDialog(WEXRoomPoker::kBet);
     if (!betDialog)
         return;
     const PokerDialogRequest request = PokerORVO::Current()->Mirror().DialogWanted();

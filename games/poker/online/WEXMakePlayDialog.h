@@ -41,6 +41,9 @@ public:
     int32_t GetBetMinimum() const { return betMinimum; }
     int32_t GetBetMaximum() const { return betMaximum; }
 
+protected:
+    void ResultChanged(int32_t code) override;
+
 private:
     void AskAmount();
 

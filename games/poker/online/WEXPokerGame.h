@@ -115,6 +115,9 @@ public:
     void Discard(WEXPokerCard* card);
     void AdvanceDealer();
     void AdvanceCurrentSeat();
+    // The Actions menu's Check/Call, Open/Raise and Fold, enabled and named for the turn or
+    // disabled with their neutral names.
+    static void SetPlayMenu(bool enable, bool checkNotCall);
     static int32_t SeatAfter(int32_t seat) { return seat >= kSeats - 1 ? 0 : seat + 1; }
 
     WEXPokerPlayer* GetSeat(int32_t index) const;

@@ -29,6 +29,7 @@
 #include "games/poker/online/WEXRoomPoker.h"
 #include "games/poker/online/WEXRoomPokerScript.h"
 #include "games/poker/table/ExchangeShuffle.h"
+#include "games/poker/table/PokerGame.h"
 #include "games/poker/table/PokerViews.h"
 #include "online/ORVO.h"
 
@@ -147,6 +148,7 @@ std::string DollarText(int64_t dollars)
 void WEXPokerGame::Init()
 {
     current = this;
+    SetPlayMenu(false, false);
     SetVariant(12);
     deck = new WEXPokerDeck;
     discardPile = new kelList;
@@ -565,6 +567,11 @@ void WEXPokerGame::AdvanceDealer()
 void WEXPokerGame::AdvanceCurrentSeat()
 {
     currentSeat = SeatAfter(currentSeat);
+}
+
+void WEXPokerGame::SetPlayMenu(bool enable, bool checkNotCall)
+{
+    PokerGame::SetPlayMenuItems(enable ? 1 : 0, checkNotCall ? 1 : 0);
 }
 
 WEXPokerPlayer* WEXPokerGame::GetSeat(int32_t index) const

@@ -7,6 +7,7 @@
 #include "games/poker/online/WEXBetDialog.h"
 #include "games/poker/online/WEXDealDrawScript.h"
 #include "games/poker/online/WEXDiscardDialog.h"
+#include "games/poker/online/WEXMakePlayButton.h"
 #include "games/poker/online/WEXMakePlayDialog.h"
 #include "games/poker/online/WEXPokerBot.h"
 #include "games/poker/online/WEXPokerGame.h"
@@ -107,6 +108,20 @@ void WEXRoomPoker::NewGame()
         table->NewGame();
 }
 
+void WEXRoomPoker::DoTableAction(int32_t item)
+{
+    constexpr int32_t kCheckCall = 501;
+    constexpr int32_t kFold = 503;
+    if (item < kCheckCall || item > kFold || !makePlayDialog || makePlayDialog->IsHidden())
+        return;
+    WEXMakePlayButton* const buttons[] = {makePlayDialog->GetCallButton(),
+                                          makePlayDialog->GetRaiseButton(),
+                                          makePlayDialog->GetFoldButton()};
+    // A raise the turn does not allow is no more made from the menu than by the button.
+    if (WEXMakePlayButton* button = buttons[item - kCheckCall]; button->IsEnabled())
+        button->Act(false);
+}
+
 void WEXRoomPoker::CreateTable()
 {
     if (table)
@@ -170,11 +185,17 @@ void WEXRoomPoker::HideDialogs()
         discardDialog->Hide();
 }
 
+void WEXRoomPoker::SetAnswer(int32_t id, int32_t answer)
+{
+    if (id >= 0 && id < kAnswerSlots)
+        answers[static_cast<size_t>(id)] = static_cast<int16_t>(answer);
+}
+
 void WEXRoomPoker::Answer(int32_t id, int32_t answer)
 {
     if (id < 0 || id >= kAnswerSlots)
         return;
-    answers[static_cast<size_t>(id)] = static_cast<int16_t>(answer);
+    SetAnswer(id, answer);
     // At a server's table the dialog has sent the answer; the server's next record goes on.
     if (PokerORVO::Current() || !table)
         return;

@@ -43,6 +43,8 @@ public:
     void Update() override;
     int32_t CanChangePlayers() override;
     void NewGame() override;
+    // The Actions menu's Check/Call, Open/Raise and Fold press the make-play dialog's buttons.
+    void DoTableAction(int32_t item) override;
 
     // Room script state 0: the table is built, set up and started.
     void CreateTable();
@@ -54,6 +56,8 @@ public:
     void HideDialogs();
     // The make-play and bet dialogs' line, with the table's pot.
     static std::string BettingMessage(const WEXPokerGame* table);
+    // A dialog's answer so far, written as the player goes.
+    void SetAnswer(int32_t id, int32_t answer);
     // A dialog's button: the answer is kept and, at a table of the room's own, the hand goes on.
     void Answer(int32_t id, int32_t answer);
     int16_t GetAnswer(int32_t id) const;

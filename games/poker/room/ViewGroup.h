@@ -53,13 +53,21 @@ public:
     void PlaceAt(int32_t x, int32_t y) { MoveTo(x, y); }
 
     int32_t GetResult() const { return result; }
-    void SetResult(int32_t code) { result = code; }
+    void SetResult(int32_t code)
+    {
+        result = code;
+        ResultChanged(code);
+    }
     int32_t GetHelpTopic() const { return helpTopic; }
     void SetHelpTopic(int32_t topic) { helpTopic = topic; }
 
     GroupViewOKButton* GetOKButton() const { return okButton; }
     GroupViewCancelButton* GetCancelButton() const { return cancelButton; }
     GroupViewHelpButton* GetHelpButton() const { return helpButton; }
+
+protected:
+    // A dialog whose owner keeps its own copy of the answer passes on every step of it.
+    virtual void ResultChanged(int32_t code) {}
 
 private:
     // Left edges of the set's buttons in the order OK, Cancel, Help.

@@ -162,7 +162,8 @@ public:
     kelView* GetChip(int32_t index) const;
     static std::string PotCaption(int64_t dollars);
     kelText* GetPotCaption() const { return potCaption; }
-    void SetPlayMenuItems(int32_t enabled, int32_t nothingOwed);
+    // Shared with the on-line table, whose menu items are the same.
+    static void SetPlayMenuItems(int32_t enabled, int32_t nothingOwed);
     void ShowHintTexts();
     void HideHintTexts();
     kelText* GetHintLine(int32_t line) const { return hintLines[line ? 1 : 0]; }

@@ -100,6 +100,21 @@ TEST_F(DesktopProgramTest, TheWindowShowsTheLoadingPictureThenTheFirstRoom)
         << "the loading picture is black";
 }
 
+// The virtual display has no window manager, so a maximise is never carried out: the window
+// keeps the picture's size, and the picture stays placed for that size.
+TEST_F(DesktopProgramTest, AMaximisedWindowNobodyResizesShowsThePictureAsItIs)
+{
+    program.Folder().Write("VELMORA.INI",
+                           "[Settings]\nUseDirectDraw=0\nMaximizeWindow=1\nRoom=8\n");
+    const Outcome outcome = program.Run(FramesAndDumps({}), OnDisplay(display.Name()));
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.errors;
+    const std::optional<test_support::PngImage> shown = program.ReadPicture("room.png");
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->width, 640u);
+    EXPECT_EQ(shown->height, 480u);
+    EXPECT_TRUE(Pixels(*shown) == Headless("room.png")) << "the picture is not where it belongs";
+}
+
 TEST_F(DesktopProgramTest, ClosingTheWindowAsksBeforeQuitting)
 {
     ASSERT_TRUE(program.Start({}, OnDisplay(display.Name())));

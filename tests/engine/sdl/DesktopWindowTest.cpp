@@ -157,4 +157,18 @@ TEST_F(DesktopWindowTest, FullScreenFramesThePictureAndWindowedComesBack)
     display.Resize(window, kWidth, kHeight);
     EXPECT_EQ(Mismatches(Settle(), 0, 0, 1), 0);
 }
+
+// Without a window manager a maximise is never carried out: the window keeps its size, and the
+// picture stays placed for the size it has, also after the player resizes it.
+TEST_F(DesktopWindowTest, AMaximiseNobodyCarriesOutLeavesThePictureWhereTheWindowIs)
+{
+    platform.ShowWindow(true);
+    Screenshot shot = Settle();
+    ASSERT_EQ(shot.width, kWidth);
+    EXPECT_EQ(Mismatches(shot, 0, 0, 1), 0);
+    display.Resize(window, 800, 600);
+    shot = Settle();
+    ASSERT_EQ(shot.width, 800);
+    EXPECT_EQ(Mismatches(shot, 80, 60, 1), 0);
+}
 } // namespace

@@ -1,5 +1,7 @@
+#include "casino/CasinoMenu.h"
 #include "engine/kel/kelCheckBox.h"
 #include "engine/kel/kelEvent.h"
+#include "engine/kel/kelPopUpMenuItem.h"
 #include "games/blackjack/ActionButton.h"
 #include "games/blackjack/ActionDialog.h"
 #include "games/blackjack/BjAI.h"
@@ -202,6 +204,30 @@ TEST_F(BjScreenTest, DialogButtonsFollowTheHandAndTheHintKeyOnlyHighlights)
     EXPECT_EQ(human->action, BjAI::kHit);
     EXPECT_FALSE(dialog.IsShown());
     FinishRound();
+}
+
+// The Actions menu's five plays follow the human's decision: on as the dialog's buttons are,
+// off while nobody decides, and a chosen item plays as its button does.
+TEST_F(BjScreenTest, TheActionsMenuOffersTheHumansPlaysWhileTheyDecide)
+{
+    constexpr int32_t kItems[] = {425, 426, 427, 428, 429};
+    constexpr int32_t kActions[] = {BjAI::kHit, BjAI::kStand, BjAI::kDoubleDown, BjAI::kSplit,
+                                    BjAI::kSurrender};
+    CasinoMenu& bar = *room->GetMenuBar();
+    for (int32_t item : kItems)
+        EXPECT_FALSE(bar.FindItem(item)->IsEnabled()) << item;
+    DealHuman(8, 8, {2});
+    for (size_t i = 0; i < std::size(kItems); ++i)
+        EXPECT_EQ(bar.FindItem(kItems[i])->IsEnabled(),
+                  Actions().GetButton(kActions[i])->IsEnabled())
+            << kItems[i];
+    ASSERT_TRUE(bar.FindItem(425)->IsEnabled());
+    bar.FindItem(425)->Choose();
+    EXPECT_EQ(human->acted, 1);
+    EXPECT_EQ(human->action, BjAI::kHit);
+    FinishRound();
+    for (int32_t item : kItems)
+        EXPECT_FALSE(bar.FindItem(item)->IsEnabled()) << item;
 }
 
 // A split ace that may be split again can stand or split, never draw: the Hit button is off and

@@ -1,8 +1,10 @@
 #include "games/craps/CrapsORVO.h"
 
 #include "casino/BoardCharacter.h"
+#include "casino/Plaque.h"
 #include "engine/kel/kelActor.h"
 #include "engine/kel/kelScript.h"
+#include "engine/kel/kelText.h"
 #include "games/craps/CrapsRules.h"
 #include "online/TablePlay.h"
 #include "tests/games/craps/CrapsTableFixture.h"
@@ -270,6 +272,18 @@ TEST_F(CrapsOnlineTableTest, APlayersDoneLightShowsOnlyWhileBettingIsOpenAndItIs
     EXPECT_FALSE(lit(3)) << "nobody there";
     Play(SlotTableORVO::kNewRound, 0, 0, {});
     EXPECT_FALSE(lit(1));
+}
+
+// A player the server seats shows the server's name on the character and on the plaque, not
+// the local player's.
+TEST_F(CrapsOnlineTableTest, AJoiningPlayerShowsTheServersNameOnThePlaque)
+{
+    adapter->HandleServerMessage(0, SlotTableORVO::kPlayerKind,
+                                 Player(3, "Quill", 700).Write(kSeat));
+    BoardCharacter& quill = *Seat(3).GetCharacter();
+    EXPECT_STREQ(quill.GetName(), "Quill");
+    EXPECT_STREQ(quill.GetPlaque()->GetFirstLine()->GetText(), "Quill");
+    EXPECT_EQ(Bank(3), 700);
 }
 
 // Won money goes to the player's plaque, lost money to the house, a come bet to its seat's place

@@ -6,11 +6,13 @@
 #include "casino/OutOfMoneyDialog.h"
 #include "casino/TutorialDialog.h"
 #include "engine/kel/kelEvent.h"
+#include "engine/kel/kelHost.h"
 #include "engine/kel/kelPopUpMenuItem.h"
 #include "engine/kel/kelProp.h"
 #include "engine/kel/kelScript.h"
 #include "engine/kel/kelSound.h"
 #include "engine/kel/kelText.h"
+#include "engine/platform/FrameBuffer.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/headless/RoomInput.h"
 #include "games/machines/VPButton.h"
@@ -23,6 +25,7 @@
 #include "games/machines/VideoPoker.h"
 #include "tests/casino/TableKitFixture.h"
 
+#include <cstring>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -111,6 +114,47 @@ protected:
 
     Random random;
 };
+
+// The room's picture stops above the bar, as the placeholder's does, so nothing of it lies
+// under the "Bet:" readout: a changed readout still shows only its new text.
+TEST_F(VPokerRoomTest, AChangedBetReadoutShowsOnlyItsNewText)
+{
+    tex::Picture picture;
+    AddCel(picture, 0, SolidCel(640, 448, 3));
+    Write(VPokerRoom::kPicture, picture);
+    EnterMachine(0, 5, MakeMoney(1000, 0));
+    ASSERT_TRUE(RunToIdle());
+    const auto showBet = [this](int32_t dollars)
+    {
+        Player().SetBet(MakeMoney(dollars, 0));
+        TheVPokerRoom->UpdateBetDisplay(&Player());
+        RunOneFrame(*game);
+    };
+    showBet(35);
+    kelText* readout = TheVPokerRoom->GetBetAmountText();
+    ASSERT_TRUE(readout && readout->IsVisible());
+    FrameBuffer& screen = *kelScreen();
+    const Rect old =
+        Intersection(readout->GetRect(), {0, 0, screen.GetWidth(), screen.GetHeight()});
+    ASSERT_GE(old.top, CasinoRoom::kBarY) << "the readout lies below the picture";
+    // A colour the room never draws marks every pixel of the old text's place.
+    constexpr uint32_t kStale = 0x00FF00FF;
+    for (int32_t y = old.top; y < old.bottom; ++y)
+        for (int32_t x = old.left; x < old.right; ++x)
+            std::memcpy(screen.RowAddress(y) + 4 * x, &kStale, 4);
+
+    showBet(5);
+    EXPECT_STREQ(readout->GetText(), "$5");
+    int32_t stale = 0;
+    for (int32_t y = old.top; y < old.bottom; ++y)
+        for (int32_t x = old.left; x < old.right; ++x)
+        {
+            uint32_t pixel = 0;
+            std::memcpy(&pixel, screen.RowAddress(y) + 4 * x, 4);
+            stale += pixel == kStale ? 1 : 0;
+        }
+    EXPECT_EQ(stale, 0);
+}
 
 // The opening hand is face up with its result and no money moves; the bet controls follow the
 // credits, the fifth coin deals, and the holds open only once the cards are turned.

@@ -1,7 +1,10 @@
 #include "games/paigow/PaigowORVO.h"
 
+#include "casino/BoardCharacter.h"
 #include "casino/CasinoBet.h"
+#include "casino/Plaque.h"
 #include "engine/kel/kelHost.h"
+#include "engine/kel/kelText.h"
 #include "engine/kel/kelView.h"
 #include "games/paigow/DealPaigowScriptORVO.h"
 #include "games/paigow/PaigowBetArea.h"
@@ -338,6 +341,22 @@ protected:
 };
 
 // The bank shown afterwards is the server's, whatever the settlement paid at the table.
+// A player the server seats shows the server's name on the character and on the plaque, not
+// the local player's.
+TEST_F(PaigowOnlineRoomTest, AJoiningPlayerShowsTheServersNameOnThePlaque)
+{
+    PaigowSeatRecord record;
+    record.seat = 2;
+    record.occupied = 1;
+    record.version = 1;
+    record.bank = 700;
+    std::snprintf(record.name.data(), record.name.size(), "%s", "Quill");
+    adapter->HandleServerMessage(0, TableORVO::kPlayerKind, record.Write());
+    BoardCharacter& quill = *Seat(2).GetCharacter();
+    EXPECT_STREQ(quill.GetName(), "Quill");
+    EXPECT_STREQ(quill.GetPlaque()->GetFirstLine()->GetText(), "Quill");
+}
+
 TEST_F(PaigowOnlineRoomTest, TheShowdownSettlesEachBetByTheHandsWonAndShowsTheServersBank)
 {
     struct Case

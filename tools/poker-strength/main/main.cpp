@@ -279,13 +279,26 @@ int main(int argc, char** argv)
                      argv[0]);
         return 2;
     }
+    // A job counts only whole batches: with fewer hands than a batch each, every seat would
+    // show 0 hands and the run would look played.
+    if (options.hands / options.jobs < options.batch)
+    {
+        std::fprintf(stderr,
+                     "%s: --hands %lld gives each of the %d jobs fewer hands than a batch of "
+                     "%lld, so no hand would be counted; give at least --jobs x --batch = %lld "
+                     "hands\n",
+                     argv[0], static_cast<long long>(options.hands), options.jobs,
+                     static_cast<long long>(options.batch),
+                     static_cast<long long>(options.batch) * options.jobs);
+        return 2;
+    }
     const auto start = std::chrono::steady_clock::now();
     std::vector<std::pair<pid_t, int>> children;
-    const int64_t share = (options.hands + options.jobs - 1) / options.jobs;
     for (int32_t job = 0; job < options.jobs; ++job)
     {
-        const int64_t first = share * job;
-        const int64_t count = std::min(share, options.hands - first);
+        // Shares differ by one hand at most, so each job holds at least one whole batch.
+        const int64_t first = options.hands * job / options.jobs;
+        const int64_t count = options.hands * (job + 1) / options.jobs - first;
         int fds[2];
         if (count <= 0 || pipe(fds) != 0)
             continue;

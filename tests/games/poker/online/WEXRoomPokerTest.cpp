@@ -1,9 +1,11 @@
 #include "games/poker/online/WEXRoomPoker.h"
 
 #include "casino/BoardCharacter.h"
+#include "casino/CasinoMenu.h"
 #include "casino/GameBlock.h"
 #include "engine/kel/kelActor.h"
 #include "engine/kel/kelList.h"
+#include "engine/kel/kelPopUpMenuItem.h"
 #include "engine/kel/kelScript.h"
 #include "engine/kel/kelText.h"
 #include "engine/platform/SystemMessageBox.h"
@@ -787,5 +789,86 @@ TEST_F(WEXRoomPokerCardsTest, ACardRecordNamingNoDealerIsDroppedAndTheTableStays
             EXPECT_EQ(adapter->Mirror().State().header.dealer, 3);
             EXPECT_EQ(table->GetSeat(0)->CountCards(), 5);
         }
+}
+
+// The Actions menu's three play items follow the make-play question at the server's table: on
+// while it is asked, named for the turn, pressing its buttons; and each answer slot shows the
+// dialog's answer as it goes.
+TEST_F(WEXRoomPokerCardsTest, ThePlayMenuAndTheAnswerSlotsFollowTheServersQuestion)
+{
+    CasinoMenu* menu = room->GetMenuBar();
+    ASSERT_NE(menu, nullptr);
+    const auto item = [menu](int32_t id) { return menu->FindItem(id); };
+    const auto expectMenu = [&](bool enabled, const char* call, const char* raise)
+    {
+        for (int32_t id : {501, 502, 503})
+        {
+            ASSERT_NE(item(id), nullptr) << id;
+            EXPECT_EQ(item(id)->IsEnabled(), enabled) << id;
+        }
+        EXPECT_STREQ(item(501)->GetText(), call);
+        EXPECT_STREQ(item(502)->GetText(), raise);
+    };
+    expectMenu(false, "Check/Call", "Open/Raise");
+    service.sent.clear();
+    room->DoTableAction(503);
+    EXPECT_TRUE(service.sent.empty()) << "nothing asked yet";
+
+    Deal();
+    Send(Marked(PokerPlayMessage::ResetRound, 0, 0));
+    PokerPlayMessage opened{.code = PokerPlayMessage::Bet, .first = 100};
+    opened.seats[0] = 1;
+    opened.deck[0] = PokerPlayMessage::kOpen;
+    Send(opened);
+    PokerPlayMessage ask{.code = PokerPlayMessage::RequestBet, .first = 100, .second = 200};
+    ask.seats[1] = 1;
+    ask.deck[0] = 1;
+    Send(ask);
+    WEXMakePlayDialog* makePlay = room->GetMakePlayDialog();
+    ASSERT_TRUE(Shown(makePlay));
+    EXPECT_EQ(room->GetAnswer(WEXRoomPoker::kMakePlay), 0);
+    expectMenu(true, "Call", "Raise");
+
+    room->DoTableAction(502);
+    WEXBetDialog* bet = room->GetBetDialog();
+    ASSERT_TRUE(Shown(bet));
+    EXPECT_EQ(room->GetAnswer(WEXRoomPoker::kMakePlay), WEXMakePlayDialog::kAnswerRaise);
+    EXPECT_EQ(room->GetAnswer(WEXRoomPoker::kBet), 0);
+    expectMenu(false, "Check/Call", "Open/Raise");
+    bet->GetChip(3)->DoAction(0);
+    EXPECT_EQ(room->GetAnswer(WEXRoomPoker::kBet), 100);
+
+    // Cancel asks the turn again through the room: a fresh make-play answer and the menu on.
+    service.sent.clear();
+    bet->GetBetCancelButton()->DoAction(0);
+    EXPECT_TRUE(service.sent.empty());
+    EXPECT_EQ(room->GetAnswer(WEXRoomPoker::kBet), WEXBetDialog::kAnswerCancel);
+    ASSERT_TRUE(Shown(makePlay));
+    EXPECT_EQ(room->GetAnswer(WEXRoomPoker::kMakePlay), 0);
+    expectMenu(true, "Call", "Raise");
+
+    room->DoTableAction(501);
+    EXPECT_TRUE(makePlay->IsHidden());
+    EXPECT_EQ(room->GetAnswer(WEXRoomPoker::kMakePlay), WEXMakePlayDialog::kAnswerCall);
+    ASSERT_EQ(service.sent.size(), 1u);
+    PokerPlayMessage call;
+    ASSERT_TRUE(call.Read(std::span(service.sent[0]).subspan(5)));
+    EXPECT_EQ(call.BetKind(), PokerPlayMessage::kCall);
+    expectMenu(false, "Check/Call", "Open/Raise");
+}
+
+// A card toggled in the discard dialog is in the room's slots at once, not only after OK.
+TEST_F(WEXRoomPokerCardsTest, EachDiscardClickIsInTheRoomsSlotsAsItIsMade)
+{
+    Deal();
+    Send(Marked(PokerPlayMessage::RequestDiscards, 0, 0));
+    WEXDiscardDialog* discard = room->GetDiscardDialog();
+    ASSERT_TRUE(Shown(discard));
+    discard->GetCardButton(4)->DoAction(0);
+    EXPECT_EQ(room->GetAnswer(WEXRoomPoker::kDiscard), 5);
+    // Button 4 shows the first card, which the room keeps as flag 0.
+    EXPECT_EQ(room->GetDiscardFlag(0), 1);
+    discard->GetCardButton(4)->DoAction(0);
+    EXPECT_EQ(room->GetDiscardFlag(0), 0);
 }
 } // namespace
