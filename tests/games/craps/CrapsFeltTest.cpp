@@ -7,7 +7,6 @@
 #include "tests/games/craps/CrapsTableFixture.h"
 #include "tools/art/FeltLayout.h"
 
-#include <filesystem>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -22,12 +21,7 @@ constexpr int32_t kChip = 5;
 class CrapsFeltTest : public craps_test::CrapsTableTest
 {
 protected:
-    void WriteTablePictures() override
-    {
-        namespace fs = std::filesystem;
-        fs::copy_file(fs::path(TAVRIN_PROGRAM_DIR) / "VELMORA.PRF", folder.Path() / "VELMORA.PRF",
-                      fs::copy_options::overwrite_existing);
-    }
+    void WriteTablePictures() override { CopyPlaceholderArt(); }
 
     void ClearTable()
     {
