@@ -1,5 +1,7 @@
 #include "tools/art/Manifest.h"
 
+#include "tools/art/FeltLayout.h"
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -334,6 +336,10 @@ CelItem ParseCel(Statement& s)
         {
             cel.spots = s.Int(1, 2147483647, "picture");
         }
+        else if (s.Accept("felt"))
+        {
+            cel.felt = s.Word("felt");
+        }
         else
         {
             s.Fail("unknown cel option \"" + s.Word("option") + "\"");
@@ -422,7 +428,7 @@ public:
             return;
         }
         const std::string keyword = s.Word("statement");
-        if (keyword == "loop" || keyword == "cel" || keyword == "looks")
+        if (keyword == "loop" || keyword == "cel" || keyword == "looks" || keyword == "layout")
         {
             PictureLine(s, keyword);
         }
@@ -481,6 +487,20 @@ private:
         }
         if (keyword == "loop")
         {
+            return;
+        }
+        if (keyword == "layout")
+        {
+            const std::string name = s.Word("layout");
+            try
+            {
+                for (CelItem& cel : FeltLayout::Cels(name))
+                    loops.back().push_back(std::move(cel));
+            }
+            catch (const std::runtime_error& error)
+            {
+                s.Fail(error.what());
+            }
             return;
         }
         const CelItem cel = ParseCel(s);

@@ -256,6 +256,12 @@ void PictureDrawer::DrawLabel(CelImage& cel, const CelItem& item)
         top = kDialogStripTop + kDialogStripHeight;
         height = std::max(0, item.height - top);
     }
+    else if (item.shape.kind == ClickShape::Kind::Notch)
+    {
+        // An L-shaped strip writes below its notch, where it is widest.
+        top = std::min(item.shape.top, item.height);
+        height = item.height - top;
+    }
     const int width = item.width - 2 * kLabelMargin;
     const int size =
         item.labelSize != 0 ? item.labelSize : FittedLabelSize(item.label, width, height);
