@@ -39,22 +39,18 @@ struct TableCase
     // The lesson shown while the human places his bet.
     int32_t bettingLesson;
     int32_t seats;
-    // The human's bet and a broke computer's turn come round with nobody at the keyboard.
-    bool humanBetsUnattended;
-    bool computerReplacedUnattended;
 };
 
 const TableCase kTables[] = {
     {"Blackjack", BjRoom::kRoomNumber, [] -> CasinoRoom* { return new BjRoom; }, Bj::kBettingLesson,
-     4, true, true},
-    {"Craps", Game::kCrapsRoom, [] -> CasinoRoom* { return new CrapsRoom; }, Craps::kLesson, 4,
-     true, false},
+     4},
+    {"Craps", Game::kCrapsRoom, [] -> CasinoRoom* { return new CrapsRoom; }, Craps::kLesson, 4},
     {"PaiGow", PaigowRoom::kRoomNumber, [] -> CasinoRoom* { return new PaigowRoom; },
-     Paigow::kBettingLesson, 4, true, false},
+     Paigow::kBettingLesson, 4},
     {"Poker", RoomPoker::kRoomNumber, [] -> CasinoRoom* { return new RoomPoker; },
-     PokerLessonTexts::kBettingLesson, 8, false, false},
+     PokerLessonTexts::kBettingLesson, 8},
     {"Roulette", RouletteRoom::kRoomNumber, [] -> CasinoRoom* { return new RouletteRoom; },
-     Roulette::kLesson, 4, true, true},
+     Roulette::kLesson, 4},
 };
 
 class EveryTableTest : public table_kit::TableKitTest,
@@ -90,12 +86,15 @@ protected:
         return *room;
     }
 
+    // Frames, with the keys of PressRoundKeys every second, until the test holds.
     bool RunUntil(const std::function<bool()>& done, int32_t frames = 40000)
     {
-        for (int32_t frame = 0; frame < frames; ++frame)
+        for (int32_t frame = 1; frame <= frames; ++frame)
         {
             if (done())
                 return true;
+            if (frame % 60 == 0)
+                PressRoundKeys();
             RunOneFrame(*game);
         }
         return done();
@@ -105,6 +104,14 @@ protected:
     {
         for (int32_t frame = 0; frame < frames; ++frame)
             RunOneFrame(*game);
+    }
+
+    // The keys a player at the keyboard presses as the round asks: Enter for a question, R to
+    // roll the dice when they are his, D to deal the poker hand.
+    void PressRoundKeys()
+    {
+        for (const uint8_t key : {uint8_t{13}, uint8_t{'R'}, uint8_t{'D'}})
+            TypeAt(*game->GetRoom(), key);
     }
 
     Gambler* Human(CasinoRoom& room) const
@@ -158,8 +165,6 @@ TEST_P(EveryTableTest, EverySeatedPlayerShowsPortraitNameAndBank)
 // lesson, whose tips have their titles.
 TEST_P(EveryTableTest, TheHumansBetOpensTheBettingLesson)
 {
-    if (!GetParam().humanBetsUnattended)
-        GTEST_SKIP() << "the hand starts from the deal dialog";
     PlanHuman(0, "Ann", MakeMoney(500, 0), 1);
     EnterTable();
     ASSERT_TRUE(RunUntil([&] { return Lesson() == GetParam().bettingLesson; }))
@@ -174,8 +179,6 @@ TEST_P(EveryTableTest, TheHumansBetOpensTheBettingLesson)
 // waits for it; after a loan he plays on.
 TEST_P(EveryTableTest, ABrokeHumanIsOfferedALoanAndPlaysOn)
 {
-    if (!GetParam().humanBetsUnattended)
-        GTEST_SKIP() << "the hand starts from the deal dialog";
     PlanHuman(0, "Ann", MakeMoney(0, 40), 1);
     CasinoRoom& room = EnterTable();
     ASSERT_TRUE(RunUntil([&] { return room.GetOutOfMoneyDialog() != nullptr; }));
@@ -194,11 +197,11 @@ TEST_P(EveryTableTest, ABrokeHumanIsOfferedALoanAndPlaysOn)
 // A computer character that runs out of money gives its seat to a fresh one with a new bank.
 TEST_P(EveryTableTest, ABrokeComputerIsReplaced)
 {
-    if (!GetParam().computerReplacedUnattended)
-        GTEST_SKIP() << "its own table tests replace the seat";
     PlanHuman(0, "Ann", MakeMoney(500, 0), 1);
     CasinoRoom& room = EnterTable();
-    RunFrames(2);
+    // The human sits out, so that nobody waits for his bet.
+    ASSERT_TRUE(RunUntil([&] { return Human(room) != nullptr; }));
+    Human(room)->SetSkip(1);
     Gambler* broke = nullptr;
     for (int32_t seat = 0; seat < GetParam().seats && !broke; ++seat)
         if (Gambler* gambler = room.GetGambler(seat);
