@@ -1,6 +1,6 @@
-// The card and dice tables played through their own rooms on the placeholder resources the
-// build writes, one case a table: what a player sees of the seats, the tutorial's lessons at the
-// human's steps, and a broke seat at its turn, human or computer.
+// Every game played through its own room on the placeholder resources the build writes, one
+// case a game: what a player sees of the tables' seats and their broke computers' replacement,
+// and at every game the tutorial's lesson at the player's bet and the out-of-money dialog.
 #include "casino/BoardCharacter.h"
 #include "casino/CasinoRoom.h"
 #include "casino/Gambler.h"
@@ -16,6 +16,10 @@
 #include "games/blackjack/BjRoom.h"
 #include "games/craps/Craps.h"
 #include "games/craps/CrapsRoom.h"
+#include "games/machines/Slots.h"
+#include "games/machines/SlotsRoom.h"
+#include "games/machines/VPokerRoom.h"
+#include "games/machines/VideoPoker.h"
 #include "games/paigow/Paigow.h"
 #include "games/paigow/PaigowRoom.h"
 #include "games/poker/room/PokerLessonTexts.h"
@@ -41,7 +45,8 @@ struct TableCase
     int32_t seats;
 };
 
-const TableCase kTables[] = {
+// The card and dice tables first, then the machines, which seat the player alone.
+const TableCase kGames[] = {
     {"Blackjack", BjRoom::kRoomNumber, [] -> CasinoRoom* { return new BjRoom; }, Bj::kBettingLesson,
      4},
     {"Craps", Game::kCrapsRoom, [] -> CasinoRoom* { return new CrapsRoom; }, Craps::kLesson, 4},
@@ -51,7 +56,12 @@ const TableCase kTables[] = {
      PokerLessonTexts::kBettingLesson, 8},
     {"Roulette", RouletteRoom::kRoomNumber, [] -> CasinoRoom* { return new RouletteRoom; },
      Roulette::kLesson, 4},
+    {"Slots", SlotsRoom::kRoomNumber, [] -> CasinoRoom* { return new SlotsRoom; }, Slots::kLesson,
+     1},
+    {"VideoPoker", VPokerRoom::kRoomNumber, [] -> CasinoRoom* { return new VPokerRoom; },
+     VideoPoker::kLesson, 1},
 };
+constexpr size_t kTables = 5;
 
 class EveryTableTest : public table_kit::TableKitTest,
                        public ::testing::WithParamInterface<TableCase>
@@ -119,7 +129,9 @@ protected:
         for (int32_t seat = 0; seat < GetParam().seats; ++seat)
             if (Gambler* gambler = room.GetGambler(seat); gambler && gambler->IsHuman())
                 return gambler;
-        return nullptr;
+        // At a machine the player is its only gambler.
+        Gambler* current = room.GetCurrentGambler();
+        return current && current->IsHuman() ? current : nullptr;
     }
 
     int32_t Lesson() const
@@ -127,6 +139,11 @@ protected:
         TutorialDialog* tutorial = TutorialDialog::Current();
         return tutorial ? tutorial->GetLesson().number : -1;
     }
+};
+
+// The lesson and the out-of-money dialog are every game's; seats are the tables' alone.
+class EveryGameTest : public EveryTableTest
+{
 };
 
 std::string TextOf(kelText* text)
@@ -163,7 +180,7 @@ TEST_P(EveryTableTest, EverySeatedPlayerShowsPortraitNameAndBank)
 
 // With the tutorial on (every table's default) the human's bet opens the table's betting
 // lesson, whose tips have their titles.
-TEST_P(EveryTableTest, TheHumansBetOpensTheBettingLesson)
+TEST_P(EveryGameTest, TheHumansBetOpensTheBettingLesson)
 {
     PlanHuman(0, "Ann", MakeMoney(500, 0), 1);
     EnterTable();
@@ -177,9 +194,9 @@ TEST_P(EveryTableTest, TheHumansBetOpensTheBettingLesson)
 
 // A human without the table minimum is shown the out-of-money dialog at his turn, and the table
 // waits for it; after a loan he plays on.
-TEST_P(EveryTableTest, ABrokeHumanIsOfferedALoanAndPlaysOn)
+TEST_P(EveryGameTest, ABrokeHumanIsOfferedALoanAndPlaysOn)
 {
-    PlanHuman(0, "Ann", MakeMoney(0, 40), 1);
+    PlanHuman(0, "Ann", MakeMoney(0, 0), 1);
     CasinoRoom& room = EnterTable();
     ASSERT_TRUE(RunUntil([&] { return room.GetOutOfMoneyDialog() != nullptr; }));
     OutOfMoneyDialog& dialog = *room.GetOutOfMoneyDialog();
@@ -216,6 +233,9 @@ TEST_P(EveryTableTest, ABrokeComputerIsReplaced)
     EXPECT_EQ(room.GetOutOfMoneyDialog(), nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(Tables, EveryTableTest, ::testing::ValuesIn(kTables),
-                         [](const auto& info) { return std::string(info.param.name); });
+const auto kCaseName = [](const auto& info) { return std::string(info.param.name); };
+INSTANTIATE_TEST_SUITE_P(Tables, EveryTableTest,
+                         ::testing::ValuesIn(std::begin(kGames), std::begin(kGames) + kTables),
+                         kCaseName);
+INSTANTIATE_TEST_SUITE_P(Games, EveryGameTest, ::testing::ValuesIn(kGames), kCaseName);
 } // namespace
