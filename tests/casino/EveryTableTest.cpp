@@ -31,6 +31,7 @@
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
+#include <set>
 #include <string>
 
 namespace
@@ -231,6 +232,33 @@ TEST_P(EveryTableTest, ABrokeComputerIsReplaced)
         RunUntil([&] { return broke->GetBank()->GetAmount().dollars >= room.GetMinimumBet(); }))
         << broke->GetName() << " keeps " << broke->GetBank()->GetAmount().dollars;
     EXPECT_EQ(room.GetOutOfMoneyDialog(), nullptr);
+}
+
+// A player who chose to sit out when broke is passed over without being asked again, and the
+// others play round after round: their banks move while his stays as it was, to the cent.
+TEST_P(EveryGameTest, APlayerSittingOutIsPassedOverAndTheOthersPlayOn)
+{
+    PlanHuman(0, "Ann", MakeMoney(0, 0), 1);
+    CasinoRoom& room = EnterTable();
+    ASSERT_TRUE(RunUntil([&] { return Human(room) != nullptr; }));
+    Gambler& human = *Human(room);
+    human.SetSkip(1);
+    std::set<int64_t> totals;
+    for (int32_t second = 0; second < 600; ++second)
+    {
+        RunUntil([] { return false; }, 60);
+        ASSERT_EQ(room.GetOutOfMoneyDialog(), nullptr) << second;
+        int64_t total = 0;
+        for (int32_t seat = 0; seat < GetParam().seats; ++seat)
+            if (Gambler* gambler = room.GetGambler(seat); gambler && gambler != &human)
+                total += int64_t{gambler->GetBank()->GetAmount().dollars} * 100 +
+                         gambler->GetBank()->GetAmount().cents;
+        totals.insert(total);
+    }
+    if (GetParam().seats > 1)
+        EXPECT_GE(totals.size(), 3u) << "the computers' rounds settle";
+    EXPECT_EQ(human.GetBank()->GetAmount().dollars, 0);
+    EXPECT_EQ(human.GetBank()->GetAmount().cents, 0);
 }
 
 const auto kCaseName = [](const auto& info) { return std::string(info.param.name); };
