@@ -9,6 +9,7 @@
 #include "casino/CasinoPopUpMenu.h"
 #include "casino/GameBlock.h"
 #include "casino/Plaque.h"
+#include "casino/TableLimits.h"
 #include "engine/kel/kelPopUpMenuItem.h"
 #include "engine/kel/kelText.h"
 #include "engine/platform/SystemMessageBox.h"
@@ -490,6 +491,23 @@ TEST_F(CasinoRoomTest, HelpOpensTopicsAndNamesWhatIsNotHere)
     EnterLeastRoom(Game::kLobby);
     Choose(107);
     EXPECT_EQ(game->GetRequestedRoom(), Game::kCreditsRoom);
+}
+
+// A tournament table's limits follow the starting bank the tournament dialog stored: the
+// minimum by the bank, the maximum the bank itself.
+TEST_F(CasinoRoomTest, TournamentLimitsFollowTheStartingBank)
+{
+    CountingTable& table = EnterRoom(0);
+    game->SetTableStakes(TableLimits::kTournamentStakes);
+    game->SetTournamentPlay(1);
+    const std::pair<int32_t, int32_t> cases[] = {{1'000, 10}, {25'000, 250}, {500'000, 5'000}};
+    for (const auto& [buyIn, minimum] : cases)
+    {
+        table.SetTournament(5, MakeMoney(buyIn, 0), 0, 1);
+        EXPECT_EQ(table.GetMinimumBet(), minimum) << buyIn;
+        EXPECT_EQ(table.GetTableMaximum(), buyIn);
+    }
+    game->SetTournamentPlay(0);
 }
 
 TEST_F(CasinoRoomTest, PlayersCannotChangeDuringARoundOrATournament)

@@ -1,6 +1,6 @@
-// The card and dice tables played through their own rooms on the placeholder resources the
-// build writes, one case a table: what a player sees of the seats, the tutorial's lessons at the
-// human's steps, and a broke seat at its turn, human or computer.
+// Every game played through its own room on the placeholder resources the build writes, one
+// case a game: what a player sees of the tables' seats and their broke computers' replacement,
+// and at every game the tutorial's lesson at the player's bet and the out-of-money dialog.
 #include "casino/BoardCharacter.h"
 #include "casino/CasinoRoom.h"
 #include "casino/Gambler.h"
@@ -16,6 +16,10 @@
 #include "games/blackjack/BjRoom.h"
 #include "games/craps/Craps.h"
 #include "games/craps/CrapsRoom.h"
+#include "games/machines/Slots.h"
+#include "games/machines/SlotsRoom.h"
+#include "games/machines/VPokerRoom.h"
+#include "games/machines/VideoPoker.h"
 #include "games/paigow/Paigow.h"
 #include "games/paigow/PaigowRoom.h"
 #include "games/poker/room/PokerLessonTexts.h"
@@ -27,6 +31,7 @@
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
+#include <set>
 #include <string>
 
 namespace
@@ -39,23 +44,25 @@ struct TableCase
     // The lesson shown while the human places his bet.
     int32_t bettingLesson;
     int32_t seats;
-    // The human's bet and a broke computer's turn come round with nobody at the keyboard.
-    bool humanBetsUnattended;
-    bool computerReplacedUnattended;
 };
 
-const TableCase kTables[] = {
+// The card and dice tables first, then the machines, which seat the player alone.
+const TableCase kGames[] = {
     {"Blackjack", BjRoom::kRoomNumber, [] -> CasinoRoom* { return new BjRoom; }, Bj::kBettingLesson,
-     4, true, true},
-    {"Craps", Game::kCrapsRoom, [] -> CasinoRoom* { return new CrapsRoom; }, Craps::kLesson, 4,
-     true, false},
+     4},
+    {"Craps", Game::kCrapsRoom, [] -> CasinoRoom* { return new CrapsRoom; }, Craps::kLesson, 4},
     {"PaiGow", PaigowRoom::kRoomNumber, [] -> CasinoRoom* { return new PaigowRoom; },
-     Paigow::kBettingLesson, 4, true, false},
+     Paigow::kBettingLesson, 4},
     {"Poker", RoomPoker::kRoomNumber, [] -> CasinoRoom* { return new RoomPoker; },
-     PokerLessonTexts::kBettingLesson, 8, false, false},
+     PokerLessonTexts::kBettingLesson, 8},
     {"Roulette", RouletteRoom::kRoomNumber, [] -> CasinoRoom* { return new RouletteRoom; },
-     Roulette::kLesson, 4, true, true},
+     Roulette::kLesson, 4},
+    {"Slots", SlotsRoom::kRoomNumber, [] -> CasinoRoom* { return new SlotsRoom; }, Slots::kLesson,
+     1},
+    {"VideoPoker", VPokerRoom::kRoomNumber, [] -> CasinoRoom* { return new VPokerRoom; },
+     VideoPoker::kLesson, 1},
 };
+constexpr size_t kTables = 5;
 
 class EveryTableTest : public table_kit::TableKitTest,
                        public ::testing::WithParamInterface<TableCase>
@@ -90,12 +97,15 @@ protected:
         return *room;
     }
 
+    // Frames, with the keys of PressRoundKeys every second, until the test holds.
     bool RunUntil(const std::function<bool()>& done, int32_t frames = 40000)
     {
-        for (int32_t frame = 0; frame < frames; ++frame)
+        for (int32_t frame = 1; frame <= frames; ++frame)
         {
             if (done())
                 return true;
+            if (frame % 60 == 0)
+                PressRoundKeys();
             RunOneFrame(*game);
         }
         return done();
@@ -107,12 +117,22 @@ protected:
             RunOneFrame(*game);
     }
 
+    // The keys a player at the keyboard presses as the round asks: Enter for a question, R to
+    // roll the dice when they are his, D to deal the poker hand.
+    void PressRoundKeys()
+    {
+        for (const uint8_t key : {uint8_t{13}, uint8_t{'R'}, uint8_t{'D'}})
+            TypeAt(*game->GetRoom(), key);
+    }
+
     Gambler* Human(CasinoRoom& room) const
     {
         for (int32_t seat = 0; seat < GetParam().seats; ++seat)
             if (Gambler* gambler = room.GetGambler(seat); gambler && gambler->IsHuman())
                 return gambler;
-        return nullptr;
+        // At a machine the player is its only gambler.
+        Gambler* current = room.GetCurrentGambler();
+        return current && current->IsHuman() ? current : nullptr;
     }
 
     int32_t Lesson() const
@@ -120,6 +140,11 @@ protected:
         TutorialDialog* tutorial = TutorialDialog::Current();
         return tutorial ? tutorial->GetLesson().number : -1;
     }
+};
+
+// The lesson and the out-of-money dialog are every game's; seats are the tables' alone.
+class EveryGameTest : public EveryTableTest
+{
 };
 
 std::string TextOf(kelText* text)
@@ -156,10 +181,8 @@ TEST_P(EveryTableTest, EverySeatedPlayerShowsPortraitNameAndBank)
 
 // With the tutorial on (every table's default) the human's bet opens the table's betting
 // lesson, whose tips have their titles.
-TEST_P(EveryTableTest, TheHumansBetOpensTheBettingLesson)
+TEST_P(EveryGameTest, TheHumansBetOpensTheBettingLesson)
 {
-    if (!GetParam().humanBetsUnattended)
-        GTEST_SKIP() << "the hand starts from the deal dialog";
     PlanHuman(0, "Ann", MakeMoney(500, 0), 1);
     EnterTable();
     ASSERT_TRUE(RunUntil([&] { return Lesson() == GetParam().bettingLesson; }))
@@ -172,11 +195,9 @@ TEST_P(EveryTableTest, TheHumansBetOpensTheBettingLesson)
 
 // A human without the table minimum is shown the out-of-money dialog at his turn, and the table
 // waits for it; after a loan he plays on.
-TEST_P(EveryTableTest, ABrokeHumanIsOfferedALoanAndPlaysOn)
+TEST_P(EveryGameTest, ABrokeHumanIsOfferedALoanAndPlaysOn)
 {
-    if (!GetParam().humanBetsUnattended)
-        GTEST_SKIP() << "the hand starts from the deal dialog";
-    PlanHuman(0, "Ann", MakeMoney(0, 40), 1);
+    PlanHuman(0, "Ann", MakeMoney(0, 0), 1);
     CasinoRoom& room = EnterTable();
     ASSERT_TRUE(RunUntil([&] { return room.GetOutOfMoneyDialog() != nullptr; }));
     OutOfMoneyDialog& dialog = *room.GetOutOfMoneyDialog();
@@ -194,11 +215,11 @@ TEST_P(EveryTableTest, ABrokeHumanIsOfferedALoanAndPlaysOn)
 // A computer character that runs out of money gives its seat to a fresh one with a new bank.
 TEST_P(EveryTableTest, ABrokeComputerIsReplaced)
 {
-    if (!GetParam().computerReplacedUnattended)
-        GTEST_SKIP() << "its own table tests replace the seat";
     PlanHuman(0, "Ann", MakeMoney(500, 0), 1);
     CasinoRoom& room = EnterTable();
-    RunFrames(2);
+    // The human sits out, so that nobody waits for his bet.
+    ASSERT_TRUE(RunUntil([&] { return Human(room) != nullptr; }));
+    Human(room)->SetSkip(1);
     Gambler* broke = nullptr;
     for (int32_t seat = 0; seat < GetParam().seats && !broke; ++seat)
         if (Gambler* gambler = room.GetGambler(seat);
@@ -213,6 +234,36 @@ TEST_P(EveryTableTest, ABrokeComputerIsReplaced)
     EXPECT_EQ(room.GetOutOfMoneyDialog(), nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(Tables, EveryTableTest, ::testing::ValuesIn(kTables),
-                         [](const auto& info) { return std::string(info.param.name); });
+// A player who chose to sit out when broke is passed over without being asked again, and the
+// others play round after round: their banks move while his stays as it was, to the cent.
+TEST_P(EveryGameTest, APlayerSittingOutIsPassedOverAndTheOthersPlayOn)
+{
+    PlanHuman(0, "Ann", MakeMoney(0, 0), 1);
+    CasinoRoom& room = EnterTable();
+    ASSERT_TRUE(RunUntil([&] { return Human(room) != nullptr; }));
+    Gambler& human = *Human(room);
+    human.SetSkip(1);
+    std::set<int64_t> totals;
+    for (int32_t second = 0; second < 600; ++second)
+    {
+        RunUntil([] { return false; }, 60);
+        ASSERT_EQ(room.GetOutOfMoneyDialog(), nullptr) << second;
+        int64_t total = 0;
+        for (int32_t seat = 0; seat < GetParam().seats; ++seat)
+            if (Gambler* gambler = room.GetGambler(seat); gambler && gambler != &human)
+                total += int64_t{gambler->GetBank()->GetAmount().dollars} * 100 +
+                         gambler->GetBank()->GetAmount().cents;
+        totals.insert(total);
+    }
+    if (GetParam().seats > 1)
+        EXPECT_GE(totals.size(), 3u) << "the computers' rounds settle";
+    EXPECT_EQ(human.GetBank()->GetAmount().dollars, 0);
+    EXPECT_EQ(human.GetBank()->GetAmount().cents, 0);
+}
+
+const auto kCaseName = [](const auto& info) { return std::string(info.param.name); };
+INSTANTIATE_TEST_SUITE_P(Tables, EveryTableTest,
+                         ::testing::ValuesIn(std::begin(kGames), std::begin(kGames) + kTables),
+                         kCaseName);
+INSTANTIATE_TEST_SUITE_P(Games, EveryGameTest, ::testing::ValuesIn(kGames), kCaseName);
 } // namespace
