@@ -8,9 +8,11 @@
 #include "engine/platform/sdl/SdlAudioOutput.h"
 #include "engine/platform/sdl/SdlInput.h"
 #include "engine/platform/sdl/SdlMessageBox.h"
+#include "engine/platform/sdl/X11WindowSize.h"
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 namespace
@@ -201,8 +203,15 @@ bool SdlPlatform::SetFullScreen(bool fullScreen)
     if (!window)
         return false;
     NoteOwnChange(notedMaximized);
+    if (fullScreen && !IsFullScreen())
+        SDL_GetWindowSize(window, &windowedSize.w, &windowedSize.h);
     if (SDL_SetWindowFullscreen(window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
         DebugPrint("Cannot switch the window's mode: %s\n", SDL_GetError());
+    // A window the back end sized to the screen itself is given its old size back too: nobody
+    // else restores it.
+    if (!fullScreen && std::exchange(sizedOurselves, false))
+        SDL_SetWindowSize(window, windowedSize.w, windowedSize.h);
+    MatchWindowSize();
     FitPicture();
     Present();
     return IsFullScreen();
@@ -258,6 +267,12 @@ bool SdlPlatform::Upload(const FrameBuffer& frameBuffer, const Rect& source, int
     return true;
 }
 
+void SdlPlatform::MatchWindowSize()
+{
+    if (MatchX11WindowSize(window) && IsFullScreen())
+        sizedOurselves = true;
+}
+
 void SdlPlatform::FitPicture()
 {
     int width = kPictureWidth;
@@ -305,6 +320,7 @@ void SdlPlatform::HandleWindowEvent(const SDL_WindowEvent& event)
     switch (event.event)
     {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
+            MatchWindowSize();
             FitPicture();
             Present();
             NoteWindowState();

@@ -68,6 +68,7 @@ private:
     // with, and the events of the change are left to settle.
     void NoteOwnChange(bool maximized);
     void FitPicture();
+    void MatchWindowSize();
     // Shows the picture; with `shot`, what the window is to show is copied into it first.
     void Present(std::unique_ptr<FrameBuffer>* shot = nullptr);
     std::unique_ptr<FrameBuffer> ReadBack();
@@ -90,4 +91,8 @@ private:
     Uint32 soundEvent = 0;
     bool notedMaximized = false;
     Uint64 ownChangeSettles = 0;
+    // The windowed size before full screen, and whether the back end sized the window to the
+    // screen itself (see X11WindowSize).
+    SDL_Rect windowedSize{0, 0, PictureLayout::kPictureWidth, PictureLayout::kPictureHeight};
+    bool sizedOurselves = false;
 };

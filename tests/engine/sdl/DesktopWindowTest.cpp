@@ -171,4 +171,19 @@ TEST_F(DesktopWindowTest, AMaximiseNobodyCarriesOutLeavesThePictureWhereTheWindo
     ASSERT_EQ(shot.width, 800);
     EXPECT_EQ(Mismatches(shot, 80, 60, 1), 0);
 }
+
+// Without a window manager nobody carries out full screen: the back end sizes the window to the
+// screen itself, and back to the picture's size when it leaves, so that the picture is always
+// placed for the size the window has.
+TEST_F(DesktopWindowTest, FullScreenNobodyCarriesOutIsCarriedOutByTheWindowItself)
+{
+    ASSERT_TRUE(platform.SetFullScreen(true));
+    Screenshot shot = Settle();
+    ASSERT_EQ(shot.width, VirtualDisplay::kScreenWidth);
+    EXPECT_EQ(Mismatches(shot, 160, 120, 2), 0);
+    EXPECT_FALSE(platform.SetFullScreen(false));
+    shot = Settle();
+    ASSERT_EQ(shot.width, kWidth);
+    EXPECT_EQ(Mismatches(shot, 0, 0, 1), 0);
+}
 } // namespace
