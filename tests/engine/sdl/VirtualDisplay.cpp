@@ -21,6 +21,14 @@
 #endif
 #ifdef TAVRIN_LEAK_CHECKED
 #include <sanitizer/lsan_interface.h>
+
+// The toolkit's font look-ups run on threads of its own, which the thread-local switch of
+// `StopCountingLeaks` does not reach: the font library's cache they fill lives as long as the
+// process and is never given back.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so\n";
+}
 #endif
 
 extern char** environ;
