@@ -27,8 +27,8 @@ protected:
 
     std::unique_ptr<LoopbackLink> Link(const char* user)
     {
-        return std::make_unique<LoopbackLink>("127.0.0.1", listener->Port(), user,
-                                              "Blackjack $100");
+        return std::make_unique<LoopbackLink>("127.0.0.1", listener->Port(), user, "Blackjack $100",
+                                              "");
     }
 
     // Polls the server and the links, the clock moving `step` ms a pass, until `done`; at most
@@ -99,7 +99,7 @@ TEST_F(LoopbackLinkTest, AServerAbsentForThirtySecondsIsGivenUp)
 {
     const uint16_t port = listener->Port();
     listener.reset();
-    LoopbackLink link("127.0.0.1", port, "Ann", "Blackjack $100");
+    LoopbackLink link("127.0.0.1", port, "Ann", "Blackjack $100", "");
     int32_t reports = 0;
     for (uint64_t ms = 0; ms <= LoopbackLink::kRetryForMs + 2 * LoopbackLink::kRetryMs; ms += 250)
     {

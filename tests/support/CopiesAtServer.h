@@ -51,7 +51,9 @@ inline std::unique_ptr<ProgramCopy> SeatCopy(const GameServerProcess& server,
         arguments.push_back("--input");
         arguments.push_back((copy->Folder().Path() / "input.txt").string());
     }
-    copy->Start(arguments, {{"TAVRIN_TRACE", "1"}});
+    // Its token is kept in its own folder, never in the tester's.
+    const std::string config = (copy->Folder().Path() / "config").string();
+    copy->Start(arguments, {{"TAVRIN_TRACE", "1"}, {"XDG_CONFIG_HOME", config}});
     return copy;
 }
 
