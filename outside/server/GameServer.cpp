@@ -95,8 +95,9 @@ uint32_t GameServer::SeedOnBooks(uint32_t seed, int64_t roundsBegun)
 
 bool GameServer::Start(std::string& error)
 {
-    if (!books.Open(options.data, error))
+    if (!lock.Take(options.data, error) || !books.Open(options.data, error))
         return false;
+    stepBooks.emplace(books, hall);
     seed = SeedOnBooks(seed, books.RoundsBegun());
     if (!listener.Listen(options.port))
     {
@@ -110,5 +111,7 @@ void GameServer::Step(uint64_t nowMs)
 {
     listener.Poll();
     hall.Tick(nowMs);
-    listener.Poll();
+    if (stepBooks)
+        stepBooks->EndStep(nowMs);
+    listener.Flush();
 }

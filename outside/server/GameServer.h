@@ -1,8 +1,10 @@
 #pragma once
 
 #include "outside/server/Accounts.h"
+#include "outside/server/BooksLock.h"
 #include "outside/server/ServerHall.h"
 #include "outside/server/ServerListener.h"
+#include "outside/server/StepBooks.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -39,9 +41,10 @@ public:
     GameServer(const GameServer&) = delete;
     GameServer& operator=(const GameServer&) = delete;
 
-    // Opens the books and listens; false with the reason.
+    // Takes the data folder's lock, opens the books and listens; false with the reason.
     bool Start(std::string& error);
-    // One pass over the sockets and the tables' clocks; it never blocks.
+    // One pass over the sockets and the tables' clocks, the books committed before anything
+    // that depends on them is sent; it never blocks.
     void Step(uint64_t nowMs);
     uint16_t Port() const { return listener.Port(); }
     ServerHall& Hall() { return hall; }
@@ -49,9 +52,11 @@ public:
 
 private:
     Options options;
+    BooksLock lock;
     Accounts books;
     ServerHall hall;
     ServerListener listener{hall};
+    std::optional<StepBooks> stepBooks;
     uint32_t seed = 0;
     uint32_t tablesOpened = 0;
 };

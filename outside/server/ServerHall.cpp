@@ -100,6 +100,13 @@ bool ServerHall::Receive(ClientId id, uint8_t type, std::span<const uint8_t> pay
     Client* client = Find(id);
     if (!client || client->dropped)
         return false;
+    if (client->ending)
+        return true;
+    if (paused && type != kGetData)
+    {
+        deferred.push_back({id, type, std::vector<uint8_t>(payload.begin(), payload.end())});
+        return true;
+    }
     if (type == kHello)
         return client->table < 0 ? Hello(*client, payload) : Refuse(*client, "already seated");
     if (client->table < 0)
@@ -149,6 +156,8 @@ void ServerHall::SetData(Client& client, std::span<const uint8_t> payload)
     const bool readable = key && *key == kBankKey && books && !text.empty() &&
                           text.size() <= kMostBankText && error == std::errc() && end == last;
     Accounts::WriteResult result = Accounts::WriteResult::Refused;
+    if (books)
+        books->SetWriter(client.table);
     // The game's bank leaves out the stakes its table still holds against the account.
     if (readable)
         result = books->ClientWrite(client.user, dollars + HeldCents(client) / 100);
@@ -204,7 +213,7 @@ int32_t ServerHall::TableWithFreeSeat(const std::string& name, const std::string
     for (size_t table = 0; table < tables.size(); ++table)
     {
         const Table& candidate = tables[table];
-        if (candidate.name == name &&
+        if (candidate.name == name && !candidate.closed &&
             std::count(candidate.seats.begin(), candidate.seats.end(), 0) > 0 &&
             std::find(candidate.ejected.begin(), candidate.ejected.end(), user) ==
                 candidate.ejected.end())
@@ -315,6 +324,13 @@ void ServerHall::SendFromServer(ClientId to, std::span<const uint8_t> record)
     Queue(*client, kRecord, payload);
 }
 
+Accounts* ServerHall::Desk::Books()
+{
+    if (hall.books)
+        hall.books->SetWriter(table);
+    return hall.books;
+}
+
 void ServerHall::Desk::SendTo(int32_t seat, std::span<const uint8_t> record)
 {
     const std::vector<ClientId>& seats = hall.tables[table].seats;
@@ -332,6 +348,8 @@ void ServerHall::Desk::SendAll(std::span<const uint8_t> record, int32_t except)
 
 void ServerHall::Tick(uint64_t nowMs)
 {
+    if (paused)
+        return;
     for (Table& table : tables)
         if (table.dealer)
             table.dealer->TimePassed(nowMs);
@@ -342,13 +360,79 @@ void ServerHall::Queue(Client& to, uint8_t type, std::span<const uint8_t> payloa
     if (to.dropped)
         return;
     const std::vector<uint8_t> frame = FrameReader::Encode(type, payload);
-    if (frame.empty() || to.output.size() + frame.size() > kMostQueued)
+    std::vector<uint8_t>& queue =
+        holding && type != kData && type != kRefused ? to.held : to.output;
+    if (frame.empty() || to.output.size() + to.held.size() + frame.size() > kMostQueued)
     {
         to.dropped = true;
         to.output.clear();
+        to.held.clear();
         return;
     }
-    to.output.insert(to.output.end(), frame.begin(), frame.end());
+    queue.insert(queue.end(), frame.begin(), frame.end());
+}
+
+void ServerHall::ReleaseHeld()
+{
+    for (Client& client : clients)
+        ReleaseHeldOf(client);
+}
+
+void ServerHall::ReleaseHeldOf(Client& client)
+{
+    client.output.insert(client.output.end(), client.held.begin(), client.held.end());
+    client.held.clear();
+}
+
+void ServerHall::SetPaused(bool pausing)
+{
+    paused = pausing;
+    if (paused)
+        return;
+    std::vector<Deferred> waiting;
+    waiting.swap(deferred);
+    for (const Deferred& frame : waiting)
+    {
+        const Client* client = Find(frame.client);
+        if (!client)
+            continue;
+        if (!frame.type)
+            Disconnect(frame.client);
+        else if (!Receive(frame.client, *frame.type, frame.payload) && Find(frame.client))
+            Find(frame.client)->dropped = true;
+    }
+}
+
+void ServerHall::VoidTable(int32_t table, const std::string& line, bool close)
+{
+    if (table < 0 || table >= TableCount())
+        return;
+    Table& voided = tables[table];
+    std::vector<uint8_t> chat(line.begin(), line.end());
+    chat.push_back(0);
+    constexpr uint8_t kChatKind = 128;
+    const std::vector<uint8_t> record = TableDesk::Record(0, kChatKind, chat);
+    for (ClientId& id : voided.seats)
+        if (Client* client = id ? Find(id) : nullptr)
+        {
+            std::fprintf(stderr, "tavrin-server: %s leaves table %d, seat %d: its books failed\n",
+                         client->user.c_str(), table, client->slot);
+            client->held.clear();
+            SendFromServer(id, record);
+            ReleaseHeldOf(*client);
+            client->table = -1;
+            client->slot = -1;
+            client->ending = true;
+            id = 0;
+        }
+    voided.closed = close;
+    voided.dealer = !close && dealerMaker ? dealerMaker(voided.name, *voided.desk) : nullptr;
+}
+
+bool ServerHall::IsEnding(ClientId id) const
+{
+    const Client* client = Find(id);
+    return client && client->ending;
 }
 
 bool ServerHall::Refuse(Client& client, const std::string& why)
@@ -362,6 +446,11 @@ void ServerHall::Disconnect(ClientId id)
     Client* client = Find(id);
     if (!client)
         return;
+    if (paused)
+    {
+        deferred.push_back({id, std::nullopt, {}});
+        return;
+    }
     const int32_t table = client->table;
     if (table >= 0)
         std::replace(tables[table].seats.begin(), tables[table].seats.end(), id, ClientId{0});

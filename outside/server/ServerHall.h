@@ -72,8 +72,23 @@ public:
     void SetDealerMaker(DealerMaker maker) { dealerMaker = std::move(maker); }
     // The books the user data is read from and written to.
     void SetBooks(Accounts* books) { this->books = books; }
-    // Time passes for every table's dealer.
+    // Time passes for every table's dealer, but while the hall is paused.
     void Tick(uint64_t nowMs);
+
+    // Held, what the dealers and players say waits in each client's queue until ReleaseHeld, so
+    // that nothing the books have not yet committed reaches a player; the answers to bank reads
+    // and refusals still go at once.
+    void HoldOutput(bool holding) { this->holding = holding; }
+    void ReleaseHeld();
+    // Paused, the tables stand still while the books cannot be written: what the clients send,
+    // and their going, waits until the pause ends, but for their reads of their banks.
+    void SetPaused(bool paused);
+    // Ends the table's play after its books failed: each player there hears the line from the
+    // server, loses what was held for it and is let go; its dealer starts afresh, or, closed, the
+    // table seats nobody again.
+    void VoidTable(int32_t table, const std::string& line, bool close);
+    // A client let go that is still to hear what it was sent.
+    bool IsEnding(ClientId client) const;
 
     ClientId Connect();
     // What a client sent; false when the client must be dropped.
@@ -104,7 +119,16 @@ private:
         int32_t table = -1;
         int32_t slot = -1;
         std::vector<uint8_t> output;
+        std::vector<uint8_t> held;
         bool dropped = false;
+        bool ending = false;
+    };
+    // A frame, or a going, that came while the tables were paused.
+    struct Deferred
+    {
+        ClientId client = 0;
+        std::optional<uint8_t> type; // none for the client's going
+        std::vector<uint8_t> payload;
     };
     // A table's side of the hall, as its dealer sees it.
     class Desk : public TableDesk
@@ -113,7 +137,8 @@ private:
         Desk(ServerHall& hall, int32_t table) : hall(hall), table(table) {}
         void SendTo(int32_t seat, std::span<const uint8_t> record) override;
         void SendAll(std::span<const uint8_t> record, int32_t except) override;
-        Accounts* Books() override { return hall.books; }
+        // The books, told that this table's changes follow.
+        Accounts* Books() override;
 
     private:
         ServerHall& hall;
@@ -127,6 +152,7 @@ private:
         std::unique_ptr<TableDealer> dealer;
         // Users the table's captain ejected: they are not seated here again.
         std::vector<std::string> ejected;
+        bool closed = false;
     };
 
     Client* Find(ClientId client);
@@ -142,6 +168,7 @@ private:
     void SendFromServer(ClientId to, std::span<const uint8_t> record);
     void SendSeated(int32_t table);
     void Queue(Client& to, uint8_t type, std::span<const uint8_t> payload);
+    void ReleaseHeldOf(Client& client);
     bool Refuse(Client& client, const std::string& why);
     int32_t TableWithFreeSeat(const std::string& name, const std::string& user);
     bool IsUserSeated(const std::string& user) const;
@@ -151,4 +178,7 @@ private:
     ClientId nextId = 1;
     DealerMaker dealerMaker;
     Accounts* books = nullptr;
+    bool holding = false;
+    bool paused = false;
+    std::vector<Deferred> deferred;
 };

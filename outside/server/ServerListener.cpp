@@ -72,8 +72,22 @@ void ServerListener::Poll()
         }
     }
     // What one client said may have queued frames for the others.
-    for (Connection& connection : connections)
-        Write(connection);
+    Flush();
+}
+
+void ServerListener::Flush()
+{
+    for (size_t i = 0; i < connections.size();)
+    {
+        Connection& connection = connections[i];
+        if (Write(connection))
+            ++i;
+        else
+        {
+            Close(connection);
+            connections.erase(connections.begin() + static_cast<std::ptrdiff_t>(i));
+        }
+    }
 }
 
 void ServerListener::Accept()
@@ -144,7 +158,8 @@ bool ServerListener::Write(Connection& connection)
     }
     connection.unsent.erase(connection.unsent.begin(),
                             connection.unsent.begin() + static_cast<std::ptrdiff_t>(sent));
-    return true;
+    // A client the hall let go has heard why and goes.
+    return !hall.IsEnding(connection.id);
 }
 
 void ServerListener::Close(Connection& connection)

@@ -23,6 +23,8 @@ public:
     uint16_t Port() const { return port; }
     // One pass that never blocks.
     void Poll();
+    // Sends what the hall has released, without reading, and closes the clients it let go.
+    void Flush();
     size_t ClientCount() const { return connections.size(); }
 
 private:
