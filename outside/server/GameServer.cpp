@@ -119,6 +119,7 @@ bool GameServer::Start(std::string& error)
         return false;
     hall.SetIdentities(&identities);
     listener.SetLimits(options.limits);
+    stepBooks.emplace(books, hall);
     seed = SeedOnBooks(seed, books.RoundsBegun());
     if (!listener.Listen(options.port))
     {
@@ -132,7 +133,9 @@ void GameServer::Step(uint64_t nowMs)
 {
     listener.Poll();
     hall.Tick(nowMs);
-    listener.Poll();
+    if (stepBooks)
+        stepBooks->EndStep(nowMs);
+    listener.Flush();
 }
 
 void GameServer::Wait(uint64_t nowMs)
@@ -140,6 +143,9 @@ void GameServer::Wait(uint64_t nowMs)
     const std::optional<uint64_t> table = hall.NextDeadline();
     const std::optional<uint64_t> connection = listener.NextDeadline();
     std::optional<uint64_t> next = table;
+    // While the books fail the tables stand still; only the next try of the commit is due.
+    if (stepBooks && stepBooks->Waiting())
+        next = stepBooks->RetryAtMs();
     if (connection)
         next = next ? std::min(*next, *connection) : connection;
     const uint64_t ms = next ? (*next > nowMs ? *next - nowMs : 0) : 0;
@@ -149,7 +155,7 @@ void GameServer::Wait(uint64_t nowMs)
 
 int GameServer::ResetUser(const std::string& data, const std::string& user, std::FILE* out)
 {
-    FolderLock lock;
+    BooksLock lock;
     std::string error;
     Identities names;
     if (!lock.Take(data, error) || !names.Open(data, error))

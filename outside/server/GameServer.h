@@ -1,10 +1,11 @@
 #pragma once
 
 #include "outside/server/Accounts.h"
-#include "outside/server/FolderLock.h"
+#include "outside/server/BooksLock.h"
 #include "outside/server/Identities.h"
 #include "outside/server/ServerHall.h"
 #include "outside/server/ServerListener.h"
+#include "outside/server/StepBooks.h"
 #include "outside/server/TableList.h"
 
 #include <cstdint>
@@ -56,9 +57,10 @@ public:
     GameServer(const GameServer&) = delete;
     GameServer& operator=(const GameServer&) = delete;
 
-    // Opens the books and listens; false with the reason.
+    // Takes the data folder's lock, opens the books and listens; false with the reason.
     bool Start(std::string& error);
-    // One pass over the sockets and the tables' clocks; it never blocks.
+    // One pass over the sockets and the tables' clocks, the books committed before anything
+    // that depends on them is sent; it never blocks.
     void Step(uint64_t nowMs);
     // Sleeps until a socket has something or the next deadline of a table or a connection.
     void Wait(uint64_t nowMs);
@@ -68,11 +70,12 @@ public:
 
 private:
     Options options;
-    FolderLock lock;
+    BooksLock lock;
     Accounts books;
     Identities identities;
     ServerHall hall;
     ServerListener listener{hall};
+    std::optional<StepBooks> stepBooks;
     uint32_t seed = 0;
     uint32_t tablesOpened = 0;
 };

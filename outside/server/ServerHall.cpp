@@ -100,8 +100,15 @@ const ServerHall::Client* ServerHall::Find(ClientId client) const
 bool ServerHall::Receive(ClientId id, uint8_t type, std::span<const uint8_t> payload)
 {
     Client* client = Find(id);
-    if (!client || client->dropped || client->ending)
+    if (!client || client->dropped)
         return false;
+    if (client->ending)
+        return true;
+    if (paused && type != kGetData)
+    {
+        deferred.push_back({id, type, std::vector<uint8_t>(payload.begin(), payload.end())});
+        return true;
+    }
     if (type == kHello || type == kSignIn)
         return client->table < 0 ? Hello(*client, payload, type == kHello)
                                  : Refuse(*client, "already seated");
@@ -154,6 +161,8 @@ void ServerHall::SetData(Client& client, std::span<const uint8_t> payload)
     const bool readable = key && *key == kBankKey && books && !text.empty() &&
                           text.size() <= kMostBankText && error == std::errc() && end == last;
     Accounts::WriteResult result = Accounts::WriteResult::Refused;
+    if (books)
+        books->SetWriter(client.table);
     // The game's bank leaves out the stakes its table still holds against the account.
     if (readable)
         result = books->ClientWrite(client.user, dollars + HeldCents(client) / 100);
@@ -261,7 +270,8 @@ int32_t ServerHall::TableWithFreeSeat(const std::string& name, const std::string
     for (const int32_t table : tablesNamed[name])
     {
         const Table& candidate = tables[table];
-        if (std::count(candidate.seats.begin(), candidate.seats.end(), 0) > 0 &&
+        if (!candidate.closed &&
+            std::count(candidate.seats.begin(), candidate.seats.end(), 0) > 0 &&
             std::find(candidate.ejected.begin(), candidate.ejected.end(), user) ==
                 candidate.ejected.end())
             return table;
@@ -406,6 +416,13 @@ void ServerHall::SendFromServer(ClientId to, std::span<const uint8_t> record)
     Queue(*client, kRecord, payload);
 }
 
+Accounts* ServerHall::Desk::Books()
+{
+    if (hall.books)
+        hall.books->SetWriter(table);
+    return hall.books;
+}
+
 void ServerHall::Desk::SendTo(int32_t seat, std::span<const uint8_t> record)
 {
     const std::vector<ClientId>& seats = hall.tables[table].seats;
@@ -424,6 +441,8 @@ void ServerHall::Desk::SendAll(std::span<const uint8_t> record, int32_t except)
 void ServerHall::Tick(uint64_t nowMs)
 {
     now = nowMs;
+    if (paused)
+        return;
     for (Table& table : tables)
         if (table.dealer)
             table.dealer->TimePassed(nowMs);
@@ -438,7 +457,7 @@ void ServerHall::Tick(uint64_t nowMs)
             ++i;
             continue;
         }
-        if (empty && (!table.dealer || table.dealer->HoldsNothing()))
+        if (empty && !table.closed && (!table.dealer || table.dealer->HoldsNothing()))
             Free(index);
         // A table that holds a stake is looked at again once that stake has gone.
         if (empty && !IsFree(table))
@@ -469,15 +488,103 @@ void ServerHall::Queue(Client& to, uint8_t type, std::span<const uint8_t> payloa
 {
     if (to.dropped)
         return;
-    MarkReady(to);
     const std::vector<uint8_t> frame = FrameReader::Encode(type, payload);
-    if (frame.empty() || to.output.size() + frame.size() > kMostQueued)
+    // Only what a table decided waits for its commit: the answers of a sign-in and of a bank
+    // read go at once.
+    const bool held =
+        holding && type != kData && type != kRefused && type != kToken && type != kSignedIn;
+    std::vector<uint8_t>& queue = held ? to.held : to.output;
+    if (frame.empty() || to.output.size() + to.held.size() + frame.size() > kMostQueued)
     {
         to.dropped = true;
         to.output.clear();
+        to.held.clear();
+        MarkReady(to);
         return;
     }
-    to.output.insert(to.output.end(), frame.begin(), frame.end());
+    if (held && to.held.empty())
+        holders.push_back(to.id);
+    if (!held)
+        MarkReady(to);
+    queue.insert(queue.end(), frame.begin(), frame.end());
+}
+
+void ServerHall::ReleaseHeld()
+{
+    for (const ClientId id : std::exchange(holders, {}))
+        if (Client* client = Find(id))
+            ReleaseHeldOf(*client);
+}
+
+void ServerHall::ReleaseHeldOf(Client& client)
+{
+    if (client.held.empty())
+        return;
+    client.output.insert(client.output.end(), client.held.begin(), client.held.end());
+    client.held.clear();
+    MarkReady(client);
+}
+
+void ServerHall::SetPaused(bool pausing)
+{
+    paused = pausing;
+    if (paused)
+        return;
+    std::vector<Deferred> waiting;
+    waiting.swap(deferred);
+    for (const Deferred& frame : waiting)
+    {
+        const Client* client = Find(frame.client);
+        if (!client)
+            continue;
+        if (!frame.type)
+            Disconnect(frame.client);
+        else if (!Receive(frame.client, *frame.type, frame.payload) && Find(frame.client))
+        {
+            Client& refused = *Find(frame.client);
+            refused.dropped = true;
+            MarkReady(refused);
+        }
+    }
+}
+
+void ServerHall::VoidTable(int32_t table, const std::string& line, bool close)
+{
+    if (table < 0 || table >= TableCount())
+        return;
+    Table& voided = tables[table];
+    std::vector<uint8_t> chat(line.begin(), line.end());
+    chat.push_back(0);
+    constexpr uint8_t kChatKind = 128;
+    const std::vector<uint8_t> record = TableDesk::Record(0, kChatKind, chat);
+    for (ClientId& id : voided.seats)
+        if (Client* client = id ? Find(id) : nullptr)
+        {
+            std::fprintf(stderr, "tavrin-server: %s leaves table %d, seat %d: its books failed\n",
+                         LogText(client->user).c_str(), table, client->slot);
+            client->held.clear();
+            SendFromServer(id, record);
+            ReleaseHeldOf(*client);
+            if (const auto named = users.find(client->user);
+                named != users.end() && named->second == client->id)
+                users.erase(named);
+            client->table = -1;
+            client->slot = -1;
+            client->ending = true;
+            MarkReady(*client);
+            id = 0;
+        }
+    voided.closed = close;
+    voided.dealer = !close && dealerMaker ? dealerMaker(voided.name, *voided.desk) : nullptr;
+    voided.emptySince = now;
+    if (!close && std::find(emptyTables.begin(), emptyTables.end(), table) == emptyTables.end())
+        emptyTables.push_back(table);
+}
+
+bool ServerHall::IsEnding(ClientId id) const
+{
+    const Client* client = Find(id);
+    return client && client->ending;
 }
 
 void ServerHall::MarkReady(Client& client)
@@ -506,6 +613,11 @@ void ServerHall::Disconnect(ClientId id)
     Client* client = Find(id);
     if (!client)
         return;
+    if (paused)
+    {
+        deferred.push_back({id, std::nullopt, {}});
+        return;
+    }
     LeaveSeat(*client);
     clients.erase(id);
 }
@@ -550,12 +662,6 @@ bool ServerHall::IsDropped(ClientId id) const
 {
     const Client* client = Find(id);
     return !client || client->dropped;
-}
-
-bool ServerHall::IsEnding(ClientId id) const
-{
-    const Client* client = Find(id);
-    return client && client->ending;
 }
 
 std::optional<ServerHall::Seat> ServerHall::SeatOf(ClientId id) const

@@ -87,10 +87,26 @@ public:
     void SetIdentities(Identities* identities) { this->identities = identities; }
     // The tables offered; the default list until it is set.
     void SetTables(TableList list) { offered = std::move(list); }
-    // Time passes for every table's dealer; tables left empty long enough are freed.
+    // Time passes for every table's dealer, but while the hall is paused; tables left empty long
+    // enough are freed.
     void Tick(uint64_t nowMs);
     // When the hall next has something to do by itself; none while it only waits for clients.
     std::optional<uint64_t> NextDeadline() const;
+
+    // Held, what the dealers and players say waits in each client's queue until ReleaseHeld, so
+    // that nothing the books have not yet committed reaches a player; the answers to bank reads
+    // and refusals still go at once.
+    void HoldOutput(bool holding) { this->holding = holding; }
+    void ReleaseHeld();
+    // Paused, the tables stand still while the books cannot be written: what the clients send,
+    // and their going, waits until the pause ends, but for their reads of their banks.
+    void SetPaused(bool paused);
+    // Ends the table's play after its books failed: each player there hears the line from the
+    // server, loses what was held for it and is let go; its dealer starts afresh, or, closed, the
+    // table seats nobody again.
+    void VoidTable(int32_t table, const std::string& line, bool close);
+    // A client let go that is still to hear what it was sent.
+    bool IsEnding(ClientId client) const;
 
     ClientId Connect();
     // What a client sent; false when the client must be dropped.
@@ -99,8 +115,6 @@ public:
     // Frames waiting for a client, in order, and taken.
     std::vector<uint8_t> TakeOutput(ClientId client);
     bool IsDropped(ClientId client) const;
-    // A client whose session is over once what it was last told is sent.
-    bool IsEnding(ClientId client) const;
     // Clients with frames waiting or to be closed since the last call, each once, and taken.
     std::vector<ClientId> TakeReady();
 
@@ -130,9 +144,17 @@ private:
         int32_t table = -1;
         int32_t slot = -1;
         std::vector<uint8_t> output;
+        std::vector<uint8_t> held;
         bool dropped = false;
         bool ending = false;
         bool ready = false;
+    };
+    // A frame, or a going, that came while the tables were paused.
+    struct Deferred
+    {
+        ClientId client = 0;
+        std::optional<uint8_t> type; // none for the client's going
+        std::vector<uint8_t> payload;
     };
     // A table's side of the hall, as its dealer sees it.
     class Desk : public TableDesk
@@ -141,7 +163,8 @@ private:
         Desk(ServerHall& hall, int32_t table) : hall(hall), table(table) {}
         void SendTo(int32_t seat, std::span<const uint8_t> record) override;
         void SendAll(std::span<const uint8_t> record, int32_t except) override;
-        Accounts* Books() override { return hall.books; }
+        // The books, told that this table's changes follow.
+        Accounts* Books() override;
 
     private:
         ServerHall& hall;
@@ -157,6 +180,8 @@ private:
         std::vector<std::string> ejected;
         // Since when nobody sits here.
         uint64_t emptySince = 0;
+        // Its books failed for good: nobody is seated here again, and it is never freed.
+        bool closed = false;
     };
 
     Client* Find(ClientId client);
@@ -181,6 +206,7 @@ private:
     void SendFromServer(ClientId to, std::span<const uint8_t> record);
     void SendSeated(int32_t table);
     void Queue(Client& to, uint8_t type, std::span<const uint8_t> payload);
+    void ReleaseHeldOf(Client& client);
     bool Refuse(Client& client, const std::string& why);
     int32_t TableWithFreeSeat(const std::string& name, const std::string& user);
     int32_t OpenTable(const std::string& name);
@@ -194,10 +220,15 @@ private:
     std::vector<int32_t> freed;
     std::vector<int32_t> emptyTables;
     std::vector<ClientId> ready;
+    // Clients with frames held for the step's commit.
+    std::vector<ClientId> holders;
     uint64_t now = 0;
     Identities* identities = nullptr;
     TableList offered = TableList::Default();
     ClientId nextId = 1;
     DealerMaker dealerMaker;
     Accounts* books = nullptr;
+    bool holding = false;
+    bool paused = false;
+    std::vector<Deferred> deferred;
 };

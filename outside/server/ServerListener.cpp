@@ -104,7 +104,8 @@ void ServerListener::Poll()
     for (const auto& [key, events] : std::exchange(pending, {}))
         Handle(key, events);
     Expire();
-    FlushReady();
+    // What one client said may have queued frames for the others.
+    Flush();
 }
 
 std::optional<uint64_t> ServerListener::NextDeadline() const
@@ -217,6 +218,7 @@ bool ServerListener::Write(Connection& connection)
     connection.unsent.erase(connection.unsent.begin(),
                             connection.unsent.begin() + static_cast<std::ptrdiff_t>(sent));
     WatchWrites(connection, !connection.unsent.empty());
+    // A client the hall let go has heard why and goes.
     return !ending;
 }
 
@@ -287,7 +289,7 @@ void ServerListener::TimeRanOut(Connection& connection)
 }
 
 // What the clients' frames and the tables' clocks queued, for whoever it was queued.
-void ServerListener::FlushReady()
+void ServerListener::Flush()
 {
     for (const ServerHall::ClientId id : hall.TakeReady())
         if (const auto found = connections.find(id); found != connections.end())

@@ -46,6 +46,8 @@ public:
     void Poll();
     // When a connection's time runs out next; none while no connection is open.
     std::optional<uint64_t> NextDeadline() const;
+    // Sends what the hall has released, without reading, and closes the clients it let go.
+    void Flush();
     size_t ClientCount() const { return connections.size(); }
 
 private:
@@ -72,7 +74,6 @@ private:
     void Expire();
     void TimeRanOut(Connection& connection);
     void Schedule(Connection& connection, uint64_t at);
-    void FlushReady();
     void WatchWrites(Connection& connection, bool on);
 
     ServerHall& hall;

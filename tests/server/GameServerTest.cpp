@@ -84,6 +84,33 @@ TEST_F(ServerAuditTest, BalancedBooksPassAndDamagedOnesAreRefused)
     EXPECT_EQ(Audit(), 2) << "no books at all";
 }
 
+// One server per set of books: a second one on the same folder refuses to start, while the audit
+// still reads them and the first plays on; once the first has gone, the books are free again.
+TEST_F(ServerAuditTest, ASecondServerOnTheSameBooksRefusesToStart)
+{
+    books.Close();
+    GameServer::Options options;
+    options.data = folder.Path().string();
+    options.port = 0;
+    std::string error;
+    {
+        GameServer first(options);
+        ASSERT_TRUE(first.Start(error)) << error;
+        ASSERT_EQ(first.Books().ClientWrite("Ann", 5000), Accounts::WriteResult::Granted);
+        EXPECT_TRUE(BooksLock::IsHeld(options.data));
+        GameServer second(options);
+        EXPECT_FALSE(second.Start(error));
+        EXPECT_NE(error.find("another server"), std::string::npos) << error;
+        EXPECT_FALSE(second.Books().IsOpen()) << "the books are not opened without the lock";
+        EXPECT_EQ(Audit(), 0);
+        first.Step(1);
+        EXPECT_EQ(first.Books().Balance("Ann"), 500000) << "the first plays on";
+    }
+    EXPECT_FALSE(BooksLock::IsHeld(options.data));
+    GameServer next(options);
+    EXPECT_TRUE(next.Start(error)) << error;
+}
+
 // The bank as user data: read in whole dollars, opened by the grant, never set by the client.
 TEST_F(ServerAuditTest, TheBankIsTheUserDataOfItsOneKey)
 {
@@ -200,7 +227,7 @@ std::vector<uint8_t> FirstPaigowDeal(const std::string& folder, const std::strin
     bet[4] = 100; // the $100 table's least bet
     for (uint64_t now = 1; now < 5; ++now)
     {
-        hall.Tick(now);
+        server.Step(now);
         for (const test_support::Heard& heard : test_support::HeardBy(hall, client))
         {
             if (heard.kind != 81 || heard.data.size() < 16 + 35)
@@ -287,8 +314,6 @@ TEST(GameServerTest, AResetIsRefusedWhileAServerHoldsTheFolderAndWorksOnceItHasS
         std::string error;
         ASSERT_TRUE(server.Start(error)) << error;
         EXPECT_EQ(signIn(server), ServerHall::kToken);
-        GameServer second(options);
-        EXPECT_FALSE(second.Start(error)) << "one server per folder";
         EXPECT_EQ(reset("Ann"), 2) << "refused while the server runs";
     }
     {

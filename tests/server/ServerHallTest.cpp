@@ -311,7 +311,9 @@ TEST_F(SignedHallTest, ANameIsItsTokenAndItsOwnerTakesOverHisOwnLiveSession)
     const auto told = Frames(hall, ann);
     ASSERT_FALSE(told.empty());
     EXPECT_EQ(told.back().type, ServerHall::kRefused) << "and it is told why it ends";
-    EXPECT_FALSE(hall.Receive(ann, ServerHall::kRecord, Chat("hi")));
+    Frames(hall, again);
+    hall.Receive(ann, ServerHall::kRecord, Chat("hi"));
+    EXPECT_TRUE(Frames(hall, again).empty()) << "the old session is heard no more";
     const auto seats = hall.SeatsAt(0);
     EXPECT_EQ(std::count(seats.begin(), seats.end(), again), 1);
     EXPECT_EQ(std::count(seats.begin(), seats.end(), ann), 0);
