@@ -204,7 +204,8 @@ namespace
 {
 // The cards of the first pai gow deal a server seeded with 7 makes on the books of a folder, to a
 // player who bets whatever the table asks of him at the least.
-std::vector<uint8_t> FirstPaigowDeal(const std::string& folder)
+// A name the books have not seen signs in without a token.
+std::vector<uint8_t> FirstPaigowDeal(const std::string& folder, const std::string& user)
 {
     constexpr uint8_t kCode = 81;
     GameServer::Options options;
@@ -216,7 +217,7 @@ std::vector<uint8_t> FirstPaigowDeal(const std::string& folder)
     EXPECT_TRUE(server.Start(error)) << error;
     ServerHall& hall = server.Hall();
     const auto client = hall.Connect();
-    hall.Receive(client, ServerHall::kHello, ServerHall::HelloPayload("Ann", "Pai Gow $100"));
+    hall.Receive(client, ServerHall::kHello, ServerHall::HelloPayload(user, "Pai Gow $100"));
     hall.Receive(client, ServerHall::kSetData, ServerHall::BankWritePayload("5000"));
     std::vector<uint8_t> seat(52);
     seat[1] = 20;
@@ -249,9 +250,82 @@ TEST(GameServerTest, ARestartOnPlayedBooksDoesNotDealTheSameCardsAgain)
 {
     test_support::TemporaryFolder played;
     test_support::TemporaryFolder fresh;
-    const std::vector<uint8_t> first = FirstPaigowDeal(played.Path().string());
-    const std::vector<uint8_t> restarted = FirstPaigowDeal(played.Path().string());
+    const std::vector<uint8_t> first = FirstPaigowDeal(played.Path().string(), "Ann");
+    const std::vector<uint8_t> restarted = FirstPaigowDeal(played.Path().string(), "Bob");
     ASSERT_EQ(first.size(), 35u);
     EXPECT_NE(restarted, first);
-    EXPECT_EQ(FirstPaigowDeal(fresh.Path().string()), first);
+    EXPECT_EQ(FirstPaigowDeal(fresh.Path().string(), "Ann"), first);
+}
+
+TEST(GameServerTest, TheLimitsTheTablesAndTheResetAreSettingsOfTheirOwn)
+{
+    const auto served =
+        Parse({"--port", "24701", "--data", "d", "--tables", "t.txt", "--max-connections", "2000",
+               "--hello-seconds", "2", "--ping-seconds", "90"});
+    ASSERT_TRUE(served);
+    EXPECT_EQ(served->tables, "t.txt");
+    EXPECT_EQ(served->limits.connections, 2000u);
+    EXPECT_EQ(served->limits.helloMs, 2000u);
+    EXPECT_EQ(served->limits.silentMs, 90000u);
+    const auto defaults = Parse({"--port", "24701", "--data", "d"});
+    EXPECT_EQ(defaults->limits.connections, 256u);
+    EXPECT_EQ(defaults->limits.helloMs, 5000u);
+    EXPECT_EQ(defaults->limits.silentMs, 60000u);
+    const auto reset = Parse({"--reset-user", "Ann", "--data", "d"});
+    ASSERT_TRUE(reset) << "no port needed";
+    EXPECT_EQ(reset->resetUser, "Ann");
+    for (const auto& arguments : std::vector<std::vector<const char*>>{
+             {"--port", "1", "--data", "d", "--max-connections", "0"},
+             {"--port", "1", "--data", "d", "--hello-seconds", "0"},
+             {"--port", "1", "--data", "d", "--ping-seconds", "1x"},
+             {"--port", "1", "--data", "d", "--ping-seconds", "99999999"},
+             {"--reset-user", "", "--data", "d"}})
+        EXPECT_FALSE(Parse(arguments)) << arguments[0] << " " << arguments[arguments.size() - 1];
+}
+
+// The operator's reset forgets a name's token, but never behind the back of a server that holds
+// the books and would go on trusting the old one.
+TEST(GameServerTest, AResetIsRefusedWhileAServerHoldsTheFolderAndWorksOnceItHasStopped)
+{
+    test_support::TemporaryFolder folder;
+    const std::string data = folder.Path().string();
+    const auto reset = [&data](const char* user)
+    {
+        std::FILE* out = std::tmpfile();
+        const int code = GameServer::ResetUser(data, user, out);
+        std::fclose(out);
+        return code;
+    };
+    const auto signIn = [](GameServer& server)
+    {
+        ServerHall& hall = server.Hall();
+        const auto client = hall.Connect();
+        hall.Receive(client, ServerHall::kHello, ServerHall::HelloPayload("Ann", "Craps $25"));
+        FrameReader reader;
+        reader.Feed(hall.TakeOutput(client));
+        FrameReader::Frame frame;
+        return reader.Next(frame) ? frame.type : 0;
+    };
+    GameServer::Options options;
+    options.data = data;
+    options.port = 0;
+    {
+        GameServer server(options);
+        std::string error;
+        ASSERT_TRUE(server.Start(error)) << error;
+        EXPECT_EQ(signIn(server), ServerHall::kToken);
+        EXPECT_EQ(reset("Ann"), 2) << "refused while the server runs";
+    }
+    {
+        GameServer server(options);
+        std::string error;
+        ASSERT_TRUE(server.Start(error)) << error;
+        EXPECT_EQ(signIn(server), ServerHall::kRefused) << "the name outlives the restart";
+    }
+    EXPECT_EQ(reset("Ann"), 0);
+    EXPECT_EQ(reset("Ann"), 1) << "nothing left to reset";
+    GameServer server(options);
+    std::string error;
+    ASSERT_TRUE(server.Start(error)) << error;
+    EXPECT_EQ(signIn(server), ServerHall::kToken) << "registered anew";
 }
