@@ -324,7 +324,9 @@ int64_t Accounts::BeginRound()
     const int64_t round = sqlite3_last_insert_rowid(db);
     if (!Commit())
         return 0;
-    roundTables[round] = writer;
+    // Only a step's books can void a table's rounds, and need to know whose they are.
+    if (grouped)
+        roundTables[round] = writer;
     // Made again after a failed commit, the round must get the same key the table was told.
     Keep([round](Accounts& books) { return books.BeginRound() == round; });
     return round;
@@ -397,8 +399,6 @@ bool Accounts::Settle(int64_t round, const std::vector<Payout>& payouts)
         return false;
     if (grouped)
         settledInGroup.push_back(round);
-    else
-        roundTables.erase(round);
     Keep([round, payouts](Accounts& books) { return books.Settle(round, payouts); });
     return true;
 }

@@ -556,7 +556,7 @@ void ServerHall::SetPaused(bool pausing)
 
 void ServerHall::VoidTable(int32_t table, const std::string& line, bool close)
 {
-    if (table < 0 || table >= TableCount())
+    if (table < 0 || table >= TableCount() || IsFree(tables[table]))
         return;
     Table& voided = tables[table];
     std::vector<uint8_t> chat(line.begin(), line.end());
