@@ -140,7 +140,7 @@ void LoopbackLink::Keep(std::span<const uint8_t> token)
     if (token.size() != kept.size())
         return;
     std::copy(token.begin(), token.end(), kept.begin());
-    if (!tokens.Save(ServerKey(), user, kept))
+    if (tokens.HasFolder() && !tokens.Save(ServerKey(), user, kept))
         std::fprintf(stderr, "network library: cannot keep the token of %s in %s\n", user.c_str(),
                      tokens.PathOf(ServerKey(), user).c_str());
 }

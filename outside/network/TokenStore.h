@@ -24,6 +24,8 @@ public:
     std::optional<Token> Load(const std::string& server, const std::string& user) const;
     // False when the folder or the file cannot be written.
     bool Save(const std::string& server, const std::string& user, const Token& token) const;
+    // Whether the store has a folder to keep tokens in at all.
+    bool HasFolder() const { return !folder.empty(); }
     // The file of the server's token for the user.
     std::string PathOf(const std::string& server, const std::string& user) const;
 

@@ -129,8 +129,11 @@ bool GameServer::Start(std::string& error)
     return true;
 }
 
+// The server may have slept long: the tables learn the time before they hear what came, so that
+// a turn a record starts is timed from now, not from the last time they were woken.
 void GameServer::Step(uint64_t nowMs)
 {
+    hall.Tick(nowMs);
     listener.Poll();
     hall.Tick(nowMs);
     if (stepBooks)
