@@ -9,6 +9,7 @@
 #include <array>
 #include <charconv>
 #include <cstdio>
+#include <malloc.h>
 #include <utility>
 
 namespace
@@ -446,6 +447,7 @@ void ServerHall::Tick(uint64_t nowMs)
     for (Table& table : tables)
         if (table.dealer)
             table.dealer->TimePassed(nowMs);
+    int32_t freedNow = 0;
     for (size_t i = 0; i < emptyTables.size();)
     {
         const int32_t index = emptyTables[i];
@@ -458,7 +460,7 @@ void ServerHall::Tick(uint64_t nowMs)
             continue;
         }
         if (empty && !table.closed && (!table.dealer || table.dealer->HoldsNothing()))
-            Free(index);
+            Free(index), ++freedNow;
         // A table that holds a stake is looked at again once that stake has gone.
         if (empty && !IsFree(table))
         {
@@ -467,6 +469,10 @@ void ServerHall::Tick(uint64_t nowMs)
         }
         emptyTables.erase(emptyTables.begin() + static_cast<std::ptrdiff_t>(i));
     }
+    // Many tables gone at once leave their memory with the allocator: it goes back to the
+    // system, so that a flood of tables once open does not hold the server's memory for good.
+    if (freedNow > 0)
+        malloc_trim(0);
 }
 
 std::optional<uint64_t> ServerHall::NextDeadline() const

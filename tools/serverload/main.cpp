@@ -237,6 +237,7 @@ int main(int argc, char** argv)
         // 3,000 tables offered, each sat at once and left: freed after a minute of nobody.
         const std::string list = std::string(folder) + "/tables.txt";
         std::ofstream file(list);
+        file << kTable << "\n";
         for (int32_t i = 0; i < kTableNames; ++i)
             file << TableName(i) << "\n";
         file.close();
