@@ -43,13 +43,3 @@ bool BooksLock::Take(const std::string& folder, std::string& error)
     file = opened;
     return true;
 }
-
-bool BooksLock::IsHeld(const std::string& folder)
-{
-    const int opened = OpenLockFile(folder);
-    if (opened < 0)
-        return false;
-    const bool held = flock(opened, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
-    close(opened);
-    return held;
-}

@@ -16,11 +16,9 @@ public:
     ~BooksLock();
 
     // Takes the folder's lock; false, with the reason, when another server holds it or the file
-    // cannot be made.
+    // cannot be made. A command that must not change the books under a running server takes it
+    // too.
     bool Take(const std::string& folder, std::string& error);
-    // Whether a running server holds the folder's books now: for commands that must not change
-    // them under it.
-    static bool IsHeld(const std::string& folder);
 
 private:
     int file = -1;

@@ -97,7 +97,8 @@ TEST_F(ServerAuditTest, ASecondServerOnTheSameBooksRefusesToStart)
         GameServer first(options);
         ASSERT_TRUE(first.Start(error)) << error;
         ASSERT_EQ(first.Books().ClientWrite("Ann", 5000), Accounts::WriteResult::Granted);
-        EXPECT_TRUE(BooksLock::IsHeld(options.data));
+        BooksLock held;
+        EXPECT_FALSE(held.Take(options.data, error));
         GameServer second(options);
         EXPECT_FALSE(second.Start(error));
         EXPECT_NE(error.find("another server"), std::string::npos) << error;
@@ -106,7 +107,6 @@ TEST_F(ServerAuditTest, ASecondServerOnTheSameBooksRefusesToStart)
         first.Step(1);
         EXPECT_EQ(first.Books().Balance("Ann"), 500000) << "the first plays on";
     }
-    EXPECT_FALSE(BooksLock::IsHeld(options.data));
     GameServer next(options);
     EXPECT_TRUE(next.Start(error)) << error;
 }
