@@ -6,7 +6,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    LoopbackLink link("127.0.0.1", 1, "Ann", "Blackjack $100");
+    LoopbackLink link("127.0.0.1", 1, "Ann", "Blackjack $100", "");
     size_t offset = 0;
     while (offset < size)
     {

@@ -151,12 +151,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         core.ReadPlayers();
         if (stateByte & 0x80)
             OpenChat(core);
-        for (int32_t frame = 0; frame < kFrames; ++frame)
+        // The frames but the last pump and update without drawing, which would take most of
+        // the time; the last draws the room with all that arrived.
+        for (int32_t frame = 0; frame + 1 < kFrames; ++frame)
         {
             loop.platform.Advance(120);
-            loop.game->RequestRoom(kelGame::kNoRoom);
-            loop.game->RunFrame();
+            loop.game->GetRoom()->Update();
+            core.DoFrame();
         }
+        loop.platform.Advance(120);
+        loop.game->RequestRoom(kelGame::kNoRoom);
+        loop.game->RunFrame();
         CloseChat(core);
     }
     SetNetworkLinker(nullptr);

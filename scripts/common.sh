@@ -4,7 +4,7 @@ set -euo pipefail
 TAVRIN_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 # What building and running the game needs; xdg-utils holds the opener F1 starts for the help.
 TAVRIN_PLAY_PACKAGES=(cmake ninja-build g++ libsdl2-dev libfreetype-dev fonts-dejavu-core
-  libpng-dev libsqlite3-dev xdg-utils)
+  libpng-dev libsqlite3-dev libsodium-dev xdg-utils)
 # What the tests add: the test framework, the benchmarks, clang and its runtime for the fuzz
 # targets, a virtual display for the desktop window's tests, and the registration library's
 # desktop wizard with its test on that display.

@@ -35,3 +35,11 @@ int32_t SystemMessageBox(const char* text, const char* caption, uint32_t flags)
     std::fprintf(stderr, "%s: %s\n", caption ? caption : "", text ? text : "");
     return FirstButtonAnswer(flags);
 }
+
+// The outside libraries loaded by the game show their boxes through this one, found by name in
+// the program, as a library on the original platform calls the system's.
+extern "C" __attribute__((visibility("default"))) int32_t
+TavrinSystemMessageBox(const char* text, const char* caption, uint32_t flags)
+{
+    return SystemMessageBox(text, caption, flags);
+}

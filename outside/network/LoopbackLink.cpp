@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <arpa/inet.h>
 #include <cerrno>
+#include <cstdio>
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
@@ -25,6 +26,13 @@ constexpr uint8_t kData = 6;
 constexpr uint8_t kSetData = 7;
 // Server: 1 when the write stands, 0 when it was refused.
 constexpr uint8_t kSaved = 8;
+// Server: the token of a name this sign-in registered.
+constexpr uint8_t kToken = 9;
+// Client: a hello that only asks whether it would be seated; the server's yes.
+constexpr uint8_t kSignIn = 10;
+constexpr uint8_t kSignedIn = 11;
+constexpr uint8_t kPing = 12;
+constexpr uint8_t kPong = 13;
 constexpr size_t kStatusSize = 4;
 constexpr size_t kRecordHeader = 5;
 constexpr size_t kMostRecord = kRecordHeader + 1024;
@@ -40,9 +48,16 @@ bool WouldBlock()
 const std::string kNoName;
 } // namespace
 
-LoopbackLink::LoopbackLink(std::string host, uint16_t port, std::string user, std::string table)
-    : host(std::move(host)), port(port), user(std::move(user)), table(std::move(table))
+LoopbackLink::LoopbackLink(std::string host, uint16_t port, std::string user, std::string table,
+                           std::string configFolder, Purpose purpose)
+    : host(std::move(host)), port(port), user(std::move(user)), table(std::move(table)),
+      tokens(std::move(configFolder)), purpose(purpose)
 {
+}
+
+std::string LoopbackLink::ServerKey() const
+{
+    return host + ":" + std::to_string(port);
 }
 
 LoopbackLink::~LoopbackLink()
@@ -100,6 +115,7 @@ bool LoopbackLink::FinishConnect()
            (error == 0 || error == EINPROGRESS);
 }
 
+// The token is read at each sign-in: another copy of the program may have been given it since.
 void LoopbackLink::Hello()
 {
     std::vector<uint8_t> payload{kVersion};
@@ -107,8 +123,26 @@ void LoopbackLink::Hello()
     payload.push_back(0);
     payload.insert(payload.end(), table.begin(), table.end());
     payload.push_back(0);
-    const std::vector<uint8_t> frame = FrameReader::Encode(kHello, payload);
+    if (const std::optional<TokenStore::Token> token = tokens.Load(ServerKey(), user))
+        payload.insert(payload.end(), token->begin(), token->end());
+    Put(purpose == Purpose::SignIn ? kSignIn : kHello, payload);
+}
+
+void LoopbackLink::Put(uint8_t type, std::span<const uint8_t> payload)
+{
+    const std::vector<uint8_t> frame = FrameReader::Encode(type, payload);
     unsent.insert(unsent.end(), frame.begin(), frame.end());
+}
+
+void LoopbackLink::Keep(std::span<const uint8_t> token)
+{
+    TokenStore::Token kept{};
+    if (token.size() != kept.size())
+        return;
+    std::copy(token.begin(), token.end(), kept.begin());
+    if (tokens.HasFolder() && !tokens.Save(ServerKey(), user, kept))
+        std::fprintf(stderr, "network library: cannot keep the token of %s in %s\n", user.c_str(),
+                     tokens.PathOf(ServerKey(), user).c_str());
 }
 
 void LoopbackLink::Send(std::span<const uint8_t> record)
@@ -120,10 +154,8 @@ void LoopbackLink::Send(std::span<const uint8_t> record)
 // reach a table it no longer sits at.
 void LoopbackLink::SendFrame(uint8_t type, std::span<const uint8_t> payload)
 {
-    if (link != Link::Seated)
-        return;
-    const std::vector<uint8_t> frame = FrameReader::Encode(type, payload);
-    unsent.insert(unsent.end(), frame.begin(), frame.end());
+    if (link == Link::Seated)
+        Put(type, payload);
 }
 
 void LoopbackLink::AskUserData(const std::string& key)
@@ -209,6 +241,16 @@ void LoopbackLink::Handle(const FrameReader::Frame& frame)
     {
         case kRefused:
             refusal.assign(payload.begin(), payload.end());
+            link = Link::GivenUp;
+            break;
+        case kToken:
+            Keep(payload);
+            break;
+        case kSignedIn:
+            signedIn = true;
+            break;
+        case kPing:
+            Put(kPong, {});
             break;
         case kRecord:
             // A record too short for its header, or longer than any the game reads, is dropped.
@@ -280,6 +322,8 @@ void LoopbackLink::Lose(uint64_t nowMs)
     if (socket >= 0)
         close(socket);
     socket = -1;
+    if (link == Link::GivenUp)
+        return;
     // Reported once, and retried for thirty seconds from the loss, not from each failed try.
     if (!retrying)
     {

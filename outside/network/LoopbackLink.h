@@ -1,5 +1,6 @@
 #pragma once
 
+#include "outside/network/TokenStore.h"
 #include "outside/server/FrameReader.h"
 
 #include <array>
@@ -13,9 +14,11 @@
 #include <vector>
 
 // The network library's way to the game server: one socket, read and written without ever
-// blocking, the server's frames kept by the slot they come from. A lost server is reported once;
-// the link then tries again each second for thirty seconds. It is a class of its own, so that one
-// process can hold many sessions.
+// blocking, the server's frames kept by the slot they come from. It signs in with the user's
+// token from the configuration folder, keeps the token a first sign-in is given, and answers the
+// server's pings. A lost server is reported once; the link then tries again each second for
+// thirty seconds. A refusal is final: the same sign-in would be refused again. It is a class of
+// its own, so that one process can hold many sessions.
 class LoopbackLink
 {
 public:
@@ -24,7 +27,15 @@ public:
     static constexpr uint64_t kRetryForMs = 30000;
     static constexpr uint8_t kVersion = 1;
 
-    LoopbackLink(std::string host, uint16_t port, std::string user, std::string table);
+    enum class Purpose
+    {
+        Sit,    // to be seated and play
+        SignIn, // only to learn whether the server takes this user at that table
+    };
+
+    // `configFolder` holds the tokens (outside/network/TokenStore); empty keeps none.
+    LoopbackLink(std::string host, uint16_t port, std::string user, std::string table,
+                 std::string configFolder, Purpose purpose = Purpose::Sit);
     ~LoopbackLink();
     LoopbackLink(const LoopbackLink&) = delete;
     LoopbackLink& operator=(const LoopbackLink&) = delete;
@@ -48,6 +59,8 @@ public:
     bool IsGivenUp() const { return link == Link::GivenUp; }
     // The server's last refusal, empty when none came.
     const std::string& Refusal() const { return refusal; }
+    // A sign-in the server took.
+    bool IsSignedIn() const { return signedIn; }
 
     // The player's data kept by the server under a key; the answer comes later, one per question.
     struct UserData
@@ -87,11 +100,17 @@ private:
     void Seat(std::span<const uint8_t> payload);
     void ReadUserData(std::span<const uint8_t> payload);
     void Lose(uint64_t nowMs);
+    void Keep(std::span<const uint8_t> token);
+    void Put(uint8_t type, std::span<const uint8_t> payload);
+    std::string ServerKey() const;
 
     std::string host;
     uint16_t port;
     std::string user;
     std::string table;
+    TokenStore tokens;
+    Purpose purpose;
+    bool signedIn = false;
     int socket = -1;
     Link link = Link::Idle;
     bool retrying = false;

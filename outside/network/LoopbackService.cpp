@@ -32,12 +32,40 @@ void CopyText(const std::string& text, char* buffer, size_t size)
 } // namespace
 
 LoopbackService::LoopbackService(std::string host, uint16_t port, std::string user,
-                                 std::string table, const std::string& outboxPath, Clock clock,
-                                 Sleep sleep)
+                                 std::string table, std::string configFolder,
+                                 const std::string& outboxPath, Clock clock, Sleep sleep)
     : host(std::move(host)), port(port), user(std::move(user)), table(std::move(table)),
-      clock(clock ? std::move(clock) : Clock(SystemMs)),
+      configFolder(std::move(configFolder)), clock(clock ? std::move(clock) : Clock(SystemMs)),
       sleep(sleep ? std::move(sleep) : Sleep(SystemSleep)), outbox(outboxPath)
 {
+}
+
+LoopbackService::~LoopbackService()
+{
+    {
+        const std::lock_guard<std::mutex> lock(keeping);
+        stopping = true;
+    }
+    stop.notify_all();
+    if (keeper.joinable())
+        keeper.join();
+}
+
+void LoopbackService::KeepAlive()
+{
+    if (!keeper.joinable())
+        keeper = std::thread(&LoopbackService::Keep, this);
+}
+
+void LoopbackService::Keep()
+{
+    std::unique_lock<std::mutex> lock(keeping);
+    while (
+        !stop.wait_for(lock, std::chrono::milliseconds(kKeepAliveMs), [this] { return stopping; }))
+    {
+        const std::lock_guard<std::recursive_mutex> reading(busy);
+        Poll();
+    }
 }
 
 // A refused write means the game's bank and the account differ: said once each, so that it is
@@ -54,9 +82,10 @@ void LoopbackService::Poll()
 
 void LoopbackService::GameAttempted(GameNameFilter filter)
 {
+    const std::lock_guard<std::recursive_mutex> lock(busy);
     if (link || !filter || filter(table.c_str()) != 1)
         return;
-    link = std::make_unique<LoopbackLink>(host, port, user, table);
+    link = std::make_unique<LoopbackLink>(host, port, user, table, configFolder);
     Poll();
 }
 
@@ -64,12 +93,14 @@ void LoopbackService::GameAttempted(GameNameFilter filter)
 // waiting for a lost server is kept: the player is seated again when the server is back.
 void LoopbackService::CloseGame()
 {
+    const std::lock_guard<std::recursive_mutex> lock(busy);
     if (link && link->IsSeated())
         link.reset();
 }
 
 void LoopbackService::Send(const uint8_t* record, int32_t length)
 {
+    const std::lock_guard<std::recursive_mutex> lock(busy);
     if (link && record && length >= kRecordHeader)
     {
         outbox.Record(record, length);
@@ -80,6 +111,7 @@ void LoopbackService::Send(const uint8_t* record, int32_t length)
 
 int32_t LoopbackService::AnyWaiting()
 {
+    const std::lock_guard<std::recursive_mutex> lock(busy);
     Poll();
     for (int32_t slot = 0; link && slot < LoopbackLink::kSlots; ++slot)
         if (link->Peek(slot))
@@ -89,6 +121,7 @@ int32_t LoopbackService::AnyWaiting()
 
 int32_t LoopbackService::Peek(int32_t* dataLength, int32_t slot) const
 {
+    const std::lock_guard<std::recursive_mutex> lock(busy);
     const std::vector<uint8_t>* record = link ? link->Peek(slot) : nullptr;
     if (!record)
         return -1;
@@ -100,6 +133,7 @@ int32_t LoopbackService::Peek(int32_t* dataLength, int32_t slot) const
 
 int32_t LoopbackService::Receive(uint8_t* buffer, int32_t length, int32_t slot)
 {
+    const std::lock_guard<std::recursive_mutex> lock(busy);
     if (!link || !link->Peek(slot) || !buffer || length <= 0)
         return -1;
     const std::vector<uint8_t> record = link->Take(slot);
@@ -110,6 +144,7 @@ int32_t LoopbackService::Receive(uint8_t* buffer, int32_t length, int32_t slot)
 
 int32_t LoopbackService::PlayerCount() const
 {
+    const std::lock_guard<std::recursive_mutex> lock(busy);
     int32_t count = 0;
     for (int32_t seat = 0; link && seat < 8; ++seat)
         count += !link->Name(seat).empty();
@@ -118,11 +153,13 @@ int32_t LoopbackService::PlayerCount() const
 
 int32_t LoopbackService::OwnSeat() const
 {
+    const std::lock_guard<std::recursive_mutex> lock(busy);
     return link && link->IsSeated() ? link->OwnSlot() : 0;
 }
 
 int32_t LoopbackService::PlayerName(char* name, int32_t seat) const
 {
+    const std::lock_guard<std::recursive_mutex> lock(busy);
     const std::string& known = link ? link->Name(seat) : std::string();
     if (name)
         CopyText(known, name, kPlayerNameSize);
@@ -133,6 +170,7 @@ int32_t LoopbackService::PlayerName(char* name, int32_t seat) const
 // do yet.
 int32_t LoopbackService::ConnectStatus()
 {
+    const std::lock_guard<std::recursive_mutex> lock(busy);
     if (!link)
         return 0;
     Poll();
@@ -142,11 +180,13 @@ int32_t LoopbackService::ConnectStatus()
 
 int32_t LoopbackService::NewPlayerIndex()
 {
+    const std::lock_guard<std::recursive_mutex> lock(busy);
     return link ? link->TakeJoined() : -1;
 }
 
 int32_t LoopbackService::PlayerStatus(int32_t seat) const
 {
+    const std::lock_guard<std::recursive_mutex> lock(busy);
     return link && !link->Name(seat).empty() ? 1 : -1;
 }
 
@@ -159,11 +199,13 @@ void LoopbackService::GameOption(const char* name, char* text) const
 
 int32_t LoopbackService::WasRunning() const
 {
+    const std::lock_guard<std::recursive_mutex> lock(busy);
     return link && link->JoinedRunningGame() ? 1 : 0;
 }
 
 void LoopbackService::SaveUserData(const char* text, int32_t length, const char* key)
 {
+    const std::lock_guard<std::recursive_mutex> lock(busy);
     if (!link || !text || !key || length < 0)
         return;
     const std::string value(text, strnlen(text, static_cast<size_t>(length)));
@@ -177,6 +219,7 @@ void LoopbackService::SaveUserData(const char* text, int32_t length, const char*
 // link gives up, and "not yet" while it may still come back.
 int32_t LoopbackService::UserData(char* buffer, int32_t size, const char* key)
 {
+    const std::lock_guard<std::recursive_mutex> lock(busy);
     if (!link || !key)
         return -2;
     Poll();

@@ -1,15 +1,16 @@
 // The network client library's entries. InitializeDLL reads the settings beside the library: a
 // scenario starts the scripted service, a server the loopback mode that plays at our game
-// server; with neither, the service answers as one that is not connected. Everything runs
-// inside the program's own calls, the chat callback too, so the library needs no thread.
+// server; with neither, the service answers as one that is not connected. Everything the game
+// hears runs inside the program's own calls, the chat callback too; only the loopback mode's
+// answers to the server's pings come from a thread of the library's.
 #include "outside/network/LoopbackService.h"
 #include "outside/network/NetworkLibraryApi.h"
 #include "outside/network/NetworkSettings.h"
 #include "outside/network/Scenario.h"
 #include "outside/network/ScriptedService.h"
+#include "outside/network/TokenStore.h"
 
 #include <cstdio>
-#include <dlfcn.h>
 #include <fstream>
 #include <memory>
 
@@ -23,17 +24,6 @@ namespace
 
 std::unique_ptr<NetworkService> service = std::make_unique<ScriptedService>();
 
-// The folder this library was loaded from, with its trailing '/'.
-std::string LibraryFolder()
-{
-    Dl_info info{};
-    if (!dladdr(reinterpret_cast<void*>(&InitializeDLL), &info) || !info.dli_fname)
-        return "./";
-    const std::string path = info.dli_fname;
-    const size_t slash = path.rfind('/');
-    return slash == std::string::npos ? "./" : path.substr(0, slash + 1);
-}
-
 std::unique_ptr<NetworkService> StartLoopback(const NetworkSettings& settings)
 {
     const std::optional<uint16_t> port = settings.ServerPort();
@@ -43,13 +33,16 @@ std::unique_ptr<NetworkService> StartLoopback(const NetworkSettings& settings)
                      settings.server.c_str());
         return std::make_unique<ScriptedService>();
     }
-    return std::make_unique<LoopbackService>(settings.ServerHost(), *port, settings.user,
-                                             settings.table, settings.outbox);
+    auto loopback = std::make_unique<LoopbackService>(settings.ServerHost(), *port, settings.user,
+                                                      settings.table, TokenStore::DefaultFolder(),
+                                                      settings.outbox);
+    loopback->KeepAlive();
+    return loopback;
 }
 
 std::unique_ptr<NetworkService> StartService()
 {
-    const NetworkSettings settings = NetworkSettings::Read(LibraryFolder());
+    const NetworkSettings settings = NetworkSettings::ReadBesideLibrary();
     if (settings.scenario.empty())
         return settings.server.empty() ? std::make_unique<ScriptedService>()
                                        : StartLoopback(settings);

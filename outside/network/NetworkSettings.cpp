@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cstdlib>
+#include <dlfcn.h>
 #include <fstream>
 #include <map>
 #include <string_view>
@@ -70,7 +71,24 @@ std::string DefaultUser()
     return login && *login ? login : "Player";
 }
 
+// The folder the library holding this code was loaded from, with its trailing '/'. Each of the
+// service's libraries has its own copy of this code, so each finds its own file.
+std::string LibraryFolder()
+{
+    Dl_info info{};
+    if (!dladdr(reinterpret_cast<void*>(&LibraryFolder), &info) || !info.dli_fname)
+        return "./";
+    const std::string path = info.dli_fname;
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? "./" : path.substr(0, slash + 1);
+}
+
 } // namespace
+
+NetworkSettings NetworkSettings::ReadBesideLibrary()
+{
+    return Read(LibraryFolder());
+}
 
 NetworkSettings NetworkSettings::Read(const std::string& folder)
 {

@@ -13,6 +13,8 @@ public:
     // `folder` ends with '/'. A relative path from the file is taken from that folder; one from
     // the environment as it stands.
     static NetworkSettings Read(const std::string& folder);
+    // The settings of the folder the library holding this code was loaded from.
+    static NetworkSettings ReadBesideLibrary();
 
     // A scenario file selects the scripted service.
     std::string scenario;

@@ -1,17 +1,25 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 // The game server's books: each player's bank as an account in cents, the stakes of the rounds in
 // play held in escrow, and the house's takings, in one SQLite database. Every change is one
 // transaction, written through to the disk before it is reported, so a crash loses no settled
 // round and applies none twice; stakes of a round that was never settled go back to their
 // players when the books are opened again. Names and amounts reach the database only as bound
-// values.
+// values, through statements prepared once.
+//
+// Grouped, the changes of one server step share one transaction, which CommitGroup ends: one disk
+// sync for all of them. Each change is also kept, with the table that made it, until its commit
+// stands, so that a commit that failed can be tried again as it was, or given up.
 class Accounts
 {
 public:
@@ -79,12 +87,41 @@ public:
     // Whether accounts, escrow and house together hold exactly what was granted.
     Audit Check() const;
 
+    // From now on the changes share one transaction until CommitGroup.
+    void SetGrouped(bool grouped);
+    // The table whose changes follow, -1 for none.
+    void SetWriter(int32_t table) { writer = table; }
+    // Commits the changes made since the last commit; true when they stand or there were none.
+    // When false, nothing of them is on the books and they are kept for RetryGroup.
+    bool CommitGroup();
+    // Makes the kept changes again, in order, and commits them; false when that fails too.
+    bool RetryGroup();
+    // Forgets the kept changes; the tables that made them.
+    std::set<int32_t> AbandonGroup();
+    // Gives back every stake of the tables' rounds that are not settled and closes those rounds,
+    // in one transaction; false when it cannot be committed, the stakes staying in escrow.
+    bool VoidRounds(const std::set<int32_t>& tables);
+    // Unsynced, a commit no longer waits for the disk: for fuzzing and tests that play many
+    // rounds, never for a server, whose settlements reported must be on the disk.
+    void SetSynced(bool synced);
+    // A storage that refuses some commits, for tests: asked before each commit, true fails it.
+    void SetCommitFault(std::function<bool()> fault);
+
 private:
+    struct Change
+    {
+        int32_t writer = -1;
+        std::function<bool(Accounts&)> redo;
+    };
+
+    sqlite3_stmt* Prepared(const char* sql) const;
+    void Keep(std::function<bool(Accounts&)> redo);
+    bool RefundRound(int64_t round) const;
     bool IsIntact(bool created) const;
     bool Execute(const char* sql) const;
-    bool Begin() const;
-    bool Commit() const;
-    void Rollback() const;
+    bool Begin();
+    bool Commit();
+    void Rollback();
     bool CreateSchema();
     bool RefundUnsettled();
     int64_t Sum(const char* sql) const;
@@ -92,4 +129,15 @@ private:
 
     sqlite3* db = nullptr;
     int refusedWrites = 0;
+    // Statements by their text, which is always a literal of this class.
+    mutable std::map<const char*, sqlite3_stmt*> statements;
+    bool grouped = false;
+    bool inGroup = false;
+    bool redoing = false;
+    int32_t writer = -1;
+    std::vector<Change> changes;
+    // The table of each round begun and not yet known to be settled on the disk.
+    std::map<int64_t, int32_t> roundTables;
+    std::vector<int64_t> settledInGroup;
+    std::function<bool()> commitFault;
 };

@@ -1,8 +1,10 @@
 #include "outside/server/GameServer.h"
 
 #include "outside/server/DecimalText.h"
+#include "outside/server/LogText.h"
 #include "outside/server/TableDealers.h"
 
+#include <algorithm>
 #include <cinttypes>
 #include <random>
 
@@ -19,6 +21,7 @@ std::optional<GameServer::Options> GameServer::Parse(std::span<const char* const
             options.audit = true;
             continue;
         }
+        uint64_t seconds = 0;
         if (i + 1 >= arguments.size())
         {
             error = name + " needs a value";
@@ -35,6 +38,18 @@ std::optional<GameServer::Options> GameServer::Parse(std::span<const char* const
             read = ReadDecimal(value, options.turnSeconds) && options.turnSeconds > 0;
         else if (name == "--seed")
             read = ReadDecimal(value, seed), options.seed = seed;
+        else if (name == "--reset-user")
+            options.resetUser = value, read = !options.resetUser.empty();
+        else if (name == "--tables")
+            options.tables = value;
+        else if (name == "--max-connections")
+            read = ReadDecimal(value, options.limits.connections) && options.limits.connections > 0;
+        else if (name == "--hello-seconds")
+            read = ReadDecimal(value, seconds) && seconds > 0 && seconds <= kMostSeconds,
+            options.limits.helloMs = seconds * 1000;
+        else if (name == "--ping-seconds")
+            read = ReadDecimal(value, seconds) && seconds > 0 && seconds <= kMostSeconds,
+            options.limits.silentMs = seconds * 1000;
         else
         {
             error = "unknown option " + name;
@@ -48,7 +63,7 @@ std::optional<GameServer::Options> GameServer::Parse(std::span<const char* const
     }
     if (options.data.empty())
         error = "--data DIR is needed";
-    else if (!options.audit && !portGiven)
+    else if (!options.audit && options.resetUser.empty() && !portGiven)
         error = "--port N is needed";
     return error.empty() ? std::optional(options) : std::nullopt;
 }
@@ -95,8 +110,16 @@ uint32_t GameServer::SeedOnBooks(uint32_t seed, int64_t roundsBegun)
 
 bool GameServer::Start(std::string& error)
 {
-    if (!books.Open(options.data, error))
+    TableList offered = TableList::Default();
+    if (!options.tables.empty() && !TableList::Read(options.tables, offered, error))
         return false;
+    hall.SetTables(std::move(offered));
+    if (!lock.Take(options.data, error) || !books.Open(options.data, error) ||
+        !identities.Open(options.data, error))
+        return false;
+    hall.SetIdentities(&identities);
+    listener.SetLimits(options.limits);
+    stepBooks.emplace(books, hall);
     seed = SeedOnBooks(seed, books.RoundsBegun());
     if (!listener.Listen(options.port))
     {
@@ -106,9 +129,49 @@ bool GameServer::Start(std::string& error)
     return true;
 }
 
+// The server may have slept long: the tables learn the time before they hear what came, so that
+// a turn a record starts is timed from now, not from the last time they were woken.
 void GameServer::Step(uint64_t nowMs)
 {
-    listener.Poll();
     hall.Tick(nowMs);
     listener.Poll();
+    hall.Tick(nowMs);
+    if (stepBooks)
+        stepBooks->EndStep(nowMs);
+    listener.Flush();
+}
+
+void GameServer::Wait(uint64_t nowMs)
+{
+    const std::optional<uint64_t> table = hall.NextDeadline();
+    const std::optional<uint64_t> connection = listener.NextDeadline();
+    std::optional<uint64_t> next = table;
+    // While the books fail the tables stand still; only the next try of the commit is due.
+    if (stepBooks && stepBooks->Waiting())
+        next = stepBooks->RetryAtMs();
+    if (connection)
+        next = next ? std::min(*next, *connection) : connection;
+    const uint64_t ms = next ? (*next > nowMs ? *next - nowMs : 0) : 0;
+    // Nothing due: only a socket wakes the server.
+    listener.Wait(!next ? -1 : static_cast<int>(std::min<uint64_t>(ms, kMostWaitMs)));
+}
+
+int GameServer::ResetUser(const std::string& data, const std::string& user, std::FILE* out)
+{
+    BooksLock lock;
+    std::string error;
+    Identities names;
+    if (!lock.Take(data, error) || !names.Open(data, error))
+    {
+        std::fprintf(out, "reset refused: %s\n", error.c_str());
+        return 2;
+    }
+    if (!names.Reset(user))
+    {
+        std::fprintf(out, "%s has no token to reset\n", LogText(user).c_str());
+        return 1;
+    }
+    std::fprintf(out, "the token of %s is reset: the next sign-in of the name registers it anew\n",
+                 LogText(user).c_str());
+    return 0;
 }

@@ -67,6 +67,11 @@ public:
     void SeatLeft(int32_t seat) override;
     void RecordArrived(int32_t seat, uint8_t kind, std::span<const uint8_t> data) override;
     void TimePassed(uint64_t nowMs) override;
+    std::optional<uint64_t> NextDeadline() const override
+    {
+        return timing ? std::optional(deadline) : std::nullopt;
+    }
+    bool HoldsNothing() const override { return round == 0 && departed.empty(); }
 
     const PaigowSeatRecord& Seat(int32_t seat) const { return records[seat]; }
     const std::array<int8_t, kCards>& DealerCards() const { return dealerCards; }

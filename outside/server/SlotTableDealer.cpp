@@ -374,3 +374,10 @@ void SlotTableDealer::DecideRound()
     SendState(-1);
     StartRound();
 }
+
+bool SlotTableDealer::HoldsNothing() const
+{
+    return departed.empty() &&
+           std::all_of(players.begin(), players.end(),
+                       [](const Player& player) { return player.heldCents == 0; });
+}

@@ -57,6 +57,11 @@ public:
     void SeatLeft(int32_t seat) override;
     void RecordArrived(int32_t seat, uint8_t kind, std::span<const uint8_t> data) override;
     void TimePassed(uint64_t nowMs) override;
+    std::optional<uint64_t> NextDeadline() const override
+    {
+        return timing ? std::optional(deadline) : std::nullopt;
+    }
+    bool HoldsNothing() const override;
     int64_t HeldCents(const std::string& user) const override;
 
     const SlotSeatRecord& Seat(int32_t seat) const { return records[seat]; }

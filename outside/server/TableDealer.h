@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -31,4 +32,10 @@ public:
     // stakes standing on a layout until the decision escrows them. The bank the user's game
     // shows, and so writes, is the account less this.
     virtual int64_t HeldCents(const std::string& user) const { return 0; }
+    // When the dealer next acts by itself (a turn runs out, the next round begins); none while it
+    // only waits for its players.
+    virtual std::optional<uint64_t> NextDeadline() const = 0;
+    // Nothing of anybody's is on the table: no stake, no round in play. Only then may an empty
+    // table go.
+    virtual bool HoldsNothing() const = 0;
 };

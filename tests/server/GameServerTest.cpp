@@ -84,6 +84,33 @@ TEST_F(ServerAuditTest, BalancedBooksPassAndDamagedOnesAreRefused)
     EXPECT_EQ(Audit(), 2) << "no books at all";
 }
 
+// One server per set of books: a second one on the same folder refuses to start, while the audit
+// still reads them and the first plays on; once the first has gone, the books are free again.
+TEST_F(ServerAuditTest, ASecondServerOnTheSameBooksRefusesToStart)
+{
+    books.Close();
+    GameServer::Options options;
+    options.data = folder.Path().string();
+    options.port = 0;
+    std::string error;
+    {
+        GameServer first(options);
+        ASSERT_TRUE(first.Start(error)) << error;
+        ASSERT_EQ(first.Books().ClientWrite("Ann", 5000), Accounts::WriteResult::Granted);
+        BooksLock held;
+        EXPECT_FALSE(held.Take(options.data, error));
+        GameServer second(options);
+        EXPECT_FALSE(second.Start(error));
+        EXPECT_NE(error.find("another server"), std::string::npos) << error;
+        EXPECT_FALSE(second.Books().IsOpen()) << "the books are not opened without the lock";
+        EXPECT_EQ(Audit(), 0);
+        first.Step(1);
+        EXPECT_EQ(first.Books().Balance("Ann"), 500000) << "the first plays on";
+    }
+    GameServer next(options);
+    EXPECT_TRUE(next.Start(error)) << error;
+}
+
 // The bank as user data: read in whole dollars, opened by the grant, never set by the client.
 TEST_F(ServerAuditTest, TheBankIsTheUserDataOfItsOneKey)
 {
@@ -177,7 +204,8 @@ namespace
 {
 // The cards of the first pai gow deal a server seeded with 7 makes on the books of a folder, to a
 // player who bets whatever the table asks of him at the least.
-std::vector<uint8_t> FirstPaigowDeal(const std::string& folder)
+// A name the books have not seen signs in without a token.
+std::vector<uint8_t> FirstPaigowDeal(const std::string& folder, const std::string& user)
 {
     constexpr uint8_t kCode = 81;
     GameServer::Options options;
@@ -189,7 +217,7 @@ std::vector<uint8_t> FirstPaigowDeal(const std::string& folder)
     EXPECT_TRUE(server.Start(error)) << error;
     ServerHall& hall = server.Hall();
     const auto client = hall.Connect();
-    hall.Receive(client, ServerHall::kHello, ServerHall::HelloPayload("Ann", "Pai Gow $100"));
+    hall.Receive(client, ServerHall::kHello, ServerHall::HelloPayload(user, "Pai Gow $100"));
     hall.Receive(client, ServerHall::kSetData, ServerHall::BankWritePayload("5000"));
     std::vector<uint8_t> seat(52);
     seat[1] = 20;
@@ -199,7 +227,7 @@ std::vector<uint8_t> FirstPaigowDeal(const std::string& folder)
     bet[4] = 100; // the $100 table's least bet
     for (uint64_t now = 1; now < 5; ++now)
     {
-        hall.Tick(now);
+        server.Step(now);
         for (const test_support::Heard& heard : test_support::HeardBy(hall, client))
         {
             if (heard.kind != 81 || heard.data.size() < 16 + 35)
@@ -222,9 +250,82 @@ TEST(GameServerTest, ARestartOnPlayedBooksDoesNotDealTheSameCardsAgain)
 {
     test_support::TemporaryFolder played;
     test_support::TemporaryFolder fresh;
-    const std::vector<uint8_t> first = FirstPaigowDeal(played.Path().string());
-    const std::vector<uint8_t> restarted = FirstPaigowDeal(played.Path().string());
+    const std::vector<uint8_t> first = FirstPaigowDeal(played.Path().string(), "Ann");
+    const std::vector<uint8_t> restarted = FirstPaigowDeal(played.Path().string(), "Bob");
     ASSERT_EQ(first.size(), 35u);
     EXPECT_NE(restarted, first);
-    EXPECT_EQ(FirstPaigowDeal(fresh.Path().string()), first);
+    EXPECT_EQ(FirstPaigowDeal(fresh.Path().string(), "Ann"), first);
+}
+
+TEST(GameServerTest, TheLimitsTheTablesAndTheResetAreSettingsOfTheirOwn)
+{
+    const auto served =
+        Parse({"--port", "24701", "--data", "d", "--tables", "t.txt", "--max-connections", "2000",
+               "--hello-seconds", "2", "--ping-seconds", "90"});
+    ASSERT_TRUE(served);
+    EXPECT_EQ(served->tables, "t.txt");
+    EXPECT_EQ(served->limits.connections, 2000u);
+    EXPECT_EQ(served->limits.helloMs, 2000u);
+    EXPECT_EQ(served->limits.silentMs, 90000u);
+    const auto defaults = Parse({"--port", "24701", "--data", "d"});
+    EXPECT_EQ(defaults->limits.connections, 256u);
+    EXPECT_EQ(defaults->limits.helloMs, 5000u);
+    EXPECT_EQ(defaults->limits.silentMs, 60000u);
+    const auto reset = Parse({"--reset-user", "Ann", "--data", "d"});
+    ASSERT_TRUE(reset) << "no port needed";
+    EXPECT_EQ(reset->resetUser, "Ann");
+    for (const auto& arguments : std::vector<std::vector<const char*>>{
+             {"--port", "1", "--data", "d", "--max-connections", "0"},
+             {"--port", "1", "--data", "d", "--hello-seconds", "0"},
+             {"--port", "1", "--data", "d", "--ping-seconds", "1x"},
+             {"--port", "1", "--data", "d", "--ping-seconds", "99999999"},
+             {"--reset-user", "", "--data", "d"}})
+        EXPECT_FALSE(Parse(arguments)) << arguments[0] << " " << arguments[arguments.size() - 1];
+}
+
+// The operator's reset forgets a name's token, but never behind the back of a server that holds
+// the books and would go on trusting the old one.
+TEST(GameServerTest, AResetIsRefusedWhileAServerHoldsTheFolderAndWorksOnceItHasStopped)
+{
+    test_support::TemporaryFolder folder;
+    const std::string data = folder.Path().string();
+    const auto reset = [&data](const char* user)
+    {
+        std::FILE* out = std::tmpfile();
+        const int code = GameServer::ResetUser(data, user, out);
+        std::fclose(out);
+        return code;
+    };
+    const auto signIn = [](GameServer& server)
+    {
+        ServerHall& hall = server.Hall();
+        const auto client = hall.Connect();
+        hall.Receive(client, ServerHall::kHello, ServerHall::HelloPayload("Ann", "Craps $25"));
+        FrameReader reader;
+        reader.Feed(hall.TakeOutput(client));
+        FrameReader::Frame frame;
+        return reader.Next(frame) ? frame.type : 0;
+    };
+    GameServer::Options options;
+    options.data = data;
+    options.port = 0;
+    {
+        GameServer server(options);
+        std::string error;
+        ASSERT_TRUE(server.Start(error)) << error;
+        EXPECT_EQ(signIn(server), ServerHall::kToken);
+        EXPECT_EQ(reset("Ann"), 2) << "refused while the server runs";
+    }
+    {
+        GameServer server(options);
+        std::string error;
+        ASSERT_TRUE(server.Start(error)) << error;
+        EXPECT_EQ(signIn(server), ServerHall::kRefused) << "the name outlives the restart";
+    }
+    EXPECT_EQ(reset("Ann"), 0);
+    EXPECT_EQ(reset("Ann"), 1) << "nothing left to reset";
+    GameServer server(options);
+    std::string error;
+    ASSERT_TRUE(server.Start(error)) << error;
+    EXPECT_EQ(signIn(server), ServerHall::kToken) << "registered anew";
 }

@@ -32,7 +32,7 @@ protected:
     {
         // Each reading of the clock moves it on, so that a wait is over after a few real passes.
         return std::make_unique<LoopbackService>("127.0.0.1", server.Port(), user, "Blackjack $100",
-                                                 "", [this] { return now += 50; });
+                                                 "", "", [this] { return now += 50; });
     }
 
     static bool Until(const std::function<bool()>& done)

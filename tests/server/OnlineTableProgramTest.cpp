@@ -17,6 +17,7 @@
 namespace
 {
 using test_support::AccountDollars;
+using test_support::ConfigOf;
 using test_support::CountOf;
 using test_support::ExpectBalancedBooks;
 using test_support::ExpectNoBankTrouble;
@@ -254,8 +255,7 @@ TEST(OnlineTableProgramTest, AtTheRouletteTableAChatLineOfOneCopyReachesTheOther
     ASSERT_TRUE(Until([&] { return CountOf(Trace(*ann), kRouletteReady) > 0; })) << Trace(*ann);
     auto bob = Seat(server, "B", ChatWithLog(),
                     "answer ok\nanswer ok\n0 await " + std::string(kRouletteReady) + "\n" +
-                        ChatLines(500, "bob here") +
-                        "1000 await hello bob\n1100 dump after.png\n",
+                        ChatLines(500, "bob here") + "1000 await hello bob\n1100 dump after.png\n",
                     kTable);
     EXPECT_TRUE(Until([&] { return std::filesystem::exists(bob->Folder().Path() / "after.png"); }))
         << Trace(*bob);
@@ -344,5 +344,36 @@ TEST(OnlineTableProgramTest, AfterTheServerIsKilledAndStartedAgainBothSitAgainAn
     ExpectBalancedBooks(server);
     ExpectBankOnTheBooks(server, *ann, "A");
     ExpectBankOnTheBooks(server, *bob, "B");
+}
+
+// A second program under a player's name, without his token, is told why and never sits; the
+// player's own program, started again while the first one hangs, takes his seat back.
+TEST(OnlineTableProgramTest,
+     ACopyWithoutTheNamesTokenIsToldWhyAndTheOwnersNewCopyReplacesHisFrozenOne)
+{
+    GameServerProcess server;
+    auto ann = Seat(server, "A");
+    auto bob = Seat(server, "B");
+    ASSERT_TRUE(Until([&] { return BetsSinceSitting(*ann) >= 2 && BetsSinceSitting(*bob) >= 1; }));
+
+    auto impostor = test_support::SeatCopy(server, "A", "Blackjack $100");
+    ASSERT_TRUE(
+        Until([&] { return CountOf(Trace(*impostor), "Message box [Network Sign-in]") > 0; }))
+        << Trace(*impostor);
+    EXPECT_EQ(CountOf(Trace(*impostor), "does not hold its token"), 2)
+        << "shown once, and traced once";
+    impostor->Kill();
+    EXPECT_EQ(CountOf(Outbox(*impostor), kSeatRecord), 0) << "it never sat";
+
+    ann->Freeze();
+    auto again = test_support::SeatCopy(server, "A", "Blackjack $100", {}, {}, ConfigOf(*ann));
+    const int32_t bobsBets = BetsSent(*bob);
+    EXPECT_TRUE(Until([&] { return BetsSinceSitting(*again) >= 3 && BetsSent(*bob) > bobsBets; }))
+        << Trace(*again);
+    EXPECT_EQ(CountOf(Trace(*again), "Network Sign-in"), 0);
+    for (ProgramCopy* copy : {ann.get(), bob.get(), again.get()})
+        copy->Kill();
+    server.Kill();
+    ExpectBalancedBooks(server);
 }
 } // namespace

@@ -1,8 +1,13 @@
 #include "outside/server/ServerHall.h"
 
 #include "outside/server/FrameReader.h"
+#include "outside/server/Identities.h"
+#include "tests/support/HeadlessFixture.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -111,6 +116,11 @@ TEST_F(ServerHallTest, OnlyAKnownVersionGameAndUserAtOneTableIsSeated)
         {Hello("Bob", "Blackjack $100", 2), "a newer client"},
         {Hello("Bob", "Keno $25"), "no such game"},
         {Hello("Bob", "Blackjack"), "no stakes"},
+        {Hello("Bob", "Blackjack $100 "), "a table's name and more"},
+        {Hello("Bob", "Blackjack $100 $25"), "two stakes"},
+        {Hello("Bob", "High Blackjack $100"), "a table's name within another"},
+        {Hello("Bob\ntavrin-server: forged", "Blackjack $100"), "a name with a newline"},
+        {Hello("Bob\x7f", "Blackjack $100"), "a name with a control byte"},
         {Hello("Ann", "Craps $25"), "Ann already sits at a table"},
         {Hello("", "Blackjack $100"), "no name"},
         {Hello(std::string(64, 'n'), "Blackjack $100"), "a name too long"},
@@ -126,6 +136,14 @@ TEST_F(ServerHallTest, OnlyAKnownVersionGameAndUserAtOneTableIsSeated)
         ASSERT_EQ(frames.size(), 1u) << c.why;
         EXPECT_EQ(frames[0].type, ServerHall::kRefused) << c.why;
     }
+    // An unknown table is refused with the list of those there are.
+    const Id lost = hall.Connect();
+    hall.Receive(lost, ServerHall::kHello, Hello("Cy", "Blackjack $101"));
+    const auto refusal = Frames(hall, lost);
+    ASSERT_EQ(refusal.size(), 1u);
+    const std::string why(refusal[0].payload.begin(), refusal[0].payload.end());
+    EXPECT_NE(why.find("Blackjack $100, "), std::string::npos) << why;
+    EXPECT_NE(why.find("Roulette $2,500"), std::string::npos) << why;
     const Id early = hall.Connect();
     EXPECT_FALSE(hall.Receive(early, ServerHall::kRecord, Chat("hi"))) << "not seated yet";
 }
@@ -232,5 +250,141 @@ TEST_F(ServerHallTest, AClientThatReadsNothingIsDroppedWithoutHoldingTheOthers)
     EXPECT_FALSE(hall.IsDropped(ann));
     const Id again = Join("Bob");
     EXPECT_TRUE(hall.SeatOf(again)) << "a dropped user may sit again";
+}
+
+// The hall that knows who is who: each name's token, given at its first sign-in.
+class SignedHallTest : public ServerHallTest
+{
+protected:
+    void SetUp() override
+    {
+        std::string error;
+        ASSERT_TRUE(names.Open(folder.Path().string(), error)) << error;
+        hall.SetIdentities(&names);
+    }
+
+    // Signs the user in on a new connection; the frames it was sent.
+    std::vector<FrameReader::Frame> SignIn(Id& client, const std::string& user,
+                                           std::span<const uint8_t> token,
+                                           uint8_t type = ServerHall::kHello)
+    {
+        client = hall.Connect();
+        hall.Receive(client, type, ServerHall::HelloPayload(user, "Blackjack $100", token));
+        return Frames(hall, client);
+    }
+
+    test_support::TemporaryFolder folder;
+    Identities names;
+};
+
+TEST_F(SignedHallTest, ANameIsItsTokenAndItsOwnerTakesOverHisOwnLiveSession)
+{
+    Id ann = 0;
+    const auto first = SignIn(ann, "Ann", {});
+    ASSERT_EQ(first.size(), 2u);
+    ASSERT_EQ(first[0].type, ServerHall::kToken) << "a new name is given its token first";
+    ASSERT_EQ(first[0].payload.size(), Identities::kTokenSize);
+    EXPECT_EQ(first[1].type, ServerHall::kSeated);
+    const std::vector<uint8_t> token = first[0].payload;
+    std::vector<uint8_t> wrong = token;
+    wrong[0] ^= 0x80;
+
+    for (const std::vector<uint8_t>& presented : {std::vector<uint8_t>{}, wrong})
+    {
+        Id impostor = 0;
+        const auto refused = SignIn(impostor, "Ann", presented);
+        ASSERT_EQ(refused.size(), 1u);
+        EXPECT_EQ(refused[0].type, ServerHall::kRefused);
+        const std::string why(refused[0].payload.begin(), refused[0].payload.end());
+        EXPECT_NE(why.find("token"), std::string::npos) << why;
+        EXPECT_FALSE(hall.SeatOf(impostor));
+        EXPECT_TRUE(hall.SeatOf(ann)) << "the owner keeps his seat";
+    }
+
+    Id again = 0;
+    const auto taken = SignIn(again, "Ann", token);
+    ASSERT_EQ(taken.size(), 1u);
+    EXPECT_EQ(taken[0].type, ServerHall::kSeated);
+    EXPECT_TRUE(hall.SeatOf(again));
+    EXPECT_FALSE(hall.SeatOf(ann)) << "the old session's seat is left";
+    EXPECT_TRUE(hall.IsEnding(ann));
+    const auto told = Frames(hall, ann);
+    ASSERT_FALSE(told.empty());
+    EXPECT_EQ(told.back().type, ServerHall::kRefused) << "and it is told why it ends";
+    Frames(hall, again);
+    hall.Receive(ann, ServerHall::kRecord, Chat("hi"));
+    EXPECT_TRUE(Frames(hall, again).empty()) << "the old session is heard no more";
+    const auto seats = hall.SeatsAt(0);
+    EXPECT_EQ(std::count(seats.begin(), seats.end(), again), 1);
+    EXPECT_EQ(std::count(seats.begin(), seats.end(), ann), 0);
+    hall.Disconnect(ann);
+    EXPECT_TRUE(hall.SeatOf(again)) << "the old connection's close leaves the new seat alone";
+}
+
+TEST_F(SignedHallTest, ASignInOnlyAsksAndSeatsNobody)
+{
+    Id asked = 0;
+    const auto answer = SignIn(asked, "Ann", {}, ServerHall::kSignIn);
+    ASSERT_EQ(answer.size(), 2u);
+    EXPECT_EQ(answer[0].type, ServerHall::kToken);
+    EXPECT_EQ(answer[1].type, ServerHall::kSignedIn);
+    EXPECT_FALSE(hall.SeatOf(asked));
+    EXPECT_EQ(hall.TableCount(), 0) << "no table is opened for a question";
+
+    Id sits = 0;
+    const auto seated = SignIn(sits, "Ann", answer[0].payload);
+    ASSERT_EQ(seated.size(), 1u);
+    EXPECT_EQ(seated[0].type, ServerHall::kSeated);
+    Id refused = 0;
+    EXPECT_EQ(SignIn(refused, "Ann", {}, ServerHall::kSignIn).at(0).type, ServerHall::kRefused);
+}
+
+// A dealer that holds a stake for as long as the test says.
+class HoldingDealer : public TableDealer
+{
+public:
+    explicit HoldingDealer(bool& holds) : holds(holds) {}
+    void SeatJoined(int32_t, const std::string&) override {}
+    void SeatLeft(int32_t) override {}
+    void RecordArrived(int32_t, uint8_t, std::span<const uint8_t>) override {}
+    void TimePassed(uint64_t) override {}
+    std::optional<uint64_t> NextDeadline() const override { return std::nullopt; }
+    bool HoldsNothing() const override { return !holds; }
+
+private:
+    bool& holds;
+};
+
+TEST_F(ServerHallTest, AnEmptyTableIsFreedOnceItsDealerHoldsNothingAndTheOthersKeepTheirNumbers)
+{
+    bool holds = true;
+    hall.SetDealerMaker([&holds](const std::string&, TableDesk&)
+                        { return std::make_unique<HoldingDealer>(holds); });
+    hall.Tick(1000);
+    const Id ann = Join("Ann", "Blackjack $100");
+    const Id bob = Join("Bob", "Craps $25");
+    ASSERT_EQ(hall.SeatOf(bob)->table, 1);
+    hall.Disconnect(ann);
+    EXPECT_EQ(hall.NextDeadline(), 1000 + ServerHall::kEmptyTableMs);
+
+    hall.Tick(1000 + ServerHall::kEmptyTableMs - 1);
+    EXPECT_EQ(hall.TableName(0), "Blackjack $100") << "not yet";
+    hall.Tick(1000 + ServerHall::kEmptyTableMs);
+    EXPECT_EQ(hall.TableName(0), "Blackjack $100") << "its dealer still holds a stake";
+    holds = false;
+    hall.Tick(1000 + ServerHall::kEmptyTableMs + 1);
+    EXPECT_EQ(hall.TableName(0), "");
+    EXPECT_EQ(hall.OpenTableCount(), 1);
+    EXPECT_EQ(hall.SeatOf(bob)->table, 1) << "the other table keeps its number";
+    EXPECT_EQ(hall.NextDeadline(), std::nullopt);
+
+    const Id cy = Join("Cy", "Roulette $25");
+    EXPECT_EQ(hall.SeatOf(cy)->table, 0) << "a new table takes the freed number";
+    const Id dee = Join("Dee", "Craps $25");
+    EXPECT_EQ(hall.SeatOf(dee)->table, 1);
+    hall.Disconnect(cy);
+    const Id eve = Join("Eve", "Roulette $25");
+    hall.Tick(1000 + 3 * ServerHall::kEmptyTableMs);
+    EXPECT_EQ(hall.SeatOf(eve)->table, 0) << "a table sat at again is kept";
 }
 } // namespace

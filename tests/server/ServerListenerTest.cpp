@@ -1,9 +1,11 @@
 #include "outside/server/ServerListener.h"
 
+#include <algorithm>
 #include <arpa/inet.h>
 #include <chrono>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <memory>
 #include <netinet/in.h>
 #include <string>
 #include <sys/socket.h>
@@ -148,5 +150,91 @@ TEST_F(ServerListenerTest, ARefusedOrBrokenClientIsToldAndClosedAndLeavesItsSeat
     }
     EXPECT_EQ(listener.ClientCount(), 0u);
     EXPECT_EQ(hall.SeatsAt(0).at(0), 0u) << "the seat is free again";
+}
+
+// The connections' time limits, on a clock the test moves.
+class ListenerLimitsTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        listener.SetLimits({3, 5000, 60000});
+        ASSERT_TRUE(listener.Listen(0));
+    }
+
+    // Lets the listener see what the sockets did, the clock standing.
+    void Settle()
+    {
+        for (int32_t pass = 0; pass < 20; ++pass)
+        {
+            listener.Poll();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    }
+
+    std::unique_ptr<Client> Seated(const std::string& user)
+    {
+        auto client = std::make_unique<Client>(listener.Port());
+        client->Send(ServerHall::kHello, Hello(user));
+        Settle();
+        EXPECT_TRUE(Has(client->Read(), ServerHall::kSeated)) << user;
+        return client;
+    }
+
+    static bool Has(const std::vector<FrameReader::Frame>& frames, uint8_t type)
+    {
+        return std::any_of(frames.begin(), frames.end(),
+                           [type](const FrameReader::Frame& frame) { return frame.type == type; });
+    }
+
+    ServerHall hall;
+    uint64_t now = 1000;
+    ServerListener listener{hall, [this] { return now; }};
+};
+
+TEST_F(ListenerLimitsTest, SilentSocketsNeitherOutstayTheirTimeNorKeepAPlayerOut)
+{
+    Client first(listener.Port());
+    Settle();
+    now += 3000;
+    Client second(listener.Port());
+    Client third(listener.Port());
+    Settle();
+    EXPECT_EQ(listener.ClientCount(), 3u);
+    EXPECT_EQ(listener.NextDeadline(), 1000 + 5000u) << "the oldest's time to sign in";
+
+    // Full: the newcomer takes the place of the oldest that has not signed in.
+    const auto player = Seated("Ann");
+    EXPECT_EQ(listener.ClientCount(), 3u);
+    EXPECT_TRUE(hall.SeatOf(1) == std::nullopt && hall.IsDropped(1)) << "the first socket went";
+
+    now = 4000 + 5000 - 1;
+    Settle();
+    EXPECT_EQ(listener.ClientCount(), 3u);
+    now += 1;
+    Settle();
+    EXPECT_EQ(listener.ClientCount(), 1u) << "the silent ones are closed at their time";
+    EXPECT_TRUE(hall.SeatOf(4)) << "the player stays";
+}
+
+TEST_F(ListenerLimitsTest, ASeatedClientIsPingedAndDroppedOnlyWhenItAnswersNothingForAMinute)
+{
+    const auto answering = Seated("Ann");
+    const auto frozen = Seated("Bob");
+    now += 15000;
+    Settle();
+    EXPECT_TRUE(Has(answering->Read(), ServerHall::kPing));
+    EXPECT_TRUE(Has(frozen->Read(), ServerHall::kPing));
+    for (int32_t quarter = 0; quarter < 4; ++quarter)
+    {
+        answering->Send(ServerHall::kPong, {});
+        Settle();
+        now += 15000;
+        Settle();
+        answering->Read();
+    }
+    EXPECT_EQ(listener.ClientCount(), 1u) << "the frozen one is gone after a minute";
+    EXPECT_TRUE(hall.SeatOf(1)) << "the one answering its pings keeps its seat";
+    EXPECT_FALSE(hall.SeatOf(2));
 }
 } // namespace

@@ -28,13 +28,20 @@ namespace test_support
 // it once it has played what the test looks at.
 inline constexpr const char* kEndlessFrames = "2000000000";
 
+// The configuration folder a copy keeps its tokens in.
+inline std::string ConfigOf(const ProgramCopy& copy)
+{
+    return (copy.Folder().Path() / "config").string();
+}
+
 // A copy signed in as `user` that goes straight to `table` and lets its bot play there; chat
 // settings, when given, replace the defaults, and with a script the player's own hands take part
-// as well.
+// as well. Its tokens are kept in `config`, by default a folder of its own.
 inline std::unique_ptr<ProgramCopy> SeatCopy(const GameServerProcess& server,
                                              const std::string& user, const std::string& table,
                                              const std::string& chatSettings = {},
-                                             const std::string& script = {})
+                                             const std::string& script = {},
+                                             const std::string& config = {})
 {
     auto copy = std::make_unique<ProgramCopy>(true);
     copy->Folder().Write("user0.log", SignedInPlayerFile());
@@ -51,7 +58,9 @@ inline std::unique_ptr<ProgramCopy> SeatCopy(const GameServerProcess& server,
         arguments.push_back("--input");
         arguments.push_back((copy->Folder().Path() / "input.txt").string());
     }
-    copy->Start(arguments, {{"TAVRIN_TRACE", "1"}});
+    // Never in the tester's own folder.
+    copy->Start(arguments, {{"TAVRIN_TRACE", "1"},
+                            {"XDG_CONFIG_HOME", config.empty() ? ConfigOf(*copy) : config}});
     return copy;
 }
 

@@ -11,8 +11,8 @@
 #include <chrono>
 #include <cstdint>
 #include <cstring>
-#include <filesystem>
 #include <fcntl.h>
+#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
@@ -156,6 +156,13 @@ public:
         outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
         outcome.errors = ReadFile(ErrorPath());
         return outcome;
+    }
+
+    // Stops the program where it is, as one that hangs, its sockets open.
+    void Freeze()
+    {
+        if (child > 0)
+            kill(child, SIGSTOP);
     }
 
     // Ends a program the test is done with.

@@ -23,6 +23,7 @@ public:
     // One pass at that time: the table's clock, then every bot hears and answers.
     void Pass(uint64_t nowMs);
 
+    ServerHall& Hall() { return hall; }
     const TableSeatBot& Bot(int32_t n) const { return bots[n]; }
     // The decisions the first bot has seen.
     int32_t Decisions() const { return bots.empty() ? 0 : bots[0].Decisions(); }

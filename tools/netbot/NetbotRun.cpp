@@ -218,8 +218,8 @@ int32_t NetbotRun::RoundsSeen() const
 
 void NetbotRun::MakePlayer(int32_t i, Player& player) const
 {
-    player.link =
-        std::make_unique<LoopbackLink>("127.0.0.1", port, "bot" + std::to_string(i), options.table);
+    player.link = std::make_unique<LoopbackLink>("127.0.0.1", port, "bot" + std::to_string(i),
+                                                 options.table, ConfigFolder());
     player.seated = false;
     if (IsLayoutTable())
         player.tableBot.emplace(options.seed * 7919u + i, IsHostile(i));

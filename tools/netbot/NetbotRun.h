@@ -73,6 +73,9 @@ private:
     // A fresh connection and bot for player i, as if its program had been killed and started.
     void KillClient(int32_t i);
     void MakePlayer(int32_t i, Player& player) const;
+    // The bots' own configuration folder, where their tokens are kept: in the run's data folder,
+    // never the player's.
+    std::string ConfigFolder() const { return options.data + "/config"; }
     static int32_t Showdowns(const Player& player);
     int32_t RoundsSeen() const;
     // The bot of player i: poker at a table named for a poker game, else blackjack.

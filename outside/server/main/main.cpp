@@ -1,10 +1,11 @@
 // tavrin-server: the game server the casino's on-line tables play at.
 #include "outside/server/GameServer.h"
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
-#include <thread>
+#include <sys/resource.h>
 
 namespace
 {
@@ -23,6 +24,21 @@ void Suspend(int)
     suspending = 1;
 }
 
+// Every connection is a file: the soft limit is raised towards the hard one for as many as the
+// server takes, and a few more for the books and the listener.
+void AllowFiles(size_t connections)
+{
+    constexpr rlim_t kSpare = 64;
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) != 0)
+        return;
+    const rlim_t wanted = static_cast<rlim_t>(connections) + kSpare;
+    if (files.rlim_cur >= wanted)
+        return;
+    files.rlim_cur = files.rlim_max == RLIM_INFINITY ? wanted : std::min(wanted, files.rlim_max);
+    setrlimit(RLIMIT_NOFILE, &files);
+}
+
 uint64_t NowMs()
 {
     using namespace std::chrono;
@@ -39,12 +55,18 @@ int main(int argc, char** argv)
         std::fprintf(stderr,
                      "tavrin-server: %s\n"
                      "usage: tavrin-server --port N --data DIR [--turn-seconds S] [--seed S]\n"
-                     "       tavrin-server --audit --data DIR\n",
+                     "                     [--tables FILE] [--max-connections N]\n"
+                     "                     [--hello-seconds S] [--ping-seconds S]\n"
+                     "       tavrin-server --audit --data DIR\n"
+                     "       tavrin-server --reset-user NAME --data DIR\n",
                      error.c_str());
         return 2;
     }
     if (options->audit)
         return GameServer::Audit(options->data, stdout);
+    if (!options->resetUser.empty())
+        return GameServer::ResetUser(options->data, options->resetUser, stdout);
+    AllowFiles(options->limits.connections);
     std::signal(SIGPIPE, SIG_IGN);
     std::signal(SIGINT, Stop);
     std::signal(SIGTERM, Stop);
@@ -65,7 +87,7 @@ int main(int argc, char** argv)
             std::raise(SIGSTOP);
         }
         server.Step(NowMs());
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        server.Wait(NowMs());
     }
     return 0;
 }
