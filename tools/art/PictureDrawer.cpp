@@ -222,7 +222,8 @@ void PictureDrawer::DrawCard(CelImage& cel, const CelItem& item)
     const bool red = item.suit == Suit::Diamonds || item.suit == Suit::Hearts;
     const Rgb ink = red ? kCardRed : kBlack;
     const char32_t mark = kSuitMarks[static_cast<int>(item.suit)];
-    const int rankSize = FittedLabelSize(item.label, kCardCornerWidth, kCardRankHeight);
+    const int rankSize =
+        FittedLabelSize(item.label, kCardCornerWidth, kCardRankHeight, kLargestFittedLabel);
     painter.Text(LabelFace(rankSize), item.label, kCardMargin, kCardMargin, kCardCornerWidth,
                  kCardRankHeight, ink);
     painter.Symbol(LabelFace(kCardCornerMark), mark, kCardMargin, kCardMargin + kCardRankHeight,
@@ -231,12 +232,22 @@ void PictureDrawer::DrawCard(CelImage& cel, const CelItem& item)
     painter.Symbol(LabelFace(large), mark, 0, 0, item.width, item.height, ink);
 }
 
-// As large as the height allows, then smaller until the line fits the width.
-int PictureDrawer::FittedLabelSize(const std::string& label, int width, int height)
+// As large as the height allows (and no larger than `largest`), then smaller until every line of
+// the wrapped label fits the width and all of them the height.
+int PictureDrawer::FittedLabelSize(const std::string& label, int width, int height, int largest)
 {
-    int size = std::clamp(height - 2 * kLabelMargin, kSmallestLabel, kLargestFittedLabel);
-    while (size > kSmallestLabel &&
-           (LabelFace(size).LineHeight() > height || LabelFace(size).TextWidth(label) > width))
+    const auto fits = [&](int size)
+    {
+        const GlyphRasterizer& face = LabelFace(size);
+        const std::vector<std::string> lines = WrappedLines(face, label, width);
+        const bool narrow =
+            std::all_of(lines.begin(), lines.end(),
+                        [&](const std::string& line) { return face.TextWidth(line) <= width; });
+        return narrow && face.LineHeight() * static_cast<int>(lines.size()) <= height;
+    };
+    int size = std::clamp(std::min(largest, height - 2 * kLabelMargin), kSmallestLabel,
+                          kLargestFittedLabel);
+    while (size > kSmallestLabel && !fits(size))
     {
         --size;
     }
@@ -257,8 +268,8 @@ void PictureDrawer::DrawLabel(CelImage& cel, const CelItem& item)
         height = std::max(0, item.height - top);
     }
     const int width = item.width - 2 * kLabelMargin;
-    const int size =
-        item.labelSize != 0 ? item.labelSize : FittedLabelSize(item.label, width, height);
+    const int size = FittedLabelSize(item.label, width, height,
+                                     item.labelSize != 0 ? item.labelSize : kLargestFittedLabel);
     const int shift = PressShift(item);
     const GlyphRasterizer& face = LabelFace(size);
     const std::vector<std::string> lines = WrappedLines(face, item.label, width);

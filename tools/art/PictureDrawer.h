@@ -21,7 +21,7 @@ private:
     void DrawPlate(CelImage& cel, const CelItem& item);
     void DrawLabel(CelImage& cel, const CelItem& item);
     void DrawCard(CelImage& cel, const CelItem& item);
-    int FittedLabelSize(const std::string& label, int width, int height);
+    int FittedLabelSize(const std::string& label, int width, int height, int largest);
     const GlyphRasterizer& LabelFace(int pixelSize);
 
     std::string fontFolder_;

@@ -107,7 +107,7 @@ struct CelItem
     Rgb ink{0, 0, 0};
     Rgb strip{0, 0, 128};
     std::string label;
-    int labelSize = 0; // pixels; 0 = fitted to the cel
+    int labelSize = 0; // the largest size in pixels, shrunk to fit the cel; 0 = as large as fits
     ClickShape shape;
     Blend blend = Blend::Opaque;
     int alpha = 255; // of a translucent blend

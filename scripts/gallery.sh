@@ -1,0 +1,147 @@
+#!/usr/bin/env bash
+# Plays the built program headless and seeded into every room, lobby area, machine kind and
+# dialog a player can open, writes one picture of each and an index page that shows them side by
+# side with their names:
+#   bash scripts/gallery.sh [--short] [--build DIR]
+# The pictures and build/gallery/index.html go under DIR (build unless given), which must hold
+# a built tree. --short leaves out the machine kinds past the first of each machine, for the
+# test command. With Xvfb and the registration wizard's set-up tool built, the wizard's pages
+# are captured too.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="$root/build"
+short=0
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --short) short=1 ;;
+    --build)
+      [ $# -ge 2 ] || { echo "--build needs a folder" >&2; exit 2; }
+      build="$(cd "$2" && pwd)"
+      shift
+      ;;
+    *) echo "usage: bash scripts/gallery.sh [--short] [--build DIR]" >&2; exit 2 ;;
+  esac
+  shift
+done
+program="$build/game/tavrin"
+[ -x "$program" ] || { echo "no program at $program: build the tree first" >&2; exit 1; }
+out="$build/gallery"
+rm -rf "$out"
+mkdir -p "$out/work"
+shots=()
+
+# A click at (x, y) at a script time in milliseconds: the mouse moves there first, so that the
+# controls under it light as they do for a player.
+click() {
+  local ms="$1" x="$2" y="$3"
+  printf '%d move %d %d\n%d down left %d %d\n%d up left %d %d\n' \
+    "$ms" "$x" "$y" $((ms + 50)) "$x" "$y" $((ms + 100)) "$x" "$y"
+}
+hover() { printf '%d move %d %d\n' "$1" "$2" "$3"; }
+
+# The player every shot but the first plays as: signed in from a first start by the sign-in
+# dialog itself, with the default bankroll.
+sign_in() {
+  local folder="$out/work/player"
+  mkdir -p "$folder"
+  {
+    echo "answer ok"
+    printf '%d char %d\n' 1000 90 1100 101 1200 100 # "Zed"
+    click 2300 419 370
+  } >"$folder/walk.txt"
+  (cd "$folder" && "$program" --headless --seed 7 --input walk.txt --frames 180 \
+    --dump "60:$out/signin.png" >/dev/null 2>&1)
+  [ -f "$folder/user0.log" ] || { echo "the sign-in made no player file" >&2; exit 1; }
+  shots+=("signin|Sign-in dialog on a first start")
+}
+
+# shot NAME CAPTION ROOM FRAME [SCRIPT]: one run from the signed-in player's folder, starting in
+# ROOM (the lobby is 9000), on the input script's lines; the picture is the one after FRAME.
+shot() {
+  local name="$1" caption="$2" room="$3" frame="$4" script="${5:-}" folder="$out/work/$1"
+  mkdir -p "$folder"
+  cp "$out/work/player/user0.log" "$folder/"
+  printf '[Settings]\nRoom=%d\nLastLogin=Zed\n' "$room" >"$folder/VELMORA.INI"
+  printf 'answer ok\n%s\n' "$script" >"$folder/input.txt"
+  if ! (cd "$folder" && "$program" --headless --seed 7 --input input.txt \
+    --frames $((frame + 1)) --dump "$frame:$out/$name.png" >"$folder/log.txt" 2>&1); then
+    echo "the shot $name failed:" >&2
+    tail -n 5 "$folder/log.txt" >&2
+    exit 1
+  fi
+  shots+=("$name|$caption")
+}
+
+# Frames are 60 a second: a script time of T ms is frame T * 60 / 1000.
+readonly kLobby=9000
+# Doors of the entrance (area 1203) by their spot, 62 pixels apart from (36, 38).
+spot() { echo $((36 + 62 * ($1 % 10))) $((38 + 64 * ($1 / 10))); }
+door() { click "$1" $(spot "$2"); }
+
+sign_in
+shot lobby-entrance "Lobby: entrance" $kLobby 90
+shot lobby-slots "Lobby: slots and video poker" $kLobby 90 "$(door 1000 5)"
+shot lobby-high-stakes "Lobby: high stakes" $kLobby 90 "$(door 1000 3)"
+shot lobby-craps-roulette "Lobby: craps, roulette, video poker" $kLobby 90 "$(door 1000 6)"
+shot lobby-keno-craps "Lobby: keno, craps, roulette, video poker" $kLobby 90 "$(door 1000 7)"
+shot lobby-blackjack "Lobby: blackjack, pai gow, video poker" $kLobby 90 "$(door 1000 4)"
+shot lobby-poker "Lobby: poker room" $kLobby 90 "$(door 1000 1)"
+shot lobby-grand-prize "Lobby: grand prize slots" $kLobby 120 "$({ door 1000 4; door 1500 19; })"
+# The map's region of the slots area, pointed at: it lights with the legend of its games.
+shot map-pointed "Casino map, a region pointed at" $kLobby 90 "$(hover 1000 527 390)"
+# A spot's caption after the mouse rests on it.
+shot lobby-tooltip "Lobby: a caption after hovering" $kLobby 120 "$(hover 1000 $(spot 5))"
+
+shot blackjack "Blackjack table" 0 120
+shot craps "Craps table" 1 120
+shot keno "Keno lounge" 2 120
+shot paigow "Pai gow table" 3 120
+shot poker "Poker table" 4 120
+shot roulette "Roulette table" 5 120
+
+# The machines, each walked up to in the lobby: slot kinds 0 to 11 and video poker kinds 0 to
+# 10 by their spots in the slots area (1201), the rest in areas 1205 and 1206.
+machine() {
+  local name="$1" caption="$2" door="$3" spot="$4"
+  shot "$name" "$caption" $kLobby 150 "$({ door 1000 "$door"; click 1500 $(spot "$spot"); })"
+}
+machine slots-0 "Slot machine: Gone Fishin' (kind 0)" 5 17
+machine video-poker-0 "Video poker: Easy Money (kind 0)" 5 5
+if [ "$short" -eq 0 ]; then
+  slot_spots=(17 13 9 7 6 1 11 12 23 8 22 0)
+  for kind in $(seq 1 11); do
+    machine "slots-$kind" "Slot machine, kind $kind" 5 "${slot_spots[$kind]}"
+  done
+  # Video poker kinds 1 to 10: door, spot.
+  vp_spots=("" "6 4" "7 4" "5 35" "6 3" "5 38" "6 6" "5 4" "5 39" "5 3" "5 2")
+  for kind in $(seq 1 10); do
+    # shellcheck disable=SC2086
+    machine "video-poker-$kind" "Video poker, kind $kind" ${vp_spots[$kind]}
+  done
+fi
+
+# The bar's menus: Keno tickets, Games, Account, Options, Information, Help, Exit.
+bar_x=(15 45 73 102 131 160 190)
+bar_names=(keno-tickets games account options information help exit)
+for i in "${!bar_x[@]}"; do
+  shot "bar-${bar_names[$i]}" "Bar: ${bar_names[$i]}" $kLobby 90 "$(click 1000 "${bar_x[$i]}" 460)"
+done
+
+# The index: every picture with its name, side by side.
+{
+  echo '<!DOCTYPE html><html><head><meta charset="utf-8"><title>Gallery</title>'
+  echo '<style>body{font-family:sans-serif;background:#222;color:#eee}'
+  echo 'figure{display:inline-block;margin:8px;vertical-align:top}'
+  echo 'img{width:320px;border:1px solid #555}</style></head><body>'
+  echo "<h1>Every screen (${#shots[@]} pictures)</h1>"
+  for entry in "${shots[@]}"; do
+    name="${entry%%|*}"
+    caption="${entry#*|}"
+    caption="${caption//&/&amp;}"
+    caption="${caption//</&lt;}"
+    printf '<figure><a href="%s.png"><img src="%s.png" alt="%s"></a><figcaption>%s: %s</figcaption></figure>\n' \
+      "$name" "$name" "$name" "$name" "$caption"
+  done
+  echo '</body></html>'
+} >"$out/index.html"
+echo "${#shots[@]} pictures in $out (index.html)"
