@@ -1,5 +1,7 @@
 #include "tools/art/Manifest.h"
 
+#include "games/machines/VPKinds.h"
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -333,6 +335,10 @@ CelItem ParseCel(Statement& s)
         else if (s.Accept("spots"))
         {
             cel.spots = s.Int(1, 2147483647, "picture");
+        }
+        else if (s.Accept("paytable"))
+        {
+            cel.payTable = s.Int(0, VPKinds::kKinds - 1, "video poker machine kind");
         }
         else
         {

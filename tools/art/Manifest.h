@@ -41,7 +41,8 @@
 // default (the heavier frame of a default button), shape rect|ellipse|inset L T R B (where a
 // filled cel is opaque and answers clicks; rect unless given), blend
 // opaque|translucent A|add|multiply|screen, spots N (the cels of picture N drawn onto this one
-// where they stand on the screen).
+// where they stand on the screen), paytable K (the pay glass of video poker machine kind K, from
+// the machine's own pay table).
 //
 // A kind and number appear once in a package, and once among all the packages that are not
 // "own", since the default manager searches those together.

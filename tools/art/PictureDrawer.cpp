@@ -1,6 +1,7 @@
 #include "tools/art/PictureDrawer.h"
 
 #include "tools/art/Painter.h"
+#include "tools/art/PayGlassDrawer.h"
 
 #include <algorithm>
 #include <sstream>
@@ -159,6 +160,11 @@ CelImage PictureDrawer::Draw(const CelItem& item)
     CelImage cel(item.width, item.height, item.offsetX, item.offsetY);
     DrawPlate(cel, item);
     DrawLabel(cel, item);
+    if (item.payTable >= 0)
+    {
+        PayGlassDrawer([this](int size) -> const GlyphRasterizer& { return LabelFace(size); })
+            .Draw(cel, item);
+    }
     ApplyShapeAndBlend(cel, item);
     return cel;
 }

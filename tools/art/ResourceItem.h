@@ -114,6 +114,8 @@ struct CelItem
     // A picture whose cels are drawn onto this one where they stand on the screen (a room's
     // background showing the spots its shape view lays over it); 0 for none.
     std::int32_t spots = 0;
+    // A video poker machine kind whose pay glass is drawn on the plate; -1 for none.
+    std::int32_t payTable = -1;
 
     // Whether the style fills its shape; marks draw strokes only.
     bool Fills() const { return style != CelStyle::Pointer && style != CelStyle::Tick; }
