@@ -94,7 +94,9 @@ shot lobby-tooltip "Lobby: a caption after hovering" $kLobby 120 "$(hover 1000 $
 
 shot blackjack "Blackjack table" 0 120
 shot craps "Craps table" 1 120
-shot keno "Keno lounge" 2 120
+# The keno lounge through the map's keno region, and its ticket editor by the bar's first button.
+shot keno "Keno lounge" $kLobby 150 "$(click 1000 527 357)"
+shot keno-editor "Keno ticket editor" $kLobby 210 "$(click 1000 527 357; click 2500 15 460)"
 shot paigow "Pai gow table" 3 120
 shot poker "Poker table" 4 120
 shot roulette "Roulette table" 5 120
