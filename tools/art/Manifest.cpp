@@ -336,6 +336,11 @@ CelItem ParseCel(Statement& s)
         {
             cel.spots = s.Int(1, 2147483647, "picture");
         }
+        else if (s.Accept("numbers"))
+        {
+            cel.gridRows = s.Int(1, 100, "rows");
+            cel.gridColumns = s.Int(1, 100, "columns");
+        }
         else if (s.Accept("paytable"))
         {
             cel.payTable = s.Int(0, VPKinds::kKinds - 1, "video poker machine kind");

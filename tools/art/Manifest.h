@@ -42,7 +42,8 @@
 // filled cel is opaque and answers clicks; rect unless given), blend
 // opaque|translucent A|add|multiply|screen, spots N (the cels of picture N drawn onto this one
 // where they stand on the screen), paytable K (the pay glass of video poker machine kind K, from
-// the machine's own pay table).
+// the machine's own pay table), numbers R C (a board of R rows of C numbered boxes over the
+// plate, 1 first).
 //
 // A kind and number appear once in a package, and once among all the packages that are not
 // "own", since the default manager searches those together.

@@ -1,5 +1,6 @@
 #include "tools/art/PictureDrawer.h"
 
+#include "tools/art/NumberGridDrawer.h"
 #include "tools/art/Painter.h"
 #include "tools/art/PayGlassDrawer.h"
 
@@ -164,6 +165,10 @@ CelImage PictureDrawer::Draw(const CelItem& item)
     {
         PayGlassDrawer([this](int size) -> const GlyphRasterizer& { return LabelFace(size); })
             .Draw(cel, item);
+    }
+    if (item.gridRows > 0)
+    {
+        NumberGridDrawer::Draw(cel, item, LabelFace(NumberGridDrawer::TextSize(item)));
     }
     ApplyShapeAndBlend(cel, item);
     return cel;

@@ -116,6 +116,9 @@ struct CelItem
     std::int32_t spots = 0;
     // A video poker machine kind whose pay glass is drawn on the plate; -1 for none.
     std::int32_t payTable = -1;
+    // A board of numbered boxes over the plate, rows by columns; 0 for none.
+    int gridRows = 0;
+    int gridColumns = 0;
 
     // Whether the style fills its shape; marks draw strokes only.
     bool Fills() const { return style != CelStyle::Pointer && style != CelStyle::Tick; }
