@@ -35,23 +35,33 @@ shots=()
 click() {
   local ms="$1" x="$2" y="$3"
   printf '%d move %d %d\n%d down left %d %d\n%d up left %d %d\n' \
-    "$ms" "$x" "$y" $((ms + 50)) "$x" "$y" $((ms + 100)) "$x" "$y"
+    "$ms" "$x" "$y" $((ms + 100)) "$x" "$y" $((ms + 150)) "$x" "$y"
 }
 hover() { printf '%d move %d %d\n' "$1" "$2" "$3"; }
+
+# Every run plays in a copy of the program folder of its own (linked, not copied, where the
+# file system allows), which is also its working folder: the settings file lies beside the
+# program, the player files in the working folder, and no run sees what another left.
+copy_program() {
+  cp -al "$1" "$2" 2>/dev/null || cp -a "$1" "$2"
+  rm -f "$2/VELMORA.INI" "$2/VELMORA.LCK"
+}
 
 # The player every shot but the first plays as: signed in from a first start by the sign-in
 # dialog itself, with the default bankroll.
 sign_in() {
   local folder="$out/work/player"
-  mkdir -p "$folder"
+  copy_program "$build/game" "$folder"
+  rm -f "$folder"/user*.log
   {
     echo "answer ok"
     printf '%d char %d\n' 1000 90 1100 101 1200 100 # "Zed"
     click 2300 419 370
   } >"$folder/walk.txt"
-  (cd "$folder" && "$program" --headless --seed 7 --input walk.txt --frames 180 \
+  (cd "$folder" && ./tavrin --headless --seed 7 --input walk.txt --frames 180 \
     --dump "60:$out/signin.png" >/dev/null 2>&1)
   [ -f "$folder/user0.log" ] || { echo "the sign-in made no player file" >&2; exit 1; }
+  rm -f "$folder/walk.txt" "$folder/VELMORA.LCK"
   shots+=("signin|Sign-in dialog on a first start")
 }
 
@@ -59,16 +69,16 @@ sign_in() {
 # ROOM (the lobby is 9000), on the input script's lines; the picture is the one after FRAME.
 shot() {
   local name="$1" caption="$2" room="$3" frame="$4" script="${5:-}" folder="$out/work/$1"
-  mkdir -p "$folder"
-  cp "$out/work/player/user0.log" "$folder/"
+  copy_program "$out/work/player" "$folder"
   printf '[Settings]\nRoom=%d\nLastLogin=Zed\n' "$room" >"$folder/VELMORA.INI"
   printf 'answer ok\n%s\n' "$script" >"$folder/input.txt"
-  if ! (cd "$folder" && "$program" --headless --seed 7 --input input.txt \
+  if ! (cd "$folder" && ./tavrin --headless --seed 7 --input input.txt \
     --frames $((frame + 1)) --dump "$frame:$out/$name.png" >"$folder/log.txt" 2>&1); then
     echo "the shot $name failed:" >&2
     tail -n 5 "$folder/log.txt" >&2
     exit 1
   fi
+  rm -rf "$folder"
   shots+=("$name|$caption")
 }
 
@@ -122,12 +132,81 @@ if [ "$short" -eq 0 ]; then
   done
 fi
 
-# The bar's menus: Keno tickets, Games, Account, Options, Information, Help, Exit.
+# The bar's buttons: Keno Tickets, Games, Actions, Options, Internet, Help, Exit; each menu
+# open, in the lobby and at every table.
 bar_x=(15 45 73 102 131 160 190)
-bar_names=(keno-tickets games account options information help exit)
+bar_names=(keno-tickets games actions options internet help exit)
 for i in "${!bar_x[@]}"; do
-  shot "bar-${bar_names[$i]}" "Bar: ${bar_names[$i]}" $kLobby 90 "$(click 1000 "${bar_x[$i]}" 460)"
+  shot "bar-${bar_names[$i]}" "Bar: ${bar_names[$i]} (lobby)" $kLobby 90 "$(click 1000 "${bar_x[$i]}" 460)"
 done
+tables=(blackjack craps "" paigow poker roulette)
+for room in 0 1 3 4 5; do
+  for i in 2 3 5 6; do
+    shot "${tables[$room]}-${bar_names[$i]}" "Bar: ${bar_names[$i]} (${tables[$room]})" "$room" 150 \
+      "$(click 2000 "${bar_x[$i]}" 460)"
+  done
+done
+
+# The dialogs the lobby's menus open: an item chosen after its menu opens.
+dialog() {
+  local name="$1" caption="$2" button="$3" x="$4" y="$5"
+  shot "$name" "$caption" $kLobby 150 "$(click 1000 "${bar_x[$button]}" 460; click 1600 "$x" "$y")"
+}
+dialog controls "Options: Controls" 3 130 400
+# The game settings dialog's other pages by their tabs.
+for tab in "players 201" "setup 264" "stats 327"; do
+  set -- $tab
+  shot "settings-$1" "Game settings: $1 page" $kLobby 300 \
+    "$(click 1000 102 460; click 1600 130 400; click 2600 "$2" 95)"
+done
+dialog players "Options: Players" 3 130 420
+dialog statistics "Options: Statistics" 3 130 440
+dialog about "Help: About" 5 200 400
+dialog credits "Help: Credits" 5 200 420
+dialog loans "Actions: Loans" 2 100 440
+
+# The registration wizard's pages, on a virtual display of 1024 x 768 when one can be started:
+# the method page, then with the printer chosen the personal page and the offers page.
+wizard() {
+  local setup="$build/tools/pilvo-setup" home="$out/work/wizard" display xvfb
+  command -v Xvfb >/dev/null && command -v xdotool >/dev/null && command -v import >/dev/null &&
+    [ -x "$setup" ] || { echo "no virtual display or no wizard: its pages are left out" >&2; return 0; }
+  mkdir -p "$home/cfg/valtek" "$home/data" "$home/tmp" "$home/poker"
+  printf '[UserInfo]\nFirstName=Ann\nLastName=Lee\nAddress=1 Rue\nCity=Lyon\nCountry=France\n' \
+    >"$home/cfg/valtek/VALTEK.INI"
+  printf '[Ident]\nShortTitle=Poker\nProductID=PK01\n' >"$home/poker/Valtek.Inf"
+  display=":$((100 + $$ % 400))"
+  Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+  xvfb=$!
+  local page setup_pid
+  for _ in $(seq 50); do xdotool getdisplaygeometry --display "$display" >/dev/null 2>&1 && break; sleep 0.1; done
+  DISPLAY="$display" HOME="$home" XDG_CONFIG_HOME="$home/cfg" XDG_DATA_HOME="$home/data" \
+    TEMP="$home/tmp" NO_AT_BRIDGE=1 GDK_BACKEND=x11 "$setup" "$home/poker/Valtek.Inf" \
+    >"$home/log.txt" 2>&1 &
+  setup_pid=$!
+  for page in "wizard-method|Choose Method of Registration|alt+p alt+n" \
+    "wizard-personal|Registration Form: Personal Information|alt+n" "wizard-offers|Other Offers|alt+f"; do
+    IFS='|' read -r name title keys <<<"$page"
+    local window=""
+    for _ in $(seq 100); do
+      window="$(DISPLAY="$display" xdotool search --name "^$title\$" 2>/dev/null | head -n 1)" && [ -n "$window" ] && break
+      sleep 0.1
+    done
+    [ -n "$window" ] || { echo "the wizard never showed \"$title\"" >&2; break; }
+    sleep 0.5
+    DISPLAY="$display" import -window root "$out/$name.png"
+    shots+=("$name|Registration wizard: $title (1024 x 768 display)")
+    # shellcheck disable=SC2086
+    DISPLAY="$display" xdotool windowfocus "$window" key --delay 150 $keys
+  done
+  for _ in $(seq 50); do kill -0 "$setup_pid" 2>/dev/null || break; sleep 0.1; done
+  kill "$setup_pid" 2>/dev/null || true
+  kill "$xvfb" 2>/dev/null || true
+  wait "$setup_pid" "$xvfb" 2>/dev/null || true
+}
+wizard
+
+rm -rf "$out/work"
 
 # The index: every picture with its name, side by side.
 {
