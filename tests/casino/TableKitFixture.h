@@ -21,6 +21,7 @@
 #include "tests/support/HeadlessFixture.h"
 
 #include <array>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -165,6 +166,14 @@ protected:
                 AddCel(button, 0, PixelCel(kChipButtonSize, kChipButtonSize, round));
             Write(view, button);
         }
+    }
+
+    // The placeholder packages the build writes, under the pictures a test writes loose.
+    void CopyPlaceholderArt()
+    {
+        std::filesystem::copy_file(std::filesystem::path(TAVRIN_PROGRAM_DIR) / "VELMORA.PRF",
+                                   folder.Path() / "VELMORA.PRF",
+                                   std::filesystem::copy_options::overwrite_existing);
     }
 
     void Write(int32_t number, const tex::Picture& picture)

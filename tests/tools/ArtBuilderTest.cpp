@@ -2,6 +2,7 @@
 
 #include "tests/tools/PackageReading.h"
 #include "tests/tools/TexReading.h"
+#include "tools/art/FeltLayout.h"
 
 #include <filesystem>
 #include <fstream>
@@ -107,7 +108,9 @@ TEST(ArtBuilder, EveryResourceReadsBackAsListed)
                         EXPECT_EQ(cel.offsetY, want.offsetY);
                         if (want.Fills() && want.blend == Blend::Opaque)
                         {
-                            const int solid = cel.rows[want.height / 2][want.width / 2].type;
+                            // Where the label stands: the middle, or an L's widest strip.
+                            const auto [x, y] = FeltLayout::LabelCentre(want);
+                            const int solid = cel.rows[y - want.offsetY][x - want.offsetX].type;
                             EXPECT_TRUE(solid == 2 || solid == 8) << "the centre answers clicks";
                         }
                     }

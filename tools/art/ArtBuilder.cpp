@@ -3,6 +3,7 @@
 #include "engine/platform/ResourceType.h"
 #include "tools/art/CharacterWriter.h"
 #include "tools/art/CmpEncoder.h"
+#include "tools/art/FeltLayout.h"
 #include "tools/art/FontWriter.h"
 #include "tools/art/PackageWriter.h"
 #include "tools/art/PalWriter.h"
@@ -51,6 +52,10 @@ public:
             {
                 loops.back().push_back(drawer_.Draw(cel));
                 StampSpots(loops.back().back(), cel);
+                if (!cel.felt.empty())
+                {
+                    StampCels(loops.back().back(), cel, FeltLayout::Cels(cel.felt));
+                }
             }
         }
         Add(ResourceKind::Picture, picture.number, TexWriter::Write(loops));
@@ -110,11 +115,16 @@ private:
         }
         for (const auto& loop : found->second->loops)
         {
-            for (const CelItem& spot : loop)
-            {
-                image.Stamp(drawer_.Draw(spot), spot.offsetX - cel.offsetX,
-                            spot.offsetY - cel.offsetY);
-            }
+            StampCels(image, cel, loop);
+        }
+    }
+
+    void StampCels(CelImage& image, const CelItem& cel, const std::vector<CelItem>& others)
+    {
+        for (const CelItem& other : others)
+        {
+            image.Stamp(drawer_.Draw(other), other.offsetX - cel.offsetX,
+                        other.offsetY - cel.offsetY);
         }
     }
 

@@ -1,6 +1,7 @@
 #include "tools/art/Manifest.h"
 
 #include "games/machines/VPKinds.h"
+#include "tools/art/FeltLayout.h"
 
 #include <algorithm>
 #include <cctype>
@@ -345,6 +346,10 @@ CelItem ParseCel(Statement& s)
         {
             cel.payTable = s.Int(0, VPKinds::kKinds - 1, "video poker machine kind");
         }
+        else if (s.Accept("felt"))
+        {
+            cel.felt = s.Word("felt");
+        }
         else
         {
             s.Fail("unknown cel option \"" + s.Word("option") + "\"");
@@ -433,7 +438,7 @@ public:
             return;
         }
         const std::string keyword = s.Word("statement");
-        if (keyword == "loop" || keyword == "cel" || keyword == "looks")
+        if (keyword == "loop" || keyword == "cel" || keyword == "looks" || keyword == "layout")
         {
             PictureLine(s, keyword);
         }
@@ -492,6 +497,20 @@ private:
         }
         if (keyword == "loop")
         {
+            return;
+        }
+        if (keyword == "layout")
+        {
+            const std::string name = s.Word("layout");
+            try
+            {
+                for (CelItem& cel : FeltLayout::Cels(name))
+                    loops.back().push_back(std::move(cel));
+            }
+            catch (const std::runtime_error& error)
+            {
+                s.Fail(error.what());
+            }
             return;
         }
         const CelItem cel = ParseCel(s);

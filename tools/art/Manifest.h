@@ -20,6 +20,8 @@
 //   loop                            starts the picture's next loop
 //   cel W H STYLE [options]         one cel in the current loop
 //   looks W H STYLE [options]       four cels: normal, pressed, disabled, mouse over
+//   layout NAME                     the cels of a table felt worked out from the game's layout
+//                                   (FeltLayout.h names them)
 //   cmp N tone HZ MS [volume P]     a compressed sound (volume in percent, 50 unless given)
 //   wave N tone HZ MS [volume P] [bits 8|16]
 //   song N [beat MS] [volume P] notes NOTE...   NOTE is like C4, F#5, or - for a rest
@@ -41,9 +43,9 @@
 // default (the heavier frame of a default button), shape rect|ellipse|inset L T R B (where a
 // filled cel is opaque and answers clicks; rect unless given), blend
 // opaque|translucent A|add|multiply|screen, spots N (the cels of picture N drawn onto this one
-// where they stand on the screen), paytable K (the pay glass of video poker machine kind K, from
-// the machine's own pay table), numbers R C (a board of R rows of C numbered boxes over the
-// plate, 1 first).
+// where they stand on the screen), felt NAME (the cels of a felt layout drawn onto this one after
+// the spots), paytable K (the pay glass of video poker machine kind K, from the machine's own pay
+// table), numbers R C (a board of R rows of C numbered boxes over the plate, 1 first).
 //
 // A kind and number appear once in a package, and once among all the packages that are not
 // "own", since the default manager searches those together.

@@ -271,7 +271,8 @@ int PictureDrawer::FittedLabelSize(const std::string& label, int width, int heig
     return size;
 }
 
-// Where a cel's label stands: below a dialog's title strip, inside the margins.
+// Where a cel's label stands: below a dialog's title strip or a strip's notch, inside the
+// margins.
 PictureDrawer::LabelBox PictureDrawer::LabelBoxOf(const CelItem& item)
 {
     const int margin = std::min(kLabelMargin, item.width / kSmallCelMarginShare);
@@ -280,6 +281,12 @@ PictureDrawer::LabelBox PictureDrawer::LabelBoxOf(const CelItem& item)
     {
         box.top = kDialogStripTop + kDialogStripHeight;
         box.height = std::max(0, item.height - box.top);
+    }
+    else if (item.shape.kind == ClickShape::Kind::Notch)
+    {
+        // An L-shaped strip writes below its notch, where it is widest.
+        box.top = std::min(item.shape.top, item.height);
+        box.height = item.height - box.top;
     }
     const int largest = item.labelSize != 0 ? item.labelSize : kLargestFittedLabel;
     box.size = FittedLabelSize(item.label, box.width, box.height, largest, false);

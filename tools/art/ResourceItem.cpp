@@ -10,6 +10,8 @@ bool ClickShape::Contains(int x, int y, int width, int height) const
             return x >= 0 && y >= 0 && x < width && y < height;
         case Kind::Inset:
             return x >= left && y >= top && x < width - right && y < height - bottom;
+        case Kind::Notch:
+            return x >= 0 && y >= 0 && x < width && y < height && (x >= left || y >= top);
         case Kind::Ellipse:
         {
             // Pixel centres inside the ellipse that touches the cel's four sides, in integers:

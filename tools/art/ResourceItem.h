@@ -63,9 +63,11 @@ struct ClickShape
         Rect,
         Ellipse,
         Inset,
+        // The rect less its top-left corner, `left` wide and `top` high: an L-shaped strip.
+        Notch,
     };
     Kind kind = Kind::Rect;
-    int left = 0; // margins of an inset shape
+    int left = 0; // margins of an inset shape, the corner of a notched one
     int top = 0;
     int right = 0;
     int bottom = 0;
@@ -114,6 +116,9 @@ struct CelItem
     // A picture whose cels are drawn onto this one where they stand on the screen (a room's
     // background showing the spots its shape view lays over it); 0 for none.
     std::int32_t spots = 0;
+    // A table felt's cels worked out from the game's layout (FeltLayout's names) drawn onto this
+    // one after the spots; empty for none.
+    std::string felt;
     // A video poker machine kind whose pay glass is drawn on the plate; -1 for none.
     std::int32_t payTable = -1;
     // A board of numbered boxes over the plate, rows by columns; 0 for none.

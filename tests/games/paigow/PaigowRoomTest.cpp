@@ -9,7 +9,7 @@ namespace
 {
 constexpr int32_t kHumanSeat = 2;
 
-class PaigowRoomTest : public table_kit::TableKitTest
+class PaigowRoomTest : public paigow_table::PaigowRoomKitTest
 {
 protected:
     void SetUp() override
@@ -17,13 +17,7 @@ protected:
         TableKitTest::SetUp();
         Casino();
         PlanHuman(0, "Ann", MakeMoney(500, 0), 1);
-        game->SetTableStakes(5);
-        room = new PaigowRoom;
-        game->next = room;
-        game->RequestRoom(PaigowRoom::kRoomNumber);
-        RunOneFrame(*game);
-        table = ThePaigow;
-        ASSERT_NE(table, nullptr);
+        EnterRoom();
         human = table->GetPlayer(kHumanSeat);
         ASSERT_TRUE(human && human->IsHuman());
     }
@@ -36,8 +30,6 @@ protected:
 
     int32_t Space() { return TypeAt(*room, ' '); }
 
-    PaigowRoom* room = nullptr;
-    Paigow* table = nullptr;
     PaigowPlayer* human = nullptr;
 };
 

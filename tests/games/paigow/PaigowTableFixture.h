@@ -13,6 +13,7 @@
 #include "games/paigow/PaigowDeck.h"
 #include "games/paigow/PaigowHand.h"
 #include "games/paigow/PaigowPlayer.h"
+#include "games/paigow/PaigowRoom.h"
 #include "tests/casino/TableKitFixture.h"
 #include "tests/games/paigow/PaigowTestCards.h"
 
@@ -53,6 +54,25 @@ public:
 
     Paigow* table = nullptr;
     int32_t hints = 0;
+};
+
+// The game's own pai gow room, entered at the table limits of stakes 5.
+class PaigowRoomKitTest : public table_kit::TableKitTest
+{
+protected:
+    void EnterRoom()
+    {
+        game->SetTableStakes(5);
+        room = new PaigowRoom;
+        game->next = room;
+        game->RequestRoom(PaigowRoom::kRoomNumber);
+        RunOneFrame(*game);
+        table = ThePaigow;
+        ASSERT_NE(table, nullptr);
+    }
+
+    PaigowRoom* room = nullptr;
+    Paigow* table = nullptr;
 };
 
 class PaigowTableTest : public table_kit::TableKitTest

@@ -13,7 +13,8 @@ namespace
 using test_support::CountOf;
 using test_support::ProgramCopy;
 
-constexpr uint8_t kFelt[3] = {24, 118, 54};
+// The felt beside the layout, where no box lies.
+constexpr uint8_t kFelt[3] = {20, 110, 50};
 constexpr uint8_t kAnnsChip[3] = {40, 160, 40};
 constexpr uint8_t kWheel[3] = {120, 60, 20};
 
@@ -69,7 +70,7 @@ TEST(RouletteHeadlessProgramTest, ASignedInPlayerBetsWithTheMouseAndTheTablePlay
         ASSERT_TRUE(bets && spin);
         EXPECT_TRUE(HasColour(*bets, 121, 141, kAnnsChip)) << "a chip left on 5";
         EXPECT_TRUE(HasColour(*bets, 154, 141, kAnnsChip)) << "a chip on 8";
-        EXPECT_TRUE(HasColour(*bets, 300, 200, kFelt));
+        EXPECT_TRUE(HasColour(*bets, 20, 300, kFelt));
         EXPECT_TRUE(HasColour(*spin, 300, 200, kWheel)) << "the wheel turns";
     }
 }

@@ -35,6 +35,8 @@
 #include "online/ORVO.h"
 #include "tests/games/roulette/HouseEdgeTally.h"
 #include "tests/support/HeadlessFixture.h"
+#include "tools/art/FeltLayout.h"
+#include "tools/art/RouletteFelt.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -42,6 +44,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
+#include <vector>
 
 namespace
 {
@@ -657,5 +660,43 @@ TEST_F(RouletteTableTest, OnLineANewRoundClearsHighlightedChipsToo)
         EXPECT_EQ(table.GetSpot(spot)->GetBetAmount(1, 0).dollars, 0) << spot;
     adapter.Shutdown();
     TheORVOCore = nullptr;
+}
+} // namespace
+
+namespace
+{
+// Every spot of the felt as a player reads it: a click at the middle of its drawn label or
+// marker stakes a chip on that spot and on no other, and a right click there takes it back.
+TEST_F(RouletteTableTest, AClickOnEachDrawnSpotBetsOnThatSpot)
+{
+    PlanHuman(0, "Ann");
+    Roulette& table = Enter();
+    ASSERT_TRUE(RunUntil(
+        [&]
+        {
+            const RoulettePlayer* p = table.GetCurrentPlayer();
+            return p && p->IsHuman() && table.GetDoneDialog()->IsShown();
+        }));
+    const int32_t seat = table.GetCurrentPlayer()->GetSeat();
+    kelRoom& room = *game->GetRoom();
+    const std::vector<CelItem> spots = FeltLayout::Cels("roulette-spots");
+    ASSERT_EQ(spots.size(), size_t{RouletteRules::kSpotCount});
+    const auto staked = [&]
+    {
+        std::vector<int32_t> on;
+        for (int32_t spot = 0; spot < RouletteRules::kSpotCount; ++spot)
+            if (table.GetSpot(spot)->HasBet(seat))
+                on.push_back(spot);
+        return on;
+    };
+    for (int32_t spot = 0; spot < RouletteRules::kSpotCount; ++spot)
+    {
+        SCOPED_TRACE("spot " + std::to_string(spot) + " \"" + RouletteFelt::Label(spot) + "\"");
+        const auto [x, y] = FeltLayout::LabelCentre(spots[spot]);
+        Click(room, x, y, kelEvent::kLeftButton);
+        EXPECT_EQ(staked(), std::vector<int32_t>{spot});
+        Click(room, x, y, kelEvent::kRightButton);
+        EXPECT_TRUE(staked().empty());
+    }
 }
 } // namespace
