@@ -111,11 +111,16 @@ shot paigow "Pai gow table" 3 120
 shot poker "Poker table" 4 120
 shot roulette "Roulette table" 5 120
 
-# The machines, each walked up to in the lobby: slot kinds 0 to 11 and video poker kinds 0 to
-# 10 by their spots in the slots area (1201), the rest in areas 1205 and 1206.
+# The machines, each walked up to in the lobby and given a coin through its slot: slot kinds 0
+# to 11 and video poker kinds 0 to 10 by their spots in the slots area (1201), the rest in areas
+# 1205 and 1206.
+readonly kSlotsCoin="452 327" kVideoPokerCoin="483 390"
 machine() {
-  local name="$1" caption="$2" door="$3" spot="$4"
-  shot "$name" "$caption" $kLobby 150 "$({ door 1000 "$door"; click 1500 $(spot "$spot"); })"
+  local name="$1" caption="$2" door="$3" spot="$4" coin="$kSlotsCoin"
+  [[ "$name" == video-poker-* ]] && coin="$kVideoPokerCoin"
+  # shellcheck disable=SC2086
+  shot "$name" "$caption, a coin in" $kLobby 300 \
+    "$({ door 1000 "$door"; click 1600 $(spot "$spot"); click 4000 $coin; })"
 }
 machine slots-0 "Slot machine: Gone Fishin' (kind 0)" 5 17
 machine video-poker-0 "Video poker: Easy Money (kind 0)" 5 5
@@ -164,6 +169,24 @@ dialog statistics "Options: Statistics" 3 130 440
 dialog about "Help: About" 5 200 400
 dialog credits "Help: Credits" 5 200 420
 dialog loans "Actions: Loans" 2 100 440
+
+# A new player's walk from the lobby with the mouse alone: a bet on the blackjack circle, on
+# roulette's 17 and on the pass line, each once the table comes round to the player; a hand of
+# video poker held by its pay table (the ace and king of the hand dealt, for jacks or better).
+walk() { shot "walk-$1" "Walk: $2" $kLobby "$3" "$4"; }
+walk blackjack-bet 'a $5 chip on the blackjack circle' 260 \
+  "$(door 1000 4; click 1600 $(spot 7); click 3000 501 452; click 3600 362 305)"
+walk roulette-17 "a \$25 chip on roulette's 17" 3660 \
+  "$(door 1000 6; click 1600 $(spot 7); click 59000 578 428; click 60000 257 142)"
+walk craps-pass-line 'a $5 chip on the pass line' 5520 \
+  "$(door 1000 6; click 1600 $(spot 9); click 90000 501 452; click 91000 300 333)"
+vp_hand="$(door 1000 5; click 1600 $(spot 5); click 4000 $kVideoPokerCoin; click 4600 109 427;
+  click 5200 307 427)"
+walk video-poker-dealt "video poker, one coin bet and a hand dealt" 400 "$vp_hand"
+walk video-poker-held "video poker, the ace and king held" 430 \
+  "$vp_hand"$'\n'"$(click 6800 268 328; click 7000 323 328)"
+walk video-poker-drawn "video poker, the draw: a pair of aces pays" 560 \
+  "$vp_hand"$'\n'"$(click 6800 268 328; click 7000 323 328; click 7600 307 427)"
 
 # The registration wizard's pages, on a virtual display of 1024 x 768 when one can be started:
 # the method page, then with the printer chosen the personal page and the offers page.
