@@ -65,13 +65,19 @@ sign_in() {
   shots+=("signin|Sign-in dialog on a first start")
 }
 
-# shot NAME CAPTION ROOM FRAME [SCRIPT]: one run from the signed-in player's folder, starting in
-# ROOM (the lobby is 9000), on the input script's lines; the picture is the one after FRAME.
+# shot NAME CAPTION ROOM FRAME [SCRIPT [open]]: one run from the signed-in player's folder,
+# starting in ROOM (the lobby is 9000), on the input script's lines; the picture is the one after
+# FRAME. A message box is answered OK at once, unless `open` asks to picture it: it then stays
+# until the input has run out, past the picture.
 shot() {
   local name="$1" caption="$2" room="$3" frame="$4" script="${5:-}" folder="$out/work/$1"
   copy_program "$out/work/player" "$folder"
   printf '[Settings]\nRoom=%d\nLastLogin=Zed\n' "$room" >"$folder/VELMORA.INI"
-  printf 'answer ok\n%s\n' "$script" >"$folder/input.txt"
+  if [ "${6:-}" = open ]; then
+    printf '%s\n%d move 1 1\n' "$script" $(((frame + 60) * 1000 / 60)) >"$folder/input.txt"
+  else
+    printf 'answer ok\n%s\n' "$script" >"$folder/input.txt"
+  fi
   if ! (cd "$folder" && ./tavrin --headless --seed 7 --input input.txt \
     --frames $((frame + 1)) --dump "$frame:$out/$name.png" >"$folder/log.txt" 2>&1); then
     echo "the shot $name failed:" >&2
@@ -141,7 +147,8 @@ fi
 # open, in the lobby and at every table.
 bar_x=(15 45 73 102 131 160 190)
 bar_names=(keno-tickets games actions options internet help exit)
-for i in "${!bar_x[@]}"; do
+# In the lobby Internet goes on-line and Exit quits at once: they open nothing to picture.
+for i in 0 1 2 3 5; do
   shot "bar-${bar_names[$i]}" "Bar: ${bar_names[$i]} (lobby)" $kLobby 90 "$(click 1000 "${bar_x[$i]}" 460)"
 done
 tables=(blackjack craps "" paigow poker roulette)
@@ -155,7 +162,8 @@ done
 # The dialogs the lobby's menus open: an item chosen after its menu opens.
 dialog() {
   local name="$1" caption="$2" button="$3" x="$4" y="$5"
-  shot "$name" "$caption" $kLobby 150 "$(click 1000 "${bar_x[$button]}" 460; click 1600 "$x" "$y")"
+  shot "$name" "$caption" $kLobby 150 "$(click 1000 "${bar_x[$button]}" 460; click 1600 "$x" "$y")" \
+    open
 }
 dialog controls "Options: Controls" 3 130 400
 # The game settings dialog's other pages by their tabs.
@@ -166,7 +174,6 @@ for tab in "players 201" "setup 264" "stats 327"; do
 done
 dialog players "Options: Players" 3 130 420
 dialog statistics "Options: Statistics" 3 130 440
-dialog about "Help: About" 5 200 400
 dialog credits "Help: Credits" 5 200 420
 dialog loans "Actions: Loans" 2 100 440
 
