@@ -71,6 +71,26 @@ tex 8
     EXPECT_EQ(card.label, "10");
 }
 
+// A felt's cels come from the game's own layout: as many as the table's view uses, with their
+// places and labels; a cel may have a felt drawn onto it.
+TEST(Manifest, FeltLayoutsBecomeCels)
+{
+    const Manifest m = Manifest::Parse(R"(
+package a.prf
+tex 4011
+  layout craps-spots
+tex 4025
+  cel 640 497 panel spots 4011 felt blackjack-felt
+)",
+                                       "test");
+    const PictureItem& spots = PictureAt(m, 0);
+    ASSERT_EQ(spots.loops.size(), 1u);
+    ASSERT_EQ(spots.loops[0].size(), 69u);
+    EXPECT_EQ(spots.loops[0][0].label, "Pass Line + Odds");
+    EXPECT_EQ(spots.loops[0][68].label, "Field 2 3 4 9 10 11 12");
+    EXPECT_EQ(PictureAt(m, 1).loops[0][0].felt, "blackjack-felt");
+}
+
 TEST(Manifest, SoundsFontsAndTiming)
 {
     const Manifest m = Manifest::Parse(R"(
@@ -181,6 +201,8 @@ TEST(Manifest, MistakesNameTheirLine)
         {"package a.prf\ntex 5\n cel 1 1 panel label \"open",
          "test:3: a quoted text has no closing quote"},
         {"package a.prf\ntex 5\n cel 1 1 panel wobble", "test:3: unknown cel option \"wobble\""},
+        {"package a.prf\ntex 5\n layout nowhere", "test:3: no felt layout is called \"nowhere\""},
+        {"package a.prf\nlayout craps-spots", "test:2: a layout line belongs after a tex line"},
         {"package a.prf\nsong 9 notes H4", "test:2: unknown note H4"},
         {"package a.prf\nsong 9 notes", "test:2: a song has at least one note"},
         {"package a.prf\nsync 9\n entry sound 999 pairs",

@@ -24,16 +24,18 @@ CelItem Line(int x, int y, int width, int height, Rgb face, Rgb ink, std::string
 
 } // namespace
 
-// The insurance line runs above the circles, where the dealer's hand meets the seats' bets.
+// Between the dealer's hand and the seats' cards: the payout of a natural, and the insurance
+// line above the circles.
 std::vector<CelItem> CardTableFelt::Blackjack()
 {
     constexpr Rgb kFelt{0, 90, 40};
-    return {Line(150, 120, 340, 22, kFelt, kInk, "BLACKJACK PAYS 3 TO 2", 14),
-            Line(130, 160, 380, 20, kGold, {0, 60, 20}, "INSURANCE PAYS 2 TO 1", 12)};
+    return {Line(170, 141, 300, 20, kFelt, kInk, "BLACKJACK PAYS 3 TO 2", 13),
+            Line(150, 166, 340, 18, kGold, {0, 60, 20}, "INSURANCE PAYS 2 TO 1", 12)};
 }
 
+// Below the seats' hands, where the cards never reach.
 std::vector<CelItem> CardTableFelt::Paigow()
 {
     constexpr Rgb kFelt{0, 80, 60};
-    return {Line(170, 290, 300, 20, kFelt, kInk, "Winning bets pay a 5% commission", 12)};
+    return {Line(170, 365, 300, 20, kFelt, kInk, "Winning bets pay a 5% commission", 12)};
 }

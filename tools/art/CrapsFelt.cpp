@@ -1,5 +1,6 @@
 #include "tools/art/CrapsFelt.h"
 
+#include "games/craps/CrapsBetArea.h"
 #include "games/craps/CrapsRules.h"
 
 #include <array>
@@ -8,8 +9,10 @@
 namespace
 {
 
-// A box in table coordinates (the views stand at (0, -17), so 17 below the screen's); notchWidth
-// and notchHeight cut the top-left corner off the pass line's L.
+// A box around the chip base points of its areas, in table coordinates (the views stand at
+// (0, -17), so 17 below the screen's); notchWidth and notchHeight cut the top-left corner off the
+// pass line's L. The chips stand kStackAbove over their base points, and the box is drawn that
+// much higher, so that a chip lands inside the box it was put on.
 struct Box
 {
     int x, y, width, height;
@@ -176,7 +179,7 @@ CelItem BoxCel(int cel)
     item.width = box.width;
     item.height = box.height;
     item.offsetX = box.x;
-    item.offsetY = box.y;
+    item.offsetY = box.y - CrapsBetArea::kStackAbove;
     if (box.notchWidth != 0)
     {
         item.shape.kind = ClickShape::Kind::Notch;

@@ -15,7 +15,7 @@ using RouletteRules::SpotWins;
 constexpr int kColumns = 12;
 constexpr int kRows = 3; // row 0 holds 1, 4, 7 ...
 constexpr int kZero = 0;
-constexpr int kMarkerSize = 9;
+constexpr int kMarkerSize = 11;
 constexpr int kNumberText = 15;
 constexpr int kSmallText = 8;
 constexpr Rgb kRed{200, 24, 24};
