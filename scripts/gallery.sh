@@ -186,7 +186,7 @@ walk blackjack-bet 'a $5 chip on the blackjack circle' 260 \
 walk roulette-17 "a \$25 chip on roulette's 17" 3660 \
   "$(door 1000 6; click 1600 $(spot 7); click 59000 578 428; click 60000 257 142)"
 walk craps-pass-line 'a $5 chip on the pass line' 5520 \
-  "$(door 1000 6; click 1600 $(spot 9); click 90000 501 452; click 91000 300 333)"
+  "$(door 1000 6; click 1600 $(spot 9); click 90000 501 452; click 91000 380 290)"
 vp_hand="$(door 1000 5; click 1600 $(spot 5); click 4000 $kVideoPokerCoin; click 4600 109 427;
   click 5200 307 427)"
 walk video-poker-dealt "video poker, one coin bet and a hand dealt" 400 "$vp_hand"
