@@ -91,8 +91,11 @@ shot() {
 # Frames are 60 a second: a script time of T ms is frame T * 60 / 1000.
 readonly kLobby=9000
 # Doors of the entrance (area 1203) by their spot, 62 pixels apart from (36, 38).
-spot() { echo $((36 + 62 * ($1 % 10))) $((38 + 64 * ($1 / 10))); }
-door() { click "$1" $(spot "$2"); }
+spot_x() { echo $((36 + 62 * ($1 % 10))); }
+spot_y() { echo $((38 + 64 * ($1 / 10))); }
+# A click on the spot of that number at a script time; a door is a spot too.
+click_spot() { click "$1" "$(spot_x "$2")" "$(spot_y "$2")"; }
+door() { click_spot "$1" "$2"; }
 
 sign_in
 shot lobby-entrance "Lobby: entrance" $kLobby 90
@@ -106,7 +109,7 @@ shot lobby-grand-prize "Lobby: grand prize slots" $kLobby 120 "$({ door 1000 4; 
 # The map's region of the slots area, pointed at: it lights with the legend of its games.
 shot map-pointed "Casino map, a region pointed at" $kLobby 90 "$(hover 1000 527 390)"
 # A spot's caption after the mouse rests on it.
-shot lobby-tooltip "Lobby: a caption after hovering" $kLobby 120 "$(hover 1000 $(spot 5))"
+shot lobby-tooltip "Lobby: a caption after hovering" $kLobby 120 "$(hover 1000 "$(spot_x 5)" "$(spot_y 5)")"
 
 shot blackjack "Blackjack table" 0 120
 shot craps "Craps table" 1 120
@@ -120,28 +123,26 @@ shot roulette "Roulette table" 5 120
 # The machines, each walked up to in the lobby and given a coin through its slot: slot kinds 0
 # to 11 and video poker kinds 0 to 10 by their spots in the slots area (1201), the rest in areas
 # 1205 and 1206.
-readonly kSlotsCoin="452 327" kVideoPokerCoin="483 390"
-machine() {
-  local name="$1" caption="$2" door="$3" spot="$4" coin="$kSlotsCoin"
-  [[ "$name" == video-poker-* ]] && coin="$kVideoPokerCoin"
-  # shellcheck disable=SC2086
-  shot "$name" "$caption, a coin in" $kLobby 300 \
-    "$({ door 1000 "$door"; click 1600 $(spot "$spot"); click 4000 $coin; })"
+slot_names=("Gone Fishin'" Jurassic Safari "Bug Out" Shoes "Cover The Spread" "Sweet Success"
+  Monsters "Funny Money" "Flying High" "Alien Invasion" Progressive)
+slot_spots=(17 13 9 7 6 1 11 12 23 8 22 0)
+vp_names=("Easy Money" "Jack's Back" Crawdad "A-10 Shun" "Hang 10" "Wild Thing" "Born To Be Wild"
+  "Wild Country" "Joker Poker" "Jokers Wild" "Wild Party")
+vp_doors=(5 6 7 5 6 5 6 5 5 5 5)
+vp_spots=(5 4 4 35 3 38 6 4 39 3 2)
+slot_machine() {
+  local kind="$1"
+  shot "slots-$kind" "Slot machine: ${slot_names[$kind]} (kind $kind), a coin in" $kLobby 300 \
+    "$(door 1000 5; click_spot 1600 "${slot_spots[$kind]}"; click 4000 452 327)"
 }
-machine slots-0 "Slot machine: Gone Fishin' (kind 0)" 5 17
-machine video-poker-0 "Video poker: Easy Money (kind 0)" 5 5
-if [ "$short" -eq 0 ]; then
-  slot_spots=(17 13 9 7 6 1 11 12 23 8 22 0)
-  for kind in $(seq 1 11); do
-    machine "slots-$kind" "Slot machine, kind $kind" 5 "${slot_spots[$kind]}"
-  done
-  # Video poker kinds 1 to 10: door, spot.
-  vp_spots=("" "6 4" "7 4" "5 35" "6 3" "5 38" "6 6" "5 4" "5 39" "5 3" "5 2")
-  for kind in $(seq 1 10); do
-    # shellcheck disable=SC2086
-    machine "video-poker-$kind" "Video poker, kind $kind" ${vp_spots[$kind]}
-  done
-fi
+video_poker() {
+  local kind="$1"
+  shot "video-poker-$kind" "Video poker: ${vp_names[$kind]} (kind $kind), a coin in" $kLobby 300 \
+    "$(door 1000 "${vp_doors[$kind]}"; click_spot 1600 "${vp_spots[$kind]}"; click 4000 483 390)"
+}
+kinds_shown=$([ "$short" -eq 1 ] && echo 0 || echo 11)
+for kind in $(seq 0 "$kinds_shown"); do slot_machine "$kind"; done
+for kind in $(seq 0 $((kinds_shown < 10 ? kinds_shown : 10))); do video_poker "$kind"; done
 
 # The bar's buttons: Keno Tickets, Games, Actions, Options, Internet, Help, Exit; each menu
 # open, in the lobby and at every table.
@@ -167,10 +168,11 @@ dialog() {
 }
 dialog controls "Options: Controls" 3 130 400
 # The game settings dialog's other pages by their tabs.
-for tab in "players 201" "setup 264" "stats 327"; do
-  set -- $tab
-  shot "settings-$1" "Game settings: $1 page" $kLobby 300 \
-    "$(click 1000 102 460; click 1600 130 400; click 2600 "$2" 95)"
+tab_names=(players setup stats)
+tab_x=(201 264 327)
+for i in "${!tab_names[@]}"; do
+  shot "settings-${tab_names[$i]}" "Game settings: ${tab_names[$i]} page" $kLobby 300 \
+    "$(click 1000 102 460; click 1600 130 400; click 2600 "${tab_x[$i]}" 95)"
 done
 dialog players "Options: Players" 3 130 420
 dialog statistics "Options: Statistics" 3 130 440
@@ -181,13 +183,13 @@ dialog loans "Actions: Loans" 2 100 440
 # roulette's 17 and on the pass line, each once the table comes round to the player; a hand of
 # video poker held by its pay table (the ace and king of the hand dealt, for jacks or better).
 walk() { shot "walk-$1" "Walk: $2" $kLobby "$3" "$4"; }
-walk blackjack-bet 'a $5 chip on the blackjack circle' 260 \
-  "$(door 1000 4; click 1600 $(spot 7); click 3000 501 452; click 3600 362 305)"
+walk blackjack-bet "a \$5 chip on the blackjack circle" 260 \
+  "$(door 1000 4; click_spot 1600 7; click 3000 501 452; click 3600 362 305)"
 walk roulette-17 "a \$25 chip on roulette's 17" 3660 \
-  "$(door 1000 6; click 1600 $(spot 7); click 59000 578 428; click 60000 257 142)"
-walk craps-pass-line 'a $5 chip on the pass line' 5520 \
-  "$(door 1000 6; click 1600 $(spot 9); click 90000 501 452; click 91000 380 290)"
-vp_hand="$(door 1000 5; click 1600 $(spot 5); click 4000 $kVideoPokerCoin; click 4600 109 427;
+  "$(door 1000 6; click_spot 1600 7; click 59000 578 428; click 60000 257 142)"
+walk craps-pass-line "a \$5 chip on the pass line" 5520 \
+  "$(door 1000 6; click_spot 1600 9; click 90000 501 452; click 91000 380 290)"
+vp_hand="$(door 1000 5; click_spot 1600 5; click 4000 483 390; click 4600 109 427;
   click 5200 307 427)"
 walk video-poker-dealt "video poker, one coin bet and a hand dealt" 400 "$vp_hand"
 walk video-poker-held "video poker, the ace and king held" 430 \
@@ -199,17 +201,22 @@ walk video-poker-drawn "video poker, the draw: a pair of aces pays" 560 \
 # the method page, then with the printer chosen the personal page and the offers page.
 wizard() {
   local setup="$build/tools/pilvo-setup" home="$out/work/wizard" display xvfb
-  command -v Xvfb >/dev/null && command -v xdotool >/dev/null && command -v import >/dev/null &&
-    [ -x "$setup" ] || { echo "no virtual display or no wizard: its pages are left out" >&2; return 0; }
+  if ! command -v Xvfb >/dev/null || ! command -v xdotool >/dev/null ||
+    ! command -v import >/dev/null || [ ! -x "$setup" ]; then
+    echo "no virtual display or no wizard: its pages are left out" >&2
+    return 0
+  fi
   mkdir -p "$home/cfg/valtek" "$home/data" "$home/tmp" "$home/poker"
   printf '[UserInfo]\nFirstName=Ann\nLastName=Lee\nAddress=1 Rue\nCity=Lyon\nCountry=France\n' \
     >"$home/cfg/valtek/VALTEK.INI"
   printf '[Ident]\nShortTitle=Poker\nProductID=PK01\n' >"$home/poker/Valtek.Inf"
-  display=":$((100 + $$ % 400))"
-  Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+  # The server picks a free display itself and writes its number once it listens.
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$home/display" >/dev/null 2>&1 &
   xvfb=$!
   local page setup_pid
-  for _ in $(seq 50); do xdotool getdisplaygeometry --display "$display" >/dev/null 2>&1 && break; sleep 0.1; done
+  for _ in $(seq 100); do [ -s "$home/display" ] && break; sleep 0.1; done
+  [ -s "$home/display" ] || { kill "$xvfb" 2>/dev/null; echo "Xvfb did not start" >&2; return 0; }
+  display=":$(tr -d '[:space:]' <"$home/display")"
   DISPLAY="$display" HOME="$home" XDG_CONFIG_HOME="$home/cfg" XDG_DATA_HOME="$home/data" \
     TEMP="$home/tmp" NO_AT_BRIDGE=1 GDK_BACKEND=x11 "$setup" "$home/poker/Valtek.Inf" \
     >"$home/log.txt" 2>&1 &
