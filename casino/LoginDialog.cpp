@@ -79,6 +79,8 @@ constexpr int32_t kCaretView = 6019;
 
 constexpr int32_t kLabelFont = 37;
 constexpr int32_t kDisabledLabelFont = 48;
+constexpr int32_t kNoFont = -1;
+constexpr int32_t kRadioLabelGap = 20;
 constexpr int32_t kCardNumberFont = 40;
 constexpr int32_t kBankFont = 47;
 constexpr int32_t kBankBoxFont = 4;
@@ -340,7 +342,9 @@ void LoginDialog::MakeBankroll()
         button->SetPlane(this);
         button->SetView(kRadioView);
         button->SetLabel(kLabels[value]);
-        button->SetLabelFonts(kLabelFont, kLabelFont, kDisabledLabelFont);
+        button->SetLabelFonts(kLabelFont, kNoFont, kDisabledLabelFont);
+        // The labels stand clear of the round boxes, which would otherwise cover their start.
+        button->SetLabelGap(kRadioLabelGap);
         button->SetPriority(1);
         button->InitButton(0, 0);
         button->MoveTo(218, kY[value]);

@@ -1,5 +1,6 @@
 #include "tools/art/Manifest.h"
 
+#include "games/machines/VPKinds.h"
 #include "tools/art/FeltLayout.h"
 
 #include <algorithm>
@@ -335,6 +336,15 @@ CelItem ParseCel(Statement& s)
         else if (s.Accept("spots"))
         {
             cel.spots = s.Int(1, 2147483647, "picture");
+        }
+        else if (s.Accept("numbers"))
+        {
+            cel.gridRows = s.Int(1, 100, "rows");
+            cel.gridColumns = s.Int(1, 100, "columns");
+        }
+        else if (s.Accept("paytable"))
+        {
+            cel.payTable = s.Int(0, VPKinds::kKinds - 1, "video poker machine kind");
         }
         else if (s.Accept("felt"))
         {

@@ -38,11 +38,14 @@
 // right) or card SUIT (SUIT clubs, diamonds, hearts or spades: a white card face whose label is
 // its rank, inked red or black by the suit, so colour and ink do not apply). Cel options: at X Y
 // (offset), colour R G B (face; light grey unless given), ink R G B (marks and label; black unless
-// given), strip R G B (a dialog's title strip), label "TEXT" (ASCII), textsize PX, default (the
-// heavier frame of a default button), shape rect|ellipse|inset L T R B (where a filled cel is
-// opaque and answers clicks; rect unless given), blend opaque|translucent A|add|multiply|screen,
-// spots N (the cels of picture N drawn onto this one where they stand on the screen), felt NAME
-// (the cels of a felt layout drawn onto this one after the spots).
+// given), strip R G B (a dialog's title strip), label "TEXT" (ASCII), textsize PX (the largest
+// size the label is drawn at: a label too wide or too tall for its cel shrinks until it fits),
+// default (the heavier frame of a default button), shape rect|ellipse|inset L T R B (where a
+// filled cel is opaque and answers clicks; rect unless given), blend
+// opaque|translucent A|add|multiply|screen, spots N (the cels of picture N drawn onto this one
+// where they stand on the screen), felt NAME (the cels of a felt layout drawn onto this one after
+// the spots), paytable K (the pay glass of video poker machine kind K, from the machine's own pay
+// table), numbers R C (a board of R rows of C numbered boxes over the plate, 1 first).
 //
 // A kind and number appear once in a package, and once among all the packages that are not
 // "own", since the default manager searches those together.

@@ -1,6 +1,8 @@
 #include "tools/art/PictureDrawer.h"
 
+#include "tools/art/NumberGridDrawer.h"
 #include "tools/art/Painter.h"
+#include "tools/art/PayGlassDrawer.h"
 
 #include <algorithm>
 #include <sstream>
@@ -11,9 +13,13 @@ namespace
 {
 
 constexpr char kLabelFace[] = "DejaVuSans-Bold.ttf";
+// The face of a label that the plain face cannot fit even at the smallest size.
+constexpr char kCondensedLabelFace[] = "DejaVuSansCondensed-Bold.ttf";
 constexpr int kLargestFittedLabel = 24;
 constexpr int kSmallestLabel = 7;
 constexpr int kLabelMargin = 3;
+// A small cel keeps an eighth of its width as its label's margin.
+constexpr int kSmallCelMarginShare = 8;
 // The engine writes a dialog's message at (10, 4), 20 pixels high: the strip sits behind it.
 constexpr int kDialogStripTop = 2;
 constexpr int kDialogStripHeight = 24;
@@ -159,6 +165,15 @@ CelImage PictureDrawer::Draw(const CelItem& item)
     CelImage cel(item.width, item.height, item.offsetX, item.offsetY);
     DrawPlate(cel, item);
     DrawLabel(cel, item);
+    if (item.payTable >= 0)
+    {
+        PayGlassDrawer([this](int size) -> const GlyphRasterizer& { return LabelFace(size); })
+            .Draw(cel, item);
+    }
+    if (item.gridRows > 0)
+    {
+        NumberGridDrawer::Draw(cel, item, LabelFace(NumberGridDrawer::TextSize(item)));
+    }
     ApplyShapeAndBlend(cel, item);
     return cel;
 }
@@ -222,7 +237,8 @@ void PictureDrawer::DrawCard(CelImage& cel, const CelItem& item)
     const bool red = item.suit == Suit::Diamonds || item.suit == Suit::Hearts;
     const Rgb ink = red ? kCardRed : kBlack;
     const char32_t mark = kSuitMarks[static_cast<int>(item.suit)];
-    const int rankSize = FittedLabelSize(item.label, kCardCornerWidth, kCardRankHeight);
+    const int rankSize =
+        FittedLabelSize(item.label, kCardCornerWidth, kCardRankHeight, kLargestFittedLabel, false);
     painter.Text(LabelFace(rankSize), item.label, kCardMargin, kCardMargin, kCardCornerWidth,
                  kCardRankHeight, ink);
     painter.Symbol(LabelFace(kCardCornerMark), mark, kCardMargin, kCardMargin + kCardRankHeight,
@@ -231,16 +247,65 @@ void PictureDrawer::DrawCard(CelImage& cel, const CelItem& item)
     painter.Symbol(LabelFace(large), mark, 0, 0, item.width, item.height, ink);
 }
 
-// As large as the height allows, then smaller until the line fits the width.
-int PictureDrawer::FittedLabelSize(const std::string& label, int width, int height)
+bool PictureDrawer::Fits(const std::string& label, int width, int height, int size, bool condensed)
 {
-    int size = std::clamp(height - 2 * kLabelMargin, kSmallestLabel, kLargestFittedLabel);
-    while (size > kSmallestLabel &&
-           (LabelFace(size).LineHeight() > height || LabelFace(size).TextWidth(label) > width))
+    const GlyphRasterizer& face = LabelFace(size, condensed);
+    const std::vector<std::string> lines = WrappedLines(face, label, width);
+    const bool narrow =
+        std::all_of(lines.begin(), lines.end(),
+                    [&](const std::string& line) { return face.TextWidth(line) <= width; });
+    return narrow && face.LineHeight() * static_cast<int>(lines.size()) <= height;
+}
+
+// As large as the height allows (and no larger than `largest`), then smaller until every line of
+// the wrapped label fits the width and all of them the height.
+int PictureDrawer::FittedLabelSize(const std::string& label, int width, int height, int largest,
+                                   bool condensed)
+{
+    int size = std::clamp(std::min(largest, height - 2 * kLabelMargin), kSmallestLabel,
+                          kLargestFittedLabel);
+    while (size > kSmallestLabel && !Fits(label, width, height, size, condensed))
     {
         --size;
     }
     return size;
+}
+
+// Where a cel's label stands: below a dialog's title strip or a strip's notch, inside the
+// margins.
+PictureDrawer::LabelBox PictureDrawer::LabelBoxOf(const CelItem& item)
+{
+    const int margin = std::min(kLabelMargin, item.width / kSmallCelMarginShare);
+    LabelBox box{0, item.height, item.width - 2 * margin, margin, 0};
+    if (item.style == CelStyle::Dialog)
+    {
+        box.top = kDialogStripTop + kDialogStripHeight;
+        box.height = std::max(0, item.height - box.top);
+    }
+    else if (item.shape.kind == ClickShape::Kind::Notch)
+    {
+        // An L-shaped strip writes below its notch, where it is widest.
+        box.top = std::min(item.shape.top, item.height);
+        box.height = item.height - box.top;
+    }
+    const int largest = item.labelSize != 0 ? item.labelSize : kLargestFittedLabel;
+    box.size = FittedLabelSize(item.label, box.width, box.height, largest, false);
+    if (!Fits(item.label, box.width, box.height, box.size, false))
+    {
+        box.condensed = true;
+        box.size = FittedLabelSize(item.label, box.width, box.height, largest, true);
+    }
+    return box;
+}
+
+bool PictureDrawer::LabelFits(const CelItem& item)
+{
+    if (item.label.empty() || item.style == CelStyle::Card)
+    {
+        return true;
+    }
+    const LabelBox box = LabelBoxOf(item);
+    return Fits(item.label, box.width, box.height, box.size, box.condensed);
 }
 
 void PictureDrawer::DrawLabel(CelImage& cel, const CelItem& item)
@@ -249,41 +314,27 @@ void PictureDrawer::DrawLabel(CelImage& cel, const CelItem& item)
     {
         return;
     }
-    int top = 0;
-    int height = item.height;
-    if (item.style == CelStyle::Dialog)
-    {
-        top = kDialogStripTop + kDialogStripHeight;
-        height = std::max(0, item.height - top);
-    }
-    else if (item.shape.kind == ClickShape::Kind::Notch)
-    {
-        // An L-shaped strip writes below its notch, where it is widest.
-        top = std::min(item.shape.top, item.height);
-        height = item.height - top;
-    }
-    const int width = item.width - 2 * kLabelMargin;
-    const int size =
-        item.labelSize != 0 ? item.labelSize : FittedLabelSize(item.label, width, height);
+    const LabelBox box = LabelBoxOf(item);
     const int shift = PressShift(item);
-    const GlyphRasterizer& face = LabelFace(size);
-    const std::vector<std::string> lines = WrappedLines(face, item.label, width);
+    const GlyphRasterizer& face = LabelFace(box.size, box.condensed);
+    const std::vector<std::string> lines = WrappedLines(face, item.label, box.width);
     const int lineHeight = face.LineHeight();
-    int lineTop = top + (height - lineHeight * static_cast<int>(lines.size())) / 2;
+    int lineTop = box.top + (box.height - lineHeight * static_cast<int>(lines.size())) / 2;
     for (const std::string& line : lines)
     {
-        Painter(cel).Text(face, line, kLabelMargin + shift, lineTop + shift, width, lineHeight,
+        Painter(cel).Text(face, line, box.left + shift, lineTop + shift, box.width, lineHeight,
                           InkOf(item));
         lineTop += lineHeight;
     }
 }
 
-const GlyphRasterizer& PictureDrawer::LabelFace(int pixelSize)
+const GlyphRasterizer& PictureDrawer::LabelFace(int pixelSize, bool condensed)
 {
-    auto& face = faces_[pixelSize];
+    auto& face = faces_[{pixelSize, condensed}];
     if (!face)
     {
-        face = std::make_unique<GlyphRasterizer>(fontFolder_ + "/" + kLabelFace, pixelSize);
+        face = std::make_unique<GlyphRasterizer>(
+            fontFolder_ + "/" + (condensed ? kCondensedLabelFace : kLabelFace), pixelSize);
     }
     return *face;
 }

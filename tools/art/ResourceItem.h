@@ -109,7 +109,7 @@ struct CelItem
     Rgb ink{0, 0, 0};
     Rgb strip{0, 0, 128};
     std::string label;
-    int labelSize = 0; // pixels; 0 = fitted to the cel
+    int labelSize = 0; // the largest size in pixels, shrunk to fit the cel; 0 = as large as fits
     ClickShape shape;
     Blend blend = Blend::Opaque;
     int alpha = 255; // of a translucent blend
@@ -119,6 +119,11 @@ struct CelItem
     // A table felt's cels worked out from the game's layout (FeltLayout's names) drawn onto this
     // one after the spots; empty for none.
     std::string felt;
+    // A video poker machine kind whose pay glass is drawn on the plate; -1 for none.
+    std::int32_t payTable = -1;
+    // A board of numbered boxes over the plate, rows by columns; 0 for none.
+    int gridRows = 0;
+    int gridColumns = 0;
 
     // Whether the style fills its shape; marks draw strokes only.
     bool Fills() const { return style != CelStyle::Pointer && style != CelStyle::Tick; }
