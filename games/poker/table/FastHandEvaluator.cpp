@@ -8,8 +8,9 @@
 namespace
 {
 // Every suited card byte has one bit, rank r of suit index s (clubs 0 to spades 3) at 16s + r.
-// Every other byte has bit 13, a place no card uses.
+// A wild card has bit 29 and every other byte bit 13, places no card uses.
 constexpr uint64_t kNotACard = uint64_t{1} << 13;
+constexpr uint64_t kWildCard = uint64_t{1} << 29;
 constexpr uint64_t kUnusedBits = 0xE000E000E000E000;
 constexpr std::array<uint64_t, 256> kCardBits = []
 {
@@ -17,9 +18,10 @@ constexpr std::array<uint64_t, 256> kCardBits = []
     for (int byte = 0; byte < 256; ++byte)
     {
         const CardByte card(static_cast<uint8_t>(byte));
-        bits[byte] = card.IsSuited()
-                         ? uint64_t{1} << (16 * ((card.GetSuit() >> 4) - 1) + card.GetRank())
-                         : kNotACard;
+        if (card.IsSuited())
+            bits[byte] = uint64_t{1} << (16 * ((card.GetSuit() >> 4) - 1) + card.GetRank());
+        else
+            bits[byte] = card.GetRank() == CardByte::WildCard ? kWildCard : kNotACard;
     }
     return bits;
 }();
@@ -227,33 +229,59 @@ uint32_t RankWithOneWild(uint16_t a, uint16_t b, uint16_t c, uint16_t d, int cou
     return Value(HandValue::HighCard, 0);
 }
 
-// An ace-to-five low of more than five cards with five faces or more: the lowest five faces,
-// which no pair, straight or flush spoils.
-uint32_t LowestFive(uint16_t faces)
+// An ace-to-five low of more than five cards, the ace at face 1: with five faces or more the
+// lowest five, which no pair, straight or flush spoils; with four a pair of the lowest face held
+// twice and the other three, as no five cards avoid a pair. 0 with fewer faces, whose lows the
+// five-card hands rank.
+uint32_t LowOfMany(uint16_t a, uint16_t b, uint16_t c, uint16_t d)
 {
+    const auto [any, two, three, four] = CountFaces(a, b, c, d);
+    const int faces = kCardCount[any];
+    if (faces == 4)
+    {
+        const uint16_t pair = two & -two;
+        return Value(HandValue::Pair, Top(pair) + 1) | (kTopFaces<1>[any & ~pair] >> 4 & 0xFFF0);
+    }
+    if (faces < 5)
+        return 0;
     uint16_t five = 0;
+    uint16_t rest = any;
     for (int taken = 0; taken < 5; ++taken)
     {
-        five |= faces & -faces;
-        faces &= faces - 1;
+        five |= rest & -rest;
+        rest &= rest - 1;
     }
     return Value(HandValue::HighCard, 0) | kTopFaces<1>[five];
 }
 
-// The union of the cards' bits but for the one at `skip`; false when the cards are not distinct
-// cards of the deck. A card held twice carries into the next bit, so the sum of the cards' bits
-// differs from their union; a byte that is no card shows in the unused bits.
-bool HoldCards(const CardByte* cards, int count, uint64_t& held, int skip = -1)
+// What the cards are: distinct cards of the deck, those and one wild card, or other bytes.
+enum class Holding
+{
+    kCards,
+    kCardsAndOneWild,
+    kOther,
+};
+
+// The union of the cards' bits, the wild card's left out. A card or a wild card held twice
+// carries into the next bit, so the sum of the bits differs from their union; a byte that is no
+// card shows in the unused bits.
+Holding HoldCards(const CardByte* cards, int count, uint64_t& held)
 {
     uint64_t sum = 0;
     held = 0;
     for (int i = 0; i < count; ++i)
     {
-        const uint64_t bit = i == skip ? 0 : kCardBits[cards[i].Value()];
+        const uint64_t bit = kCardBits[cards[i].Value()];
         held |= bit;
         sum += bit;
     }
-    return sum == held && (held & kUnusedBits) == 0;
+    const uint64_t unused = held & kUnusedBits;
+    held &= ~kUnusedBits;
+    if (sum != (held | unused))
+        return Holding::kOther;
+    return unused == 0           ? Holding::kCards
+           : unused == kWildCard ? Holding::kCardsAndOneWild
+                                 : Holding::kOther;
 }
 
 bool Eligible(const HandSwitches& switches, int count)
@@ -269,36 +297,6 @@ bool Eligible(const HandSwitches& switches, int count)
     return switches == HandSwitches::AceToFiveLow;
 }
 
-// The place of the hand's one wild card; -1 when it holds none or more than one.
-int OneWildAt(const CardByte* cards, int count)
-{
-    int at = -1;
-    for (int i = 0; i < count; ++i)
-    {
-        if (cards[i].GetRank() != CardByte::WildCard)
-            continue;
-        if (at >= 0)
-            return -1;
-        at = i;
-    }
-    return at;
-}
-
-// The cards but for one wild card under the ordinary high switches.
-bool TryOneWild(const CardByte* cards, int count, const HandSwitches& switches, HandValue& value)
-{
-    uint64_t held;
-    if (switches != HandSwitches::HighHand)
-        return false;
-    const int wild = OneWildAt(cards, count);
-    if (wild < 0 || !HoldCards(cards, count, held, wild))
-        return false;
-    auto suitRanks = [held](int suit)
-    { return static_cast<uint16_t>(held >> (16 * suit) & 0x1FFF); };
-    value = HandValue::FromPacked(
-        RankWithOneWild(suitRanks(0), suitRanks(1), suitRanks(2), suitRanks(3), count));
-    return true;
-}
 } // namespace
 
 bool FastHandEvaluator::TryEvaluate(const CardByte* cards, int count, const HandSwitches& switches,
@@ -307,27 +305,37 @@ bool FastHandEvaluator::TryEvaluate(const CardByte* cards, int count, const Hand
     uint64_t held;
     if (!Eligible(switches, count))
         return false;
-    if (!HoldCards(cards, count, held))
-        return TryOneWild(cards, count, switches, value);
+    const Holding holding = HoldCards(cards, count, held);
+    if (holding == Holding::kOther)
+        return false;
+    auto suitRanks = [held](int suit)
+    { return static_cast<uint16_t>(held >> (16 * suit) & 0x1FFF); };
+    if (holding == Holding::kCardsAndOneWild)
+    {
+        if (switches != HandSwitches::HighHand)
+            return false;
+        value = HandValue::FromPacked(
+            RankWithOneWild(suitRanks(0), suitRanks(1), suitRanks(2), suitRanks(3), count));
+        return true;
+    }
     // Read only low, the ace moves from the top of the ranks to the bottom.
     const bool aceHigh = switches.acesHigh;
-    auto suitRanks = [held, aceHigh](int suit)
+    auto faceRanks = [&suitRanks, aceHigh](int suit)
     {
-        const uint16_t ranks = (held >> (16 * suit)) & 0x1FFF;
+        const uint16_t ranks = suitRanks(suit);
         return aceHigh ? ranks : static_cast<uint16_t>((ranks << 1 & 0x1FFE) | ranks >> 12);
     };
-    const uint16_t a = suitRanks(0);
-    const uint16_t b = suitRanks(1);
-    const uint16_t c = suitRanks(2);
-    const uint16_t d = suitRanks(3);
+    const uint16_t a = faceRanks(0);
+    const uint16_t b = faceRanks(1);
+    const uint16_t c = faceRanks(2);
+    const uint16_t d = faceRanks(3);
     const bool straightsAndFlushes = switches.straightsAndFlushes;
     uint32_t packed;
     if (!switches.high && count > 5)
     {
-        const uint16_t faces = a | b | c | d;
-        if (kCardCount[faces] < 5)
+        packed = LowOfMany(a, b, c, d);
+        if (packed == 0)
             return false;
-        packed = LowestFive(faces);
     }
     else if (!aceHigh)
         packed = Rank<1, false>(a, b, c, d, count, straightsAndFlushes);
