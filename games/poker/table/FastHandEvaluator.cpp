@@ -92,7 +92,7 @@ int OneGapRunTop(uint16_t faces)
 int TwoGapRunTop(uint16_t faces)
 {
     for (int top = 14; top >= 5; --top)
-        if (std::popcount(static_cast<unsigned>(faces >> (top - 4) & 0x1F)) >= 3)
+        if (kCardCount[faces >> (top - 4) & 0x1F] >= 3)
             return top;
     return 0;
 }
