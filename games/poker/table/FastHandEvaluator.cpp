@@ -246,7 +246,8 @@ uint32_t RankWithWilds(uint16_t a, uint16_t b, uint16_t c, uint16_t d, int count
     }
     if (const int quad = holding(4 - Wilds); quad >= 0)
         return FourOfAKind<kLowest>(quad, any);
-    const int high = Top(two);
+    // With no face held twice the added bit keeps the shift in range and leaves lower empty.
+    const int high = Top(two | 1);
     const uint16_t lower = two & ~(1u << high);
     if (Wilds == 1 && lower)
         return Value(HandValue::FullHouse, high + kLowest) | (Top(lower) + kLowest) << 12;
