@@ -1,5 +1,6 @@
 #include "games/poker/table/CardMask.h"
 #include "games/poker/table/CardSet.h"
+#include "games/poker/table/FaceCount.h"
 #include "games/poker/table/HandBuffer.h"
 #include "games/poker/table/UnseenCards.h"
 
@@ -102,7 +103,7 @@ HandValue CardSet::LowValueOf(const CardByte* cards, int count)
     for (int i = 0; i < count; ++i)
         if (cards[i].GetRank() != CardByte::NoRank)
             faces |= static_cast<uint16_t>(1u << cards[i].FaceLow());
-    if (std::popcount(faces) < 5)
+    if (FaceCount(faces) < 5)
         return HandEvaluator::Evaluate(cards, count, HandSwitches::AceToFiveLow);
     std::array<uint8_t, 5> lowest{};
     for (int i = 0; i < 5; ++i, faces &= faces - 1)

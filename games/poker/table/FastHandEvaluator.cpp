@@ -8,7 +8,7 @@
 namespace
 {
 // Every suited card byte has one bit, rank r of suit index s (clubs 0 to spades 3) at 16s + r.
-// Every other byte has bit 13, a place no card uses.
+// A wild card has none, as it is counted apart, and every other byte bit 13, a place no card uses.
 constexpr uint64_t kNotACard = uint64_t{1} << 13;
 constexpr uint64_t kUnusedBits = 0xE000E000E000E000;
 constexpr std::array<uint64_t, 256> kCardBits = []
@@ -17,9 +17,10 @@ constexpr std::array<uint64_t, 256> kCardBits = []
     for (int byte = 0; byte < 256; ++byte)
     {
         const CardByte card(static_cast<uint8_t>(byte));
-        bits[byte] = card.IsSuited()
-                         ? uint64_t{1} << (16 * ((card.GetSuit() >> 4) - 1) + card.GetRank())
-                         : kNotACard;
+        if (card.IsSuited())
+            bits[byte] = uint64_t{1} << (16 * ((card.GetSuit() >> 4) - 1) + card.GetRank());
+        else
+            bits[byte] = card.GetRank() == CardByte::WildCard ? 0 : kNotACard;
     }
     return bits;
 }();
@@ -74,7 +75,7 @@ int RunTop(uint16_t faces)
 constexpr uint16_t kRunBottoms = 0x07FE;
 
 // As RunTop, but for a run with one face missing, which a wild card fills.
-int GappedRunTop(uint16_t faces)
+int OneGapRunTop(uint16_t faces)
 {
     const uint16_t f0 = faces;
     const uint16_t f1 = faces >> 1;
@@ -85,6 +86,26 @@ int GappedRunTop(uint16_t faces)
                            (f0 & f1 & f2 & f4) | (f0 & f1 & f2 & f3)) &
                           kRunBottoms;
     return runs ? std::bit_width(runs) + 3 : 0;
+}
+
+// As RunTop, but for a run with two faces missing, which two wild cards fill.
+int TwoGapRunTop(uint16_t faces)
+{
+    for (int top = 14; top >= 5; --top)
+        if (kCardCount[faces >> (top - 4) & 0x1F] >= 3)
+            return top;
+    return 0;
+}
+
+// The top face of the highest run of five faces that Wilds wild cards (0 to 2) complete.
+template <int Wilds> int RunTopWith(uint16_t faces)
+{
+    if constexpr (Wilds == 0)
+        return RunTop(faces);
+    else if constexpr (Wilds == 1)
+        return OneGapRunTop(faces);
+    else
+        return TwoGapRunTop(faces);
 }
 
 // The faces held by one card or more, two or more, three or more and four of the suit masks.
@@ -101,8 +122,8 @@ FaceCounts CountFaces(uint16_t a, uint16_t b, uint16_t c, uint16_t d)
             static_cast<uint16_t>(a & b & c & d)};
 }
 
-// The best straight flush, straight and flush of the suit masks; Wilds (0 or 1) wild cards fill a
-// missing face: a straight's, or a flush's highest. The masks hold the 13 faces of the scan range
+// The best straight flush, straight and flush of the suit masks; Wilds (0 to 2) wild cards fill
+// missing faces: a straight's, or a flush's highest. The masks hold the 13 faces of the scan range
 // from face Lowest up, and AceAlsoLow adds the ace's low face for straights.
 struct Runs
 {
@@ -116,7 +137,7 @@ Runs FindRuns(uint16_t a, uint16_t b, uint16_t c, uint16_t d, uint16_t any)
 {
     auto faces = [](uint16_t mask)
     { return static_cast<uint16_t>(mask << Lowest | (AceAlsoLow ? (mask >> 12) << 1 : 0)); };
-    auto runTop = [](uint16_t mask) { return Wilds ? GappedRunTop(mask) : RunTop(mask); };
+    auto runTop = [](uint16_t mask) { return RunTopWith<Wilds>(mask); };
     Runs runs;
     runs.straight = runTop(faces(any));
     auto flush = [&](uint16_t suit)
@@ -124,8 +145,13 @@ Runs FindRuns(uint16_t a, uint16_t b, uint16_t c, uint16_t d, uint16_t any)
         if (kCardCount[suit] < 5 - Wilds)
             return;
         runs.straightFlush = std::max(runs.straightFlush, runs.straight ? runTop(faces(suit)) : 0);
-        const uint16_t missing = ~suit & 0x1FFF;
-        const uint16_t filled = Wilds && missing ? suit | 1u << Top(missing) : suit;
+        uint16_t filled = suit;
+        for (int wild = 0; wild < Wilds; ++wild)
+        {
+            const uint16_t missing = ~filled & 0x1FFF;
+            if (missing)
+                filled |= static_cast<uint16_t>(1u << Top(missing));
+        }
         runs.flush = std::max(runs.flush, Value(HandValue::Flush, 0) | kTopFaces<Lowest>[filled]);
     };
     flush(a);
@@ -191,67 +217,94 @@ uint32_t Rank(uint16_t a, uint16_t b, uint16_t c, uint16_t d, int count, bool st
     return lower ? twoPair : two ? pair : highCard;
 }
 
-// The ordinary high hand of distinct cards and one wild card: the best over every card the wild
-// card can stand for. It makes five of a kind of four, a straight flush or a straight of a run one
-// face short, four of a kind of three, a full house of two pairs, a flush of four of a suit (the
-// wild card the suit's highest face missing), three of a kind of a pair, and else a pair of the
-// highest face. The count includes the wild card.
-uint32_t RankWithOneWild(uint16_t a, uint16_t b, uint16_t c, uint16_t d, int count)
+// The ordinary high hand of distinct cards and Wilds (1 or 2) wild cards, in the general
+// algorithm's order: five of a kind of the most frequent face, a straight flush or a straight of a
+// run the wild cards complete, four of a kind, a full house of two pairs with one wild card, a
+// flush of the suit's highest faces, three of a kind, and else a pair. The wild cards join the
+// most frequent face, the highest of those equally frequent; the count includes them.
+template <int Wilds>
+uint32_t RankWithWilds(uint16_t a, uint16_t b, uint16_t c, uint16_t d, int count)
 {
     constexpr int kLowest = 2;
     const auto [any, two, three, four] = CountFaces(a, b, c, d);
+    // The highest face holding that many cards or more but the wild cards; -1 when none does.
+    auto holding = [&](int cards)
+    {
+        const uint16_t faces = cards <= 1 ? any : cards == 2 ? two : cards == 3 ? three : four;
+        return faces ? Top(faces) : -1;
+    };
     if (four)
         return Value(HandValue::FiveOfAKind, Top(four) + kLowest);
+    if (Wilds == 2 && three)
+        return Value(HandValue::FiveOfAKind, Top(three) + kLowest);
     Runs runs;
     if (count >= 5)
     {
-        runs = FindRuns<kLowest, true, 1>(a, b, c, d, any);
+        runs = FindRuns<kLowest, true, Wilds>(a, b, c, d, any);
         if (runs.straightFlush)
             return Value(HandValue::StraightFlush, runs.straightFlush);
     }
-    if (three)
-        return FourOfAKind<kLowest>(Top(three), any);
-    const int high = Top(two);
+    if (const int quad = holding(4 - Wilds); quad >= 0)
+        return FourOfAKind<kLowest>(quad, any);
+    // With no face held twice the added bit keeps the shift in range and leaves lower empty.
+    const int high = Top(two | 1);
     const uint16_t lower = two & ~(1u << high);
-    if (lower)
+    if (Wilds == 1 && lower)
         return Value(HandValue::FullHouse, high + kLowest) | (Top(lower) + kLowest) << 12;
     if (runs.flush)
         return runs.flush;
     if (runs.straight)
         return Value(HandValue::Straight, runs.straight);
-    if (two)
-        return ThreeOfAKind<kLowest>(high, any);
+    if (const int trips = holding(3 - Wilds); trips >= 0)
+        return ThreeOfAKind<kLowest>(trips, any);
+    if (Wilds == 2)
+        return Value(HandValue::Pair, 14);
     if (any)
         return Value(HandValue::Pair, Top(any) + kLowest) |
                (kTopFaces<kLowest>[any & ~(1u << Top(any))] >> 4 & 0xFFF0);
     return Value(HandValue::HighCard, 0);
 }
 
-// An ace-to-five low of more than five cards with five faces or more: the lowest five faces,
-// which no pair, straight or flush spoils.
-uint32_t LowestFive(uint16_t faces)
+// An ace-to-five low of more than five cards, the ace at face 1: with five faces or more the
+// lowest five, which no pair, straight or flush spoils; with four a pair of the lowest face held
+// twice and the other three, as no five cards avoid a pair. 0 with fewer faces, whose lows the
+// five-card hands rank.
+uint32_t LowOfMany(uint16_t a, uint16_t b, uint16_t c, uint16_t d)
 {
+    const auto [any, two, three, four] = CountFaces(a, b, c, d);
+    const int faces = kCardCount[any];
+    if (faces == 4)
+    {
+        const uint16_t pair = two & -two;
+        return Value(HandValue::Pair, Top(pair) + 1) | (kTopFaces<1>[any & ~pair] >> 4 & 0xFFF0);
+    }
+    if (faces < 5)
+        return 0;
     uint16_t five = 0;
+    uint16_t rest = any;
     for (int taken = 0; taken < 5; ++taken)
     {
-        five |= faces & -faces;
-        faces &= faces - 1;
+        five |= rest & -rest;
+        rest &= rest - 1;
     }
     return Value(HandValue::HighCard, 0) | kTopFaces<1>[five];
 }
 
-// The union of the cards' bits but for the one at `skip`; false when the cards are not distinct
-// cards of the deck. A card held twice carries into the next bit, so the sum of the cards' bits
-// differs from their union; a byte that is no card shows in the unused bits.
-bool HoldCards(const CardByte* cards, int count, uint64_t& held, int skip = -1)
+// The union of the bits of the cards but the wild ones, and the number of those; false when the
+// others are not distinct cards of the deck. A card held twice carries into the next bit, so the
+// sum of the cards' bits differs from their union; a byte that is no card shows in the unused
+// bits.
+bool HoldCards(const CardByte* cards, int count, uint64_t& held, int& wilds)
 {
     uint64_t sum = 0;
     held = 0;
+    wilds = 0;
     for (int i = 0; i < count; ++i)
     {
-        const uint64_t bit = i == skip ? 0 : kCardBits[cards[i].Value()];
-        held |= bit;
-        sum += bit;
+        const uint8_t card = cards[i].Value();
+        held |= kCardBits[card];
+        sum += kCardBits[card];
+        wilds += (card & 0x0F) == CardByte::WildCard;
     }
     return sum == held && (held & kUnusedBits) == 0;
 }
@@ -269,65 +322,47 @@ bool Eligible(const HandSwitches& switches, int count)
     return switches == HandSwitches::AceToFiveLow;
 }
 
-// The place of the hand's one wild card; -1 when it holds none or more than one.
-int OneWildAt(const CardByte* cards, int count)
-{
-    int at = -1;
-    for (int i = 0; i < count; ++i)
-    {
-        if (cards[i].GetRank() != CardByte::WildCard)
-            continue;
-        if (at >= 0)
-            return -1;
-        at = i;
-    }
-    return at;
-}
-
-// The cards but for one wild card under the ordinary high switches.
-bool TryOneWild(const CardByte* cards, int count, const HandSwitches& switches, HandValue& value)
-{
-    uint64_t held;
-    if (switches != HandSwitches::HighHand)
-        return false;
-    const int wild = OneWildAt(cards, count);
-    if (wild < 0 || !HoldCards(cards, count, held, wild))
-        return false;
-    auto suitRanks = [held](int suit)
-    { return static_cast<uint16_t>(held >> (16 * suit) & 0x1FFF); };
-    value = HandValue::FromPacked(
-        RankWithOneWild(suitRanks(0), suitRanks(1), suitRanks(2), suitRanks(3), count));
-    return true;
-}
 } // namespace
 
 bool FastHandEvaluator::TryEvaluate(const CardByte* cards, int count, const HandSwitches& switches,
                                     HandValue& value)
 {
     uint64_t held;
-    if (!Eligible(switches, count))
+    int wilds;
+    if (!Eligible(switches, count) || !HoldCards(cards, count, held, wilds))
         return false;
-    if (!HoldCards(cards, count, held))
-        return TryOneWild(cards, count, switches, value);
+    auto suitRanks = [held](int suit)
+    { return static_cast<uint16_t>(held >> (16 * suit) & 0x1FFF); };
+    if (wilds > 0)
+    {
+        if (wilds > 2 || switches != HandSwitches::HighHand)
+            return false;
+        const uint16_t a = suitRanks(0);
+        const uint16_t b = suitRanks(1);
+        const uint16_t c = suitRanks(2);
+        const uint16_t d = suitRanks(3);
+        value = HandValue::FromPacked(wilds == 1 ? RankWithWilds<1>(a, b, c, d, count)
+                                                 : RankWithWilds<2>(a, b, c, d, count));
+        return true;
+    }
     // Read only low, the ace moves from the top of the ranks to the bottom.
     const bool aceHigh = switches.acesHigh;
-    auto suitRanks = [held, aceHigh](int suit)
+    auto faceRanks = [&suitRanks, aceHigh](int suit)
     {
-        const uint16_t ranks = (held >> (16 * suit)) & 0x1FFF;
+        const uint16_t ranks = suitRanks(suit);
         return aceHigh ? ranks : static_cast<uint16_t>((ranks << 1 & 0x1FFE) | ranks >> 12);
     };
-    const uint16_t a = suitRanks(0);
-    const uint16_t b = suitRanks(1);
-    const uint16_t c = suitRanks(2);
-    const uint16_t d = suitRanks(3);
+    const uint16_t a = faceRanks(0);
+    const uint16_t b = faceRanks(1);
+    const uint16_t c = faceRanks(2);
+    const uint16_t d = faceRanks(3);
     const bool straightsAndFlushes = switches.straightsAndFlushes;
     uint32_t packed;
     if (!switches.high && count > 5)
     {
-        const uint16_t faces = a | b | c | d;
-        if (kCardCount[faces] < 5)
+        packed = LowOfMany(a, b, c, d);
+        if (packed == 0)
             return false;
-        packed = LowestFive(faces);
     }
     else if (!aceHigh)
         packed = Rank<1, false>(a, b, c, d, count, straightsAndFlushes);

@@ -6,9 +6,9 @@
 
 // The evaluator's fast path: hands of distinct cards of the 52-card deck, ranked with the ace high,
 // low or both and without the home-game hands, valued from one mask of faces per suit and tables
-// of the highest faces of a mask. The ordinary high hand may hold one wild card besides, and an
-// ace-to-five low of more than five cards with five faces or more is read off its faces. It gives
-// exactly the value of the general algorithm.
+// of the highest faces of a mask. The ordinary high hand may hold one or two wild cards besides,
+// and an ace-to-five low of more than five cards with four faces or more is read off its faces. It
+// gives exactly the value of the general algorithm.
 class FastHandEvaluator
 {
 public:

@@ -66,7 +66,17 @@ public:
     template <HandValue (*Otherwise)(const CardByte*, int, const HandSwitches&)>
     HandValue Find(const CardByte* cards, int count) const
     {
-        return Find<Otherwise>(Add({}, cards, count), cards, count);
+        uint64_t held = 0;
+        uint64_t sum = 0;
+        uint64_t key = 0;
+        for (int i = 0; i < count; ++i)
+        {
+            const uint8_t card = cards[i].Value();
+            held |= cardBits[card];
+            sum += cardBits[card];
+            key += cardKeys[card];
+        }
+        return Find<Otherwise>(held, sum, key, cards, count);
     }
 
     // As Find, the cards' sums given, so that the sums of cards known before others are tried
@@ -74,7 +84,14 @@ public:
     template <HandValue (*Otherwise)(const CardByte*, int, const HandSwitches&)>
     HandValue Find(const Sums& sums, const CardByte* cards, int count) const
     {
-        const auto [held, sum, key] = sums;
+        return Find<Otherwise>(sums.held, sums.sum, sums.key, cards, count);
+    }
+
+private:
+    template <HandValue (*Otherwise)(const CardByte*, int, const HandSwitches&)>
+    HandValue Find(uint64_t held, uint64_t sum, uint64_t key, const CardByte* cards,
+                   int count) const
+    {
         if (sum != held)
             return Otherwise(cards, count, HandSwitches::HighHand);
         const uint32_t flushOrNoCard = static_cast<uint32_t>(key + kFlushBias) & kFlushOrNoCard;
@@ -92,7 +109,6 @@ public:
                       bottomIndex[bottom]];
     }
 
-private:
     static constexpr int kPartFaces = 4;      // faces 6-9, and faces 2-5; the top part has five
     static constexpr int kTopPatterns = 3125; // 5^5
     static constexpr int kPartPatterns = 625; // 5^4

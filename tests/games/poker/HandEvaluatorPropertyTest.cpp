@@ -54,26 +54,27 @@ void Deal(std::array<CardByte, 52>& deck, int size, std::mt19937& random)
 }
 
 // Evaluate against EvaluateDirect on every hand of `size` cards of the deck (every kSample-th),
-// a wild card added in the middle when `wild`; the hands walked and the mismatches.
+// `wilds` wild cards added among them; the hands walked and the mismatches.
 struct Walk
 {
     int walked = 0;
     int mismatches = 0;
 };
 
-Walk WalkEveryHand(int size, bool wild, std::span<const HandSwitches> switchesList)
+Walk WalkEveryHand(int size, int wilds, std::span<const HandSwitches> switchesList)
 {
     const std::array<CardByte, 52> deck = Deck();
     Walk walk;
     Combination choice(52, size);
     std::array<CardByte, 6> hand;
-    const int count = size + (wild ? 1 : 0);
+    const int count = size + wilds;
     while (choice.Next())
     {
         if (walk.walked++ % kSample != 0)
             continue;
         for (int i = 0, card = 0; i < count; ++i)
-            hand[i] = wild && i == count / 2 ? CardByte(CardByte::Wild) : deck[choice.At(card++)];
+            hand[i] =
+                i % 2 == 1 && i / 2 < wilds ? CardByte(CardByte::Wild) : deck[choice.At(card++)];
         for (const HandSwitches& switches : switchesList)
             walk.mismatches += HandEvaluator::Evaluate(hand.data(), count, switches) !=
                                HandEvaluator::EvaluateDirect(hand.data(), count, switches);
@@ -82,21 +83,25 @@ Walk WalkEveryHand(int size, bool wild, std::span<const HandSwitches> switchesLi
 }
 
 // Every five-card hand of the deck under each kind of ranking the fast path serves, and every four
-// cards with a wild card as an ordinary high hand: each category the wild card makes, five of a
-// kind to a pair, and the runs at both ends of the ace.
+// cards with a wild card and three with two as an ordinary high hand: each category the wild
+// cards make, five of a kind to a pair, and the runs at both ends of the ace.
 TEST(HandEvaluatorProperty, FastPathEqualsTheAlgorithmOnEveryFiveCardHand)
 {
-    const Walk plain = WalkEveryHand(5, false, kFastSwitches);
+    const Walk plain = WalkEveryHand(5, 0, kFastSwitches);
     EXPECT_EQ(plain.walked, 2598960);
     EXPECT_EQ(plain.mismatches, 0);
-    const Walk wild = WalkEveryHand(4, true, {&HandSwitches::HighHand, 1});
-    EXPECT_EQ(wild.walked, 270725);
-    EXPECT_EQ(wild.mismatches, 0);
+    const std::span<const HandSwitches> high(&HandSwitches::HighHand, 1);
+    const Walk oneWild = WalkEveryHand(4, 1, high);
+    EXPECT_EQ(oneWild.walked, 270725);
+    EXPECT_EQ(oneWild.mismatches, 0);
+    const Walk twoWild = WalkEveryHand(3, 2, high);
+    EXPECT_EQ(twoWild.walked, 22100);
+    EXPECT_EQ(twoWild.mismatches, 0);
 }
 
 // Random hands of the sizes the stud and split deciders rank, under the switches whose fast paths
-// read wild cards or more than five cards of a low hand, with no wild card, one anywhere in the
-// hand, or two (which the general algorithm keeps).
+// read wild cards or more than five cards of a low hand, with no wild card or one to three
+// anywhere in the hand (three the general algorithm keeps).
 TEST(HandEvaluatorProperty, WildAndLowPathsEqualTheAlgorithmOnRandomHands)
 {
     struct Case
@@ -105,9 +110,8 @@ TEST(HandEvaluatorProperty, WildAndLowPathsEqualTheAlgorithmOnRandomHands)
         int smallest, largest, wilds;
     };
     const Case kCases[] = {
-        {HandSwitches::HighHand, 1, 9, 1},
-        {HandSwitches::HighHand, 5, 8, 2},
-        {HandSwitches::AceToFiveLow, 6, 9, 0},
+        {HandSwitches::HighHand, 1, 9, 1},     {HandSwitches::HighHand, 2, 9, 2},
+        {HandSwitches::HighHand, 5, 8, 3},     {HandSwitches::AceToFiveLow, 6, 9, 0},
         {HandSwitches::AceToFiveLow, 6, 7, 1},
     };
     std::mt19937 random(17);
