@@ -226,11 +226,15 @@ template <int Wilds>
 uint32_t RankWithWilds(uint16_t a, uint16_t b, uint16_t c, uint16_t d, int count)
 {
     constexpr int kLowest = 2;
-    const auto [any, two, three, four] = CountFaces(a, b, c, d);
+    const FaceCounts counts = CountFaces(a, b, c, d);
+    const auto [any, two, three, four] = counts;
     // The highest face holding that many cards or more but the wild cards; -1 when none does.
-    auto holding = [&](int cards)
+    auto holding = [&counts](int cards)
     {
-        const uint16_t faces = cards <= 1 ? any : cards == 2 ? two : cards == 3 ? three : four;
+        const uint16_t faces = cards <= 1   ? counts.any
+                               : cards == 2 ? counts.two
+                               : cards == 3 ? counts.three
+                                            : counts.four;
         return faces ? Top(faces) : -1;
     };
     if (four)
