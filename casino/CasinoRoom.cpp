@@ -955,7 +955,9 @@ void CasinoRoom::FillComputerSeats()
         if (record->seatKind != PlayerRecord::kOpenSeat || !record->character)
             continue;
         SetEditedRecord(record);
-        ComputerRoster::SeatCharacter(scratchRecord, record->character->GetDefaultCharacter());
+        ComputerRoster::SeatCharacter(
+            scratchRecord,
+            UnseatedCharacter(record->character->GetDefaultCharacter(), GetGambler(seat)));
         ApplyEditedRecord();
     }
 }
@@ -977,19 +979,19 @@ void CasinoRoom::ArrangeComputerSeats()
 }
 
 // The seat's default character, unless another chair already holds it (most of the poker
-// table's chairs have the same default): two chairs of one character would share one bank, so
-// the first of the roster that is not seated takes the chair then.
-int32_t CasinoRoom::ReplacementCharacter(const Gambler& broke)
+// table's chairs have the same default, and every craps and roulette chair has character 0): two
+// chairs of one character would share one bank and one name, so the first of the roster that is
+// not seated takes the chair then.
+int32_t CasinoRoom::UnseatedCharacter(int32_t preferred, const Gambler* chair)
 {
     const auto seatedElsewhere = [&](int32_t kind)
     {
         for (int32_t seat = 0; seat < Game::kSeats; ++seat)
             if (const Gambler* other = GetGambler(seat))
-                if (other != &broke && !other->IsHuman() && other->GetKind() == kind)
+                if (other != chair && !other->IsHuman() && other->GetKind() == kind)
                     return true;
         return false;
     };
-    const int32_t preferred = broke.GetCharacter()->GetDefaultCharacter();
     if (!seatedElsewhere(preferred))
         return preferred;
     for (int32_t kind = 0; kind < ComputerRoster::kCharacters; ++kind)
@@ -1003,6 +1005,11 @@ void CasinoRoom::AttendToBrokePlayer(Gambler& gambler)
     if (gambler.IsHuman())
         return ShowOutOfMoneyDialog(&gambler);
     ReplaceBrokeComputer(gambler.GetCharacter());
+}
+
+int32_t CasinoRoom::ReplacementCharacter(const Gambler& broke)
+{
+    return UnseatedCharacter(broke.GetCharacter()->GetDefaultCharacter(), &broke);
 }
 
 void CasinoRoom::ReplaceBrokeComputer(BoardCharacter* character)

@@ -113,6 +113,7 @@ public:
     Money* GetTableMaximumMoney();
     int32_t GetTableMaximum();
     void LinkSharedBanks();
+    int32_t UnseatedCharacter(int32_t preferred, const Gambler* chair);
     int32_t ReplacementCharacter(const Gambler& broke);
     void ApplySeatChanges(PlayerRecord* records);
     // The tutorial window follows the current game's tutorial switch.

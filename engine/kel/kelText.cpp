@@ -212,6 +212,9 @@ void kelText::NextLine(int32_t start, int32_t& lineStart, int32_t& next, int32_t
         return;
     int32_t breakAt = -1;
     int32_t widthAtBreak = 0;
+    // A line with no space to break at (a long path) breaks after its last separator instead.
+    int32_t afterSeparator = -1;
+    int32_t widthToSeparator = 0;
     for (; at < length; ++at)
     {
         const uint8_t c = CharAt(*text, at);
@@ -236,6 +239,12 @@ void kelText::NextLine(int32_t start, int32_t& lineStart, int32_t& next, int32_t
                 width = widthAtBreak;
                 return;
             }
+            if (afterSeparator >= 0)
+            {
+                next = afterSeparator;
+                width = widthToSeparator;
+                return;
+            }
             // A line keeps at least one character, even one wider than the box.
             if (at > lineStart)
             {
@@ -244,6 +253,11 @@ void kelText::NextLine(int32_t start, int32_t& lineStart, int32_t& next, int32_t
             }
         }
         width = reached;
+        if (c == '/')
+        {
+            afterSeparator = at + 1;
+            widthToSeparator = width;
+        }
     }
     next = length;
 }

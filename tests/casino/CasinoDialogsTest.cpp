@@ -542,6 +542,30 @@ TEST_F(CasinoDialogsTest, PlayingAloneEmptiesTheComputerSeatsAndFillingGivesEach
     EXPECT_EQ(table.continued, 1);
 }
 
+// Both chairs of the test table stand where the default is character 0, as every chair of the
+// craps and roulette tables does: filled, they take two characters, with their own names and
+// banks, the first its default and the second the first of the roster not seated.
+TEST_F(CasinoDialogsTest, FilledChairsOfOneDefaultTakeDifferentCharacters)
+{
+    DialogTable& table = EnterTable();
+    table.ArrangeComputerSeats();
+    PlayerRecord& first = *game->GetPlayerRecord(0);
+    PlayerRecord& second = *game->GetPlayerRecord(1);
+    ASSERT_EQ(first.seatKind, PlayerRecord::kOpenSeat);
+    ASSERT_EQ(second.seatKind, PlayerRecord::kOpenSeat);
+    ASSERT_EQ(first.character->GetDefaultCharacter(), second.character->GetDefaultCharacter());
+
+    table.FillComputerSeats();
+    EXPECT_EQ(first.seatKind, PlayerRecord::kComputer);
+    EXPECT_EQ(second.seatKind, PlayerRecord::kComputer);
+    EXPECT_EQ(first.characterKind, first.character->GetDefaultCharacter());
+    EXPECT_NE(second.characterKind, first.characterKind);
+    EXPECT_STRNE(first.name, second.name);
+    EXPECT_STREQ(table.gamblers[0]->GetCharacter()->GetName(), first.name);
+    EXPECT_STREQ(table.gamblers[1]->GetCharacter()->GetName(), second.name);
+    EXPECT_NE(table.gamblers[0]->GetBank(), table.gamblers[1]->GetBank()) << "a bank each";
+}
+
 TEST_F(CasinoDialogsTest, TheRosterNamesTenCharacters)
 {
     EXPECT_STREQ(ComputerRoster::NameOf(0), "Zoze");

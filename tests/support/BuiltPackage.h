@@ -38,15 +38,9 @@ public:
         return font;
     }
 
-    // The width of cel 0 of loop 0 of the picture; 0 when there is none.
-    int32_t PictureWidth(int32_t number)
-    {
-        UniHandle* block = Load("TEX ", number);
-        if (!block)
-            return 0;
-        const TSprite picture(number, block);
-        return picture.GetCelWidth(0, 0);
-    }
+    // The width and height of cel 0 of loop 0 of the picture; 0 when there is none.
+    int32_t PictureWidth(int32_t number) { return CelSize(number, &TSprite::GetCelWidth); }
+    int32_t PictureHeight(int32_t number) { return CelSize(number, &TSprite::GetCelHeight); }
 
     // The one-line width of a text: the sum of its characters' advances, as the engine's texts
     // measure it.
@@ -59,6 +53,15 @@ public:
     }
 
 private:
+    template <typename Measure> int32_t CelSize(int32_t number, Measure measure)
+    {
+        UniHandle* block = Load("TEX ", number);
+        if (!block)
+            return 0;
+        const TSprite picture(number, block);
+        return (picture.*measure)(0, 0);
+    }
+
     UniHandle* Load(const char* tag, int32_t number)
     {
         UniHandle* block = nullptr;

@@ -9,10 +9,6 @@
 namespace
 {
 constexpr int32_t kChoiceView = 25004;
-constexpr int32_t kChoiceX = 13;
-constexpr int32_t kFirstChoiceY = 34;
-constexpr int32_t kChoiceStep = 16;
-constexpr int32_t kHitWidth = 150;
 } // namespace
 
 PokerDealersChoiceDialog::~PokerDealersChoiceDialog()

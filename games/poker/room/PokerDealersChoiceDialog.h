@@ -14,6 +14,12 @@ class PokerDealersChoiceDialog : public ViewGroup
 public:
     static constexpr int32_t kPicture = 3806;
     static constexpr int32_t kChoices = 15;
+    // The choices' rows: the first's top left corner in the dialog, the rows' spacing and the
+    // width a click hits.
+    static constexpr int32_t kChoiceX = 13;
+    static constexpr int32_t kFirstChoiceY = 34;
+    static constexpr int32_t kChoiceStep = 16;
+    static constexpr int32_t kHitWidth = 150;
     // The variant each button deals; Pass the Trash is not offered.
     static constexpr std::array<int32_t, kChoices> kVariants = {7,  8,  9,  20, 21, 15, 10, 11,
                                                                 17, 19, 18, 16, 12, 13, 14};

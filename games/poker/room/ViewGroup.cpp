@@ -12,8 +12,6 @@
 namespace
 {
 constexpr int32_t kPriority = 10;
-// Every standard button's bottom edge is this far above the dialog's.
-constexpr int32_t kBottomMargin = 38;
 // Two buttons stand either side of the centre line.
 constexpr int32_t kLeftGap = 2;
 constexpr int32_t kRightGap = 3;

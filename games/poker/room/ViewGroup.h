@@ -20,6 +20,8 @@ public:
     static constexpr int32_t kResultOK = 32700;
     static constexpr int32_t kResultCancel = 32701;
     static constexpr int32_t kResultHelp = 32702;
+    // Every standard button's bottom edge is this far above the dialog's.
+    static constexpr int32_t kBottomMargin = 38;
 
     enum ButtonSet : int32_t
     {

@@ -31,6 +31,7 @@ FontWriter TestFont(uint16_t glyphCount = 256)
     font.SetGlyph(' ', 0, 20, 9, 24);
     font.SetGlyph('\n', 0, 20, 9, 24);
     font.SetGlyph('|', 0, 10, 9, 11);
+    font.SetGlyph('/', 0, 0, 9, 9);
     font.glyphCount = glyphCount;
     return font;
 }
@@ -137,6 +138,11 @@ TEST_F(kelTextTest, LineBreaksForNewlinesLongWordsAndLeadingSpaces)
         {" ABCDEFG", 45, {{0, 5, 45}, {5, 8, 30}}},
         // The break is at the last space seen, with the width before it.
         {"AB   CD", 25, {{0, 3, 25}, {5, 7, 20}}},
+        // A path longer than the line breaks after its last separator that fits; a space on
+        // the line is still the break, and a path that fits stays whole.
+        {"AB/CD/EF", 45, {{0, 3, 30}, {3, 6, 30}, {6, 8, 20}}},
+        {"A/B CD/EF", 45, {{0, 3, 30}, {4, 7, 30}, {7, 9, 20}}},
+        {"A/B", 100, {{0, 3, 30}}},
     };
     for (const Case& c : kCases)
     {

@@ -1,4 +1,6 @@
+#include "games/poker/room/PokerDealersChoiceDialog.h"
 #include "tests/games/poker/room/TableProgramRun.h"
+#include "tests/support/BuiltPackage.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -224,27 +226,65 @@ const char* FlowOf(int32_t variant)
     return "";
 }
 
+// Where the Dealer's Choice dialog's rows and OK stand on the 640 x 480 screen, from the built
+// sizes of its picture and its OK button, as the dialog centres itself and places them.
+struct ChoiceLayout
+{
+    int32_t left, top, width, height, okHeight;
+
+    // A row's click: near the right end of its hit span, clear of the make-play dialog's
+    // buttons, which stand at that dialog's left wherever its width puts it.
+    int32_t RowX() const
+    {
+        return left + PokerDealersChoiceDialog::kChoiceX + PokerDealersChoiceDialog::kHitWidth - 8;
+    }
+    int32_t RowY(int32_t row) const
+    {
+        return top + PokerDealersChoiceDialog::kFirstChoiceY +
+               PokerDealersChoiceDialog::kChoiceStep * row +
+               PokerDealersChoiceDialog::kChoiceStep / 2;
+    }
+    int32_t OKX() const { return left + width / 2; }
+    int32_t OKY() const { return top + height - ViewGroup::kBottomMargin - okHeight / 2; }
+};
+
+ChoiceLayout BuiltChoiceLayout()
+{
+    test_support::BuiltPackage package;
+    constexpr int32_t kOKView = 1003;
+    const int32_t width = package.PictureWidth(PokerDealersChoiceDialog::kPicture);
+    const int32_t height = package.PictureHeight(PokerDealersChoiceDialog::kPicture);
+    return {(640 - width) / 2, (480 - height) / 2, width, height, package.PictureHeight(kOKView)};
+}
+
 // Dealer's Choice with the human choosing by the mouse whenever the deal comes round: a choice
-// clicked in the dialog (a different one each time), then its OK; every other question answered
-// by keys (deal, call, Enter, space, a chip, match the pot). Each game the human picks is dealt
-// by its family's flow and played to its end, and the human's picks and the computers' span the
+// clicked in the dialog, then its OK; every other question answered by keys (deal, call, Enter,
+// space, a chip, match the pot). The run falls in three spans, and in each the clicks pick the
+// games of one family in turn (board, then stud, then draw), so that the human's few deals span
+// the families however long the hands between them take. Each game the human picks is dealt by
+// its family's flow and played to its end, and the human's picks and the computers' span the
 // board, stud and draw families.
 TEST(BoardProgramTest, DealersChoiceDealsEveryPickOfTheHuman)
 {
-    // The dialog's choices from y 104, 16 apart; its OK below them.
-    constexpr int32_t kChoiceX = 300, kFirstChoiceY = 112, kChoiceStep = 16;
-    constexpr int32_t kOKX = 340, kOKY = 364;
-    static constexpr int32_t kRows[] = {0, 5, 12, 3, 8, 13, 4, 6, 14, 1, 9, 2, 10, 7, 11};
+    const ChoiceLayout layout = BuiltChoiceLayout();
+    ASSERT_GT(layout.width, 0);
+    ASSERT_GT(layout.okHeight, 0);
+    constexpr int32_t kFrom = 1000, kUntil = 1'000'000;
+    // The rows of each family's games in the dialog.
+    static const std::vector<int32_t> kFamilyRows[] = {
+        {0, 3, 4, 1, 2}, {5, 8, 6, 9, 10, 7, 11}, {12, 13, 14}};
     int32_t pick = 0;
-    const Event choose = [&pick](int32_t ms)
+    const Event choose = [&pick, layout](int32_t ms)
     {
-        const int32_t row = kRows[pick++ % std::size(kRows)];
-        return Click(ms, kChoiceX, kFirstChoiceY + kChoiceStep * row);
+        const size_t span = std::min<size_t>(
+            std::size(kFamilyRows) - 1, (ms - kFrom) * std::size(kFamilyRows) / (kUntil - kFrom));
+        const std::vector<int32_t>& rows = kFamilyRows[span];
+        return Click(ms, layout.RowX(), layout.RowY(rows[pick++ % rows.size()]));
     };
     const std::string input =
-        Cycle(1000, 1'000'000, 250,
-              {KeyEvent(kDeal), choose, ClickEvent(kOKX, kOKY), KeyEvent(kCall), KeyEvent(kEnter),
-               KeyEvent(kEnter), KeyEvent(' '), KeyEvent('1'), KeyEvent('M')});
+        Cycle(kFrom, kUntil, 250,
+              {KeyEvent(kDeal), choose, ClickEvent(layout.OKX(), layout.OKY()), KeyEvent(kCall),
+               KeyEvent(kEnter), KeyEvent(kEnter), KeyEvent(' '), KeyEvent('1'), KeyEvent('M')});
     ProgramCopy copy;
     SeatAnnAt(copy, 23, true);
     const test_support::Outcome outcome = PlaySeeded(copy, 5, 60'000, input);
