@@ -71,9 +71,8 @@ protected:
     void SetUp() override
     {
         TableKitTest::SetUp();
+        CopyPlaceholderArt();
         namespace fs = std::filesystem;
-        fs::copy_file(fs::path(TAVRIN_PROGRAM_DIR) / "VELMORA.PRF", folder.Path() / "VELMORA.PRF",
-                      fs::copy_options::overwrite_existing);
         fs::copy(fs::path(TAVRIN_PROGRAM_DIR) / "resource", folder.Path() / "resource",
                  fs::copy_options::recursive | fs::copy_options::overwrite_existing);
         Bj::SetShoeSeed(4040);

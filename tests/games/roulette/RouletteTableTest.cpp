@@ -132,6 +132,17 @@ protected:
         return done();
     }
 
+    // Frames until the human's turn to bet, the "Finished Betting" dialog up.
+    bool UntilTheHumanBets(Roulette& table)
+    {
+        return RunUntil(
+            [&]
+            {
+                const RoulettePlayer* p = table.GetCurrentPlayer();
+                return p && p->IsHuman() && table.GetDoneDialog()->IsShown();
+            });
+    }
+
     std::unique_ptr<Game> game;
 };
 
@@ -488,12 +499,7 @@ TEST_F(RouletteTableTest, TheHumanClicksChipsOntoSpotsAndTakesOneBack)
 {
     PlanHuman(0, "Ann");
     Roulette& table = Enter();
-    ASSERT_TRUE(RunUntil(
-        [&]
-        {
-            const RoulettePlayer* p = table.GetCurrentPlayer();
-            return p && p->IsHuman() && table.GetDoneDialog()->IsShown();
-        }));
+    ASSERT_TRUE(UntilTheHumanBets(table));
     RoulettePlayer& human = *table.GetCurrentPlayer();
     const int32_t seat = human.GetSeat();
     const Money start = BankOf(human);
@@ -671,12 +677,7 @@ TEST_F(RouletteTableTest, AClickOnEachDrawnSpotBetsOnThatSpot)
 {
     PlanHuman(0, "Ann");
     Roulette& table = Enter();
-    ASSERT_TRUE(RunUntil(
-        [&]
-        {
-            const RoulettePlayer* p = table.GetCurrentPlayer();
-            return p && p->IsHuman() && table.GetDoneDialog()->IsShown();
-        }));
+    ASSERT_TRUE(UntilTheHumanBets(table));
     const int32_t seat = table.GetCurrentPlayer()->GetSeat();
     kelRoom& room = *game->GetRoom();
     const std::vector<CelItem> spots = FeltLayout::Cels("roulette-spots");
