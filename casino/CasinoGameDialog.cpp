@@ -31,7 +31,6 @@ constexpr int32_t kButtonY = 311;
 constexpr int32_t kButtonX[3] = {247, 315, 383};
 constexpr const char* kButtonLabels[3] = {"OK", "Cancel", "Apply"};
 constexpr int32_t kButtonPriority = 5;
-constexpr int32_t kDefaultLookCels[4] = {4, 5, 6, 7};
 
 // In the order the tabs join the group: Players, Controls, Setup, Stats.
 struct TabPlace
@@ -104,8 +103,7 @@ void CasinoGameDialog::MakeButtons()
     {
         buttons[index] = new GameDlgButton(this, index);
         if (index == GameDlgButton::kOk)
-            buttons[index]->SetLookCels(kDefaultLookCels[0], kDefaultLookCels[1],
-                                        kDefaultLookCels[2], kDefaultLookCels[3]);
+            DialogParts::MarkAsDefault(buttons[index]);
         DialogParts::PlaceButton(buttons[index], this, kButtonLabels[index], kButtonX[index],
                                  kButtonY, kButtonPriority,
                                  index == GameDlgButton::kOk ? DialogParts::kEnter : 0);

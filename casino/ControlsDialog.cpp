@@ -29,7 +29,6 @@ constexpr int32_t kTitleFont = 32;
 constexpr int32_t kLabelFont = 47;
 constexpr int32_t kTextFont = 35;
 constexpr int32_t kPressedFont = 36;
-constexpr int32_t kDefaultLookCels[4] = {4, 5, 6, 7};
 constexpr int32_t kChooserBack = 1066;
 constexpr int32_t kChooserForward = 1067;
 constexpr int32_t kChooserThumb = 1068;
@@ -119,9 +118,7 @@ void ControlsDialog::Build()
 void ControlsDialog::MakeButtons()
 {
     ok = new OkayButton(this);
-    ok->SetLookCels(kDefaultLookCels[0], kDefaultLookCels[1], kDefaultLookCels[2],
-                    kDefaultLookCels[3]);
-    DialogParts::PlaceButton(ok, this, "OK", 267, 310, 1, DialogParts::kEnter);
+    DialogParts::PlaceOkButton(ok, this, 267, 310);
     ok->SetLabelFonts(kTextFont, kPressedFont, kTextFont);
     cancel = new CancelButton(this);
     DialogParts::PlaceButton(cancel, this, "Cancel", 345, 310, 1, DialogParts::kEscape);

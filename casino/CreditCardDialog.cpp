@@ -24,7 +24,6 @@ constexpr int32_t kCaptionFont = 32;
 constexpr int32_t kCardFont = 40;
 constexpr int32_t kButtonX = 69;
 constexpr int32_t kButtonY = 164;
-constexpr int32_t kDefaultLookCels[4] = {4, 5, 6, 7};
 constexpr int32_t kTextX = 29;
 constexpr int32_t kNumberY = 97;
 constexpr int32_t kNameY = 125;
@@ -65,9 +64,7 @@ void CreditCardDialog::Build()
     if (!button)
     {
         button = new CreditCardButton(this);
-        button->SetLookCels(kDefaultLookCels[0], kDefaultLookCels[1], kDefaultLookCels[2],
-                            kDefaultLookCels[3]);
-        DialogParts::PlaceButton(button, this, "OK", kButtonX, kButtonY, 1, DialogParts::kEnter);
+        DialogParts::PlaceOkButton(button, this, kButtonX, kButtonY);
         button->Hide();
     }
     Game* game = TheCasinoGame();

@@ -7,6 +7,8 @@
 namespace
 {
 constexpr int32_t kButtonFonts[3] = {35, 36, 51};
+constexpr int32_t kDefaultLookCels[4] = {4, 5, 6, 7};
+constexpr int32_t kOkPriority = 1;
 constexpr int32_t kChoiceFonts[2] = {37, 48};
 constexpr int32_t kChoiceGap = 20;
 constexpr int32_t kChoicePriority = 1;
@@ -25,6 +27,18 @@ void DialogParts::PlaceButton(kelButton* button, kelPlane* plane, const char* la
         button->SetHotKey(hotKey);
     button->MoveTo(x, y);
     button->Show();
+}
+
+void DialogParts::MarkAsDefault(kelButton* button)
+{
+    button->SetLookCels(kDefaultLookCels[0], kDefaultLookCels[1], kDefaultLookCels[2],
+                        kDefaultLookCels[3]);
+}
+
+void DialogParts::PlaceOkButton(kelButton* button, kelPlane* plane, int32_t x, int32_t y)
+{
+    MarkAsDefault(button);
+    PlaceButton(button, plane, "OK", x, y, kOkPriority, kEnter);
 }
 
 void DialogParts::PlaceChoice(kelCheckBox* box, int32_t view, kelPlane* plane, const char* label,
