@@ -5,6 +5,7 @@
 
 #include "casino/Game.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
+#include "games/RegisterGames.h"
 #include "tests/engine/kel/SceneApplication.h"
 
 #include <filesystem>
@@ -26,6 +27,7 @@ public:
         SetPlatform(&platform);
         platform.SetDesktop({640, 480, 32});
         application = new SceneApplication;
+        RegisterGames();
         game = new Game;
         TheGame = game;
         NextFrame();

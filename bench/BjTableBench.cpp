@@ -7,6 +7,7 @@
 #include "casino/GameBlock.h"
 #include "engine/kel/kelScript.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
+#include "games/RegisterGames.h"
 #include "games/blackjack/Bj.h"
 #include "games/blackjack/BjRules.h"
 #include "tests/engine/kel/SceneApplication.h"
@@ -25,6 +26,7 @@ void BlackjackRounds(benchmark::State& state)
     std::filesystem::current_path(folder);
     {
         SceneApplication application;
+        RegisterGames();
         Game game;
         TheGame = &game;
         game.GetGameBlock(GameBlock::kBlackjack, 0)->SetByte(BjRules::kDealerVoiceByte, 0);

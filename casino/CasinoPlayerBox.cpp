@@ -11,12 +11,12 @@
 #include "casino/Money.h"
 #include "casino/PlayerDropList.h"
 #include "casino/PlayerRecord.h"
+#include "casino/TableHooks.h"
 #include "engine/kel/ShowMessageBox.h"
 #include "engine/kel/kelPopUpButton.h"
 #include "engine/kel/kelText.h"
 #include "engine/kel/kelView.h"
 #include "engine/platform/SystemMessageBox.h"
-#include "games/paigow/Paigow.h"
 
 #include <algorithm>
 #include <array>
@@ -166,8 +166,9 @@ void CasinoPlayerBox::ApplyAvailability()
         return;
     const bool tournament = IsTournament();
     // At pai gow the seats may change between hands, but not while the human sets a hand.
-    const bool humanSetting =
-        game->GetCurrentRoomNumber() == kPaiGowRoom && ThePaigow && ThePaigow->IsHumanTurn();
+    const bool humanSetting = game->GetCurrentRoomNumber() == kPaiGowRoom &&
+                              TheTableHooks.paigowHumanSetting &&
+                              TheTableHooks.paigowHumanSetting();
     if (room->CanChangePlayers() && !tournament && !humanSetting)
         return;
     if (tournament && !room->IsLineUpFixed() && !humanSetting)

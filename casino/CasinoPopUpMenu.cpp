@@ -8,13 +8,12 @@
 #include "casino/Gambler.h"
 #include "casino/Game.h"
 #include "casino/GameBlock.h"
+#include "casino/TableHooks.h"
 #include "engine/kel/ShowMessageBox.h"
 #include "engine/kel/kelPopUpMenuItem.h"
 #include "engine/platform/SystemMessageBox.h"
 #include "engine/platform/VApplication.h"
 #include "engine/platform/Window.h"
-#include "games/blackjack/Bj.h"
-#include "games/keno/KenoTicketEditor.h"
 #include "online/ORVO.h"
 
 #include <string>
@@ -326,8 +325,8 @@ void CasinoPopUpMenu::DoActionCommand(int32_t id)
     constexpr int32_t kBlackjackActions[] = {1, 0, 2, 3, 4};
     if (id >= kFirstBlackjackItem && id < kFirstBlackjackItem + 5)
     {
-        if (TheBj)
-            TheBj->ChooseAction(kBlackjackActions[id - kFirstBlackjackItem]);
+        if (TheTableHooks.blackjackAction)
+            TheTableHooks.blackjackAction(kBlackjackActions[id - kFirstBlackjackItem]);
         return;
     }
     if (id == kLoansItem)
@@ -431,5 +430,6 @@ void CasinoPopUpMenu::DoExitCommand(int32_t id)
 
 void CasinoPopUpMenu::ShowKenoTickets()
 {
-    KenoTicketEditor::Open();
+    if (TheTableHooks.openKenoTickets)
+        TheTableHooks.openKenoTickets();
 }

@@ -19,6 +19,7 @@
 #include "casino/OutOfMoneyDialog.h"
 #include "casino/Plaque.h"
 #include "casino/RepayLoanDialog.h"
+#include "casino/TableHooks.h"
 #include "casino/TournDialog.h"
 #include "casino/TournStatusDialog.h"
 #include "casino/TournWinnerDialog.h"
@@ -29,7 +30,6 @@
 #include "engine/kel/kelSound.h"
 #include "engine/kel/kelText.h"
 #include "engine/platform/SystemMessageBox.h"
-#include "games/keno/KenoTicketEditor.h"
 #include "online/ORVO.h"
 
 #include <cstring>
@@ -104,7 +104,8 @@ CasinoRoom::~CasinoRoom()
     delete std::exchange(betAmountText, nullptr);
     delete std::exchange(betLabel, nullptr);
     // The ticket editor is casino-wide, but its planes belong to the room.
-    delete TheKenoTicketEditor;
+    if (TheTableHooks.closeKenoTickets)
+        TheTableHooks.closeKenoTickets();
     Game* game = TheCasinoGame();
     if (!game || !game->WasAtGameTable())
         return;

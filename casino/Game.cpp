@@ -15,6 +15,7 @@
 #include "casino/RoomCredits.h"
 #include "casino/RoomEnd.h"
 #include "casino/RoomIntro.h"
+#include "casino/TableHooks.h"
 #include "casino/TableLimits.h"
 #include "engine/kel/ShowMessageBox.h"
 #include "engine/kel/kelRoom.h"
@@ -26,18 +27,6 @@
 #include "engine/platform/VPalette.h"
 #include "engine/platform/Window.h"
 #include "engine/platform/files/WholeFile.h"
-#include "games/blackjack/Bj.h"
-#include "games/blackjack/BjRoom.h"
-#include "games/craps/CrapsRoom.h"
-#include "games/keno/KenoRoom.h"
-#include "games/keno/KenoTicketEditor.h"
-#include "games/machines/SlotsRoom.h"
-#include "games/machines/VPokerRoom.h"
-#include "games/paigow/PaigowRoom.h"
-#include "games/poker/online/WEXRoomPoker.h"
-#include "games/poker/room/RoomPoker.h"
-#include "games/poker/table/PokerGame.h"
-#include "games/roulette/RouletteRoom.h"
 #include "online/ORVO.h"
 #include "online/RoomORVO.h"
 
@@ -103,6 +92,9 @@ bool IsTable(int32_t room)
 {
     return room >= kFirstTable && room <= kLastTable;
 }
+
+// The tables' rooms, by room number, as their games registered them.
+std::array<Game::RoomMaker, kLastTable - kFirstTable + 1> RoomMakers{};
 
 // By room number.
 constexpr std::array<const char*, 9> kGameNames{"Blackjack",     "Craps",       "Keno",
@@ -234,6 +226,12 @@ void Game::ChangeRoom(int32_t roomNumber)
         room->Init();
 }
 
+void Game::RegisterRoom(int32_t roomNumber, RoomMaker maker)
+{
+    if (IsTable(roomNumber))
+        RoomMakers[roomNumber] = maker;
+}
+
 // Each room number builds its screen; a number no room answers to is the lobby. The closing
 // room's own form ends the program.
 kelRoom* Game::BuildRoom(int32_t roomNumber)
@@ -248,33 +246,16 @@ kelRoom* Game::BuildRoom(int32_t roomNumber)
             return new RoomIntro;
         case kCreditsRoom:
             return new RoomCredits;
-        case BjRoom::kRoomNumber:
-            return new BjRoom;
-        case PaigowRoom::kRoomNumber:
-            return new PaigowRoom;
-        case kCrapsRoom:
-            return new CrapsRoom;
         case kCharacterRoom:
             // The character room plays every line itself; the lobby's music would drown them.
             seats[0].backgroundAudio = 0;
             return new RoomChar;
-        case kSlotsRoom:
-            return new SlotsRoom;
-        case VPokerRoom::kRoomNumber:
-            return new VPokerRoom;
         case kOnlineWaitingRoom:
             // The waiting room is handed the room to go back to after on-line play; it is used up.
             return new RoomORVO(std::exchange(AutoReturnRoom, 0));
-        case RouletteRoom::kRoomNumber:
-            return new RouletteRoom;
-        case KenoRoom::kRoomNumber:
-            return new KenoRoom;
-        case RoomPoker::kRoomNumber:
-            // An on-line session plays the on-line table, with or without its adapter.
-            if (TheORVOCore)
-                return new WEXRoomPoker;
-            return new RoomPoker;
         default:
+            if (IsTable(roomNumber) && RoomMakers[roomNumber])
+                return RoomMakers[roomNumber]();
             return new Room0;
     }
 }
@@ -501,9 +482,10 @@ void Game::RecordBankChange(int32_t seat, const Money& oldBank, const Money& new
     block.AddMoney(prize ? GameBlock::TournamentOffset(game) : GameBlock::PlayNetOffset(game),
                    difference);
     // Blackjack also files the play under the table's true count: below, at or above zero.
-    if (!prize && game == GameBlock::kBlackjack && TheBj)
+    int32_t count = 0;
+    if (!prize && game == GameBlock::kBlackjack && TheTableHooks.blackjackTrueCount &&
+        TheTableHooks.blackjackTrueCount(count))
     {
-        const int32_t count = TheBj->GetTrueCount();
         block.AddMoney(count < 0    ? kNegativeCountNet
                        : count == 0 ? kZeroCountNet
                                     : kPositiveCountNet,
@@ -682,8 +664,8 @@ bool Game::AdvanceKenoGame()
         saved = SettleKenoTickets(record.name, seated ? seated->tickets : record.tickets, &pass) &&
                 saved;
     }
-    if (TheKenoTicketEditor)
-        TheKenoTicketEditor->RefreshTickets();
+    if (TheTableHooks.refreshKenoTickets)
+        TheTableHooks.refreshKenoTickets();
     return saved;
 }
 
@@ -797,8 +779,8 @@ void Game::CreditKenoWinnings(int32_t seat)
         lounge->ShowRepayLoanDialog(name);
     if (ExtendCreditIfEarned(seat) && lounge)
         lounge->ShowCreditCardDialog(name);
-    if (TheKenoTicketEditor)
-        TheKenoTicketEditor->ShowTicket();
+    if (TheTableHooks.showKenoTicket)
+        TheTableHooks.showKenoTicket();
 }
 
 bool Game::GetKenoTicketsOf(const char* name, KenoTicket* tickets, int32_t slot) const
@@ -887,7 +869,7 @@ void Game::GetTableLimits(int32_t& minimumOut, int32_t& maximumOut) const
     {
         if (const CasinoRoom* room = CasinoRoom::Current())
             table.buyIn = room->GetTournamentBuyIn().dollars;
-        table.drawFamily = ThePokerGame && ThePokerGame->GetFamily() == PokerGame::kFamilyDraw;
+        table.drawFamily = TheTableHooks.pokerDrawFamily && TheTableHooks.pokerDrawFamily();
     }
     TableLimits::Get(table, minimumOut, maximumOut);
 }

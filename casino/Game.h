@@ -191,6 +191,11 @@ public:
     int32_t GetProgressiveJackpot(int32_t coin) const;
     void SetProgressiveJackpot(int32_t coin, int32_t dollars);
 
+    // Each game registers the maker of its table's room under its room number (0 to 7); a room
+    // number no game has registered is the lobby.
+    using RoomMaker = kelRoom* (*)();
+    static void RegisterRoom(int32_t roomNumber, RoomMaker maker);
+
 private:
     kelRoom* BuildRoom(int32_t roomNumber);
     // The file a seat's record is written to: the file that carries its name, else the player

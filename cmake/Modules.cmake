@@ -1,34 +1,20 @@
-# tavrin_module(NAME DIRS dir... DEPS module...): a static library of the .cpp files directly in
-# each folder. The module list is kept so the program and the tests can link them as one group.
+# tavrin_module(NAME DIRS dir... TREES dir... DEPS target...): a static library of the .cpp files
+# directly in each of DIRS and anywhere under each of TREES, linked with the modules and libraries
+# it uses. Every dependency points down: a module never names one that names it.
 function(tavrin_module name)
-  cmake_parse_arguments(M "" "" "DIRS;DEPS" ${ARGN})
+  cmake_parse_arguments(M "" "" "DIRS;TREES;DEPS" ${ARGN})
   set(sources ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
   foreach(dir ${M_DIRS})
     file(GLOB found CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${dir}/*.cpp)
     list(APPEND sources ${found})
   endforeach()
+  foreach(dir ${M_TREES})
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${dir}/*.cpp)
+    list(APPEND sources ${found})
+  endforeach()
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
-  set_property(GLOBAL APPEND PROPERTY TAVRIN_MODULES ${name})
-  set_property(GLOBAL PROPERTY ${name}_DEPS ${M_DEPS})
-endfunction()
-
-# Links TARGET with the modules, their declared dependencies and the dependencies' own, in one
-# rescanned group so that calls between modules in both directions resolve.
-function(tavrin_link_group target)
-  set(todo ${ARGN})
-  set(closure)
-  while(todo)
-    list(POP_FRONT todo module)
-    if(NOT TARGET ${module} OR module IN_LIST closure)
-      continue()
-    endif()
-    list(APPEND closure ${module})
-    get_property(deps GLOBAL PROPERTY ${module}_DEPS)
-    list(APPEND todo ${deps})
-  endwhile()
-  list(JOIN closure "," joined)
-  target_link_libraries(${target} PRIVATE "$<LINK_GROUP:RESCAN,${joined}>")
+  target_link_libraries(${name} PUBLIC ${M_DEPS})
 endfunction()
 
 # tavrin_tests(NAME [SERIAL] DIRS dir... [EXCLUDE dir...] LINK module...): one GoogleTest program
@@ -50,7 +36,7 @@ function(tavrin_tests name)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE GTest::gmock GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
-  tavrin_link_group(${name} ${T_LINK})
+  target_link_libraries(${name} PRIVATE ${T_LINK})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   target_compile_definitions(${name} PRIVATE TAVRIN_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
                                              TAVRIN_PROGRAM_DIR="${TAVRIN_PROGRAM_DIR}")

@@ -10,6 +10,7 @@
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "fuzz/FuzzBytes.h"
 #include "fuzz/FuzzSession.h"
+#include "games/RegisterGames.h"
 #include "online/ORVO.h"
 #include "online/RoomORVO.h"
 #include "online/SlotTableORVO.h"
@@ -62,6 +63,7 @@ public:
         test_support::FakeService& service = session.service;
         service.bankAnswers = {0, 4};
         service.bankText = "5000";
+        RegisterGames();
         {
             auto game = std::make_unique<Game>();
             TheGame = game.get();

@@ -2,6 +2,7 @@
 
 #include "casino/Game.h"
 #include "engine/kel/ShowMessageBox.h"
+#include "engine/kel/kelGame.h"
 #include "engine/platform/PlatformBackend.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/StartupFacts.h"
@@ -15,7 +16,6 @@
 #include <cstdlib>
 
 ORVO* TheORVOCore = nullptr;
-int32_t ValidationInProgress = 0;
 
 namespace
 {
@@ -42,10 +42,50 @@ uint64_t Now()
     return HasPlatform() ? Platform().Milliseconds() : 0;
 }
 
+// The frame's pump and the window's emote keys reach whichever core is current through the hooks
+// the cores set in the engine while any of them exists.
+int32_t LiveCores = 0;
+
+void PumpCurrentCore()
+{
+    if (TheORVOCore)
+        TheORVOCore->DoFrame();
+}
+
+bool SendCurrentCoreEmote(int32_t digit)
+{
+    if (!TheORVOCore)
+        return false;
+    TheORVOCore->SendEmote(digit);
+    return true;
+}
+
+void HookCore()
+{
+    if (LiveCores++ > 0)
+        return;
+    kelGame::SetFrameHook(&PumpCurrentCore);
+    Window::SetEmoteKeyHook(&SendCurrentCoreEmote);
+}
+
+void UnhookCore()
+{
+    if (--LiveCores > 0)
+        return;
+    kelGame::SetFrameHook(nullptr);
+    Window::SetEmoteKeyHook(nullptr);
+}
+
 } // namespace
+
+ORVO::ORVO()
+{
+    HookCore();
+}
 
 ORVO::ORVO(const char* gameName, const char* commandTail) : session(true)
 {
+    HookCore();
     TheORVOCore = this;
     if (Window* window = GameWindow())
     {
@@ -134,6 +174,7 @@ void ORVO::Unbind()
 
 ORVO::~ORVO()
 {
+    UnhookCore();
     if (!session)
         return;
     TheORVOCore = nullptr;

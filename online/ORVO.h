@@ -1,6 +1,7 @@
 #pragma once
 
 #include "casino/PlayerRecord.h"
+#include "engine/kel/kelGame.h"
 #include "engine/kel/kelObject.h"
 #include "online/GameORVO.h"
 #include "online/Message.h"
@@ -33,7 +34,7 @@ public:
     ORVO(const char* gameName, const char* commandTail);
     // A core that binds nothing and leaves the game and the window alone: what tests put in the
     // place of a session.
-    ORVO() = default;
+    ORVO();
     ~ORVO() override;
 
     // Ready for the next game; the libraries stay bound.
@@ -184,6 +185,3 @@ extern ORVO* TheORVOCore;
 // the player's attention.
 void ChatMessReceivedCallback(char* text, int32_t player);
 void SpecialChatReceivedCallback();
-
-// Set while the outside validation library runs; quitting is refused meanwhile.
-extern int32_t ValidationInProgress;

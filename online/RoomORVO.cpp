@@ -1,32 +1,25 @@
 #include "online/RoomORVO.h"
 
 #include "casino/Game.h"
+#include "casino/GameBlock.h"
 #include "engine/platform/VApplication.h"
-#include "games/blackjack/BlackjackORVO.h"
-#include "games/craps/CrapsORVO.h"
-#include "games/paigow/PaigowORVO.h"
-#include "games/poker/online/PokerORVO.h"
-#include "games/roulette/RouletteORVO.h"
 #include "online/ORVO.h"
 #include "online/RoomORVOScript.h"
 
+#include <array>
 #include <cstring>
 #include <string>
 
 namespace
 {
 // In the order they are tested: "5-Card Draw Lowball" must win over "5-Card Draw". The game
-// adapters are made by their games' own code.
+// adapters are made by their games' own code, registered by room.
 constexpr CasinoGameName kCasinoGames[] = {
-    {"5-Card Draw Lowball", 4, &PokerORVO::Make},
-    {"5-Card Draw", 4, &PokerORVO::Make},
-    {"7-Card Stud", 4, &PokerORVO::Make},
-    {"Texas Hold'em", 4, &PokerORVO::Make},
-    {"Blackjack", 0, &BlackjackORVO::Make},
-    {"Pai Gow", 3, &PaigowORVO::Make},
-    {"Craps", 1, &CrapsORVO::Make},
-    {"Roulette", 5, &RouletteORVO::Make},
+    {"5-Card Draw Lowball", 4}, {"5-Card Draw", 4}, {"7-Card Stud", 4}, {"Texas Hold'em", 4},
+    {"Blackjack", 0},           {"Pai Gow", 3},     {"Craps", 1},       {"Roulette", 5},
 };
+
+std::array<GameAdapterMaker, GameBlock::kGames> AdapterMakers{};
 } // namespace
 
 kelView* RoomORVO::Picture = nullptr;
@@ -67,6 +60,12 @@ const CasinoGameName* FindCasinoGame(const char* option)
     return nullptr;
 }
 
+void RegisterGameAdapter(int32_t room, GameAdapterMaker maker)
+{
+    if (room >= 0 && room < GameBlock::kGames)
+        AdapterMakers[room] = maker;
+}
+
 std::unique_ptr<GameORVO> MakeGameAdapter(RoomORVO& room)
 {
     const CasinoGameName* game =
@@ -74,7 +73,8 @@ std::unique_ptr<GameORVO> MakeGameAdapter(RoomORVO& room)
     if (!game)
         return nullptr;
     room.SetTargetRoom(game->room);
-    return game->make(TheORVOCore);
+    const GameAdapterMaker make = AdapterMakers[game->room];
+    return make ? make(TheORVOCore) : nullptr;
 }
 
 int32_t IsCasinoGameName(const char* gameName)

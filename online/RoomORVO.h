@@ -36,6 +36,9 @@ private:
     int32_t targetRoom;
 };
 
+// Each game with an on-line table registers the maker of its adapter under its room number.
+using GameAdapterMaker = std::unique_ptr<GameORVO> (*)(ORVO* connection);
+void RegisterGameAdapter(int32_t room, GameAdapterMaker maker);
 // The adapter of the game the service's "game" option names, or null; a named game sets the
 // room's target room even when its adapter cannot be made.
 std::unique_ptr<GameORVO> MakeGameAdapter(RoomORVO& room);
@@ -46,6 +49,5 @@ struct CasinoGameName
 {
     const char* name;
     int32_t room;
-    std::unique_ptr<GameORVO> (*make)(ORVO* connection);
 };
 const CasinoGameName* FindCasinoGame(const char* option);

@@ -18,17 +18,19 @@
 #include "engine/platform/VApplication.h"
 #include "engine/platform/VIniFile.h"
 #include "engine/platform/Window.h"
-#include "online/ORVO.h"
 
 #include <cstring>
 #include <string>
 
 kelGame* TheGame = nullptr;
+int32_t ValidationInProgress = 0;
 int32_t ShowFrameRate = 0;
 int32_t ShowMousePosition = 0;
 
 namespace
 {
+kelGame::FrameHook TheFrameHook = nullptr;
+
 // The pacer gives the processor back for what is left of the first 10 ms of a frame, unless
 // less than 2 ms are left.
 constexpr int32_t kPacedMilliseconds = 10;
@@ -67,6 +69,11 @@ void DrawLoadingPicture(FrameBuffer& frameBuffer)
     manager->Release(resource);
 }
 } // namespace
+
+void kelGame::SetFrameHook(FrameHook hook)
+{
+    TheFrameHook = hook;
+}
 
 kelGame::kelGame()
 {
@@ -122,8 +129,8 @@ void kelGame::RunFrame()
         else
             room->Update();
     }
-    if (TheORVOCore)
-        TheORVOCore->DoFrame();
+    if (TheFrameHook)
+        TheFrameHook();
     TheApplication->Idle();
     WriteDeveloperTexts();
     Window* window = TheApplication->GetWindow();

@@ -22,6 +22,11 @@ public:
     kelGame();
     ~kelGame() override;
 
+    // What a frame runs after the room's update and before the application's idle work: the
+    // on-line core sets it while it exists, so that the framework need not know the core.
+    using FrameHook = void (*)();
+    static void SetFrameHook(FrameHook hook);
+
     // Runs frames until the quit flag is set.
     void Play();
     virtual void RunFrame();
@@ -98,6 +103,9 @@ private:
 
 // The one game object (the casino's Game); set by the application's Run.
 extern kelGame* TheGame;
+
+// Set while the outside validation library runs; quitting is refused meanwhile.
+extern int32_t ValidationInProgress;
 
 // Developer settings read when the game object is made; rooms show the frame rate and the
 // mouse position when they are set.

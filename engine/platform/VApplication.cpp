@@ -1,6 +1,6 @@
 #include "engine/platform/VApplication.h"
 
-#include "casino/Game.h"
+#include "engine/kel/kelGame.h"
 #include "engine/platform/CountedAllocator.h"
 #include "engine/platform/IniFile.h"
 #include "engine/platform/List.h"
@@ -23,12 +23,19 @@ char PatchVersionText[kPatchVersionSize] = "0.0.0.0";
 
 namespace
 {
+VApplication::GameMaker TheGameMaker = nullptr;
+
 void PurgeApplicationResources(int32_t target)
 {
     if (TheApplication)
         TheApplication->PurgeResources(target);
 }
 } // namespace
+
+void VApplication::SetGameMaker(GameMaker maker)
+{
+    TheGameMaker = maker;
+}
 
 VApplication::VApplication()
 {
@@ -73,7 +80,8 @@ int32_t VApplication::Run()
     resourceManager = new ResourceManager(nullptr);
     window = new Window;
     sounder = new Sounder;
-    Game* game = timer && resourceManager && window && sounder ? new Game : nullptr;
+    kelGame* game =
+        timer && resourceManager && window && sounder && TheGameMaker ? TheGameMaker() : nullptr;
     TheGame = game;
     if (game)
     {
@@ -81,7 +89,7 @@ int32_t VApplication::Run()
         game->Play();
     }
     else
-        exitCode = 1; // the allocator has shown "Out Of Memory!"
+        exitCode = 1; // the allocator has shown "Out Of Memory!", or no game was registered
 
     // The sounder goes first, while the sounds it still holds can be given back.
     delete sounder;

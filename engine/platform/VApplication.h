@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+class kelGame;
 class List;
 class Random;
 class ResourceManager;
@@ -20,7 +21,12 @@ public:
     VApplication();
     ~VApplication() override;
 
-    // Creates the services, runs the game loop until it quits, deletes them; the exit code.
+    // The program registers the maker of its game before it starts; the engine knows no game.
+    using GameMaker = kelGame* (*)();
+    static void SetGameMaker(GameMaker maker);
+
+    // Creates the services and the game, runs the game loop until it quits, deletes them; the
+    // exit code (1 without a game).
     virtual int32_t Run();
     // Once per frame: the sound service and at most one window message.
     virtual void Idle();

@@ -14,7 +14,6 @@
 #include "engine/platform/SystemMessageBox.h"
 #include "engine/platform/VApplication.h"
 #include "engine/platform/VIniFile.h"
-#include "online/ORVO.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -23,6 +22,8 @@
 
 namespace
 {
+Window::EmoteKeyHook TheEmoteKeyHook = nullptr;
+
 constexpr int32_t kPictureWidth = 640;
 constexpr int32_t kPictureHeight = 480;
 // "FullScreen" and "Gamma" are read into 5 characters, so only their first 4 count ("1.555" is
@@ -110,6 +111,11 @@ double SettingGamma()
     return SensibleGamma(std::atof(text), kDefaultGamma);
 }
 } // namespace
+
+void Window::SetEmoteKeyHook(EmoteKeyHook hook)
+{
+    TheEmoteKeyHook = hook;
+}
 
 Window::~Window()
 {
@@ -358,8 +364,9 @@ void Window::HandleSystemKey(uint32_t code)
         return;
     }
     // At an on-line table Alt with a digit sends that emote to the other players.
-    if (code >= '0' && code <= '9' && TheORVOCore)
-        return TheORVOCore->SendEmote(static_cast<int32_t>(code - '0'));
+    if (code >= '0' && code <= '9' && TheEmoteKeyHook &&
+        TheEmoteKeyHook(static_cast<int32_t>(code - '0')))
+        return;
     // The desktop's own handling of the other Alt keys closes the window on Alt+F4; an open
     // modal dialog swallows them all.
     if (code == kF4Key && !ModalPlaneOpen())

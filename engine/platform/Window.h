@@ -34,6 +34,11 @@ public:
     // (help, the on-line session) use LeaveFullScreen and change no setting.
     void ChooseFullScreen(bool on);
 
+    // Alt with a digit: the on-line core sets the hook while it exists; it answers whether the
+    // key was its own (an emote at the table), or else the key goes on as any other Alt key.
+    using EmoteKeyHook = bool (*)(int32_t digit);
+    static void SetEmoteKeyHook(EmoteKeyHook hook);
+
     // The window procedure.
     void HandleMessage(const PlatformMessage& message);
 

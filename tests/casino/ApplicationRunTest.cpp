@@ -1,3 +1,4 @@
+#include "casino/Game.h"
 #include "engine/kel/kelHost.h"
 #include "engine/kel/kelRoom.h"
 #include "engine/kel/kelScript.h"
@@ -57,6 +58,7 @@ TEST(ApplicationRun, TheRoomLeftOpenAtTheEndIsDeletedUnderTheQuittingGame)
     WatchingPlatform platform;
     SetPlatform(&platform);
     platform.SetFrameLimit(2);
+    VApplication::SetGameMaker([]() -> kelGame* { return new Game; });
     auto* application = new Application;
     TheApplication = application;
 
@@ -69,6 +71,7 @@ TEST(ApplicationRun, TheRoomLeftOpenAtTheEndIsDeletedUnderTheQuittingGame)
 
     delete application;
     TheApplication = nullptr;
+    VApplication::SetGameMaker(nullptr);
     SetPlatform(nullptr);
     ProgramFolder.clear();
 }

@@ -8,6 +8,7 @@
 #include "casino/SpeechPack.h"
 #include "engine/kel/kelScript.h"
 #include "engine/platform/ResourceType.h"
+#include "games/RegisterGames.h"
 #include "online/ORVO.h"
 #include "tests/engine/kel/FakeSounder.h"
 #include "tests/engine/kel/TestResources.h"
@@ -167,6 +168,7 @@ protected:
     void SetUp() override
     {
         HeadlessTest::SetUp();
+        RegisterGames();
         platform.SetDesktop({640, 480, 32});
         tex::Picture plaque;
         plaque.palette[1] = {90, 60, 20};

@@ -4,6 +4,7 @@
 // a test is over.
 
 #include "casino/Game.h"
+#include "games/RegisterGames.h"
 #include "online/ORVO.h"
 #include "tests/support/HeadlessFixture.h"
 
@@ -17,6 +18,7 @@ protected:
     void SetUp() override
     {
         HeadlessTest::SetUp();
+        RegisterGames();
         MakeApplication();
         game = std::make_unique<Game>();
         TheGame = game.get();

@@ -5,6 +5,7 @@
 #include "engine/kel/kelText.h"
 #include "engine/platform/SystemMessageBox.h"
 #include "engine/platform/VPalette.h"
+#include "games/RegisterGames.h"
 #include "games/poker/online/WEXRoomPoker.h"
 #include "games/poker/room/RoomPoker.h"
 #include "online/ORVO.h"
@@ -31,6 +32,7 @@ protected:
 
     Game& MakeGame()
     {
+        RegisterGames();
         MakeApplication();
         game = std::make_unique<Game>();
         TheGame = game.get();

@@ -8,6 +8,7 @@
 #include "casino/Room0.h"
 #include "engine/platform/PlatformMessage.h"
 #include "engine/platform/Random.h"
+#include "games/RegisterGames.h"
 #include "tests/casino/GameFixture.h"
 #include "tests/casino/PlayerTestSupport.h"
 
@@ -22,6 +23,7 @@ protected:
     void SetUp() override
     {
         HeadlessTest::SetUp();
+        RegisterGames();
         namespace fs = std::filesystem;
         fs::copy_file(fs::path(TAVRIN_PROGRAM_DIR) / "VELMORA.PRF", folder.Path() / "VELMORA.PRF",
                       fs::copy_options::overwrite_existing);

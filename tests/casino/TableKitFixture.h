@@ -16,6 +16,7 @@
 #include "engine/kel/kelEvent.h"
 #include "engine/kel/kelPlane.h"
 #include "engine/platform/headless/RoomInput.h"
+#include "games/RegisterGames.h"
 #include "online/ORVO.h"
 #include "tests/engine/kel/TestResources.h"
 #include "tests/support/HeadlessFixture.h"
@@ -126,6 +127,7 @@ protected:
     void SetUp() override
     {
         HeadlessTest::SetUp();
+        RegisterGames();
         platform.SetDesktop({640, 480, 32});
         WritePictures();
     }

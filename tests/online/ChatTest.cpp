@@ -11,6 +11,7 @@
 #include "engine/platform/PlatformMessage.h"
 #include "engine/platform/SystemMessageBox.h"
 #include "engine/platform/Window.h"
+#include "games/RegisterGames.h"
 #include "online/ChatBalloon.h"
 #include "online/ChatBalloonScript.h"
 #include "online/ChatEditText.h"
@@ -51,6 +52,7 @@ protected:
     void SetUp() override
     {
         HeadlessTest::SetUp();
+        RegisterGames();
         fs::copy_file(fs::path(TAVRIN_PROGRAM_DIR) / "VELMORA.PRF", folder.Path() / "VELMORA.PRF",
                       fs::copy_options::overwrite_existing);
         SetMessageBoxHandler(QuietBox);

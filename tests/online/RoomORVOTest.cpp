@@ -5,6 +5,7 @@
 #include "engine/kel/kelView.h"
 #include "engine/platform/SystemMessageBox.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
+#include "games/RegisterGames.h"
 #include "online/NetworkLibrary.h"
 #include "online/ORVO.h"
 #include "tests/online/FakeNetwork.h"
@@ -62,6 +63,7 @@ protected:
     void SetUp() override
     {
         HeadlessTest::SetUp();
+        RegisterGames();
         SetNetworkLinker(&linker);
         service.names = {"Ann", "Bob"};
         service.ownPlayer = 1;

@@ -5,7 +5,6 @@
 #include "engine/kel/kelRoom.h"
 #include "engine/kel/kelScript.h"
 #include "engine/platform/SystemMessageBox.h"
-#include "online/ORVO.h"
 #include "tests/support/HeadlessFixture.h"
 
 #include <gmock/gmock.h>

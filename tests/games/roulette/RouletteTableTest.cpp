@@ -22,6 +22,7 @@
 #include "engine/platform/DebugPrint.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/headless/RoomInput.h"
+#include "games/RegisterGames.h"
 #include "games/roulette/RoulContinueButton.h"
 #include "games/roulette/RoulContinueDialog.h"
 #include "games/roulette/RoulDoneDialog.h"
@@ -58,6 +59,7 @@ protected:
     void SetUp() override
     {
         HeadlessTest::SetUp();
+        RegisterGames();
         platform.SetDesktop({640, 480, 32});
         if (WithArt())
             CopyArt();

@@ -3,6 +3,7 @@
 // personality's and the calling chair's winnings in early-round bets per 100 hands with their
 // standard errors, the slowest computer decision and whether the table's money stayed whole.
 
+#include "games/RegisterGames.h"
 #include "games/poker/table/PokerDecisionClock.h"
 #include "games/poker/table/PokerGame.h"
 #include "games/poker/table/PokerPlayer.h"
@@ -270,6 +271,7 @@ void Print(const Options& options, const JobResult& total, const StrengthTally& 
 
 int main(int argc, char** argv)
 {
+    RegisterGames();
     Options options;
     if (!ParseOptions(argc, argv, options))
     {

@@ -1,10 +1,14 @@
-// The program's entry point: picks the back end, then hands over to the engine's start-up.
+// The program's entry point: registers the casino and its games with the engine, picks the back
+// end, then hands over to the engine's start-up.
 
+#include "casino/Game.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/StartupChecks.h"
+#include "engine/platform/VApplication.h"
 #include "engine/platform/headless/HeadlessOptions.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/platform/headless/WavWriter.h"
+#include "games/RegisterGames.h"
 
 #if TAVRIN_HAVE_SDL
 #include "engine/platform/sdl/SdlPlatform.h"
@@ -114,5 +118,7 @@ int main(int argc, char** argv)
         return 0;
     }
     SetClockSeed(options.seed);
+    VApplication::SetGameMaker([]() -> kelGame* { return new Game; });
+    RegisterGames();
     return options.headless ? RunHeadless(options) : RunDesktop(options);
 }

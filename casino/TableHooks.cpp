@@ -1,0 +1,3 @@
+#include "casino/TableHooks.h"
+
+TableHooks TheTableHooks;

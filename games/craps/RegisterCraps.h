@@ -1,0 +1,4 @@
+#pragma once
+
+// Gives the casino the craps table's room and its on-line adapter.
+void RegisterCraps();

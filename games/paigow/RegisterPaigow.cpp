@@ -1,0 +1,15 @@
+#include "games/paigow/RegisterPaigow.h"
+
+#include "casino/Game.h"
+#include "casino/TableHooks.h"
+#include "games/paigow/Paigow.h"
+#include "games/paigow/PaigowORVO.h"
+#include "games/paigow/PaigowRoom.h"
+#include "online/RoomORVO.h"
+
+void RegisterPaigow()
+{
+    Game::RegisterRoom(PaigowRoom::kRoomNumber, []() -> kelRoom* { return new PaigowRoom; });
+    RegisterGameAdapter(PaigowRoom::kRoomNumber, &PaigowORVO::Make);
+    TheTableHooks.paigowHumanSetting = []() { return ThePaigow && ThePaigow->IsHumanTurn(); };
+}

@@ -1,0 +1,12 @@
+#include "games/roulette/RegisterRoulette.h"
+
+#include "casino/Game.h"
+#include "games/roulette/RouletteORVO.h"
+#include "games/roulette/RouletteRoom.h"
+#include "online/RoomORVO.h"
+
+void RegisterRoulette()
+{
+    Game::RegisterRoom(RouletteRoom::kRoomNumber, []() -> kelRoom* { return new RouletteRoom; });
+    RegisterGameAdapter(RouletteRoom::kRoomNumber, &RouletteORVO::Make);
+}
