@@ -2,6 +2,7 @@
 
 #include "games/poker/drawstud/computer/StudDecisionKit.h"
 #include "games/poker/drawstud/computer/StudLookAhead.h"
+#include "games/poker/drawstud/computer/StudMarginStep.h"
 #include "games/poker/drawstud/computer/StudPersonality.h"
 #include "games/poker/drawstud/computer/StudSeatTables.h"
 #include "games/poker/table/CardMask.h"
@@ -21,6 +22,8 @@ constexpr int16_t kUnbeatable = 6;
 constexpr int32_t kLowestNoise = -19;
 constexpr int32_t kMostCap = 10;
 constexpr double kMostEstimate = 100.0;
+constexpr StudMarginStep::Reads kMarginReads{P::FiveCardStudCheckBonus, P::FiveCardStudBetMargin,
+                                             P::FiveCardStudMarginNoise, false};
 
 // 1 less the share of five-card hands of a higher category: what a made category is worth.
 constexpr double kFlush = 0.9983039369593991;
@@ -263,31 +266,8 @@ double EstimateFiveCardStudWinChance(int32_t cardsHeld, int32_t seatsDealt)
 
 bool ChooseFiveCardStudBetMode(int32_t seatsLive)
 {
-    PokerGame* game = ThePokerGame;
-    const PokerPlayer* me = T::studAiPlayer;
-    const int32_t s = game ? game->GetCurrentSeat() : -1;
-    if (!me || s < 0 || s >= T::kSeats || seatsLive <= 0)
-        return false;
-    int32_t raiser = -1;
-    const int32_t checks = ChecksBeforeRaise(*game, game->GetPot(), s, raiser);
-    const int32_t x = Draw(P::FiveCardStudCheckBonus(*me) + 1);
-    const int32_t board = Draw(T::studBoardStrength[s]);
-    const auto v = static_cast<int16_t>(board * Draw(5));
-    const int32_t b = T::studBluffBias[s] + v + checks * x;
-    const double e = T::studWinEstimate[s];
-    const double boosted = b > 10 ? e + (b - 10) * 0.01 : e;
-    int32_t margins[3];
-    margins[2] = P::FiveCardStudBetMargin(*me, 3);
-    margins[1] = P::FiveCardStudBetMargin(*me, 2);
-    margins[0] = P::FiveCardStudBetMargin(*me, 1);
-    const int32_t spread = P::FiveCardStudMarginNoise(*me);
-    const int32_t s1 = Draw(spread);
-    const int32_t s2 = Draw(spread);
-    const double fair = (1 + 0.01 * s1 - 0.01 * s2) / seatsLive;
-    if (Draw(10) < T::studBoardStrength[s])
-        for (int32_t& m : margins)
-            m /= 2;
-    return ChooseLevelMode(e, boosted, fair, margins, T::studBetMode[s]) != 0;
+    StudMarginStep step(kMarginReads, seatsLive);
+    return step.Seated() && step.Choose(StudMarginStep::kKeep) != 0;
 }
 
 int32_t DecideFiveCardStudBet(int32_t cardsHeld, int32_t seatsDealt, int32_t seatsLive)

@@ -3,6 +3,7 @@
 #include "games/poker/drawstud/computer/EstimateStudWinChance.h"
 #include "games/poker/drawstud/computer/StudBoardStrength.h"
 #include "games/poker/drawstud/computer/StudDecisionKit.h"
+#include "games/poker/drawstud/computer/StudMarginStep.h"
 #include "games/poker/drawstud/computer/StudPersonality.h"
 #include "games/poker/drawstud/computer/StudSeatTables.h"
 #include "games/poker/table/CardMask.h"
@@ -28,6 +29,8 @@ constexpr double kNearCertainShare = 0.99;
 constexpr double kBaseballNearCertainShare = 0.995;
 constexpr int32_t kLowestNoise = -19;
 constexpr int32_t kMostCap = 10;
+constexpr StudMarginStep::Reads kMarginReads{P::StudCheckBonus, P::StudBetMargin,
+                                             P::StudMarginNoise, false};
 
 // The deciding seat and what every step asks of the table.
 struct Turn
@@ -367,38 +370,14 @@ bool KeepsModeWhenRivalsFold(int16_t mode)
 
 int32_t ChooseStudBetLevel(int32_t cardsHeld, int32_t seatsLive)
 {
-    PokerGame* game = ThePokerGame;
-    PokerPlayer* me = T::studAiPlayer;
-    const int32_t s = game ? game->GetCurrentSeat() : -1;
-    if (!me || s < 0 || s >= T::kSeats || seatsLive <= 0)
+    StudMarginStep step(kMarginReads, seatsLive);
+    if (!step.Seated())
         return 0;
-    const Turn t{*game, game->GetPot(),          *me, s, cardsHeld, 0, seatsLive,
-                 0,     game->GetWildRule() == 1};
-    int32_t raiser = -1;
-    const int32_t checks = ChecksBeforeRaise(t.game, t.pot, s, raiser);
-    const int32_t r = Draw(P::StudCheckBonus(*me) + 1);
-    const int32_t e1 = Draw(T::studBoardStrength[s]);
-    const int32_t e2 = Draw(5);
-    const int32_t v = T::studBluffBias[s] + e1 * e2 + checks * r;
-    const double estimate = T::studWinEstimate[s];
-    const double inflated = v > 10 ? estimate + (v - 10) * 0.01 : estimate;
-    int32_t margins[3];
-    margins[2] = P::StudBetMargin(*me, 3);
-    margins[1] = P::StudBetMargin(*me, 2);
-    margins[0] = P::StudBetMargin(*me, 1);
-    const int32_t g = P::StudMarginNoise(*me);
-    const int32_t g1 = Draw(g);
-    const int32_t g2 = Draw(g);
-    const double base = (1 + 0.01 * g1 - 0.01 * g2) / seatsLive;
     // A strong-looking board is bet on lighter; a raiser whose hand outruns its board is feared
     // more. With no raiser this round the margins stay as they are.
-    if (Draw(10) < T::studBoardStrength[s])
-        for (int32_t& m : margins)
-            m /= 2;
-    else if (raiser >= 0 && T::studHiddenStrength[raiser] == 1)
-        for (int32_t& m : margins)
-            m = cardsHeld == 4 ? m * 2 : cardsHeld == 5 ? static_cast<int16_t>(3 * m) / 2 : m;
-    return ChooseLevelMode(estimate, inflated, base, margins, T::studBetMode[s]);
+    return step.Choose(cardsHeld == 4   ? StudMarginStep::kDouble
+                       : cardsHeld == 5 ? StudMarginStep::kHalfAgain
+                                        : StudMarginStep::kKeep);
 }
 
 int32_t DecideStudBet(int32_t cardsHeld, int32_t seatsDealt, int32_t seatsLive, int32_t blindOpen)

@@ -4,6 +4,7 @@
 #include "games/poker/drawstud/computer/StudBoardStrength.h"
 #include "games/poker/drawstud/computer/StudDecisionKit.h"
 #include "games/poker/drawstud/computer/StudLookAhead.h"
+#include "games/poker/drawstud/computer/StudMarginStep.h"
 #include "games/poker/drawstud/computer/StudPersonality.h"
 #include "games/poker/drawstud/computer/StudSeatTables.h"
 #include "games/poker/table/CardMask.h"
@@ -50,6 +51,8 @@ enum SplitRule : int32_t
 
 constexpr int32_t kLowestNoise = -19;
 constexpr int32_t kMostCap = 10;
+constexpr StudMarginStep::Reads kMarginReads{P::StudSplitCheckBonus, P::StudSplitBetMargin,
+                                             P::StudSplitMarginNoise, true};
 
 struct Turn
 {
@@ -406,57 +409,22 @@ bool KeepsModeWhenRivalsFold(int16_t mode)
 
 int32_t ChooseStudSplitBetLevel(int32_t cardsHeld, int32_t seatsLive)
 {
-    PokerGame* game = ThePokerGame;
-    PokerPlayer* me = T::studAiPlayer;
-    const int32_t s = game ? game->GetCurrentSeat() : -1;
-    if (!me || s < 0 || s >= T::kSeats || seatsLive <= 0)
+    const int32_t rule = ThePokerGame ? ThePokerGame->GetSplitRule() : kHiLo;
+    StudMarginStep step(kMarginReads, seatsLive, rule == kQueenInHole ? 9 - cardsHeld : 0);
+    if (!step.Seated())
         return 0;
-    const Turn t{*game,
-                 game->GetPot(),
-                 *me,
-                 s,
-                 cardsHeld,
-                 0,
-                 seatsLive,
-                 game->GetSplitRule(),
-                 game->GetWildRule() == 2};
-    int32_t raiser = -1;
-    const int32_t checks = ChecksBeforeRaise(t.game, t.pot, s, raiser);
-    double e = T::studWinEstimate[s];
-    int32_t b = Draw(P::StudSplitCheckBonus(*me) + 1);
-    if (t.rule == kQueenInHole)
-        b *= Draw(9 - cardsHeld) + 1;
-    const int32_t board = Draw(T::studBoardStrength[s]);
-    const int32_t bias = T::studBluffBias[s] + board * Draw(5) + b * checks;
-    double bluff = bias > 10 ? e + (bias - 10) / 100.0 : e;
+    const int32_t s = step.Seat();
     if (cardsHeld >= 5)
-    {
-        const double push = Push(T::studHighShareEstimate[s], 10);
-        e += push;
-        bluff += push;
-    }
-    if (cardsHeld >= 5 || t.rule != kHiLo)
-    {
-        const double push = Push(T::studSecondShareEstimate[s], 10);
-        e += push;
-        bluff += push;
-    }
-    int32_t margins[3];
-    margins[2] = P::StudSplitBetMargin(*me, 3);
-    margins[1] = P::StudSplitBetMargin(*me, 2);
-    margins[0] = P::StudSplitBetMargin(*me, 1);
-    const int32_t k = P::StudSplitMarginNoise(*me);
-    const int32_t k1 = Draw(k);
-    const int32_t k2 = Draw(k);
-    const double fair = (1 + (k1 - k2) / 100.0) / seatsLive;
-    // Step 5 with no raiser this round: the margins stay as they are.
-    if (Draw(10) < T::studBoardStrength[s])
-        for (int32_t& m : margins)
-            m /= 2;
-    else if (t.rule == kHiLo && raiser >= 0 && T::studHiddenStrength[raiser] == 1)
-        for (int32_t& m : margins)
-            m = cardsHeld <= 4 ? m * 2 : cardsHeld == 5 ? static_cast<int16_t>(3 * m) / 2 : m;
-    return ChooseLevelMode(e, bluff, fair, margins, T::studBetMode[s]);
+        step.Lift(Push(T::studHighShareEstimate[s], 10));
+    if (cardsHeld >= 5 || rule != kHiLo)
+        step.Lift(Push(T::studSecondShareEstimate[s], 10));
+    // Only the low half fears a raiser's hidden strength; with no raiser this round the margins
+    // stay as they are.
+    if (rule != kHiLo)
+        return step.Choose(StudMarginStep::kKeep);
+    return step.Choose(cardsHeld <= 4   ? StudMarginStep::kDouble
+                       : cardsHeld == 5 ? StudMarginStep::kHalfAgain
+                                        : StudMarginStep::kKeep);
 }
 
 int32_t DecideStudSplitBet(int32_t cardsHeld, int32_t seatsDealt, int32_t seatsLive)

@@ -107,49 +107,6 @@ inline int32_t PassiveTurn(const PokerPot& pot, int16_t& mode, int32_t resetChan
     return pot.MayCheck() ? kCheck : kCall;
 }
 
-// The first margin over the fair share that the estimate clears sets a value mode, else the
-// first the bluff-inflated estimate clears sets a bluff mode; margins by level 1-3 in percent.
-inline int32_t ChooseLevelMode(double estimate, double inflated, double fair,
-                               const int32_t (&margins)[3], int16_t& mode)
-{
-    for (int32_t level = 3; level >= 1; --level)
-        if (estimate > fair + margins[level - 1] * 0.01)
-        {
-            mode = static_cast<int16_t>(kValue1 + level - 1);
-            return 1;
-        }
-    for (int32_t level = 3; level >= 1; --level)
-        if (inflated > fair + margins[level - 1] * 0.01)
-        {
-            mode = static_cast<int16_t>(kBluff1 + level - 1);
-            return 1;
-        }
-    return 0;
-}
-
-// The rivals' checks this round, in seat order, up to the first rival that has bet or raised:
-// that rival becomes the raiser and the count starts again from nothing (raiser -1 when none).
-inline int32_t ChecksBeforeRaise(const PokerGame& game, const PokerPot& pot, int32_t s,
-                                 int32_t& raiser)
-{
-    int32_t checks = 0;
-    raiser = -1;
-    ForEachRival(game, s,
-                 [&](int32_t k, const PokerPlayer& rival)
-                 {
-                     if (raiser >= 0)
-                         return;
-                     if (pot.GetRaisesThisRound(rival.GetHandIndex()) > 0)
-                     {
-                         raiser = k;
-                         checks = 0;
-                         return;
-                     }
-                     checks += pot.GetChecksThisRound(rival.GetHandIndex());
-                 });
-    return checks;
-}
-
 inline bool EveryRivalCheckedOnce(const PokerGame& game, const PokerPot& pot, int32_t s)
 {
     bool once = true;
