@@ -10,8 +10,9 @@
 #include <cstdint>
 #include <optional>
 
-// What every stud betting decider says and asks the same way: the action codes, its draws, and
-// its walk over the rivals (the other seats still in the hand, in seat order).
+// What every stud betting decider says and asks the same way: the action codes, its draws, its
+// turn and its walk over the rivals (the other seats still in the hand, in seat order), and the
+// steps each takes in the same order: opening a street, renewing its estimate, the bluff bias.
 namespace stud_decision
 {
 enum Action : int32_t
@@ -150,8 +151,8 @@ inline void DrawHandReadings(int32_t s, int32_t base, int32_t draws, bool divide
     }
 }
 
-// The seat's bluff bias for the street: two draws of the personality's noise range against its
-// caution, drawn once and weighed by every raise the rivals have made this hand.
+// The seat's bluff bias for the street: a draw of the personality's noise range, less a draw of
+// its caution for every raise the rivals have made this hand, less a second draw of the range.
 inline void DrawBluffBias(const StudTurn& t, int32_t caution, int32_t noise)
 {
     int32_t raises = 0;
