@@ -1,7 +1,9 @@
 #include "games/poker/drawstud/computer/DecideFiveCardStudBet.h"
 
+#include "games/poker/drawstud/computer/StudCallThreshold.h"
 #include "games/poker/drawstud/computer/StudDecisionKit.h"
 #include "games/poker/drawstud/computer/StudLookAhead.h"
+#include "games/poker/drawstud/computer/StudMarginStep.h"
 #include "games/poker/drawstud/computer/StudPersonality.h"
 #include "games/poker/drawstud/computer/StudSeatTables.h"
 #include "games/poker/table/CardMask.h"
@@ -10,6 +12,7 @@
 #include "games/poker/table/HandValue.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace
 {
@@ -18,8 +21,6 @@ using P = StudPersonality;
 using namespace stud_decision;
 
 constexpr int16_t kUnbeatable = 6;
-constexpr int32_t kLowestNoise = -19;
-constexpr int32_t kMostCap = 10;
 constexpr double kMostEstimate = 100.0;
 
 // 1 less the share of five-card hands of a higher category: what a made category is worth.
@@ -29,16 +30,6 @@ constexpr double kFourOfAKind = 0.9999846092283067;
 constexpr double kTwoPair = 0.9712854372518238;
 constexpr double kFullHouse = 0.9997445131898913;
 constexpr double kThreeOfAKind = 0.992413888632376;
-
-struct Turn
-{
-    PokerGame& game;
-    PokerPot& pot;
-    PokerPlayer& me;
-    int32_t s;
-    int32_t cardsHeld;
-    int32_t seatsLive;
-};
 
 int16_t BoardStrength(int32_t cardsHeld, const CardSet& up, int16_t previous)
 {
@@ -73,17 +64,9 @@ int16_t BoardStrength(int32_t cardsHeld, const CardSet& up, int16_t previous)
     }
 }
 
-void AnalyseStreet(const Turn& t)
+void AnalyseStreet(const StudTurn& t)
 {
-    int32_t raises = 0;
-    ForEachRival(t.game, t.s,
-                 [&](int32_t, const PokerPlayer& rival)
-                 { raises += t.pot.GetRaisesThisHand(rival.GetHandIndex()); });
-    const int32_t n = P::FiveCardStudNoiseRange(t.me);
-    const int32_t caution = Draw(P::FiveCardStudRaiseCaution(t.me) + 1);
-    const int32_t up = Draw(n);
-    const int32_t down = Draw(n);
-    T::studBluffBias[t.s] = static_cast<int16_t>(up - caution * raises - down);
+    DrawBluffBias(t, P::FiveCardStudRaiseCaution(t.me), P::FiveCardStudNoiseRange(t.me));
     const CardSet own = t.me.GetCards();
     CardMask unseen;
     unseen.Fill();
@@ -96,8 +79,7 @@ void AnalyseStreet(const Turn& t)
     }
     CardSet::CategoryCounts counts{};
     own.AnalyzeFiveCardStudHand(unseen, counts);
-    for (size_t c = 0; c < counts.size(); ++c)
-        T::studCompletionCounts[t.s][c] = static_cast<int16_t>(counts[c]);
+    NoteCompletionCounts(t.s, counts);
     ForEachRival(t.game, t.s,
                  [&](int32_t k, const PokerPlayer& rival)
                  {
@@ -128,7 +110,7 @@ double Improvement(int32_t s, const PokerPlayer& me, int32_t cardsHeld)
     return cardsHeld == 2 ? p * 0.2 : cardsHeld == 3 ? p * 0.4 : p;
 }
 
-int32_t FiveCardLevel(const Turn& t, int32_t level)
+int32_t FiveCardLevel(const StudTurn& t, int32_t level)
 {
     if (t.cardsHeld == 3 && Draw(t.game.IsHomeGame() ? 0 : P::FiveCardStudThirdCardGate(t.me)) != 0)
         return kDeclined;
@@ -174,7 +156,7 @@ int32_t FiveCardLevel(const Turn& t, int32_t level)
     return level < 3 && mode == bluff ? kFold : kCall;
 }
 
-int32_t Levels(const Turn& t)
+int32_t Levels(const StudTurn& t)
 {
     const int32_t level = LevelOfMode(T::studBetMode[t.s]);
     const int32_t action = level ? FiveCardLevel(t, level) : kDeclined;
@@ -183,34 +165,46 @@ int32_t Levels(const Turn& t)
                : action;
 }
 
-int32_t FacingABet(const Turn& t)
+int32_t FacingABet(const StudTurn& t)
 {
     const double price = static_cast<double>(t.pot.AmountToCall()) /
                          static_cast<double>(std::max<int64_t>(t.pot.GetPotTotal(), 1));
     const double ratio = T::studWinEstimate[t.s] / price;
     const int32_t n = P::FiveCardStudCallNoise(t.me);
-    const int32_t m = t.cardsHeld == 2   ? n / (Draw(5) + 1)
-                      : t.cardsHeld == 3 ? n / (Draw(2) + 1)
-                                         : static_cast<int16_t>(n * (t.seatsLive - 1));
-    int32_t noise = Draw(m);
-    noise -= Draw(m);
-    noise += Draw(m);
-    const int32_t cap = std::min(n, kMostCap);
-    if (t.cardsHeld == 2)
-        noise -= Draw(10 - cap);
-    else if (t.cardsHeld == 3)
-        noise -= Draw(10 - cap) / 2;
-    noise = std::max(noise, kLowestNoise);
-    if (ratio <= 1 + 0.05 * noise)
+    const int32_t range = stud_call_threshold::NoiseRange(n, t.cardsHeld - 2, t.seatsLive);
+    const auto street = [&](int32_t cap) {
+        return t.cardsHeld == 2 ? -Draw(10 - cap) : t.cardsHeld == 3 ? -(Draw(10 - cap) / 2) : 0;
+    };
+    if (ratio <= stud_call_threshold::CallThreshold(range, n, street))
         return kFold;
     if (ChooseFiveCardStudBetMode(t.seatsLive))
         return Levels(t);
-    if (Chance(P::FiveCardStudKeepCallingChance(t.me)))
-        T::studBetMode[t.s] = kCallingAlong;
-    return kCall;
+    return CallAlong(T::studBetMode[t.s], P::FiveCardStudKeepCallingChance(t.me));
 }
 
-int32_t PlayUnbeatable(const Turn& t)
+// The street's first decision analyses it; a made hand no rival can catch on the last street
+// plays as unbeatable. Later ones take the estimate again. The seat's mode after.
+int16_t NoteStreet(const StudTurn& t)
+{
+    int16_t& mode = T::studBetMode[t.s];
+    if (T::studAnalysedStreet[t.s] == t.cardsHeld)
+    {
+        RenewEstimate(t, mode == kUnbeatable || mode == kCallingAlong,
+                      EstimateFiveCardStudWinChance);
+        return mode;
+    }
+    AnalyseStreet(t);
+    OpenStreet(t, {2, 60, 4, false, EstimateFiveCardStudWinChance});
+    bool beatable = false;
+    ForEachRival(t.game, t.s,
+                 [&](int32_t k, const PokerPlayer&)
+                 { beatable = beatable || T::studRivalAhead[t.s][k] > 0; });
+    if (t.cardsHeld == 5 && !beatable)
+        mode = kUnbeatable;
+    return mode;
+}
+
+int32_t PlayUnbeatable(const StudTurn& t)
 {
     t.me.SetRaiseLevel(3);
     if (!t.pot.MayCheck())
@@ -263,75 +257,23 @@ double EstimateFiveCardStudWinChance(int32_t cardsHeld, int32_t seatsDealt)
 
 bool ChooseFiveCardStudBetMode(int32_t seatsLive)
 {
-    PokerGame* game = ThePokerGame;
-    const PokerPlayer* me = T::studAiPlayer;
-    const int32_t s = game ? game->GetCurrentSeat() : -1;
-    if (!me || s < 0 || s >= T::kSeats || seatsLive <= 0)
-        return false;
-    int32_t raiser = -1;
-    const int32_t checks = ChecksBeforeRaise(*game, game->GetPot(), s, raiser);
-    const int32_t x = Draw(P::FiveCardStudCheckBonus(*me) + 1);
-    const int32_t board = Draw(T::studBoardStrength[s]);
-    const auto v = static_cast<int16_t>(board * Draw(5));
-    const int32_t b = T::studBluffBias[s] + v + checks * x;
-    const double e = T::studWinEstimate[s];
-    const double boosted = b > 10 ? e + (b - 10) * 0.01 : e;
-    int32_t margins[3];
-    margins[2] = P::FiveCardStudBetMargin(*me, 3);
-    margins[1] = P::FiveCardStudBetMargin(*me, 2);
-    margins[0] = P::FiveCardStudBetMargin(*me, 1);
-    const int32_t spread = P::FiveCardStudMarginNoise(*me);
-    const int32_t s1 = Draw(spread);
-    const int32_t s2 = Draw(spread);
-    const double fair = (1 + 0.01 * s1 - 0.01 * s2) / seatsLive;
-    if (Draw(10) < T::studBoardStrength[s])
-        for (int32_t& m : margins)
-            m /= 2;
-    return ChooseLevelMode(e, boosted, fair, margins, T::studBetMode[s]) != 0;
+    constexpr StudMarginStep::Reads kReads{P::FiveCardStudCheckBonus, P::FiveCardStudBetMargin,
+                                           P::FiveCardStudMarginNoise, false};
+    StudMarginStep step(kReads, seatsLive);
+    return step.Seated() && step.Choose(StudMarginStep::kKeep) != 0;
 }
 
 int32_t DecideFiveCardStudBet(int32_t cardsHeld, int32_t seatsDealt, int32_t seatsLive)
 {
-    PokerGame* game = ThePokerGame;
-    const int32_t s = game ? game->GetCurrentSeat() : -1;
-    PokerPlayer* me = game && s >= 0 && s < T::kSeats ? game->GetSeat(s) : nullptr;
-    if (!me)
+    const std::optional<StudTurn> turn = TakeStudTurn(cardsHeld, seatsDealt, seatsLive);
+    if (!turn)
         return kFold;
-    T::studAiPlayer = me;
-    const Turn t{*game, game->GetPot(), *me, s, cardsHeld, seatsLive};
-    int16_t& mode = T::studBetMode[s];
-    if (T::studAnalysedStreet[s] != cardsHeld)
-    {
-        AnalyseStreet(t);
-        T::studAnalysedStreet[s] = static_cast<int16_t>(cardsHeld);
-        T::studEstimateLive[s] = static_cast<int16_t>(seatsLive);
-        if (cardsHeld == 2)
-            DrawHandReadings(s, 60, 4, false);
-        T::studWinEstimate[s] = EstimateFiveCardStudWinChance(cardsHeld, seatsDealt);
-        mode = kNormal;
-        bool beatable = false;
-        ForEachRival(*game, s,
-                     [&](int32_t k, const PokerPlayer&)
-                     { beatable = beatable || T::studRivalAhead[s][k] > 0; });
-        if (cardsHeld == 5 && !beatable)
-            mode = kUnbeatable;
-    }
-    else
-    {
-        if (T::studEstimateLive[s] != seatsLive && mode != kUnbeatable && mode != kCallingAlong)
-        {
-            T::studEstimateLive[s] = static_cast<int16_t>(seatsLive);
-            mode = kNormal;
-        }
-        T::studWinEstimate[s] = EstimateFiveCardStudWinChance(cardsHeld, seatsDealt);
-    }
+    const int16_t mode = NoteStreet(*turn);
     if (mode == kUnbeatable)
-        return PlayUnbeatable(t);
-    if (mode == kNormal)
-    {
-        if (t.pot.MustCall())
-            return FacingABet(t);
-        return ChooseFiveCardStudBetMode(seatsLive) ? Levels(t) : kCheck;
-    }
-    return Levels(t);
+        return PlayUnbeatable(*turn);
+    if (mode != kNormal)
+        return Levels(*turn);
+    if (turn->pot.MustCall())
+        return FacingABet(*turn);
+    return ChooseFiveCardStudBetMode(seatsLive) ? Levels(*turn) : kCheck;
 }

@@ -2,7 +2,9 @@
 
 #include "games/poker/drawstud/computer/EstimateStudWinChance.h"
 #include "games/poker/drawstud/computer/StudBoardStrength.h"
+#include "games/poker/drawstud/computer/StudCallThreshold.h"
 #include "games/poker/drawstud/computer/StudDecisionKit.h"
+#include "games/poker/drawstud/computer/StudMarginStep.h"
 #include "games/poker/drawstud/computer/StudPersonality.h"
 #include "games/poker/drawstud/computer/StudSeatTables.h"
 #include "games/poker/table/CardMask.h"
@@ -10,7 +12,7 @@
 #include "games/poker/table/HandSwitches.h"
 #include "games/poker/table/HandValue.h"
 
-#include <algorithm>
+#include <optional>
 
 namespace
 {
@@ -18,29 +20,16 @@ using T = StudSeatTables;
 using P = StudPersonality;
 using namespace stud_decision;
 
+struct Turn : StudTurn
+{
+    int32_t blindOpen;
+    bool baseball;
+};
+
 enum SureMode : int16_t
 {
     kUnbeatable = 6,
     kNearCertain = 10,
-};
-
-constexpr double kNearCertainShare = 0.99;
-constexpr double kBaseballNearCertainShare = 0.995;
-constexpr int32_t kLowestNoise = -19;
-constexpr int32_t kMostCap = 10;
-
-// The deciding seat and what every step asks of the table.
-struct Turn
-{
-    PokerGame& game;
-    PokerPot& pot;
-    PokerPlayer& me;
-    int32_t s;
-    int32_t cardsHeld;
-    int32_t seatsDealt;
-    int32_t seatsLive;
-    int32_t blindOpen;
-    bool baseball;
 };
 
 CardSet SeatCards(const Turn& t, const PokerPlayer& seat)
@@ -79,19 +68,6 @@ CardMask UnseenCards(const Turn& t, const CardSet& own)
     return unseen;
 }
 
-void DrawBluffBias(const Turn& t)
-{
-    int32_t raises = 0;
-    ForEachRival(t.game, t.s,
-                 [&](int32_t, const PokerPlayer& rival)
-                 { raises += t.pot.GetRaisesThisHand(rival.GetHandIndex()); });
-    const int32_t noise = P::StudNoiseRange(t.me);
-    const int32_t x = Draw(P::StudRaiseCaution(t.me) + 1);
-    const int32_t y = Draw(noise);
-    const int32_t z = Draw(noise);
-    T::studBluffBias[t.s] = static_cast<int16_t>(y - x * raises - z);
-}
-
 void CountOuts(int32_t s, int32_t k, const CardSet& own, const CardMask& unseen,
                const CardSet& against, int32_t hidden)
 {
@@ -113,47 +89,39 @@ double BehindShare(int32_t s, int32_t k)
 
 void AnalyseStreet(const Turn& t)
 {
-    DrawBluffBias(t);
+    DrawBluffBias(t, P::StudRaiseCaution(t.me), P::StudNoiseRange(t.me));
     const CardSet own = SeatCards(t, t.me);
     const CardSet ownUp = UpCards(t, t.me);
     const CardMask unseen = UnseenCards(t, own);
     CardSet::CategoryCounts counts{};
     own.AnalyzeStudHand(unseen, counts);
-    for (size_t c = 0; c < counts.size(); ++c)
-        T::studCompletionCounts[t.s][c] = static_cast<int16_t>(counts[c]);
-    const int32_t hidden = t.cardsHeld == 7 ? 3 : 2;
-    for (int32_t k = 0; k < PokerGame::kSeats; ++k)
+    NoteCompletionCounts(t.s, counts);
+    const auto ownView = [&](int32_t hidden)
     {
-        const PokerPlayer* other = t.game.GetSeat(k);
-        if (k == t.s)
-        {
-            // What the rivals cannot see of the seat: its hole cards are back among the unknown.
-            CardMask hiddenFromRivals = unseen;
-            hiddenFromRivals.AddCards(own);
-            hiddenFromRivals.RemoveCards(ownUp);
-            CountOuts(t.s, t.s, own, hiddenFromRivals, ownUp, hidden);
-            T::studHiddenStrength[t.s] =
-                Draw(100) < static_cast<int32_t>(100 * BehindShare(t.s, t.s)) ? 1 : 0;
-            T::studBoardStrength[t.s] =
-                t.baseball ? StudBoardStrength::Baseball(t.cardsHeld, ownUp)
-                           : StudBoardStrength::High(t.cardsHeld, ownUp, T::studBoardStrength[t.s]);
-        }
-        else if (other && other->GetStatus() == PokerPlayer::kIn)
-            CountOuts(t.s, k, own, unseen, UpCards(t, *other), hidden);
-    }
+        // What the rivals cannot see of the seat: its hole cards are back among the unknown.
+        CardMask hiddenFromRivals = unseen;
+        hiddenFromRivals.AddCards(own);
+        hiddenFromRivals.RemoveCards(ownUp);
+        CountOuts(t.s, t.s, own, hiddenFromRivals, ownUp, hidden);
+        T::studHiddenStrength[t.s] =
+            Draw(100) < static_cast<int32_t>(100 * BehindShare(t.s, t.s)) ? 1 : 0;
+        T::studBoardStrength[t.s] =
+            t.baseball ? StudBoardStrength::Baseball(t.cardsHeld, ownUp)
+                       : StudBoardStrength::High(t.cardsHeld, ownUp, T::studBoardStrength[t.s]);
+    };
+    ForEachSeatInView(t, ownView,
+                      [&](int32_t k, const PokerPlayer& rival, int32_t hidden)
+                      { CountOuts(t.s, k, own, unseen, UpCards(t, rival), hidden); });
 }
 
 void StartStreet(const Turn& t)
 {
     AnalyseStreet(t);
-    T::studAnalysedStreet[t.s] = static_cast<int16_t>(t.cardsHeld);
-    T::studEstimateLive[t.s] = static_cast<int16_t>(t.seatsLive);
-    if (t.cardsHeld == 3)
-        DrawHandReadings(t.s, 60, 4, false);
-    T::studWinEstimate[t.s] = EstimateStudWinChance(t.cardsHeld, t.seatsDealt);
-    T::studBetMode[t.s] = kNormal;
+    OpenStreet(t, {3, 60, 4, false, EstimateStudWinChance});
     if (t.cardsHeld >= 5)
     {
+        constexpr double kNearCertainShare = 0.99;
+        constexpr double kBaseballNearCertainShare = 0.995;
         const double bound = t.baseball ? kBaseballNearCertainShare : kNearCertainShare;
         bool certain = true;
         ForEachRival(t.game, t.s,
@@ -189,18 +157,9 @@ int32_t PlayStrong(const Turn& t, int32_t trapRange)
 
 int32_t NoiseRange(const Turn& t)
 {
-    const int32_t q = P::StudCallNoise(t.me);
-    switch (t.cardsHeld)
-    {
-        case 3:
-            if (!t.game.IsHomeGame() && t.pot.AmountToCall() == t.blindOpen)
-                return 0;
-            return q / (Draw(5) + 1);
-        case 4:
-            return q / (Draw(2) + 1);
-        default:
-            return static_cast<int16_t>(q * (t.seatsLive - 1));
-    }
+    if (t.cardsHeld == 3 && !t.game.IsHomeGame() && t.pot.AmountToCall() == t.blindOpen)
+        return 0;
+    return stud_call_threshold::NoiseRange(P::StudCallNoise(t.me), t.cardsHeld - 3, t.seatsLive);
 }
 
 int32_t StreetNoise(const Turn& t, int32_t cap)
@@ -238,13 +197,8 @@ int32_t StreetNoise(const Turn& t, int32_t cap)
 // The pot odds a call must beat, bent by the personality's noise and the street.
 double CallThreshold(const Turn& t)
 {
-    const int32_t range = NoiseRange(t);
-    int32_t noise = Draw(range);
-    noise -= Draw(range);
-    noise += Draw(range);
-    const int32_t cap = std::min(P::StudCallNoise(t.me), kMostCap);
-    noise += StreetNoise(t, cap);
-    return 1 + 0.05 * std::max(noise, kLowestNoise);
+    return stud_call_threshold::CallThreshold(NoiseRange(t), P::StudCallNoise(t.me),
+                                              [&](int32_t cap) { return StreetNoise(t, cap); });
 }
 
 int32_t Raise(const Turn& t)
@@ -325,13 +279,9 @@ int32_t FacingABet(const Turn& t)
     const double ratio = T::studWinEstimate[t.s] / (static_cast<double>(t.pot.AmountToCall()) /
                                                     static_cast<double>(t.pot.GetPotTotal()));
     if (ratio > CallThreshold(t))
-    {
-        if (ChooseStudBetLevel(t.cardsHeld, t.seatsLive))
-            return BettingLevels(t);
-        if (Chance(P::StudKeepCallingChance(t.me)))
-            T::studBetMode[t.s] = kCallingAlong;
-        return kCall;
-    }
+        return ChooseStudBetLevel(t.cardsHeld, t.seatsLive)
+                   ? BettingLevels(t)
+                   : CallAlong(T::studBetMode[t.s], P::StudKeepCallingChance(t.me));
     // Having paid the pot for a three on this street, the seat mostly sees the street out.
     if (T::studPotMatchStreet[t.s] == t.cardsHeld && Draw(10 - t.cardsHeld) != 0)
     {
@@ -367,60 +317,27 @@ bool KeepsModeWhenRivalsFold(int16_t mode)
 
 int32_t ChooseStudBetLevel(int32_t cardsHeld, int32_t seatsLive)
 {
-    PokerGame* game = ThePokerGame;
-    PokerPlayer* me = T::studAiPlayer;
-    const int32_t s = game ? game->GetCurrentSeat() : -1;
-    if (!me || s < 0 || s >= T::kSeats || seatsLive <= 0)
+    constexpr StudMarginStep::Reads kReads{P::StudCheckBonus, P::StudBetMargin, P::StudMarginNoise,
+                                           false};
+    StudMarginStep step(kReads, seatsLive);
+    if (!step.Seated())
         return 0;
-    const Turn t{*game, game->GetPot(),          *me, s, cardsHeld, 0, seatsLive,
-                 0,     game->GetWildRule() == 1};
-    int32_t raiser = -1;
-    const int32_t checks = ChecksBeforeRaise(t.game, t.pot, s, raiser);
-    const int32_t r = Draw(P::StudCheckBonus(*me) + 1);
-    const int32_t e1 = Draw(T::studBoardStrength[s]);
-    const int32_t e2 = Draw(5);
-    const int32_t v = T::studBluffBias[s] + e1 * e2 + checks * r;
-    const double estimate = T::studWinEstimate[s];
-    const double inflated = v > 10 ? estimate + (v - 10) * 0.01 : estimate;
-    int32_t margins[3];
-    margins[2] = P::StudBetMargin(*me, 3);
-    margins[1] = P::StudBetMargin(*me, 2);
-    margins[0] = P::StudBetMargin(*me, 1);
-    const int32_t g = P::StudMarginNoise(*me);
-    const int32_t g1 = Draw(g);
-    const int32_t g2 = Draw(g);
-    const double base = (1 + 0.01 * g1 - 0.01 * g2) / seatsLive;
     // A strong-looking board is bet on lighter; a raiser whose hand outruns its board is feared
     // more. With no raiser this round the margins stay as they are.
-    if (Draw(10) < T::studBoardStrength[s])
-        for (int32_t& m : margins)
-            m /= 2;
-    else if (raiser >= 0 && T::studHiddenStrength[raiser] == 1)
-        for (int32_t& m : margins)
-            m = cardsHeld == 4 ? m * 2 : cardsHeld == 5 ? static_cast<int16_t>(3 * m) / 2 : m;
-    return ChooseLevelMode(estimate, inflated, base, margins, T::studBetMode[s]);
+    return step.Choose(cardsHeld == 4   ? StudMarginStep::kDouble
+                       : cardsHeld == 5 ? StudMarginStep::kHalfAgain
+                                        : StudMarginStep::kKeep);
 }
 
 int32_t DecideStudBet(int32_t cardsHeld, int32_t seatsDealt, int32_t seatsLive, int32_t blindOpen)
 {
-    PokerGame* game = ThePokerGame;
-    const int32_t s = game ? game->GetCurrentSeat() : -1;
-    PokerPlayer* me = game && s >= 0 && s < T::kSeats ? game->GetSeat(s) : nullptr;
-    if (!me)
+    const std::optional<StudTurn> turn = TakeStudTurn(cardsHeld, seatsDealt, seatsLive);
+    if (!turn)
         return kFold;
-    T::studAiPlayer = me;
-    const Turn t{*game,     game->GetPot(),          *me, s, cardsHeld, seatsDealt, seatsLive,
-                 blindOpen, game->GetWildRule() == 1};
-    if (T::studAnalysedStreet[s] != cardsHeld)
+    const Turn t{*turn, blindOpen, turn->game.GetWildRule() == 1};
+    if (T::studAnalysedStreet[t.s] != cardsHeld)
         StartStreet(t);
     else
-    {
-        if (T::studEstimateLive[s] != seatsLive && !KeepsModeWhenRivalsFold(T::studBetMode[s]))
-        {
-            T::studEstimateLive[s] = static_cast<int16_t>(seatsLive);
-            T::studBetMode[s] = kNormal;
-        }
-        T::studWinEstimate[s] = EstimateStudWinChance(cardsHeld, seatsDealt);
-    }
+        RenewEstimate(t, KeepsModeWhenRivalsFold(T::studBetMode[t.s]), EstimateStudWinChance);
     return DecideByMode(t);
 }

@@ -2,8 +2,10 @@
 
 #include "games/poker/drawstud/computer/EstimateStudSplitWinChance.h"
 #include "games/poker/drawstud/computer/StudBoardStrength.h"
+#include "games/poker/drawstud/computer/StudCallThreshold.h"
 #include "games/poker/drawstud/computer/StudDecisionKit.h"
 #include "games/poker/drawstud/computer/StudLookAhead.h"
+#include "games/poker/drawstud/computer/StudMarginStep.h"
 #include "games/poker/drawstud/computer/StudPersonality.h"
 #include "games/poker/drawstud/computer/StudSeatTables.h"
 #include "games/poker/table/CardMask.h"
@@ -11,6 +13,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <optional>
 
 namespace
 {
@@ -48,22 +51,6 @@ enum SplitRule : int32_t
     kHighSpadeInHole = 4,
 };
 
-constexpr int32_t kLowestNoise = -19;
-constexpr int32_t kMostCap = 10;
-
-struct Turn
-{
-    PokerGame& game;
-    PokerPot& pot;
-    PokerPlayer& me;
-    int32_t s;
-    int32_t cardsHeld;
-    int32_t seatsDealt;
-    int32_t seatsLive;
-    int32_t rule;
-    bool queenWild;
-};
-
 int32_t& Count(int32_t s, int32_t k, Outcome o)
 {
     return T::studSplitCounts[o][s][k];
@@ -77,23 +64,22 @@ bool AnyCounted(int32_t s, int32_t k, std::initializer_list<Outcome> outcomes)
     return false;
 }
 
-void DrawBluffBias(const Turn& t)
+struct Turn : StudTurn
+{
+    int32_t rule;
+    bool queenWild;
+};
+
+void NoteRivalAceOfSpades(const Turn& t)
 {
     T::studRivalShowsAceOfSpades[t.s] = 0;
-    int32_t raises = 0;
     const CardByte aceOfSpades = CardOf(CardByte::Ace, CardByte::Spades);
     ForEachRival(t.game, t.s,
                  [&](int32_t, const PokerPlayer& rival)
                  {
-                     raises += t.pot.GetRaisesThisHand(rival.GetHandIndex());
                      if (t.rule == kHighSpade && rival.GetUpCards().Contains(aceOfSpades))
                          T::studRivalShowsAceOfSpades[t.s] = 1;
                  });
-    const int32_t h = P::StudSplitNoiseRange(t.me) / 2;
-    const int32_t p = Draw(P::StudSplitRaiseCaution(t.me) + 1) * raises;
-    const int32_t a = Draw(h);
-    const int32_t b = Draw(h);
-    T::studBluffBias[t.s] = static_cast<int16_t>(a - p - b);
 }
 
 CardMask UnseenCards(const Turn& t, const CardSet& own)
@@ -172,13 +158,13 @@ void AnalyseOwnView(const Turn& t, const CardSet& own, const CardMask& unseen, i
 
 void AnalyseStreet(const Turn& t)
 {
-    DrawBluffBias(t);
+    NoteRivalAceOfSpades(t);
+    DrawBluffBias(t, P::StudSplitRaiseCaution(t.me), P::StudSplitNoiseRange(t.me) / 2);
     const CardSet own = t.queenWild ? t.me.GetCardsQueenOfSpadesWild() : t.me.GetCards();
     const CardMask unseen = UnseenCards(t, own);
     CardSet::CategoryCounts counts{};
     own.AnalyzeStudHand(unseen, counts);
-    for (size_t c = 0; c < counts.size(); ++c)
-        T::studCompletionCounts[t.s][c] = static_cast<int16_t>(counts[c]);
+    NoteCompletionCounts(t.s, counts);
     if (t.rule == kHiLo)
     {
         CardSet::LowCounts low{};
@@ -186,15 +172,10 @@ void AnalyseStreet(const Turn& t)
         for (size_t c = 0; c < low.size(); ++c)
             T::studLowCompletionCounts[t.s][c] = static_cast<int16_t>(low[c]);
     }
-    const int32_t hidden = t.cardsHeld == 7 ? 3 : 2;
-    for (int32_t k = 0; k < PokerGame::kSeats; ++k)
-    {
-        const PokerPlayer* other = t.game.GetSeat(k);
-        if (k == t.s)
-            AnalyseOwnView(t, own, unseen, hidden);
-        else if (other && other->GetStatus() == PokerPlayer::kIn)
-            CountSplit(t, k, own, unseen, other->GetUpCards(), hidden);
-    }
+    ForEachSeatInView(
+        t, [&](int32_t hidden) { AnalyseOwnView(t, own, unseen, hidden); },
+        [&](int32_t k, const PokerPlayer& rival, int32_t hidden)
+        { CountSplit(t, k, own, unseen, rival.GetUpCards(), hidden); });
 }
 
 bool HoldsSplitCardInHole(const Turn& t)
@@ -245,13 +226,8 @@ bool CertainSplit(const Turn& t)
 void StartStreet(const Turn& t)
 {
     AnalyseStreet(t);
-    T::studAnalysedStreet[t.s] = static_cast<int16_t>(t.cardsHeld);
-    T::studEstimateLive[t.s] = static_cast<int16_t>(t.seatsLive);
-    if (t.cardsHeld == 3)
-        DrawHandReadings(t.s, 70, 3, true);
-    T::studWinEstimate[t.s] = EstimateStudSplitWinChance(t.cardsHeld, t.seatsDealt);
+    OpenStreet(t, {3, 70, 3, true, EstimateStudSplitWinChance});
     int16_t& mode = T::studBetMode[t.s];
-    mode = kNormal;
     if (HoldsSplitCardInHole(t))
         mode = kSplitCardInHole;
     if (t.cardsHeld == 7 && SafeHalf(t))
@@ -339,6 +315,24 @@ int32_t AggressiveBlocks(const Turn& t)
     return action == kDeclined ? Passive(t) : action;
 }
 
+// What each game takes off the call noise on the street; `cap` is the capped call noise.
+int32_t StreetNoise(const Turn& t, int32_t cap)
+{
+    switch (t.rule)
+    {
+        case kHighSpade:
+            return -Draw(22 - cap);
+        case kQueenInHole:
+            return -Draw(39 - 2 * t.cardsHeld - cap);
+        case kHighSpadeInHole:
+            return -Draw(15 - cap);
+        default:
+            return t.cardsHeld == 3   ? -Draw(10 - cap)
+                   : t.cardsHeld == 4 ? -(Draw(10 - cap) / 2)
+                                      : 0;
+    }
+}
+
 int32_t CallTest(const Turn& t)
 {
     if (!t.pot.MustCall())
@@ -352,33 +346,16 @@ int32_t CallTest(const Turn& t)
     const double ratio = e * static_cast<double>(t.pot.GetPotTotal()) /
                          static_cast<double>(std::max<int64_t>(t.pot.AmountToCall(), 1));
     const int32_t q = P::StudSplitCallNoise(t.me);
-    int32_t n = t.cardsHeld == 3   ? q / (Draw(5) + 1)
-                : t.cardsHeld == 4 ? q / (Draw(2) + 1)
-                                   : static_cast<int16_t>(q * (t.seatsLive - 1));
+    // The split-card games draw the street's range all the same, then call without it.
+    int32_t range = stud_call_threshold::NoiseRange(q, t.cardsHeld - 3, t.seatsLive);
     if (t.rule != kHiLo)
-        n = 0;
-    int32_t d = Draw(n);
-    d -= Draw(n);
-    d += Draw(n);
-    const int32_t m = std::min(q, kMostCap);
-    if (t.rule == kHighSpade)
-        d -= Draw(22 - m);
-    else if (t.rule == kQueenInHole)
-        d -= Draw(39 - 2 * t.cardsHeld - m);
-    else if (t.rule == kHighSpadeInHole)
-        d -= Draw(15 - m);
-    else if (t.cardsHeld == 3)
-        d -= Draw(10 - m);
-    else if (t.cardsHeld == 4)
-        d -= Draw(10 - m) / 2;
-    d = std::max(d, kLowestNoise);
-    if (ratio <= 1 + 0.05 * d)
+        range = 0;
+    if (ratio <= stud_call_threshold::CallThreshold(
+                     range, q, [&](int32_t cap) { return StreetNoise(t, cap); }))
         return kFold;
     if (ChooseStudSplitBetLevel(t.cardsHeld, t.seatsLive))
         return AggressiveBlocks(t);
-    if (Chance(P::StudSplitKeepCallingChance(t.me)))
-        T::studBetMode[t.s] = kCallingAlong;
-    return kCall;
+    return CallAlong(T::studBetMode[t.s], P::StudSplitKeepCallingChance(t.me));
 }
 
 int32_t DecideByMode(const Turn& t)
@@ -406,86 +383,35 @@ bool KeepsModeWhenRivalsFold(int16_t mode)
 
 int32_t ChooseStudSplitBetLevel(int32_t cardsHeld, int32_t seatsLive)
 {
-    PokerGame* game = ThePokerGame;
-    PokerPlayer* me = T::studAiPlayer;
-    const int32_t s = game ? game->GetCurrentSeat() : -1;
-    if (!me || s < 0 || s >= T::kSeats || seatsLive <= 0)
+    constexpr StudMarginStep::Reads kReads{P::StudSplitCheckBonus, P::StudSplitBetMargin,
+                                           P::StudSplitMarginNoise, true};
+    const int32_t rule = ThePokerGame ? ThePokerGame->GetSplitRule() : kHiLo;
+    StudMarginStep step(kReads, seatsLive, rule == kQueenInHole ? 9 - cardsHeld : 0);
+    if (!step.Seated())
         return 0;
-    const Turn t{*game,
-                 game->GetPot(),
-                 *me,
-                 s,
-                 cardsHeld,
-                 0,
-                 seatsLive,
-                 game->GetSplitRule(),
-                 game->GetWildRule() == 2};
-    int32_t raiser = -1;
-    const int32_t checks = ChecksBeforeRaise(t.game, t.pot, s, raiser);
-    double e = T::studWinEstimate[s];
-    int32_t b = Draw(P::StudSplitCheckBonus(*me) + 1);
-    if (t.rule == kQueenInHole)
-        b *= Draw(9 - cardsHeld) + 1;
-    const int32_t board = Draw(T::studBoardStrength[s]);
-    const int32_t bias = T::studBluffBias[s] + board * Draw(5) + b * checks;
-    double bluff = bias > 10 ? e + (bias - 10) / 100.0 : e;
+    const int32_t s = step.Seat();
     if (cardsHeld >= 5)
-    {
-        const double push = Push(T::studHighShareEstimate[s], 10);
-        e += push;
-        bluff += push;
-    }
-    if (cardsHeld >= 5 || t.rule != kHiLo)
-    {
-        const double push = Push(T::studSecondShareEstimate[s], 10);
-        e += push;
-        bluff += push;
-    }
-    int32_t margins[3];
-    margins[2] = P::StudSplitBetMargin(*me, 3);
-    margins[1] = P::StudSplitBetMargin(*me, 2);
-    margins[0] = P::StudSplitBetMargin(*me, 1);
-    const int32_t k = P::StudSplitMarginNoise(*me);
-    const int32_t k1 = Draw(k);
-    const int32_t k2 = Draw(k);
-    const double fair = (1 + (k1 - k2) / 100.0) / seatsLive;
-    // Step 5 with no raiser this round: the margins stay as they are.
-    if (Draw(10) < T::studBoardStrength[s])
-        for (int32_t& m : margins)
-            m /= 2;
-    else if (t.rule == kHiLo && raiser >= 0 && T::studHiddenStrength[raiser] == 1)
-        for (int32_t& m : margins)
-            m = cardsHeld <= 4 ? m * 2 : cardsHeld == 5 ? static_cast<int16_t>(3 * m) / 2 : m;
-    return ChooseLevelMode(e, bluff, fair, margins, T::studBetMode[s]);
+        step.Lift(Push(T::studHighShareEstimate[s], 10));
+    if (cardsHeld >= 5 || rule != kHiLo)
+        step.Lift(Push(T::studSecondShareEstimate[s], 10));
+    // Only the low half fears a raiser's hidden strength; with no raiser this round the margins
+    // stay as they are.
+    if (rule != kHiLo)
+        return step.Choose(StudMarginStep::kKeep);
+    return step.Choose(cardsHeld <= 4   ? StudMarginStep::kDouble
+                       : cardsHeld == 5 ? StudMarginStep::kHalfAgain
+                                        : StudMarginStep::kKeep);
 }
 
 int32_t DecideStudSplitBet(int32_t cardsHeld, int32_t seatsDealt, int32_t seatsLive)
 {
-    PokerGame* game = ThePokerGame;
-    const int32_t s = game ? game->GetCurrentSeat() : -1;
-    PokerPlayer* me = game && s >= 0 && s < T::kSeats ? game->GetSeat(s) : nullptr;
-    if (!me)
+    const std::optional<StudTurn> turn = TakeStudTurn(cardsHeld, seatsDealt, seatsLive);
+    if (!turn)
         return kFold;
-    T::studAiPlayer = me;
-    const Turn t{*game,
-                 game->GetPot(),
-                 *me,
-                 s,
-                 cardsHeld,
-                 seatsDealt,
-                 seatsLive,
-                 game->GetSplitRule(),
-                 game->GetWildRule() == 2};
-    if (T::studAnalysedStreet[s] != cardsHeld)
+    const Turn t{*turn, turn->game.GetSplitRule(), turn->game.GetWildRule() == 2};
+    if (T::studAnalysedStreet[t.s] != cardsHeld)
         StartStreet(t);
     else
-    {
-        if (T::studEstimateLive[s] != seatsLive && !KeepsModeWhenRivalsFold(T::studBetMode[s]))
-        {
-            T::studEstimateLive[s] = static_cast<int16_t>(seatsLive);
-            T::studBetMode[s] = kNormal;
-        }
-        T::studWinEstimate[s] = EstimateStudSplitWinChance(cardsHeld, seatsDealt);
-    }
+        RenewEstimate(t, KeepsModeWhenRivalsFold(T::studBetMode[t.s]), EstimateStudSplitWinChance);
     return DecideByMode(t);
 }

@@ -3,13 +3,16 @@
 #include "games/poker/drawstud/computer/StudDraws.h"
 #include "games/poker/drawstud/computer/StudSeatTables.h"
 #include "games/poker/table/CardByte.h"
+#include "games/poker/table/CardSet.h"
 #include "games/poker/table/PokerGame.h"
 #include "games/poker/table/PokerPlayer.h"
 
 #include <cstdint>
+#include <optional>
 
-// What every stud betting decider says and asks the same way: the action codes, its draws, and
-// its walk over the rivals (the other seats still in the hand, in seat order).
+// What every stud betting decider says and asks the same way: the action codes, its draws, its
+// turn and its walk over the rivals (the other seats still in the hand, in seat order), and the
+// steps each takes in the same order: opening a street, renewing its estimate, the bluff bias.
 namespace stud_decision
 {
 enum Action : int32_t
@@ -67,6 +70,34 @@ inline CardByte CardOf(uint8_t rank, uint8_t suit)
     return card;
 }
 
+// The deciding seat and what every step of its decision asks of the table.
+struct StudTurn
+{
+    PokerGame& game;
+    PokerPot& pot;
+    PokerPlayer& me;
+    int32_t s;
+    int32_t cardsHeld;
+    int32_t seatsDealt;
+    int32_t seatsLive;
+};
+
+// The current seat's turn, its player becoming the one every later step reads; none when no
+// seat of the table is deciding.
+inline std::optional<StudTurn> TakeStudTurn(int32_t cardsHeld, int32_t seatsDealt,
+                                            int32_t seatsLive)
+{
+    PokerGame* game = ThePokerGame;
+    const int32_t s = game ? game->GetCurrentSeat() : -1;
+    PokerPlayer* me = game && s >= 0 && s < StudSeatTables::kSeats ? game->GetSeat(s) : nullptr;
+    if (!me)
+        return std::nullopt;
+    StudSeatTables::studAiPlayer = me;
+    return StudTurn{*game, game->GetPot(), *me, s, cardsHeld, seatsDealt, seatsLive};
+}
+
+using WinEstimate = double (*)(int32_t cardsHeld, int32_t seatsDealt);
+
 template <typename Visit> void ForEachRival(const PokerGame& game, int32_t s, Visit visit)
 {
     for (int32_t k = 0; k < PokerGame::kSeats; ++k)
@@ -75,6 +106,30 @@ template <typename Visit> void ForEachRival(const PokerGame& game, int32_t s, Vi
         if (k != s && rival && rival->GetStatus() == PokerPlayer::kIn)
             visit(k, *rival);
     }
+}
+
+// Every seat of the hand in seat order, each seen with the cards still hidden on this street
+// (three on the last, else two): `own(hidden)` for the deciding seat, `rival(k, rival, hidden)`
+// for each rival still in.
+template <typename Own, typename Rival>
+void ForEachSeatInView(const StudTurn& t, Own own, Rival rival)
+{
+    const int32_t hidden = t.cardsHeld == 7 ? 3 : 2;
+    for (int32_t k = 0; k < PokerGame::kSeats; ++k)
+    {
+        const PokerPlayer* other = t.game.GetSeat(k);
+        if (k == t.s)
+            own(hidden);
+        else if (other && other->GetStatus() == PokerPlayer::kIn)
+            rival(k, *other, hidden);
+    }
+}
+
+// The counts of the seat's completions by hand category, kept for the street's estimate.
+inline void NoteCompletionCounts(int32_t s, const CardSet::CategoryCounts& counts)
+{
+    for (size_t c = 0; c < counts.size(); ++c)
+        StudSeatTables::studCompletionCounts[s][c] = static_cast<int16_t>(counts[c]);
 }
 
 // The first betting round of a hand: the seat's optimism for the hand (base + `draws` draws of
@@ -96,6 +151,64 @@ inline void DrawHandReadings(int32_t s, int32_t base, int32_t draws, bool divide
     }
 }
 
+// The seat's bluff bias for the street: a draw of the personality's noise range, less a draw of
+// its caution for every raise the rivals have made this hand, less a second draw of the range.
+inline void DrawBluffBias(const StudTurn& t, int32_t caution, int32_t noise)
+{
+    int32_t raises = 0;
+    ForEachRival(t.game, t.s,
+                 [&](int32_t, const PokerPlayer& rival)
+                 { raises += t.pot.GetRaisesThisHand(rival.GetHandIndex()); });
+    const int32_t wary = Draw(caution + 1);
+    const int32_t up = Draw(noise);
+    const int32_t down = Draw(noise);
+    StudSeatTables::studBluffBias[t.s] = static_cast<int16_t>(up - wary * raises - down);
+}
+
+// How a decider reads a street on its first decision: from which card count the hand readings
+// are drawn, and how (see DrawHandReadings), and its estimate of the seat's chance.
+struct StreetReadings
+{
+    int32_t firstStreet;
+    int32_t base;
+    int32_t draws;
+    bool divide;
+    WinEstimate estimate;
+};
+
+// The street's first decision, once its analysis is made: the street and the live seats are
+// noted, the first street draws the hand readings, the estimate is taken and the plan starts
+// normal.
+inline void OpenStreet(const StudTurn& t, const StreetReadings& readings)
+{
+    StudSeatTables::studAnalysedStreet[t.s] = static_cast<int16_t>(t.cardsHeld);
+    StudSeatTables::studEstimateLive[t.s] = static_cast<int16_t>(t.seatsLive);
+    if (t.cardsHeld == readings.firstStreet)
+        DrawHandReadings(t.s, readings.base, readings.draws, readings.divide);
+    StudSeatTables::studWinEstimate[t.s] = readings.estimate(t.cardsHeld, t.seatsDealt);
+    StudSeatTables::studBetMode[t.s] = kNormal;
+}
+
+// A later decision on the same street: rivals who folded since set the plan back to normal
+// unless its mode holds, and the estimate is taken again.
+inline void RenewEstimate(const StudTurn& t, bool modeHolds, WinEstimate estimate)
+{
+    if (StudSeatTables::studEstimateLive[t.s] != t.seatsLive && !modeHolds)
+    {
+        StudSeatTables::studEstimateLive[t.s] = static_cast<int16_t>(t.seatsLive);
+        StudSeatTables::studBetMode[t.s] = kNormal;
+    }
+    StudSeatTables::studWinEstimate[t.s] = estimate(t.cardsHeld, t.seatsDealt);
+}
+
+// A call the odds allow with no betting mode chosen: the seat may go on calling along.
+inline int32_t CallAlong(int16_t& mode, int32_t keepCallingChance)
+{
+    if (Chance(keepCallingChance))
+        mode = kCallingAlong;
+    return kCall;
+}
+
 // A turn that does not bet: a bluff facing a bet gives up; anything else may drop its plan, then
 // checks or calls.
 inline int32_t PassiveTurn(const PokerPot& pot, int16_t& mode, int32_t resetChance)
@@ -105,49 +218,6 @@ inline int32_t PassiveTurn(const PokerPot& pot, int16_t& mode, int32_t resetChan
     if (Chance(resetChance))
         mode = kNormal;
     return pot.MayCheck() ? kCheck : kCall;
-}
-
-// The first margin over the fair share that the estimate clears sets a value mode, else the
-// first the bluff-inflated estimate clears sets a bluff mode; margins by level 1-3 in percent.
-inline int32_t ChooseLevelMode(double estimate, double inflated, double fair,
-                               const int32_t (&margins)[3], int16_t& mode)
-{
-    for (int32_t level = 3; level >= 1; --level)
-        if (estimate > fair + margins[level - 1] * 0.01)
-        {
-            mode = static_cast<int16_t>(kValue1 + level - 1);
-            return 1;
-        }
-    for (int32_t level = 3; level >= 1; --level)
-        if (inflated > fair + margins[level - 1] * 0.01)
-        {
-            mode = static_cast<int16_t>(kBluff1 + level - 1);
-            return 1;
-        }
-    return 0;
-}
-
-// The rivals' checks this round, in seat order, up to the first rival that has bet or raised:
-// that rival becomes the raiser and the count starts again from nothing (raiser -1 when none).
-inline int32_t ChecksBeforeRaise(const PokerGame& game, const PokerPot& pot, int32_t s,
-                                 int32_t& raiser)
-{
-    int32_t checks = 0;
-    raiser = -1;
-    ForEachRival(game, s,
-                 [&](int32_t k, const PokerPlayer& rival)
-                 {
-                     if (raiser >= 0)
-                         return;
-                     if (pot.GetRaisesThisRound(rival.GetHandIndex()) > 0)
-                     {
-                         raiser = k;
-                         checks = 0;
-                         return;
-                     }
-                     checks += pot.GetChecksThisRound(rival.GetHandIndex());
-                 });
-    return checks;
 }
 
 inline bool EveryRivalCheckedOnce(const PokerGame& game, const PokerPot& pot, int32_t s)
