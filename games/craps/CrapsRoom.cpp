@@ -1,8 +1,6 @@
 #include "games/craps/CrapsRoom.h"
 
 #include "casino/BetArea.h"
-#include "casino/CasinoGameDialog.h"
-#include "casino/GamblersBank.h"
 #include "casino/Game.h"
 #include "engine/kel/kelProp.h"
 #include "engine/platform/VApplication.h"
@@ -13,12 +11,11 @@
 #include "games/craps/CrapsRoomScript.h"
 
 #include <climits>
-#include <cstring>
 #include <utility>
 
 CrapsRoom* TheCrapsRoom = nullptr;
 
-CrapsRoom::CrapsRoom()
+CrapsRoom::CrapsRoom() : TableRoom(CrapsRules::kSeatCount, CrapsRules::kSeatCount)
 {
     if (TheGame)
         TheGame->SetWindowTitle("Craps");
@@ -69,26 +66,12 @@ Gambler* CrapsRoom::GetCurrentGambler()
 // A seat without a character is nobody's.
 Gambler* CrapsRoom::GetGamblerOfCharacter(BoardCharacter* character)
 {
-    if (!character)
-        return nullptr;
-    for (int32_t seat = 0; seat < CrapsRules::kSeatCount; ++seat)
-        if (Gambler* gambler = GetGambler(seat); gambler && gambler->GetCharacter() == character)
-            return gambler;
-    return nullptr;
+    return character ? TableRoom::GetGamblerOfCharacter(character) : nullptr;
 }
 
 Gambler* CrapsRoom::GetGambler(int32_t seat)
 {
     return TheCraps ? TheCraps->GetSeat(seat) : nullptr;
-}
-
-Gambler* CrapsRoom::FindHumanGambler(const char* name)
-{
-    for (int32_t seat = 0; seat < CrapsRules::kSeatCount; ++seat)
-        if (Gambler* gambler = GetGambler(seat);
-            gambler && gambler->IsHuman() && name && std::strcmp(gambler->GetName(), name) == 0)
-            return gambler;
-    return nullptr;
 }
 
 void CrapsRoom::ContinueAfterBroke()
@@ -100,17 +83,19 @@ void CrapsRoom::ContinueAfterBroke()
     }
 }
 
-int32_t CrapsRoom::CanPlayerLeave(const char* name)
+bool CrapsRoom::HasTable() const
 {
-    const Gambler* gambler = FindHumanGambler(name);
-    return !gambler || !TheCraps->SeatHasAnyBet(gambler->GetSeat());
+    return TheCraps != nullptr;
 }
 
-void CrapsRoom::ClearAllBets()
+bool CrapsRoom::SeatHasBet(int32_t seat)
 {
-    if (TheCraps)
-        for (int32_t seat = 0; seat < CrapsRules::kSeatCount; ++seat)
-            TheCraps->ClearSeatBets(seat);
+    return TheCraps && TheCraps->SeatHasAnyBet(seat);
+}
+
+void CrapsRoom::ClearSeatBets(int32_t seat)
+{
+    TheCraps->ClearSeatBets(seat);
 }
 
 int32_t CrapsRoom::GetChipBetLimit()
@@ -147,18 +132,6 @@ void CrapsRoom::OnPlayersChanged()
         TheCraps->OnPlayersChanged();
 }
 
-bool CrapsRoom::SharedBankHasBets(const Gambler& gambler) const
-{
-    for (int32_t seat = 0; seat < CrapsRules::kSeatCount; ++seat)
-    {
-        const CrapsPlayer* other = TheCraps->GetSeat(seat);
-        if (other && other != &gambler && other->IsHuman() == gambler.IsHuman() &&
-            std::strcmp(other->GetName(), gambler.GetName()) == 0 && TheCraps->SeatHasAnyBet(seat))
-            return true;
-    }
-    return false;
-}
-
 int32_t CrapsRoom::IsPlayerBroke(Gambler* gambler)
 {
     if (!gambler)
@@ -168,23 +141,6 @@ int32_t CrapsRoom::IsPlayerBroke(Gambler* gambler)
     if (gambler->CanCoverMinimumBet() || TheCraps->SeatHasAnyBet(gambler->GetSeat()))
         return 0;
     return !SharedBankHasBets(*gambler);
-}
-
-void CrapsRoom::LeaveTable()
-{
-    if (!TheCraps)
-        return;
-    for (int32_t seat = 0; seat < CrapsRules::kSeatCount; ++seat)
-    {
-        CrapsPlayer* player = TheCraps->GetSeat(seat);
-        if (player && CanChangePlayers())
-        {
-            Money total;
-            TheCraps->GetSeatBetTotal(seat, total);
-            player->GetBank()->AddAmount(total);
-        }
-        TheCraps->ClearSeatBets(seat);
-    }
 }
 
 // In a tournament the computers' bets stay out of the human's sight until everyone has bet.
@@ -213,13 +169,9 @@ void CrapsRoom::ShowHint(int32_t tailored)
         TheCraps->ShowHint(tailored);
 }
 
-void CrapsRoom::BeginTournament()
+void CrapsRoom::ResetTournamentRounds()
 {
-    if (!TheCraps)
-        return;
-    SeatTournamentPlayers(CrapsRules::kSeatCount);
     TheCraps->SetTournamentRounds(0);
-    OpenGameDialog(CasinoGameDialog::kPlayersPage, 1);
 }
 
 void CrapsRoom::Update()
@@ -229,11 +181,9 @@ void CrapsRoom::Update()
         TheCrapsORVO->UpdateDoneBadges();
 }
 
-void CrapsRoom::UpdateTournamentLeader()
+void CrapsRoom::StartTournamentRound()
 {
-    CasinoRoom::UpdateTournamentLeader();
-    if (TheCraps)
-        TheCraps->StartTournament();
+    TheCraps->StartTournament();
 }
 
 int32_t CrapsRoom::GetRoundsPlayed()
