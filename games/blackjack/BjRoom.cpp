@@ -22,7 +22,7 @@
 
 BjRoom* TheBjRoom = nullptr;
 
-BjRoom::BjRoom() : TableRoom(Bj::kSeats, Bj::kPlayerSeats)
+BjRoom::BjRoom() : DealerTableRoom(Bj::kSeats, Bj::kPlayerSeats)
 {
     if (TheGame)
         TheGame->SetWindowTitle("Blackjack");

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "casino/TableRoom.h"
+#include "casino/DealerTableRoom.h"
 
 #include <cstdint>
 
 class BjPlayer;
 
-// The blackjack screen, room 0: the table room with the table and its round script.
-class BjRoom : public TableRoom
+// The blackjack screen, room 0: the dealer table room with the table and its round script.
+class BjRoom : public DealerTableRoom
 {
 public:
     static constexpr int32_t kRoomNumber = 0;

@@ -15,7 +15,7 @@
 
 CrapsRoom* TheCrapsRoom = nullptr;
 
-CrapsRoom::CrapsRoom() : TableRoom(CrapsRules::kSeatCount, CrapsRules::kSeatCount)
+CrapsRoom::CrapsRoom() : DealerTableRoom(CrapsRules::kSeatCount, CrapsRules::kSeatCount)
 {
     if (TheGame)
         TheGame->SetWindowTitle("Craps");
@@ -66,7 +66,7 @@ Gambler* CrapsRoom::GetCurrentGambler()
 // A seat without a character is nobody's.
 Gambler* CrapsRoom::GetGamblerOfCharacter(BoardCharacter* character)
 {
-    return character ? TableRoom::GetGamblerOfCharacter(character) : nullptr;
+    return character ? DealerTableRoom::GetGamblerOfCharacter(character) : nullptr;
 }
 
 Gambler* CrapsRoom::GetGambler(int32_t seat)

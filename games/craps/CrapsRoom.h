@@ -1,6 +1,6 @@
 #pragma once
 
-#include "casino/TableRoom.h"
+#include "casino/DealerTableRoom.h"
 
 #include <cstdint>
 
@@ -8,7 +8,7 @@ class kelProp;
 
 // The craps table's room: it owns the table while it is current and runs the round as its
 // script, answering the casino's questions about seats and bets from the table.
-class CrapsRoom : public TableRoom
+class CrapsRoom : public DealerTableRoom
 {
 public:
     static constexpr int32_t kRoomView = 4005;

@@ -18,7 +18,7 @@ namespace
 constexpr int32_t kSeats = Paigow::kDealerSeat;
 } // namespace
 
-PaigowRoom::PaigowRoom() : TableRoom(kSeats, kSeats)
+PaigowRoom::PaigowRoom() : DealerTableRoom(kSeats, kSeats)
 {
     if (TheGame)
         TheGame->SetWindowTitle("Pai Gow Poker");

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "casino/TableRoom.h"
+#include "casino/DealerTableRoom.h"
 
 #include <cstdint>
 
-// The pai gow screen, room 3: the table room with the table and its round script.
-class PaigowRoom : public TableRoom
+// The pai gow screen, room 3: the dealer table room with the table and its round script.
+class PaigowRoom : public DealerTableRoom
 {
 public:
     static constexpr int32_t kRoomNumber = 3;

@@ -24,7 +24,7 @@ void Restart(kelScript* script)
 }
 } // namespace
 
-RouletteRoom::RouletteRoom() : TableRoom(Roulette::kSeats, Roulette::kSeats)
+RouletteRoom::RouletteRoom() : DealerTableRoom(Roulette::kSeats, Roulette::kSeats)
 {
     if (TheGame && TheApplication)
         TheGame->SetWindowTitle("Roulette");

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "casino/TableRoom.h"
+#include "casino/DealerTableRoom.h"
 
 #include <cstdint>
 
 // Room 5: the roulette table. It answers the shell's questions about seats, bets and
 // tournaments from the table and runs the round script.
-class RouletteRoom : public TableRoom
+class RouletteRoom : public DealerTableRoom
 {
 public:
     static constexpr int32_t kRoomNumber = 5;

@@ -1,4 +1,4 @@
-#include "casino/TableRoom.h"
+#include "casino/DealerTableRoom.h"
 
 #include "casino/BetArea.h"
 #include "casino/CasinoGameDialog.h"
@@ -13,9 +13,12 @@ namespace
 constexpr uint8_t kSpaceBar = ' ';
 } // namespace
 
-TableRoom::TableRoom(int32_t seats, int32_t playerSeats) : seats(seats), playerSeats(playerSeats) {}
+DealerTableRoom::DealerTableRoom(int32_t seats, int32_t playerSeats)
+    : seats(seats), playerSeats(playerSeats)
+{
+}
 
-Gambler* TableRoom::GetGamblerOfCharacter(BoardCharacter* character)
+Gambler* DealerTableRoom::GetGamblerOfCharacter(BoardCharacter* character)
 {
     for (int32_t seat = 0; seat < seats; ++seat)
         if (Gambler* gambler = GetGambler(seat); gambler && gambler->GetCharacter() == character)
@@ -23,7 +26,7 @@ Gambler* TableRoom::GetGamblerOfCharacter(BoardCharacter* character)
     return nullptr;
 }
 
-Gambler* TableRoom::FindHumanGambler(const char* name)
+Gambler* DealerTableRoom::FindHumanGambler(const char* name)
 {
     for (int32_t seat = 0; name && seat < seats; ++seat)
         if (Gambler* gambler = GetGambler(seat);
@@ -32,19 +35,19 @@ Gambler* TableRoom::FindHumanGambler(const char* name)
     return nullptr;
 }
 
-int32_t TableRoom::CanPlayerLeave(const char* name)
+int32_t DealerTableRoom::CanPlayerLeave(const char* name)
 {
     const Gambler* human = FindHumanGambler(name);
     return !human || !SeatHasBet(human->GetSeat());
 }
 
-void TableRoom::ClearAllBets()
+void DealerTableRoom::ClearAllBets()
 {
     for (int32_t seat = 0; HasTable() && seat < playerSeats; ++seat)
         ClearSeatBets(seat);
 }
 
-void TableRoom::LeaveTable()
+void DealerTableRoom::LeaveTable()
 {
     if (!HasTable())
         return;
@@ -61,7 +64,7 @@ void TableRoom::LeaveTable()
     }
 }
 
-void TableRoom::BeginTournament()
+void DealerTableRoom::BeginTournament()
 {
     if (!HasTable())
         return;
@@ -70,14 +73,14 @@ void TableRoom::BeginTournament()
     OpenGameDialog(CasinoGameDialog::kPlayersPage, 1);
 }
 
-void TableRoom::UpdateTournamentLeader()
+void DealerTableRoom::UpdateTournamentLeader()
 {
     CasinoRoom::UpdateTournamentLeader();
     if (HasTable())
         StartTournamentRound();
 }
 
-bool TableRoom::SharedBankHasBets(const Gambler& gambler)
+bool DealerTableRoom::SharedBankHasBets(const Gambler& gambler)
 {
     for (int32_t seat = 0; seat < playerSeats; ++seat)
     {
@@ -89,8 +92,8 @@ bool TableRoom::SharedBankHasBets(const Gambler& gambler)
     return false;
 }
 
-int32_t TableRoom::HandleClickAndSpaceBar(kelEvent& event, void (*hurry)(),
-                                          BetArea* (*spaceBarArea)())
+int32_t DealerTableRoom::HandleClickAndSpaceBar(kelEvent& event, void (*hurry)(),
+                                                BetArea* (*spaceBarArea)())
 {
     CasinoRoom::HandleEvent(event);
     if (event.claimed || !HasTable())

@@ -9,7 +9,7 @@ class BetArea;
 // The room of a dealer's table (blackjack, craps, roulette, pai gow): the casino's questions
 // about a seat's gambler, a leaving player, the table's bets and a tournament's start are
 // answered seat by seat, each room saying only how its table keeps a seat's bets.
-class TableRoom : public CasinoRoom
+class DealerTableRoom : public CasinoRoom
 {
 public:
     Gambler* GetGamblerOfCharacter(BoardCharacter* character) override;
@@ -24,7 +24,7 @@ public:
 protected:
     // `seats` counts every seat a gambler sits in (the dealer's too, where the table has one),
     // `playerSeats` those that bet.
-    TableRoom(int32_t seats, int32_t playerSeats);
+    DealerTableRoom(int32_t seats, int32_t playerSeats);
 
     // Until the table is made, and once it is gone, the room answers for an empty table.
     virtual bool HasTable() const = 0;
