@@ -1,12 +1,14 @@
 #pragma once
 
 #include "casino/Money.h"
+#include "engine/kel/kelObject.h"
 
 #include <cstdint>
 
-// What a machine room asks of its machine: the player's credits and coins bet in it, the face
-// redrawn, and the coins dropped on a player reset or paid back to the bank on leaving.
-class CoinMachine
+// The machine of a machine room, as the room asks of it: the player's credits and coins bet in
+// it, the face redrawn, and the coins dropped on a player reset or paid back to the bank on
+// leaving.
+class CoinMachine : public kelObject
 {
 public:
     virtual int32_t GetCredits() const = 0;
@@ -22,7 +24,4 @@ public:
     bool HoldsCoins() const { return GetCredits() != 0 || GetCoinsBet() != 0; }
     // The credits and coins bet as money.
     Money GetHeldMoney() const;
-
-protected:
-    ~CoinMachine() = default;
 };

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "casino/Money.h"
-#include "engine/kel/kelObject.h"
 #include "games/machines/CoinMachine.h"
 #include "games/machines/SlotMachineModel.h"
 
@@ -23,7 +22,7 @@ class kelView;
 
 // The slot machine of the slots room: the model's rules driven by the room script, with the
 // face the player sees and plays with the mouse.
-class SlotMachine : public kelObject, public CoinMachine
+class SlotMachine : public CoinMachine
 {
 public:
     static constexpr int32_t kButtons = 5;

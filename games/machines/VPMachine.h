@@ -1,7 +1,6 @@
 #pragma once
 
 #include "casino/Money.h"
-#include "engine/kel/kelObject.h"
 #include "games/machines/CoinMachine.h"
 #include "games/machines/VPPlay.h"
 
@@ -22,7 +21,7 @@ class kelView;
 // The video poker machine's face: its cards, buttons, coin slot, meters, pay panel and
 // highlights over the rules of one hand (VPPlay). The room script drives the insertion and the
 // deal; the buttons, the cards and the Actions items call in here.
-class VPMachine : public kelObject, public CoinMachine
+class VPMachine : public CoinMachine
 {
 public:
     enum ButtonId : int32_t
