@@ -2,6 +2,7 @@
 
 #include "casino/BetArea.h"
 #include "casino/CasinoGameDialog.h"
+#include "casino/DealerTable.h"
 #include "casino/Gambler.h"
 #include "casino/GamblersBank.h"
 #include "engine/kel/kelEvent.h"
@@ -16,6 +17,17 @@ constexpr uint8_t kSpaceBar = ' ';
 DealerTableRoom::DealerTableRoom(int32_t seats, int32_t playerSeats)
     : seats(seats), playerSeats(playerSeats)
 {
+}
+
+bool DealerTableRoom::HasTable() const
+{
+    return GetTable() != nullptr;
+}
+
+bool DealerTableRoom::SeatHasBet(int32_t seat) const
+{
+    const DealerTable* table = GetTable();
+    return table && table->SeatHasBet(seat);
 }
 
 Gambler* DealerTableRoom::GetGamblerOfCharacter(BoardCharacter* character)
@@ -44,7 +56,7 @@ int32_t DealerTableRoom::CanPlayerLeave(const char* name)
 void DealerTableRoom::ClearAllBets()
 {
     for (int32_t seat = 0; HasTable() && seat < playerSeats; ++seat)
-        ClearSeatBets(seat);
+        GetTable()->ClearSeatBets(seat);
 }
 
 void DealerTableRoom::LeaveTable()
@@ -60,7 +72,7 @@ void DealerTableRoom::LeaveTable()
             GetSeatBetTotal(total, seat);
             player->GetBank()->AddAmount(total);
         }
-        ClearSeatBets(seat);
+        GetTable()->ClearSeatBets(seat);
     }
 }
 
@@ -69,15 +81,15 @@ void DealerTableRoom::BeginTournament()
     if (!HasTable())
         return;
     SeatTournamentPlayers(playerSeats);
-    ResetTournamentRounds();
+    GetTable()->ResetTournamentRounds();
     OpenGameDialog(CasinoGameDialog::kPlayersPage, 1);
 }
 
 void DealerTableRoom::UpdateTournamentLeader()
 {
     CasinoRoom::UpdateTournamentLeader();
-    if (HasTable())
-        StartTournamentRound();
+    if (DealerTable* table = GetTable())
+        table->StartTournament();
 }
 
 bool DealerTableRoom::SharedBankHasBets(const Gambler& gambler)

@@ -5,10 +5,11 @@
 #include <cstdint>
 
 class BetArea;
+class DealerTable;
 
 // The room of a dealer's table (blackjack, craps, roulette, pai gow): the casino's questions
 // about a seat's gambler, a leaving player, the table's bets and a tournament's start are
-// answered seat by seat, each room saying only how its table keeps a seat's bets.
+// answered seat by seat from the table's gamblers and its bets, each room naming its table.
 class DealerTableRoom : public CasinoRoom
 {
 public:
@@ -26,13 +27,9 @@ protected:
     // `playerSeats` those that bet.
     DealerTableRoom(int32_t seats, int32_t playerSeats);
 
-    // Until the table is made, and once it is gone, the room answers for an empty table.
-    virtual bool HasTable() const = 0;
-    virtual bool SeatHasBet(int32_t seat) = 0;
-    virtual void ClearSeatBets(int32_t seat) = 0;
-    virtual void ResetTournamentRounds() = 0;
-    // The table's own start of a tournament round, after the leader is cleared.
-    virtual void StartTournamentRound() {}
+    // Null until the table is made, and once it is gone: the room then answers for an empty
+    // table.
+    virtual DealerTable* GetTable() const = 0;
 
     // Another seat of the same kind and name shares the gambler's bank and has chips down.
     bool SharedBankHasBets(const Gambler& gambler);
@@ -44,6 +41,9 @@ protected:
     int32_t HandleClickAndSpaceBar(kelEvent& event, void (*hurry)(), BetArea* (*spaceBarArea)());
 
 private:
+    bool HasTable() const;
+    bool SeatHasBet(int32_t seat) const;
+
     const int32_t seats;
     const int32_t playerSeats;
 };

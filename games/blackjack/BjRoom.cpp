@@ -68,20 +68,9 @@ int32_t BjRoom::HandleEvent(kelEvent& event)
     return HandleClickAndSpaceBar(event, hurry, circle);
 }
 
-bool BjRoom::HasTable() const
+DealerTable* BjRoom::GetTable() const
 {
-    return TheBj != nullptr;
-}
-
-bool BjRoom::SeatHasBet(int32_t seat)
-{
-    const BjBetArea* circle = TheBj ? TheBj->GetCircle(seat) : nullptr;
-    return circle && circle->HasBet(seat);
-}
-
-void BjRoom::ClearSeatBets(int32_t seat)
-{
-    TheBj->ClearSeatBets(seat);
+    return TheBj;
 }
 
 void BjRoom::Continue()
@@ -274,16 +263,6 @@ void BjRoom::BeginTournament()
             player->GetBank()->LoadStartingAmount();
             player->SetBet(MakeMoney(GetMinimumBet(), 0));
         }
-    ResetTournamentRounds();
+    TheBj->ResetTournamentRounds();
     OpenGameDialog(CasinoGameDialog::kPlayersPage, 1);
-}
-
-void BjRoom::ResetTournamentRounds()
-{
-    TheBj->ResetRoundsPlayed();
-}
-
-void BjRoom::StartTournamentRound()
-{
-    TheBj->StartTournament();
 }

@@ -83,19 +83,9 @@ void CrapsRoom::ContinueAfterBroke()
     }
 }
 
-bool CrapsRoom::HasTable() const
+DealerTable* CrapsRoom::GetTable() const
 {
-    return TheCraps != nullptr;
-}
-
-bool CrapsRoom::SeatHasBet(int32_t seat)
-{
-    return TheCraps && TheCraps->SeatHasAnyBet(seat);
-}
-
-void CrapsRoom::ClearSeatBets(int32_t seat)
-{
-    TheCraps->ClearSeatBets(seat);
+    return TheCraps;
 }
 
 int32_t CrapsRoom::GetChipBetLimit()
@@ -138,7 +128,7 @@ int32_t CrapsRoom::IsPlayerBroke(Gambler* gambler)
         gambler = GetCurrentGambler();
     if (!gambler || !TheCraps || IsTournamentPlay() || (gambler->IsHuman() && gambler->IsSkipped()))
         return 0;
-    if (gambler->CanCoverMinimumBet() || TheCraps->SeatHasAnyBet(gambler->GetSeat()))
+    if (gambler->CanCoverMinimumBet() || TheCraps->SeatHasBet(gambler->GetSeat()))
         return 0;
     return !SharedBankHasBets(*gambler);
 }
@@ -169,21 +159,11 @@ void CrapsRoom::ShowHint(int32_t tailored)
         TheCraps->ShowHint(tailored);
 }
 
-void CrapsRoom::ResetTournamentRounds()
-{
-    TheCraps->SetTournamentRounds(0);
-}
-
 void CrapsRoom::Update()
 {
     CasinoRoom::Update();
     if (TheCrapsORVO)
         TheCrapsORVO->UpdateDoneBadges();
-}
-
-void CrapsRoom::StartTournamentRound()
-{
-    TheCraps->StartTournament();
 }
 
 int32_t CrapsRoom::GetRoundsPlayed()

@@ -37,11 +37,7 @@ public:
     int32_t GetRoundsPlayed() override;
 
 protected:
-    bool HasTable() const override;
-    bool SeatHasBet(int32_t seat) override;
-    void ClearSeatBets(int32_t seat) override;
-    void ResetTournamentRounds() override;
-    void StartTournamentRound() override;
+    DealerTable* GetTable() const override;
 
 private:
     kelProp* extraProp = nullptr;

@@ -60,20 +60,9 @@ int32_t PaigowRoom::HandleEvent(kelEvent& event)
     return HandleClickAndSpaceBar(event, hurry, area);
 }
 
-bool PaigowRoom::HasTable() const
+DealerTable* PaigowRoom::GetTable() const
 {
-    return ThePaigow != nullptr;
-}
-
-bool PaigowRoom::SeatHasBet(int32_t seat)
-{
-    const PaigowBetArea* area = ThePaigow ? ThePaigow->GetArea(seat) : nullptr;
-    return area && area->HasBet(seat);
-}
-
-void PaigowRoom::ClearSeatBets(int32_t seat)
-{
-    ThePaigow->ResetSeatBet(seat);
+    return ThePaigow;
 }
 
 int32_t PaigowRoom::CanChangePlayers()
@@ -118,7 +107,7 @@ void PaigowRoom::LeaveTable()
             GamblersBank& bank = *player->GetBank();
             bank.SetAmount(GamblersBank::CappedSum(bank.GetAmount(), area->GetSeatAmount(seat)));
         }
-        ThePaigow->ResetSeatBet(seat);
+        ThePaigow->ClearSeatBets(seat);
     }
 }
 
@@ -201,11 +190,6 @@ void PaigowRoom::ShowHint(int32_t)
     for (PaigowCode code : {high, low})
         if (PaigowCard* card = ThePaigow->GetDeck()->FindCard(code))
             card->ShowHintMarker(player->GetSeat());
-}
-
-void PaigowRoom::ResetTournamentRounds()
-{
-    ThePaigow->SetRoundCount(0);
 }
 
 void PaigowRoom::UpdateTournamentLeader()

@@ -34,8 +34,5 @@ public:
     void UpdateTournamentLeader() override;
 
 protected:
-    bool HasTable() const override;
-    bool SeatHasBet(int32_t seat) override;
-    void ClearSeatBets(int32_t seat) override;
-    void ResetTournamentRounds() override;
+    DealerTable* GetTable() const override;
 };

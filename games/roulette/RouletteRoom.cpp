@@ -82,19 +82,9 @@ void RouletteRoom::ContinueAfterBroke()
     Restart(GetScript());
 }
 
-bool RouletteRoom::HasTable() const
+DealerTable* RouletteRoom::GetTable() const
 {
-    return TheRoulette != nullptr;
-}
-
-bool RouletteRoom::SeatHasBet(int32_t seat)
-{
-    return TheRoulette && TheRoulette->SeatHasBet(seat);
-}
-
-void RouletteRoom::ClearSeatBets(int32_t seat)
-{
-    TheRoulette->ClearSeatBets(seat);
+    return TheRoulette;
 }
 
 void RouletteRoom::HideBetTagsExcept(CasinoBet* bet)
@@ -149,16 +139,6 @@ void RouletteRoom::RefreshTable()
             ShowBank(p, 1);
     for (int32_t spot = 0; TheRoulette && spot < RouletteRules::kSpotCount; ++spot)
         TheRoulette->GetSpot(spot)->RedrawBets();
-}
-
-void RouletteRoom::ResetTournamentRounds()
-{
-    TheRoulette->SetTournamentRound(0);
-}
-
-void RouletteRoom::StartTournamentRound()
-{
-    TheRoulette->StartTournamentRound();
 }
 
 void RouletteRoom::DoTableAction(int32_t item)

@@ -34,11 +34,7 @@ public:
     void DoTableAction(int32_t item) override;
 
 protected:
-    bool HasTable() const override;
-    bool SeatHasBet(int32_t seat) override;
-    void ClearSeatBets(int32_t seat) override;
-    void ResetTournamentRounds() override;
-    void StartTournamentRound() override;
+    DealerTable* GetTable() const override;
 };
 
 extern RouletteRoom* TheRouletteRoom;
