@@ -914,6 +914,12 @@ void Bj::DealNextCard(kelScript* caller)
     Wait(*caller, kCardWaitTicks);
 }
 
+bool Bj::SeatHasBet(int32_t seat) const
+{
+    const BjBetArea* circle = GetCircle(seat);
+    return circle && circle->HasBet(seat);
+}
+
 void Bj::ClearSeatBets(int32_t seat)
 {
     for (BjBetArea* circle : circles)

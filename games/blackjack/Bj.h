@@ -1,5 +1,6 @@
 #pragma once
 
+#include "casino/DealerTable.h"
 #include "casino/Money.h"
 #include "engine/kel/kelObject.h"
 #include "games/blackjack/BjRules.h"
@@ -28,7 +29,7 @@ class kelView;
 // The blackjack table: the shoe, the five seats (four players, the dealer's hand in seat 4), the
 // four betting circles, the dealer and his arms, and the round in progress. The room's round
 // script calls one of its operations per state.
-class Bj : public kelObject
+class Bj : public kelObject, public DealerTable
 {
 public:
     static constexpr int32_t kSeats = 5;
@@ -148,7 +149,7 @@ public:
     void SayRemark(int32_t kind, kelScript* caller);
 
     // Tournaments.
-    void StartTournament();
+    void StartTournament() override;
     void EndTournament();
     BjStandings Standings() const;
     int32_t GetLeaderBank() const;
@@ -170,7 +171,8 @@ public:
     int32_t IsBetweenRounds() const { return phase == kBetting; }
     int32_t IsPhase(int32_t n) const { return phase == kBetting || phase == n; }
     int32_t AnyoneCanPlay();
-    void ClearSeatBets(int32_t seat);
+    bool SeatHasBet(int32_t seat) const override;
+    void ClearSeatBets(int32_t seat) override;
     void CollectCards(int32_t keepBets);
     void SetReadyForMessages(int32_t flag);
     int32_t IsReadyForMessages() const { return readyForMessages; }
@@ -194,7 +196,7 @@ public:
     int32_t GetTrueCount() const;
     int32_t GetRoundStartTrueCount() const { return roundStartTrueCount; }
     int32_t GetRoundsPlayed() const { return roundsPlayed; }
-    void ResetRoundsPlayed() { roundsPlayed = 0; }
+    void ResetTournamentRounds() override { roundsPlayed = 0; }
     int32_t IsHurrying() const { return hurry; }
     void SetHurry(int32_t flag) { hurry = flag; }
     // Deals and hits skip their pictures: the animations are off or the player hurries.

@@ -6,7 +6,6 @@
 #include "casino/Character.h"
 #include "casino/GamblersBank.h"
 #include "casino/Game.h"
-#include "engine/kel/kelEvent.h"
 #include "engine/kel/kelProp.h"
 #include "engine/kel/kelScript.h"
 #include "engine/kel/kelView.h"
@@ -23,12 +22,7 @@
 
 BjRoom* TheBjRoom = nullptr;
 
-namespace
-{
-constexpr uint8_t kSpaceBar = ' ';
-} // namespace
-
-BjRoom::BjRoom()
+BjRoom::BjRoom() : DealerTableRoom(Bj::kSeats, Bj::kPlayerSeats)
 {
     if (TheGame)
         TheGame->SetWindowTitle("Blackjack");
@@ -56,34 +50,27 @@ void BjRoom::Init()
     SetScript(new BjRoomScript);
 }
 
+// A click while the dealer's arms move hurries the deal.
 int32_t BjRoom::HandleEvent(kelEvent& event)
 {
-    CasinoRoom::HandleEvent(event);
-    if (event.claimed || !TheBj)
-        return event.claimed;
-    if (event.type == kelEvent::kButtonDown)
+    const auto hurry = []
     {
         const kelProp* a = TheBj->GetArmA();
         const kelProp* b = TheBj->GetArmB();
         if ((a && a->IsVisible()) || (b && b->IsVisible()))
             TheBj->SetHurry(1);
-        return 0;
-    }
-    if (event.type == kelEvent::kCharacter && event.key == kSpaceBar)
+    };
+    const auto circle = []() -> BetArea*
     {
-        event.claimed = 1;
-        PlaceBetBySpaceBar();
-        return 1;
-    }
-    return 0;
+        const BjPlayer* player = TheBj->GetCurrentGambler();
+        return player ? player->GetCircle() : nullptr;
+    };
+    return HandleClickAndSpaceBar(event, hurry, circle);
 }
 
-void BjRoom::PlaceBetBySpaceBar()
+DealerTable* BjRoom::GetTable() const
 {
-    const BjPlayer* player = TheBj->GetCurrentGambler();
-    BjBetArea* circle = player ? player->GetCircle() : nullptr;
-    if (circle && circle->IsOpen(1))
-        circle->PlaceBet(1, {}, 0, 1);
+    return TheBj;
 }
 
 void BjRoom::Continue()
@@ -120,26 +107,9 @@ Gambler* BjRoom::GetCurrentGambler()
     return TheBj ? TheBj->GetCurrentGambler() : nullptr;
 }
 
-Gambler* BjRoom::GetGamblerOfCharacter(BoardCharacter* character)
-{
-    for (int32_t seat = 0; TheBj && seat < Bj::kSeats; ++seat)
-        if (BjPlayer* player = TheBj->GetSeat(seat); player && player->GetCharacter() == character)
-            return player;
-    return nullptr;
-}
-
 Gambler* BjRoom::GetGambler(int32_t seat)
 {
     return TheBj ? TheBj->GetSeat(seat) : nullptr;
-}
-
-Gambler* BjRoom::FindHumanGambler(const char* name)
-{
-    for (int32_t seat = 0; TheBj && name && seat < Bj::kSeats; ++seat)
-        if (BjPlayer* player = TheBj->GetSeat(seat);
-            player && player->IsHuman() && std::strcmp(player->GetName(), name) == 0)
-            return player;
-    return nullptr;
 }
 
 void BjRoom::ContinueAfterBroke()
@@ -147,21 +117,6 @@ void BjRoom::ContinueAfterBroke()
     if (TheBj)
         TheBj->SetTurn(TheBj->GetTurn() - 1);
     Continue();
-}
-
-int32_t BjRoom::CanPlayerLeave(const char* name)
-{
-    const Gambler* human = FindHumanGambler(name);
-    if (!human)
-        return 1;
-    const BjBetArea* circle = TheBj->GetCircle(human->GetSeat());
-    return !circle || !circle->HasBet(human->GetSeat());
-}
-
-void BjRoom::ClearAllBets()
-{
-    for (int32_t seat = 0; TheBj && seat < Bj::kPlayerSeats; ++seat)
-        TheBj->ClearSeatBets(seat);
 }
 
 int32_t BjRoom::GetMinimumBet()
@@ -225,15 +180,7 @@ int32_t BjRoom::IsPlayerBroke(Gambler* gambler)
         TheBj->GetPhase() != Bj::kBetting || gambler->CanCoverMinimumBet() ||
         (gambler->IsHuman() && gambler->IsSkipped()))
         return 0;
-    for (int32_t seat = 0; seat < Bj::kPlayerSeats; ++seat)
-    {
-        const BjPlayer* other = TheBj->GetSeat(seat);
-        if (other && other != gambler && other->IsHuman() == gambler->IsHuman() &&
-            std::strcmp(other->GetName(), gambler->GetName()) == 0 &&
-            TheBj->GetCircle(seat)->HasBet(seat))
-            return 0;
-    }
-    return 1;
+    return !SharedBankHasBets(*gambler);
 }
 
 void BjRoom::LeaveTable()
@@ -316,13 +263,6 @@ void BjRoom::BeginTournament()
             player->GetBank()->LoadStartingAmount();
             player->SetBet(MakeMoney(GetMinimumBet(), 0));
         }
-    TheBj->ResetRoundsPlayed();
+    TheBj->ResetTournamentRounds();
     OpenGameDialog(CasinoGameDialog::kPlayersPage, 1);
-}
-
-void BjRoom::UpdateTournamentLeader()
-{
-    CasinoRoom::UpdateTournamentLeader();
-    if (TheBj)
-        TheBj->StartTournament();
 }

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "casino/CasinoRoom.h"
+#include "casino/DealerTableRoom.h"
 
 #include <cstdint>
 
 class BjPlayer;
 
-// The blackjack screen, room 0: the casino room with the table and its round script.
-class BjRoom : public CasinoRoom
+// The blackjack screen, room 0: the dealer table room with the table and its round script.
+class BjRoom : public DealerTableRoom
 {
 public:
     static constexpr int32_t kRoomNumber = 0;
@@ -22,12 +22,8 @@ public:
     void NewGame() override;
     void ApplyGameRules() override;
     Gambler* GetCurrentGambler() override;
-    Gambler* GetGamblerOfCharacter(BoardCharacter* character) override;
     Gambler* GetGambler(int32_t seat) override;
-    Gambler* FindHumanGambler(const char* name) override;
     void ContinueAfterBroke() override;
-    int32_t CanPlayerLeave(const char* name) override;
-    void ClearAllBets() override;
     int32_t GetMinimumBet() override;
     void OnBetPlaced() override;
     void SendOwnBet();
@@ -41,12 +37,13 @@ public:
     void RefreshTable() override;
     int32_t GetRoundsPlayed() override;
     void BeginTournament() override;
-    void UpdateTournamentLeader() override;
     int32_t GetLeaderBank() override;
     int32_t GetLeaderMargin() override;
 
+protected:
+    DealerTable* GetTable() const override;
+
 private:
-    void PlaceBetBySpaceBar();
     void Continue();
 };
 

@@ -351,7 +351,7 @@ int32_t Craps::CountBettorsOfKind(int32_t kind) const
     return count;
 }
 
-bool Craps::SeatHasAnyBet(int32_t seat) const
+bool Craps::SeatHasBet(int32_t seat) const
 {
     for (const CrapsBetArea* area : areas)
         if (area && area->HasBet(seat))
@@ -606,7 +606,7 @@ int32_t Craps::CountActivePlayers() const
     int32_t count = 0;
     for (int32_t seat = 0; seat < kSeatCount; ++seat)
         if (seats[seat] && seats[seat]->IsSeated() &&
-            (seats[seat]->CanCoverMinimumBet() || SeatHasAnyBet(seat)))
+            (seats[seat]->CanCoverMinimumBet() || SeatHasBet(seat)))
             ++count;
     return count;
 }

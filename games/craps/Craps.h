@@ -1,5 +1,6 @@
 #pragma once
 
+#include "casino/DealerTable.h"
 #include "casino/Money.h"
 #include "engine/kel/kelObject.h"
 #include "games/craps/CrapsAdvice.h"
@@ -43,7 +44,7 @@ struct CrapsRemark
 
 // The craps table: its four seats and 84 areas, the dice and the point, the table's options and
 // whose turn it is, and the settlement of a roll seat by seat through the areas.
-class Craps : public kelObject
+class Craps : public kelObject, public DealerTable
 {
 public:
     // The nine option bytes of the craps block, in the block's order.
@@ -195,13 +196,14 @@ public:
 
     // Tournaments: the first round starts once the settings are applied; each seven-out counts
     // a round, and the end names the leader and returns to the lobby.
-    void StartTournament();
+    void StartTournament() override;
     // True when the round just counted ended the tournament.
     bool CountTournamentRound();
     void EndTournament();
     void AfterTournament();
     int32_t GetTournamentRounds() const { return tournamentRounds; }
     void SetTournamentRounds(int32_t rounds) { tournamentRounds = rounds; }
+    void ResetTournamentRounds() override { tournamentRounds = 0; }
 
     // The net plaque's two lines for a roll's net.
     static std::pair<std::string, std::string> PlaqueLines(const Money& net);
@@ -277,11 +279,11 @@ public:
     bool AnyBetOfKind(int32_t kind) const;
     int32_t CountBettorsOfKind(int32_t kind) const;
     bool SeatHasBetOfKind(int32_t seat, int32_t kind) const;
-    bool SeatHasAnyBet(int32_t seat) const;
+    bool SeatHasBet(int32_t seat) const override;
     // Some area of the kind holds whole dollars in the seat's row.
     bool SeatHoldsKind(int32_t seat, int32_t kind) const;
     void GetSeatBetTotal(int32_t seat, Money& total) const;
-    void ClearSeatBets(int32_t seat);
+    void ClearSeatBets(int32_t seat) override;
     bool HasLosingBets() const;
     bool AreOddsReturned() const;
     CrapsTableBets GatherTableBets() const;

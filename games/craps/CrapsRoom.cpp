@@ -1,8 +1,6 @@
 #include "games/craps/CrapsRoom.h"
 
 #include "casino/BetArea.h"
-#include "casino/CasinoGameDialog.h"
-#include "casino/GamblersBank.h"
 #include "casino/Game.h"
 #include "engine/kel/kelProp.h"
 #include "engine/platform/VApplication.h"
@@ -13,12 +11,11 @@
 #include "games/craps/CrapsRoomScript.h"
 
 #include <climits>
-#include <cstring>
 #include <utility>
 
 CrapsRoom* TheCrapsRoom = nullptr;
 
-CrapsRoom::CrapsRoom()
+CrapsRoom::CrapsRoom() : DealerTableRoom(CrapsRules::kSeatCount, CrapsRules::kSeatCount)
 {
     if (TheGame)
         TheGame->SetWindowTitle("Craps");
@@ -69,26 +66,12 @@ Gambler* CrapsRoom::GetCurrentGambler()
 // A seat without a character is nobody's.
 Gambler* CrapsRoom::GetGamblerOfCharacter(BoardCharacter* character)
 {
-    if (!character)
-        return nullptr;
-    for (int32_t seat = 0; seat < CrapsRules::kSeatCount; ++seat)
-        if (Gambler* gambler = GetGambler(seat); gambler && gambler->GetCharacter() == character)
-            return gambler;
-    return nullptr;
+    return character ? DealerTableRoom::GetGamblerOfCharacter(character) : nullptr;
 }
 
 Gambler* CrapsRoom::GetGambler(int32_t seat)
 {
     return TheCraps ? TheCraps->GetSeat(seat) : nullptr;
-}
-
-Gambler* CrapsRoom::FindHumanGambler(const char* name)
-{
-    for (int32_t seat = 0; seat < CrapsRules::kSeatCount; ++seat)
-        if (Gambler* gambler = GetGambler(seat);
-            gambler && gambler->IsHuman() && name && std::strcmp(gambler->GetName(), name) == 0)
-            return gambler;
-    return nullptr;
 }
 
 void CrapsRoom::ContinueAfterBroke()
@@ -100,17 +83,9 @@ void CrapsRoom::ContinueAfterBroke()
     }
 }
 
-int32_t CrapsRoom::CanPlayerLeave(const char* name)
+DealerTable* CrapsRoom::GetTable() const
 {
-    const Gambler* gambler = FindHumanGambler(name);
-    return !gambler || !TheCraps->SeatHasAnyBet(gambler->GetSeat());
-}
-
-void CrapsRoom::ClearAllBets()
-{
-    if (TheCraps)
-        for (int32_t seat = 0; seat < CrapsRules::kSeatCount; ++seat)
-            TheCraps->ClearSeatBets(seat);
+    return TheCraps;
 }
 
 int32_t CrapsRoom::GetChipBetLimit()
@@ -147,44 +122,15 @@ void CrapsRoom::OnPlayersChanged()
         TheCraps->OnPlayersChanged();
 }
 
-bool CrapsRoom::SharedBankHasBets(const Gambler& gambler) const
-{
-    for (int32_t seat = 0; seat < CrapsRules::kSeatCount; ++seat)
-    {
-        const CrapsPlayer* other = TheCraps->GetSeat(seat);
-        if (other && other != &gambler && other->IsHuman() == gambler.IsHuman() &&
-            std::strcmp(other->GetName(), gambler.GetName()) == 0 && TheCraps->SeatHasAnyBet(seat))
-            return true;
-    }
-    return false;
-}
-
 int32_t CrapsRoom::IsPlayerBroke(Gambler* gambler)
 {
     if (!gambler)
         gambler = GetCurrentGambler();
     if (!gambler || !TheCraps || IsTournamentPlay() || (gambler->IsHuman() && gambler->IsSkipped()))
         return 0;
-    if (gambler->CanCoverMinimumBet() || TheCraps->SeatHasAnyBet(gambler->GetSeat()))
+    if (gambler->CanCoverMinimumBet() || TheCraps->SeatHasBet(gambler->GetSeat()))
         return 0;
     return !SharedBankHasBets(*gambler);
-}
-
-void CrapsRoom::LeaveTable()
-{
-    if (!TheCraps)
-        return;
-    for (int32_t seat = 0; seat < CrapsRules::kSeatCount; ++seat)
-    {
-        CrapsPlayer* player = TheCraps->GetSeat(seat);
-        if (player && CanChangePlayers())
-        {
-            Money total;
-            TheCraps->GetSeatBetTotal(seat, total);
-            player->GetBank()->AddAmount(total);
-        }
-        TheCraps->ClearSeatBets(seat);
-    }
 }
 
 // In a tournament the computers' bets stay out of the human's sight until everyone has bet.
@@ -213,27 +159,11 @@ void CrapsRoom::ShowHint(int32_t tailored)
         TheCraps->ShowHint(tailored);
 }
 
-void CrapsRoom::BeginTournament()
-{
-    if (!TheCraps)
-        return;
-    SeatTournamentPlayers(CrapsRules::kSeatCount);
-    TheCraps->SetTournamentRounds(0);
-    OpenGameDialog(CasinoGameDialog::kPlayersPage, 1);
-}
-
 void CrapsRoom::Update()
 {
     CasinoRoom::Update();
     if (TheCrapsORVO)
         TheCrapsORVO->UpdateDoneBadges();
-}
-
-void CrapsRoom::UpdateTournamentLeader()
-{
-    CasinoRoom::UpdateTournamentLeader();
-    if (TheCraps)
-        TheCraps->StartTournament();
 }
 
 int32_t CrapsRoom::GetRoundsPlayed()

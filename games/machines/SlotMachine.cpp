@@ -588,14 +588,6 @@ bool SlotMachine::InsertMoney()
     return true;
 }
 
-Money SlotMachine::GetHeldMoney() const
-{
-    Money total;
-    AddMoney(model.CoinsToMoney(model.GetCredits()), model.CoinsToMoney(model.GetCoinsBet()),
-             total);
-    return total;
-}
-
 void SlotMachine::CashOut()
 {
     Gambler* player = TheSlots ? TheSlots->GetPlayer() : nullptr;
@@ -623,6 +615,12 @@ void SlotMachine::DropCredits()
 {
     model.TakeCredits();
     model.TakeCoinsBet();
+}
+
+void SlotMachine::ResetCredits()
+{
+    DropCredits();
+    Refresh();
 }
 
 void SlotMachine::PlayWinSounds()

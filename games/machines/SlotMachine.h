@@ -1,7 +1,7 @@
 #pragma once
 
 #include "casino/Money.h"
-#include "engine/kel/kelObject.h"
+#include "games/machines/CoinMachine.h"
 #include "games/machines/SlotMachineModel.h"
 
 #include <array>
@@ -22,7 +22,7 @@ class kelView;
 
 // The slot machine of the slots room: the model's rules driven by the room script, with the
 // face the player sees and plays with the mouse.
-class SlotMachine : public kelObject
+class SlotMachine : public CoinMachine
 {
 public:
     static constexpr int32_t kButtons = 5;
@@ -43,7 +43,7 @@ public:
     ~SlotMachine() override;
 
     void SetUp();
-    void Refresh();
+    void Refresh() override;
     void UpdateMeters();
 
     void BetOne();
@@ -58,9 +58,11 @@ public:
     void PaySpin();
     void AwardGrandPrize();
     void CloseForMaintenance();
-    // Credits and coins bet back to the bank (leaving), or dropped (a player reset).
-    void ReturnCredits();
+    // Credits and coins bet back to the bank (leaving), or dropped (a player reset, which then
+    // redraws the face).
+    void ReturnCredits() override;
     void DropCredits();
+    void ResetCredits() override;
 
     // The spin script's parts: the stops chosen and valued, the reels set going and stepped.
     void StartReels();
@@ -74,8 +76,9 @@ public:
     bool IsSpinEnabled() const;
     bool IsButtonEnabled(int32_t index) const;
     bool IsClosed() const { return closed; }
-    Money CoinsToMoney(int32_t coins) const { return model.CoinsToMoney(coins); }
-    Money GetHeldMoney() const;
+    int32_t GetCredits() const override { return model.GetCredits(); }
+    int32_t GetCoinsBet() const override { return model.GetCoinsBet(); }
+    Money CoinsToMoney(int32_t coins) const override { return model.CoinsToMoney(coins); }
 
     SlotMachineModel& Model() { return model; }
     const SlotMachineModel& Model() const { return model; }

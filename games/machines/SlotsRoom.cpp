@@ -1,10 +1,8 @@
 #include "games/machines/SlotsRoom.h"
 
-#include "casino/GamblersBank.h"
 #include "casino/Game.h"
 #include "engine/kel/kelScript.h"
 #include "engine/platform/DebugPrint.h"
-#include "engine/platform/VApplication.h"
 #include "games/machines/SlotMachine.h"
 #include "games/machines/Slots.h"
 #include "games/machines/SlotsPlayer.h"
@@ -20,10 +18,8 @@ SlotMachine* Machine()
 }
 } // namespace
 
-SlotsRoom::SlotsRoom()
+SlotsRoom::SlotsRoom() : MachineRoom("Slot Machines")
 {
-    if (TheGame && TheApplication)
-        TheGame->SetWindowTitle("Slot Machines");
     TheSlotsRoom = this;
     Game* game = TheCasinoGame();
     SetPic(game && game->GetSlotMachine() == 10 ? kKind10Picture : kPicture);
@@ -31,10 +27,7 @@ SlotsRoom::SlotsRoom()
 
 SlotsRoom::~SlotsRoom()
 {
-    if (TheGame && TheApplication)
-        TheGame->SetWindowTitle(nullptr);
-    delete TheSlots;
-    TheSlots = nullptr;
+    EndVisit(TheSlots);
     if (TheSlotsRoom == this)
         TheSlotsRoom = nullptr;
 }
@@ -52,45 +45,15 @@ Gambler* SlotsRoom::GetCurrentGambler()
     return TheSlots ? TheSlots->GetPlayer() : nullptr;
 }
 
-void SlotsRoom::OnPlayerReset(Gambler*)
+CoinMachine* SlotsRoom::GetMachine()
 {
-    if (SlotMachine* machine = Machine())
-    {
-        machine->DropCredits();
-        machine->Refresh();
-    }
+    return Machine();
 }
 
-int32_t SlotsRoom::CanPlayerLeave(const char*)
+void SlotsRoom::PrintLeavingBank(const Money& bank)
 {
-    SlotMachine* machine = Machine();
-    return !machine || (machine->Model().GetCredits() == 0 && machine->Model().GetCoinsBet() == 0);
-}
-
-void SlotsRoom::GetSeatBetTotal(Money& total, int32_t)
-{
-    if (SlotMachine* machine = Machine())
-        total = machine->GetHeldMoney();
-}
-
-void SlotsRoom::OnPlayersChanged()
-{
-    if (SlotMachine* machine = Machine())
-        machine->Refresh();
-}
-
-void SlotsRoom::LeaveTable()
-{
-    SlotMachine* machine = Machine();
-    if (!machine)
-        return;
-    machine->ReturnCredits();
-    if (const Gambler* player = GetCurrentGambler())
-    {
-        const Money& bank = player->GetBank()->GetAmount();
-        DebugPrint("Slots left with a bank of %d.%02d dollars\n", static_cast<int>(bank.dollars),
-                   static_cast<int>(bank.cents));
-    }
+    DebugPrint("Slots left with a bank of %d.%02d dollars\n", static_cast<int>(bank.dollars),
+               static_cast<int>(bank.cents));
 }
 
 void SlotsRoom::DoTableAction(int32_t item)

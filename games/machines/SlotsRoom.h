@@ -17,12 +17,11 @@ public:
 
     void Init() override;
     Gambler* GetCurrentGambler() override;
-    void OnPlayerReset(Gambler* gambler) override;
-    int32_t CanPlayerLeave(const char* name) override;
-    void GetSeatBetTotal(Money& total, int32_t seat) override;
-    void OnPlayersChanged() override;
-    void LeaveTable() override;
     void DoTableAction(int32_t item) override;
+
+protected:
+    CoinMachine* GetMachine() override;
+    void PrintLeavingBank(const Money& bank) override;
 };
 
 extern SlotsRoom* TheSlotsRoom;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "casino/Money.h"
-#include "engine/kel/kelObject.h"
+#include "games/machines/CoinMachine.h"
 #include "games/machines/VPPlay.h"
 
 #include <array>
@@ -21,7 +21,7 @@ class kelView;
 // The video poker machine's face: its cards, buttons, coin slot, meters, pay panel and
 // highlights over the rules of one hand (VPPlay). The room script drives the insertion and the
 // deal; the buttons, the cards and the Actions items call in here.
-class VPMachine : public kelObject
+class VPMachine : public CoinMachine
 {
 public:
     enum ButtonId : int32_t
@@ -49,7 +49,7 @@ public:
     void Setup();
     // False when nothing was inserted; the room script then goes back to idle at once.
     bool InsertCoin();
-    void UpdateDisplay();
+    void Refresh() override;
 
     void BetOne();
     void BetMax();
@@ -68,16 +68,16 @@ public:
     void TurnDealtCard();
     void FinishDeal();
 
-    Money CoinsToMoney(int32_t coins) const;
-    // What the player leaving or reset takes from the machine: the credits and the coins of an
-    // unfinished hand, paid back to the bank or not.
-    void Empty(bool payBack);
+    Money CoinsToMoney(int32_t coins) const override;
+    void ResetCredits() override;
+    void ReturnCredits() override;
 
     const VPPlay& Play() const { return *play; }
     VPPlay& Play() { return *play; }
     int32_t GetState() const { return play ? play->GetState() : VPPlay::kWaiting; }
-    int32_t GetCredits() const { return play ? play->GetCredits() : 0; }
+    int32_t GetCredits() const override { return play ? play->GetCredits() : 0; }
     int32_t GetCoins() const { return play ? play->GetCoins() : 0; }
+    int32_t GetCoinsBet() const override { return GetCoins(); }
     int32_t GetCoinValue() const { return coinValue; }
     MachineKind GetKind() const { return kind; }
     bool IsBusy() const { return busy; }
@@ -109,6 +109,9 @@ private:
     void SyncHeldTexts();
     void StartDeal();
     void PayToBank(int64_t dollars);
+    // What the player leaving or reset takes from the machine: the credits and the coins of an
+    // unfinished hand, paid back to the bank or not.
+    void Empty(bool payBack);
     void SetRoomScript(int32_t state);
 
     std::unique_ptr<VPPlay> play;

@@ -1,9 +1,6 @@
 #include "games/machines/VPokerRoom.h"
 
-#include "casino/GamblersBank.h"
-#include "casino/Game.h"
 #include "engine/platform/DebugPrint.h"
-#include "engine/platform/VApplication.h"
 #include "games/machines/VPMachine.h"
 #include "games/machines/VPPlayer.h"
 #include "games/machines/VPokerRoomScript.h"
@@ -21,20 +18,15 @@ VPMachine* Machine()
 constexpr int32_t kLastHoldItem = VPMachine::kFirstHoldItem + VPMachine::kSlots - 1;
 } // namespace
 
-VPokerRoom::VPokerRoom()
+VPokerRoom::VPokerRoom() : MachineRoom("Video Poker")
 {
-    if (TheGame && TheApplication)
-        TheGame->SetWindowTitle("Video Poker");
     TheVPokerRoom = this;
     SetPic(kPicture);
 }
 
 VPokerRoom::~VPokerRoom()
 {
-    if (TheGame && TheApplication)
-        TheGame->SetWindowTitle(nullptr);
-    delete TheVideoPoker;
-    TheVideoPoker = nullptr;
+    EndVisit(TheVideoPoker);
     if (TheVPokerRoom == this)
         TheVPokerRoom = nullptr;
 }
@@ -52,40 +44,14 @@ Gambler* VPokerRoom::GetCurrentGambler()
     return TheVideoPoker ? TheVideoPoker->GetPlayer() : nullptr;
 }
 
-void VPokerRoom::OnPlayerReset(Gambler*)
+CoinMachine* VPokerRoom::GetMachine()
 {
-    if (VPMachine* machine = Machine())
-        machine->Empty(false);
+    return Machine();
 }
 
-int32_t VPokerRoom::CanPlayerLeave(const char*)
+void VPokerRoom::PrintLeavingBank(const Money& bank)
 {
-    const VPMachine* machine = Machine();
-    return !machine || (machine->GetCredits() == 0 && machine->GetCoins() == 0);
-}
-
-void VPokerRoom::GetSeatBetTotal(Money& total, int32_t)
-{
-    if (const VPMachine* machine = Machine())
-        AddMoney(machine->CoinsToMoney(machine->GetCredits()),
-                 machine->CoinsToMoney(machine->GetCoins()), total);
-}
-
-void VPokerRoom::OnPlayersChanged()
-{
-    if (VPMachine* machine = Machine())
-        machine->UpdateDisplay();
-}
-
-void VPokerRoom::LeaveTable()
-{
-    VPMachine* machine = Machine();
-    if (!machine)
-        return;
-    machine->Empty(true);
-    if (const Gambler* player = GetCurrentGambler())
-        DebugPrint("Video poker left with a bank of %d dollars\n",
-                   static_cast<int>(player->GetBank()->GetAmount().dollars));
+    DebugPrint("Video poker left with a bank of %d dollars\n", static_cast<int>(bank.dollars));
 }
 
 void VPokerRoom::ShowHint(int32_t)

@@ -197,7 +197,13 @@ int32_t Paigow::NextPlayingSeat(int32_t from) const
     return kDealerSeat;
 }
 
-void Paigow::ResetSeatBet(int32_t seat)
+bool Paigow::SeatHasBet(int32_t seat) const
+{
+    const PaigowBetArea* area = GetArea(seat);
+    return area && area->HasBet(seat);
+}
+
+void Paigow::ClearSeatBets(int32_t seat)
 {
     if (PaigowBetArea* area = GetArea(seat); area && area->HasBet(seat))
         area->ResetBets();
@@ -481,7 +487,7 @@ int32_t Paigow::CanContinue()
             continue;
         if (!player->GetCharacter())
         {
-            ResetSeatBet(seat);
+            ClearSeatBets(seat);
             continue;
         }
         // A broke computer character is replaced at its turn, so a table of them plays on.

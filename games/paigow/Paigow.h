@@ -1,5 +1,6 @@
 #pragma once
 
+#include "casino/DealerTable.h"
 #include "casino/Money.h"
 #include "games/paigow/PaigowHandRank.h"
 #include "games/paigow/PaigowHandSetting.h"
@@ -22,7 +23,7 @@ class PaigowPlayer;
 // The pai gow table: four players' seats and the dealer's seat 4, their bet areas, the deck,
 // the banker and the round in progress. The room's round script calls one step per state;
 // each step leaves the script's next state and its wait.
-class Paigow : public PaigowHandSetting
+class Paigow : public PaigowHandSetting, public DealerTable
 {
 public:
     static constexpr int32_t kSeats = 5;
@@ -188,7 +189,8 @@ public:
     // The room's broke test: in the betting, a seat that cannot cover the minimum, has no
     // namesake's stake on the felt and, for a human, has not chosen to sit out.
     int32_t IsSeatBroke(Gambler* gambler) const;
-    void ResetSeatBet(int32_t seat);
+    bool SeatHasBet(int32_t seat) const override;
+    void ClearSeatBets(int32_t seat) override;
     void ClearHands(int32_t flag);
     int32_t GetOption(int32_t option) const { return options[option]; }
     void SetOption(int32_t option, int32_t value) { options[option] = value; }
@@ -197,6 +199,7 @@ public:
     void SetReadyForMessages(int32_t ready);
     int32_t GetRoundCount() const { return roundCount; }
     void SetRoundCount(int32_t count) { roundCount = count; }
+    void ResetTournamentRounds() override { roundCount = 0; }
     int32_t GetFirstDealSeat() const { return firstDealSeat; }
     int32_t GetBankerTurnSeat() const { return bankerTurnSeat; }
     void SetBankerTurnSeat(int32_t seat) { bankerTurnSeat = seat; }

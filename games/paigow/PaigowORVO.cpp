@@ -267,7 +267,7 @@ void PaigowORVO::ShowLeft(int32_t seat)
 {
     ShowOpenSeatAt(Player(seat));
     if (ThePaigow)
-        ThePaigow->ResetSeatBet(seat);
+        ThePaigow->ClearSeatBets(seat);
 }
 
 void PaigowORVO::ShowBank(int32_t seat)

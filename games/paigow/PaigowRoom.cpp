@@ -1,10 +1,8 @@
 #include "games/paigow/PaigowRoom.h"
 
 #include "casino/CasinoBet.h"
-#include "casino/CasinoGameDialog.h"
 #include "casino/GamblersBank.h"
 #include "casino/Game.h"
-#include "engine/kel/kelEvent.h"
 #include "games/paigow/Paigow.h"
 #include "games/paigow/PaigowAI.h"
 #include "games/paigow/PaigowBetArea.h"
@@ -15,15 +13,12 @@
 #include "games/paigow/PaigowPlayer.h"
 #include "games/paigow/PaigowRoomScript.h"
 
-#include <cstring>
-
 namespace
 {
-constexpr uint8_t kSpaceBar = ' ';
 constexpr int32_t kSeats = Paigow::kDealerSeat;
 } // namespace
 
-PaigowRoom::PaigowRoom()
+PaigowRoom::PaigowRoom() : DealerTableRoom(kSeats, kSeats)
 {
     if (TheGame)
         TheGame->SetWindowTitle("Pai Gow Poker");
@@ -49,33 +44,25 @@ void PaigowRoom::Init()
     SetScript(script);
 }
 
+// A click during the deal deals the remaining places without animation.
 int32_t PaigowRoom::HandleEvent(kelEvent& event)
 {
-    CasinoRoom::HandleEvent(event);
-    if (event.claimed || !ThePaigow)
-        return event.claimed;
-    // A click during the deal deals the remaining places without animation.
-    if (event.type == kelEvent::kButtonDown && ThePaigow->IsPhase(Paigow::kDealing))
+    const auto hurry = []
     {
-        ThePaigow->SetNoDealAnimation(1);
-        return 0;
-    }
-    if (event.type == kelEvent::kCharacter && event.key == kSpaceBar)
+        if (ThePaigow->IsPhase(Paigow::kDealing))
+            ThePaigow->SetNoDealAnimation(1);
+    };
+    const auto area = []() -> BetArea*
     {
-        // Claimed in every turn, so that Space never reaches another control.
-        event.claimed = 1;
-        PlaceBetBySpaceBar();
-        return 1;
-    }
-    return 0;
+        const int32_t seat = ThePaigow->GetCurrentSeat();
+        return seat < kSeats ? ThePaigow->GetArea(seat) : nullptr;
+    };
+    return HandleClickAndSpaceBar(event, hurry, area);
 }
 
-void PaigowRoom::PlaceBetBySpaceBar()
+DealerTable* PaigowRoom::GetTable() const
 {
-    const int32_t seat = ThePaigow->GetCurrentSeat();
-    PaigowBetArea* area = ThePaigow->GetArea(seat);
-    if (area && seat < kSeats && area->IsOpen(1))
-        area->PlaceBet(1, {}, 0, 1);
+    return ThePaigow;
 }
 
 int32_t PaigowRoom::CanChangePlayers()
@@ -95,45 +82,15 @@ Gambler* PaigowRoom::GetCurrentGambler()
     return seat >= 0 && seat < kSeats ? ThePaigow->GetCurrentPlayer() : nullptr;
 }
 
-Gambler* PaigowRoom::GetGamblerOfCharacter(BoardCharacter* character)
-{
-    for (int32_t seat = 0; ThePaigow && seat < kSeats; ++seat)
-        if (PaigowPlayer* player = ThePaigow->GetPlayer(seat);
-            player && player->GetCharacter() == character)
-            return player;
-    return nullptr;
-}
-
 Gambler* PaigowRoom::GetGambler(int32_t seat)
 {
     return ThePaigow && seat >= 0 && seat < kSeats ? ThePaigow->GetPlayer(seat) : nullptr;
-}
-
-Gambler* PaigowRoom::FindHumanGambler(const char* name)
-{
-    for (int32_t seat = 0; ThePaigow && name && seat < kSeats; ++seat)
-        if (PaigowPlayer* player = ThePaigow->GetPlayer(seat);
-            player && player->IsHuman() && std::strcmp(player->GetName(), name) == 0)
-            return player;
-    return nullptr;
 }
 
 void PaigowRoom::ContinueAfterBroke()
 {
     if (ThePaigow)
         ThePaigow->ResumeTurnsAfter(ThePaigow->GetCurrentSeat() - 1);
-}
-
-int32_t PaigowRoom::CanPlayerLeave(const char* name)
-{
-    const PaigowPlayer* player = static_cast<PaigowPlayer*>(FindHumanGambler(name));
-    return !player || !player->HasOwnBet();
-}
-
-void PaigowRoom::ClearAllBets()
-{
-    for (int32_t seat = 0; ThePaigow && seat < kSeats; ++seat)
-        ThePaigow->ResetSeatBet(seat);
 }
 
 // Before the deal a leaving player takes his stakes back; once dealt they stay in the round.
@@ -150,7 +107,7 @@ void PaigowRoom::LeaveTable()
             GamblersBank& bank = *player->GetBank();
             bank.SetAmount(GamblersBank::CappedSum(bank.GetAmount(), area->GetSeatAmount(seat)));
         }
-        ThePaigow->ResetSeatBet(seat);
+        ThePaigow->ClearSeatBets(seat);
     }
 }
 
@@ -233,15 +190,6 @@ void PaigowRoom::ShowHint(int32_t)
     for (PaigowCode code : {high, low})
         if (PaigowCard* card = ThePaigow->GetDeck()->FindCard(code))
             card->ShowHintMarker(player->GetSeat());
-}
-
-void PaigowRoom::BeginTournament()
-{
-    if (!ThePaigow)
-        return;
-    SeatTournamentPlayers(Paigow::kDealerSeat);
-    ThePaigow->SetRoundCount(0);
-    OpenGameDialog(CasinoGameDialog::kPlayersPage, 1);
 }
 
 void PaigowRoom::UpdateTournamentLeader()

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "casino/CasinoRoom.h"
+#include "casino/DealerTableRoom.h"
 
 #include <cstdint>
 
-// The pai gow screen, room 3: the casino room with the table and its round script.
-class PaigowRoom : public CasinoRoom
+// The pai gow screen, room 3: the dealer table room with the table and its round script.
+class PaigowRoom : public DealerTableRoom
 {
 public:
     static constexpr int32_t kRoomNumber = 3;
@@ -19,12 +19,8 @@ public:
     int32_t CanChangePlayers() override;
     void ApplyGameRules() override;
     Gambler* GetCurrentGambler() override;
-    Gambler* GetGamblerOfCharacter(BoardCharacter* character) override;
     Gambler* GetGambler(int32_t seat) override;
-    Gambler* FindHumanGambler(const char* name) override;
     void ContinueAfterBroke() override;
-    int32_t CanPlayerLeave(const char* name) override;
-    void ClearAllBets() override;
     void LeaveTable() override;
     int32_t GetMinimumBet() override;
     int32_t IsBetKindOpen(int32_t kind) override;
@@ -35,9 +31,8 @@ public:
     int32_t IsPlayerBroke(Gambler* gambler) override;
     void OnPlayersChanged() override;
     void ShowHint(int32_t flag) override;
-    void BeginTournament() override;
     void UpdateTournamentLeader() override;
 
-private:
-    void PlaceBetBySpaceBar();
+protected:
+    DealerTable* GetTable() const override;
 };

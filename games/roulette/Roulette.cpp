@@ -936,7 +936,7 @@ void Roulette::EndTournament()
     TableTalk(kTalkTournamentOver, GetRoomScript(), RouletteRoomScript::kAfterTournament, 0);
 }
 
-void Roulette::StartTournamentRound()
+void Roulette::StartTournament()
 {
     if (tournamentRound != 0)
         return;

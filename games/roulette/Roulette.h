@@ -1,5 +1,6 @@
 #pragma once
 
+#include "casino/DealerTable.h"
 #include "casino/Money.h"
 #include "engine/kel/kelObject.h"
 #include "games/roulette/RouletteRules.h"
@@ -21,7 +22,7 @@ class kelView;
 // The roulette table: four seats, the 158 spots, the croupier, the wheel and the win marker,
 // the history of numbers and the two pacing dialogs. The room script calls one round step per
 // state; each step sets the script's next state and its timer.
-class Roulette : public kelObject
+class Roulette : public kelObject, public DealerTable
 {
 public:
     static constexpr int32_t kSeats = 4;
@@ -63,7 +64,7 @@ public:
     void UpdateHistory(bool push);
     // The numbers, newest first (-1 empty), as another table's history gives them.
     void SetHistory(const std::array<int32_t, kHistorySize>& numbers);
-    void StartTournamentRound();
+    void StartTournament() override;
     void AfterTournament();
 
     // The spin script's steps.
@@ -83,9 +84,9 @@ public:
     void SetCurrentSeat(int32_t seat) { currentSeat = seat; }
     bool IsPhase(int32_t p) const { return phase == p; }
     int32_t GetPhase() const { return phase; }
-    bool SeatHasBet(int32_t seat) const;
+    bool SeatHasBet(int32_t seat) const override;
     Money GetSeatBetTotal(int32_t seat) const;
-    void ClearSeatBets(int32_t seat);
+    void ClearSeatBets(int32_t seat) override;
     void ShowSeatChips(const RoulettePlayer* player);
     int32_t CountPlayersInRound() const;
     int32_t FindTournamentLeader();
@@ -116,7 +117,7 @@ public:
     int32_t GetContinueButton() const { return continueButton; }
     void SetContinueButton(int32_t on) { continueButton = on; }
     int32_t GetTournamentRound() const { return tournamentRound; }
-    void SetTournamentRound(int32_t round) { tournamentRound = round; }
+    void ResetTournamentRounds() override { tournamentRound = 0; }
     int32_t GetTournamentLeader() const { return tournamentLeader; }
     int32_t GetTournamentWinner() const { return tournamentWinner; }
     int32_t IsReadyForMessages() const { return readyForMessages; }

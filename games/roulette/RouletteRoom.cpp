@@ -1,8 +1,6 @@
 #include "games/roulette/RouletteRoom.h"
 
 #include "casino/BoardCharacter.h"
-#include "casino/CasinoGameDialog.h"
-#include "casino/GamblersBank.h"
 #include "casino/Game.h"
 #include "engine/kel/kelGame.h"
 #include "engine/kel/kelScript.h"
@@ -12,8 +10,6 @@
 #include "games/roulette/RoulettePlayer.h"
 #include "games/roulette/RouletteRoomScript.h"
 #include "online/ORVO.h"
-
-#include <cstring>
 
 RouletteRoom* TheRouletteRoom = nullptr;
 
@@ -26,14 +22,9 @@ void Restart(kelScript* script)
     script->SetNextState(RouletteRoomScript::kAdvanceTurn);
     script->SetTicks(0);
 }
-
-bool SameHumanName(const Gambler& a, const Gambler& b)
-{
-    return a.IsHuman() == b.IsHuman() && std::strcmp(a.GetName(), b.GetName()) == 0;
-}
 } // namespace
 
-RouletteRoom::RouletteRoom()
+RouletteRoom::RouletteRoom() : DealerTableRoom(Roulette::kSeats, Roulette::kSeats)
 {
     if (TheGame && TheApplication)
         TheGame->SetWindowTitle("Roulette");
@@ -78,27 +69,9 @@ Gambler* RouletteRoom::GetCurrentGambler()
     return TheRoulette ? TheRoulette->GetCurrentPlayer() : nullptr;
 }
 
-Gambler* RouletteRoom::GetGamblerOfCharacter(BoardCharacter* character)
-{
-    for (int32_t seat = 0; seat < Roulette::kSeats; ++seat)
-        if (RoulettePlayer* p = TheRoulette ? TheRoulette->GetSeat(seat) : nullptr;
-            p && p->GetCharacter() == character)
-            return p;
-    return nullptr;
-}
-
 Gambler* RouletteRoom::GetGambler(int32_t seat)
 {
     return TheRoulette ? TheRoulette->GetSeat(seat) : nullptr;
-}
-
-Gambler* RouletteRoom::FindHumanGambler(const char* name)
-{
-    for (int32_t seat = 0; seat < Roulette::kSeats; ++seat)
-        if (RoulettePlayer* p = TheRoulette ? TheRoulette->GetSeat(seat) : nullptr;
-            p && p->IsHuman() && name && std::strcmp(p->GetName(), name) == 0)
-            return p;
-    return nullptr;
 }
 
 void RouletteRoom::ContinueAfterBroke()
@@ -109,16 +82,9 @@ void RouletteRoom::ContinueAfterBroke()
     Restart(GetScript());
 }
 
-int32_t RouletteRoom::CanPlayerLeave(const char* name)
+DealerTable* RouletteRoom::GetTable() const
 {
-    Gambler* human = FindHumanGambler(name);
-    return !human || !TheRoulette->SeatHasBet(human->GetSeat());
-}
-
-void RouletteRoom::ClearAllBets()
-{
-    for (int32_t seat = 0; TheRoulette && seat < Roulette::kSeats; ++seat)
-        TheRoulette->ClearSeatBets(seat);
+    return TheRoulette;
 }
 
 void RouletteRoom::HideBetTagsExcept(CasinoBet* bet)
@@ -156,26 +122,7 @@ int32_t RouletteRoom::IsPlayerBroke(Gambler* gambler)
         !TheRoulette->IsPhase(Roulette::kBettingPhase) || gambler->CanCoverMinimumBet() ||
         TheRoulette->SeatHasBet(gambler->GetSeat()) || (gambler->IsHuman() && gambler->IsSkipped()))
         return 0;
-    for (int32_t seat = 0; seat < Roulette::kSeats; ++seat)
-        if (const RoulettePlayer* other = TheRoulette->GetSeat(seat);
-            other && other != gambler && SameHumanName(*other, *gambler) &&
-            TheRoulette->SeatHasBet(seat))
-            return 0;
-    return 1;
-}
-
-// Stakes come back only while betting is open; later they are in play.
-void RouletteRoom::LeaveTable()
-{
-    if (!TheRoulette)
-        return;
-    for (int32_t seat = 0; seat < Roulette::kSeats; ++seat)
-    {
-        RoulettePlayer* player = TheRoulette->GetSeat(seat);
-        if (player && CanChangePlayers())
-            player->GetBank()->AddAmount(TheRoulette->GetSeatBetTotal(seat));
-        TheRoulette->ClearSeatBets(seat);
-    }
+    return !SharedBankHasBets(*gambler);
 }
 
 void RouletteRoom::ShowPlayerBets(BoardCharacter* character)
@@ -192,22 +139,6 @@ void RouletteRoom::RefreshTable()
             ShowBank(p, 1);
     for (int32_t spot = 0; TheRoulette && spot < RouletteRules::kSpotCount; ++spot)
         TheRoulette->GetSpot(spot)->RedrawBets();
-}
-
-void RouletteRoom::BeginTournament()
-{
-    if (!TheRoulette)
-        return;
-    SeatTournamentPlayers(Roulette::kSeats);
-    TheRoulette->SetTournamentRound(0);
-    OpenGameDialog(CasinoGameDialog::kPlayersPage, 1);
-}
-
-void RouletteRoom::UpdateTournamentLeader()
-{
-    CasinoRoom::UpdateTournamentLeader();
-    if (TheRoulette)
-        TheRoulette->StartTournamentRound();
 }
 
 void RouletteRoom::DoTableAction(int32_t item)

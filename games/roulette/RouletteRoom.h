@@ -1,12 +1,12 @@
 #pragma once
 
-#include "casino/CasinoRoom.h"
+#include "casino/DealerTableRoom.h"
 
 #include <cstdint>
 
 // Room 5: the roulette table. It answers the shell's questions about seats, bets and
 // tournaments from the table and runs the round script.
-class RouletteRoom : public CasinoRoom
+class RouletteRoom : public DealerTableRoom
 {
 public:
     static constexpr int32_t kRoomNumber = 5;
@@ -21,24 +21,20 @@ public:
     int32_t CanChangePlayers() override;
     void ApplyGameRules() override;
     Gambler* GetCurrentGambler() override;
-    Gambler* GetGamblerOfCharacter(BoardCharacter* character) override;
     Gambler* GetGambler(int32_t seat) override;
-    Gambler* FindHumanGambler(const char* name) override;
     void ContinueAfterBroke() override;
-    int32_t CanPlayerLeave(const char* name) override;
-    void ClearAllBets() override;
     void HideBetTagsExcept(CasinoBet* bet) override;
     void GetSeatBetTotal(Money& total, int32_t seat) override;
     int32_t ShowBetAmounts() override;
     void OnPlayersChanged() override;
     int32_t IsPlayerBroke(Gambler* gambler) override;
-    void LeaveTable() override;
     void ShowPlayerBets(BoardCharacter* character) override;
     void RefreshTable() override;
-    void BeginTournament() override;
-    void UpdateTournamentLeader() override;
     // "Place Last Bets": the human's turn repeats the stakes of its last spin.
     void DoTableAction(int32_t item) override;
+
+protected:
+    DealerTable* GetTable() const override;
 };
 
 extern RouletteRoom* TheRouletteRoom;
