@@ -391,7 +391,7 @@ bool VPMachine::InsertCoin()
     return true;
 }
 
-void VPMachine::Refresh()
+void VPMachine::UpdateDisplay()
 {
     if (!play)
         return;
@@ -445,14 +445,14 @@ void VPMachine::FinishHand(const VPPlay::Result& result, int32_t coinsBet)
     resultText->SetText(result.payout == 0 ? "GAME OVER"
                                            : ("WON: " + std::to_string(result.payout)).c_str());
     resultText->Show();
-    Refresh();
+    UpdateDisplay();
     if (result.cashedOutDollars > 0)
     {
         PlayOn(sounds[0].get(), kCashOutSound, 0);
         PayToBank(result.cashedOutDollars);
         HideHighlights();
         RestartWaiting();
-        Refresh();
+        UpdateDisplay();
     }
     EnableItem(kPlayersItem, true);
     SetRoomScript(VPokerRoomScript::kIdle);
@@ -520,7 +520,7 @@ void VPMachine::BetOne()
     HideHighlights();
     if (GetState() == VPPlay::kDealt)
         return StartDeal();
-    Refresh();
+    UpdateDisplay();
 }
 
 void VPMachine::BetMax()
@@ -542,7 +542,7 @@ void VPMachine::BetMax()
         column->Hide();
     if (GetState() == VPPlay::kDealt)
         return StartDeal();
-    Refresh();
+    UpdateDisplay();
 }
 
 void VPMachine::CashOut()
@@ -556,7 +556,7 @@ void VPMachine::CashOut()
         HideHighlights();
         RestartWaiting();
     }
-    Refresh();
+    UpdateDisplay();
 }
 
 void VPMachine::PayToBank(int64_t dollars)
@@ -745,7 +745,7 @@ void VPMachine::TurnDealtCard()
 void VPMachine::FinishDeal()
 {
     busy = false;
-    Refresh();
+    UpdateDisplay();
     if (GetState() != VPPlay::kDealt)
         return;
     DebugPrint("Video poker dealt %s, %d credits left\n", HandText(*play).c_str(),
@@ -780,7 +780,7 @@ void VPMachine::Empty(bool payBack)
         PayToBank(dollars);
     busy = false;
     SyncHeldTexts();
-    Refresh();
+    UpdateDisplay();
 }
 
 void VPMachine::SetRoomScript(int32_t state)

@@ -49,7 +49,9 @@ public:
     void Setup();
     // False when nothing was inserted; the room script then goes back to idle at once.
     bool InsertCoin();
-    void Refresh() override;
+    void UpdateDisplay();
+    // The machine room's redraw is the machine's own.
+    void Refresh() override { UpdateDisplay(); }
 
     void BetOne();
     void BetMax();

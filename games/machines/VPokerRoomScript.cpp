@@ -54,7 +54,7 @@ void VPokerRoomScript::ChangeState(int32_t newState)
             // The coin drop's end wakes the script.
             return ClearTimer();
         case kAfterInsert:
-            machine->Refresh();
+            machine->UpdateDisplay();
             return GoTo(kIdle);
         case kReplace:
             machine->ReplaceCards();
