@@ -3,7 +3,7 @@
 // The casino's game object on the headless back end, in a scratch program folder holding the
 // placeholder art the build writes: what the benchmarks that build real rooms stand on.
 
-#include "casino/Game.h"
+#include "casino/room/Game.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "games/RegisterGames.h"
 #include "tests/engine/kel/SceneApplication.h"

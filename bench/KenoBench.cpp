@@ -1,7 +1,7 @@
 #include "bench/BenchCasino.h"
-#include "casino/KenoHistory.h"
-#include "casino/PlayerFile.h"
-#include "casino/PlayerRecord.h"
+#include "casino/files/KenoHistory.h"
+#include "casino/files/PlayerFile.h"
+#include "casino/files/PlayerRecord.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdio>

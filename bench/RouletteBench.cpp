@@ -1,6 +1,6 @@
 #include "bench/BenchCasino.h"
-#include "casino/CasinoBet.h"
-#include "casino/GamblersBank.h"
+#include "casino/bank/CasinoBet.h"
+#include "casino/bank/GamblersBank.h"
 #include "engine/kel/kelRoom.h"
 #include "games/roulette/Roulette.h"
 #include "games/roulette/RouletteBetArea.h"

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "online/GameORVO.h"
-#include "online/NetworkLibrary.h"
-#include "online/ORVO.h"
-#include "tests/online/FakeNetwork.h"
+#include "casino/online/GameORVO.h"
+#include "casino/online/NetworkLibrary.h"
+#include "casino/online/ORVO.h"
+#include "tests/casino/online/FakeNetwork.h"
 
 #include <array>
 #include <cstdint>

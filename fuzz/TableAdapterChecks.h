@@ -7,7 +7,7 @@
 #include "fuzz/FuzzRequire.h"
 #include "games/paigow/PaigowCode.h"
 #include "games/paigow/PaigowORVO.h"
-#include "online/SlotTableORVO.h"
+#include "casino/online/SlotTableORVO.h"
 
 #include <array>
 #include <cstdint>

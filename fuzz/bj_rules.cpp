@@ -2,7 +2,7 @@
 // rules read must all be ones the table offers, and a seat playing the advice under them through
 // several rounds never makes a fifth hand, never overfills a split hand and is never dealt a card
 // that is still on the table, even when the shoe runs out in mid-round.
-#include "casino/GameBlock.h"
+#include "casino/files/GameBlock.h"
 #include "games/blackjack/BjAI.h"
 #include "games/blackjack/BjActions.h"
 #include "games/blackjack/BjAdviceRequest.h"

@@ -6,7 +6,7 @@
 #include "fuzz/FuzzScene.h"
 #include "fuzz/FuzzSession.h"
 #include "games/blackjack/BlackjackORVO.h"
-#include "online/ORVO.h"
+#include "casino/online/ORVO.h"
 
 #include <cstdint>
 #include <memory>

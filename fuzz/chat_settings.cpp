@@ -1,7 +1,7 @@
 // Arbitrary bytes as the chat settings file: the reader must stay in bounds, accept only a
 // whole file and write an accepted one back byte for byte; anything else leaves the record as
 // it was.
-#include "casino/ChatSettings.h"
+#include "casino/files/ChatSettings.h"
 
 #include <cstdint>
 #include <cstdlib>

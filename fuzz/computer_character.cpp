@@ -1,7 +1,7 @@
 // Arbitrary bytes as a computer character's record: the reader must stay in bounds, accept
 // exactly the inputs that hold the fixed part, and leave a habit count the tables can index
 // and a name that ends inside its field.
-#include "casino/ComputerCharacterRecord.h"
+#include "casino/characters/ComputerCharacterRecord.h"
 
 #include <algorithm>
 #include <cstdint>

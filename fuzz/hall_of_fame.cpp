@@ -1,6 +1,6 @@
 // Arbitrary bytes as the hall-of-fame file: reading stays in bounds whatever its length, names
 // are at most a slot long, and adding a winner writes a whole file that keeps the other slots.
-#include "casino/HallOfFame.h"
+#include "casino/files/HallOfFame.h"
 #include "fuzz/FuzzFile.h"
 
 #include <cstdint>

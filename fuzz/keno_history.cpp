@@ -1,8 +1,8 @@
 // Arbitrary bytes as the keno history file: the reader must stay in bounds and accept only a
 // whole file with a game number from 1 to 1000, which it writes back byte for byte; after the
 // missing games are drawn every game has 20 different numbers from 1 to 80.
-#include "casino/KenoHistory.h"
-#include "casino/KenoPayout.h"
+#include "casino/files/KenoHistory.h"
+#include "casino/files/KenoPayout.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -7,13 +7,13 @@
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "fuzz/FuzzBytes.h"
 #include "fuzz/FuzzScene.h"
-#include "online/ChatBalloon.h"
-#include "online/ChatLog.h"
-#include "online/ClientORVO.h"
-#include "online/Message.h"
-#include "online/ORVO.h"
+#include "casino/online/ChatBalloon.h"
+#include "casino/online/ChatLog.h"
+#include "casino/online/ClientORVO.h"
+#include "casino/online/Message.h"
+#include "casino/online/ORVO.h"
 #include "tests/engine/kel/SceneApplication.h"
-#include "tests/online/FakeNetwork.h"
+#include "tests/casino/online/FakeNetwork.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,6 +1,6 @@
 // Arbitrary bytes as a parameter text: a value found is at most 127 characters, a number found is
 // within its range, and nothing is read past the record.
-#include "online/ParameterText.h"
+#include "casino/online/ParameterText.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,8 +1,8 @@
 // Arbitrary bytes as a player file: the reader must stay in bounds, refuse anything but a whole
 // record, and a record it accepts must write out as a file that reads back to the same bytes,
 // with names that end inside their fields and a brightness that is a number.
-#include "casino/PlayerFile.h"
-#include "casino/PlayerRecord.h"
+#include "casino/files/PlayerFile.h"
+#include "casino/files/PlayerRecord.h"
 
 #include <cmath>
 #include <algorithm>

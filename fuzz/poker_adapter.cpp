@@ -8,7 +8,7 @@
 #include "fuzz/FuzzSession.h"
 #include "fuzz/PokerTableChecks.h"
 #include "games/poker/online/PokerORVO.h"
-#include "online/ORVO.h"
+#include "casino/online/ORVO.h"
 
 #include <climits>
 #include <cstdint>

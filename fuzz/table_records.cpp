@@ -6,7 +6,7 @@
 #include "games/craps/CrapsORVO.h"
 #include "games/paigow/PaigowORVO.h"
 #include "games/roulette/RouletteORVO.h"
-#include "online/ORVO.h"
+#include "casino/online/ORVO.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,7 +1,7 @@
 // The program's entry point: registers the casino and its games with the engine, picks the back
 // end, then hands over to the engine's start-up.
 
-#include "casino/Game.h"
+#include "casino/room/Game.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/StartupChecks.h"
 #include "engine/platform/VApplication.h"

@@ -1,13 +1,13 @@
 #include "games/blackjack/Bj.h"
 
-#include "casino/BetAmountControls.h"
-#include "casino/BoardCharacter.h"
-#include "casino/CasinoMenu.h"
-#include "casino/CasinoRoom.h"
-#include "casino/GamblersBank.h"
-#include "casino/Game.h"
-#include "casino/GameBlock.h"
-#include "casino/TutorialDialog.h"
+#include "casino/room/BetAmountControls.h"
+#include "casino/characters/BoardCharacter.h"
+#include "casino/room/CasinoMenu.h"
+#include "casino/room/CasinoRoom.h"
+#include "casino/bank/GamblersBank.h"
+#include "casino/room/Game.h"
+#include "casino/files/GameBlock.h"
+#include "casino/tutorial/TutorialDialog.h"
 #include "engine/kel/ShowMessageBox.h"
 #include "engine/kel/kelProp.h"
 #include "engine/kel/kelScript.h"
@@ -36,7 +36,7 @@
 #include "games/blackjack/BjTableTalk.h"
 #include "games/blackjack/BlackjackORVO.h"
 #include "games/blackjack/FlickPad.h"
-#include "online/ORVO.h"
+#include "casino/online/ORVO.h"
 
 #include <utility>
 

@@ -1,8 +1,8 @@
 #include "games/blackjack/BjBet.h"
 
-#include "casino/CasinoRoom.h"
-#include "casino/Gambler.h"
-#include "casino/GamblersBank.h"
+#include "casino/room/CasinoRoom.h"
+#include "casino/bank/Gambler.h"
+#include "casino/bank/GamblersBank.h"
 #include "engine/kel/kelActor.h"
 #include "engine/kel/kelView.h"
 #include "games/blackjack/Bj.h"
@@ -10,7 +10,7 @@
 #include "games/blackjack/BjHand.h"
 #include "games/blackjack/BjPlayer.h"
 #include "games/blackjack/BjTotal.h"
-#include "online/ORVO.h"
+#include "casino/online/ORVO.h"
 
 #include <cmath>
 #include <utility>

@@ -1,7 +1,7 @@
 #include "games/blackjack/BjBetArea.h"
 
-#include "casino/CasinoRoom.h"
-#include "casino/GamblersBank.h"
+#include "casino/room/CasinoRoom.h"
+#include "casino/bank/GamblersBank.h"
 #include "engine/kel/kelScript.h"
 #include "games/blackjack/Bj.h"
 #include "games/blackjack/BjAI.h"
@@ -9,7 +9,7 @@
 #include "games/blackjack/BjHand.h"
 #include "games/blackjack/BjPlayer.h"
 #include "games/blackjack/BlackjackORVO.h"
-#include "online/ORVO.h"
+#include "casino/online/ORVO.h"
 
 namespace
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "casino/CasinoDealer.h"
+#include "casino/characters/CasinoDealer.h"
 
 #include <cstdint>
 

@@ -1,15 +1,15 @@
 #include "games/blackjack/BjDoneDialog.h"
 
-#include "casino/CasinoRoom.h"
-#include "casino/DialogParts.h"
-#include "casino/Game.h"
+#include "casino/room/CasinoRoom.h"
+#include "casino/dialogs/DialogParts.h"
+#include "casino/room/Game.h"
 #include "engine/kel/kelCheckBox.h"
 #include "engine/kel/kelSound.h"
 #include "games/blackjack/ActionDialog.h"
 #include "games/blackjack/Bj.h"
 #include "games/blackjack/BjDonePlaying.h"
 #include "games/blackjack/BjPlayer.h"
-#include "online/ORVO.h"
+#include "casino/online/ORVO.h"
 
 #include <utility>
 

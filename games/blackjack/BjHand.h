@@ -1,6 +1,6 @@
 #pragma once
 
-#include "casino/Hand.h"
+#include "casino/room/Hand.h"
 #include "games/blackjack/BjTotal.h"
 
 #include <array>

@@ -1,7 +1,7 @@
 #include "games/blackjack/BjInsuranceButton.h"
 
-#include "casino/CasinoRoom.h"
-#include "casino/Game.h"
+#include "casino/room/CasinoRoom.h"
+#include "casino/room/Game.h"
 #include "games/blackjack/Bj.h"
 #include "games/blackjack/BjInsuranceDialog.h"
 

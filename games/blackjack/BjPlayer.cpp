@@ -1,10 +1,10 @@
 #include "games/blackjack/BjPlayer.h"
 
-#include "casino/BoardCharacter.h"
-#include "casino/CasinoBet.h"
-#include "casino/CasinoRoom.h"
-#include "casino/GamblersBank.h"
-#include "casino/Game.h"
+#include "casino/characters/BoardCharacter.h"
+#include "casino/bank/CasinoBet.h"
+#include "casino/room/CasinoRoom.h"
+#include "casino/bank/GamblersBank.h"
+#include "casino/room/Game.h"
 #include "engine/platform/Random.h"
 #include "games/blackjack/Bj.h"
 #include "games/blackjack/BjActions.h"
@@ -12,7 +12,7 @@
 #include "games/blackjack/BjCard.h"
 #include "games/blackjack/BjHand.h"
 #include "games/blackjack/BjTotal.h"
-#include "online/ORVO.h"
+#include "casino/online/ORVO.h"
 
 namespace
 {

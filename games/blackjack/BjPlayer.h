@@ -1,7 +1,7 @@
 #pragma once
 
-#include "casino/Gambler.h"
-#include "casino/Money.h"
+#include "casino/bank/Gambler.h"
+#include "casino/bank/Money.h"
 
 #include <cstdint>
 #include <memory>

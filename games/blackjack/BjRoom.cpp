@@ -1,11 +1,11 @@
 #include "games/blackjack/BjRoom.h"
 
-#include "casino/BoardCharacter.h"
-#include "casino/CasinoBet.h"
-#include "casino/CasinoGameDialog.h"
-#include "casino/Character.h"
-#include "casino/GamblersBank.h"
-#include "casino/Game.h"
+#include "casino/characters/BoardCharacter.h"
+#include "casino/bank/CasinoBet.h"
+#include "casino/dialogs/CasinoGameDialog.h"
+#include "casino/characters/Character.h"
+#include "casino/bank/GamblersBank.h"
+#include "casino/room/Game.h"
 #include "engine/kel/kelProp.h"
 #include "engine/kel/kelScript.h"
 #include "engine/kel/kelView.h"
@@ -16,7 +16,7 @@
 #include "games/blackjack/BjPlayer.h"
 #include "games/blackjack/BjRoomScript.h"
 #include "games/blackjack/BlackjackORVO.h"
-#include "online/ORVO.h"
+#include "casino/online/ORVO.h"
 
 #include <cstring>
 

@@ -2,7 +2,7 @@
 
 #include "games/blackjack/BjPlayRecord.h"
 #include "games/blackjack/BjTableState.h"
-#include "online/ClientORVO.h"
+#include "casino/online/ClientORVO.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,7 +1,7 @@
 // The on-line table's dealing: every card comes from the shoe order in the table state, is
 // written there first and then shown with the table's own cards.
-#include "casino/CasinoRoom.h"
-#include "casino/Game.h"
+#include "casino/room/CasinoRoom.h"
+#include "casino/room/Game.h"
 #include "engine/kel/kelScript.h"
 #include "engine/platform/PlatformBackend.h"
 #include "games/blackjack/Bj.h"

@@ -1,6 +1,6 @@
 #include "games/blackjack/DealBJScriptORVO.h"
 
-#include "casino/CasinoRoom.h"
+#include "casino/room/CasinoRoom.h"
 #include "games/blackjack/Bj.h"
 #include "games/blackjack/BlackjackORVO.h"
 

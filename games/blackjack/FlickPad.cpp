@@ -7,7 +7,7 @@
 #include "games/blackjack/BjHand.h"
 #include "games/blackjack/BjPlayer.h"
 #include "games/blackjack/BlackjackORVO.h"
-#include "online/ORVO.h"
+#include "casino/online/ORVO.h"
 
 #include <cstdlib>
 

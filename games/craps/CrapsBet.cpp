@@ -1,8 +1,8 @@
 #include "games/craps/CrapsBet.h"
 
-#include "casino/BetTag.h"
-#include "casino/CasinoRoom.h"
-#include "casino/Gambler.h"
+#include "casino/bank/BetTag.h"
+#include "casino/room/CasinoRoom.h"
+#include "casino/bank/Gambler.h"
 #include "engine/kel/kelActor.h"
 #include "games/craps/CrapsBetArea.h"
 #include "games/craps/CrapsRules.h"

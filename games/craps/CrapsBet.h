@@ -1,6 +1,6 @@
 #pragma once
 
-#include "casino/CasinoBet.h"
+#include "casino/bank/CasinoBet.h"
 
 #include <cstdint>
 

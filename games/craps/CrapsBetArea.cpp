@@ -1,8 +1,8 @@
 #include "games/craps/CrapsBetArea.h"
 
-#include "casino/BetTag.h"
-#include "casino/CasinoRoom.h"
-#include "casino/GamblersBank.h"
+#include "casino/bank/BetTag.h"
+#include "casino/room/CasinoRoom.h"
+#include "casino/bank/GamblersBank.h"
 #include "engine/kel/ShowMessageBox.h"
 #include "engine/kel/kelFlash.h"
 #include "engine/kel/kelProp.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "casino/BetArea.h"
+#include "casino/bank/BetArea.h"
 #include "games/craps/CrapsRules.h"
 
 #include <cstdint>

@@ -2,7 +2,7 @@
 
 #include "games/craps/CrapsContinueButton.h"
 #include "games/craps/CrapsDontAskBox.h"
-#include "online/ORVO.h"
+#include "casino/online/ORVO.h"
 
 #include <utility>
 

@@ -4,7 +4,7 @@
 #include "games/craps/CrapsDialogDice.h"
 #include "games/craps/CrapsDiceButton.h"
 #include "games/craps/CrapsDontAskBox.h"
-#include "online/ORVO.h"
+#include "casino/online/ORVO.h"
 
 #include <utility>
 

@@ -2,7 +2,7 @@
 
 #include "engine/kel/kelText.h"
 #include "games/craps/CrapsDonePlaying.h"
-#include "online/ORVO.h"
+#include "casino/online/ORVO.h"
 
 #include <utility>
 

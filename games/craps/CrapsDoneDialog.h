@@ -1,6 +1,6 @@
 #pragma once
 
-#include "casino/TurnTimer.h"
+#include "casino/room/TurnTimer.h"
 #include "engine/kel/kelDialogBox.h"
 
 #include <cstdint>

@@ -1,11 +1,11 @@
 #include "games/craps/CrapsORVO.h"
 
-#include "casino/BetAmountControls.h"
-#include "casino/BoardCharacter.h"
-#include "casino/CasinoBet.h"
-#include "casino/CasinoRoom.h"
-#include "casino/GamblersBank.h"
-#include "casino/Plaque.h"
+#include "casino/room/BetAmountControls.h"
+#include "casino/characters/BoardCharacter.h"
+#include "casino/bank/CasinoBet.h"
+#include "casino/room/CasinoRoom.h"
+#include "casino/bank/GamblersBank.h"
+#include "casino/characters/Plaque.h"
 #include "engine/kel/kelGame.h"
 #include "engine/kel/kelScript.h"
 #include "engine/kel/kelSound.h"
@@ -18,7 +18,7 @@
 #include "games/craps/CrapsPlayer.h"
 #include "games/craps/CrapsRoomScript.h"
 #include "games/craps/RollingDiceScript.h"
-#include "online/ORVO.h"
+#include "casino/online/ORVO.h"
 
 #include <algorithm>
 

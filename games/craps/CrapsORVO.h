@@ -1,6 +1,6 @@
 #pragma once
 
-#include "online/SlotTableORVO.h"
+#include "casino/online/SlotTableORVO.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "casino/Gambler.h"
+#include "casino/bank/Gambler.h"
 
 #include <cstdint>
 

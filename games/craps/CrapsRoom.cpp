@@ -1,7 +1,7 @@
 #include "games/craps/CrapsRoom.h"
 
-#include "casino/BetArea.h"
-#include "casino/Game.h"
+#include "casino/bank/BetArea.h"
+#include "casino/room/Game.h"
 #include "engine/kel/kelProp.h"
 #include "engine/platform/VApplication.h"
 #include "games/craps/Craps.h"

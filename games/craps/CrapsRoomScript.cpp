@@ -1,13 +1,13 @@
 #include "games/craps/CrapsRoomScript.h"
 
-#include "casino/BetAmountControls.h"
-#include "casino/CasinoRoom.h"
-#include "casino/Game.h"
+#include "casino/room/BetAmountControls.h"
+#include "casino/room/CasinoRoom.h"
+#include "casino/room/Game.h"
 #include "engine/platform/DebugPrint.h"
 #include "games/craps/Craps.h"
 #include "games/craps/CrapsORVO.h"
 #include "games/craps/CrapsStickMan.h"
-#include "online/ORVO.h"
+#include "casino/online/ORVO.h"
 
 #include <array>
 

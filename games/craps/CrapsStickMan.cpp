@@ -1,13 +1,13 @@
 #include "games/craps/CrapsStickMan.h"
 
-#include "casino/Game.h"
+#include "casino/room/Game.h"
 #include "engine/kel/kelScript.h"
 #include "engine/platform/Random.h"
 #include "games/craps/Craps.h"
 #include "games/craps/CrapsCalls.h"
 #include "games/craps/CrapsChipSweepCycle.h"
 #include "games/craps/CrapsPlayer.h"
-#include "online/ORVO.h"
+#include "casino/online/ORVO.h"
 
 namespace
 {

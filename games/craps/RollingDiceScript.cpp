@@ -3,7 +3,7 @@
 #include "engine/kel/kelProp.h"
 #include "games/craps/Craps.h"
 #include "games/craps/RollingDiceCycle.h"
-#include "online/ORVO.h"
+#include "casino/online/ORVO.h"
 
 void RollingDiceScript::ChangeState(int32_t newState)
 {

@@ -1,6 +1,6 @@
 #include "games/keno/KenoAnimator.h"
 
-#include "casino/Game.h"
+#include "casino/room/Game.h"
 #include "engine/kel/kelForward.h"
 #include "engine/kel/kelText.h"
 #include "engine/platform/ResourceManager.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "casino/KenoTicket.h"
+#include "casino/files/KenoTicket.h"
 
 #include <cstdint>
 #include <span>

@@ -1,6 +1,6 @@
 #include "games/keno/KenoDraw.h"
 
-#include "casino/Game.h"
+#include "casino/room/Game.h"
 #include "engine/kel/kelGame.h"
 #include "games/keno/Keno.h"
 

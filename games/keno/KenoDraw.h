@@ -1,6 +1,6 @@
 #pragma once
 
-#include "casino/KenoHistory.h"
+#include "casino/files/KenoHistory.h"
 
 #include <cstdint>
 

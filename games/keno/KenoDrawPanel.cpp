@@ -1,6 +1,6 @@
 #include "games/keno/KenoDrawPanel.h"
 
-#include "casino/Game.h"
+#include "casino/room/Game.h"
 #include "engine/kel/kelText.h"
 #include "engine/kel/kelView.h"
 #include "games/keno/KenoEditorButton.h"

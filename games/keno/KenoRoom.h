@@ -1,6 +1,6 @@
 #pragma once
 
-#include "casino/CasinoRoom.h"
+#include "casino/room/CasinoRoom.h"
 
 #include <array>
 #include <cstdint>

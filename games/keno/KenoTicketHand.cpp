@@ -1,7 +1,7 @@
 #include "games/keno/KenoTicketHand.h"
 
-#include "casino/CharacterTables.h"
-#include "casino/Game.h"
+#include "casino/characters/CharacterTables.h"
+#include "casino/room/Game.h"
 #include "engine/kel/kelText.h"
 #include "games/keno/KenoTicketHandScrollButton.h"
 

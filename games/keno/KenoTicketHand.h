@@ -1,7 +1,7 @@
 #pragma once
 
-#include "casino/KenoTicket.h"
-#include "casino/PlayerRecord.h"
+#include "casino/files/KenoTicket.h"
+#include "casino/files/PlayerRecord.h"
 #include "engine/kel/kelView.h"
 
 #include <array>

@@ -1,7 +1,7 @@
 #include "games/keno/RegisterKeno.h"
 
-#include "casino/Game.h"
-#include "casino/TableHooks.h"
+#include "casino/room/Game.h"
+#include "casino/room/TableHooks.h"
 #include "games/keno/KenoRoom.h"
 #include "games/keno/KenoTicketEditor.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "casino/Money.h"
+#include "casino/bank/Money.h"
 #include "engine/kel/kelObject.h"
 
 #include <cstdint>

@@ -1,8 +1,8 @@
 #include "games/machines/MachineRoom.h"
 
-#include "casino/Gambler.h"
-#include "casino/GamblersBank.h"
-#include "casino/Game.h"
+#include "casino/bank/Gambler.h"
+#include "casino/bank/GamblersBank.h"
+#include "casino/room/Game.h"
 #include "engine/kel/kelObject.h"
 #include "engine/platform/VApplication.h"
 #include "games/machines/CoinMachine.h"

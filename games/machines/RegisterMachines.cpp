@@ -1,6 +1,6 @@
 #include "games/machines/RegisterMachines.h"
 
-#include "casino/Game.h"
+#include "casino/room/Game.h"
 #include "games/machines/SlotsRoom.h"
 #include "games/machines/VPokerRoom.h"
 

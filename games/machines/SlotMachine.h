@@ -1,6 +1,6 @@
 #pragma once
 
-#include "casino/Money.h"
+#include "casino/bank/Money.h"
 #include "games/machines/CoinMachine.h"
 #include "games/machines/SlotMachineModel.h"
 

@@ -1,9 +1,9 @@
 #include "games/machines/Slots.h"
 
-#include "casino/BetAmountControls.h"
-#include "casino/BoardCharacter.h"
-#include "casino/GamblersBank.h"
-#include "casino/TutorialDialog.h"
+#include "casino/room/BetAmountControls.h"
+#include "casino/characters/BoardCharacter.h"
+#include "casino/bank/GamblersBank.h"
+#include "casino/tutorial/TutorialDialog.h"
 #include "engine/kel/kelProp.h"
 #include "engine/kel/kelScript.h"
 #include "engine/kel/kelView.h"

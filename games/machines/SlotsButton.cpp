@@ -1,6 +1,6 @@
 #include "games/machines/SlotsButton.h"
 
-#include "casino/CasinoMenu.h"
+#include "casino/room/CasinoMenu.h"
 #include "games/machines/SlotMachine.h"
 #include "games/machines/SlotsRoom.h"
 

@@ -1,6 +1,6 @@
 #include "games/machines/SlotsRoom.h"
 
-#include "casino/Game.h"
+#include "casino/room/Game.h"
 #include "engine/kel/kelScript.h"
 #include "engine/platform/DebugPrint.h"
 #include "games/machines/SlotMachine.h"

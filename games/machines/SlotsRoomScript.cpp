@@ -1,6 +1,6 @@
 #include "games/machines/SlotsRoomScript.h"
 
-#include "casino/Game.h"
+#include "casino/room/Game.h"
 #include "engine/platform/DebugPrint.h"
 #include "games/machines/SlotMachine.h"
 #include "games/machines/Slots.h"

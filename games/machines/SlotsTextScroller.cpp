@@ -1,6 +1,6 @@
 #include "games/machines/SlotsTextScroller.h"
 
-#include "casino/Game.h"
+#include "casino/room/Game.h"
 #include "engine/kel/kelHost.h"
 #include "engine/kel/kelText.h"
 #include "engine/platform/FormatMoney.h"

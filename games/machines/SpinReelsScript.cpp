@@ -1,6 +1,6 @@
 #include "games/machines/SpinReelsScript.h"
 
-#include "casino/Game.h"
+#include "casino/room/Game.h"
 #include "games/machines/SlotMachine.h"
 #include "games/machines/SlotsRoomScript.h"
 

@@ -1,6 +1,6 @@
 #include "games/machines/VPButton.h"
 
-#include "casino/CasinoMenu.h"
+#include "casino/room/CasinoMenu.h"
 #include "engine/kel/kelSound.h"
 #include "games/machines/VPMachine.h"
 #include "games/machines/VPokerRoom.h"

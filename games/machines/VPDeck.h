@@ -1,6 +1,6 @@
 #pragma once
 
-#include "casino/DravoDeck.h"
+#include "casino/room/DravoDeck.h"
 #include "games/machines/VPHandCards.h"
 
 class VPCard;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "casino/Gambler.h"
+#include "casino/bank/Gambler.h"
 
 // The one human at the machine: its bank is the player's, its bet what the coin slot inserts.
 class VPPlayer : public Gambler

@@ -1,6 +1,6 @@
 #include "games/machines/VPokerRoomScript.h"
 
-#include "casino/Game.h"
+#include "casino/room/Game.h"
 #include "engine/platform/DebugPrint.h"
 #include "games/machines/VPDealScript.h"
 #include "games/machines/VPMachine.h"

@@ -1,9 +1,9 @@
 #include "games/machines/VideoPoker.h"
 
-#include "casino/BetAmountControls.h"
-#include "casino/BoardCharacter.h"
-#include "casino/GamblersBank.h"
-#include "casino/TutorialDialog.h"
+#include "casino/room/BetAmountControls.h"
+#include "casino/characters/BoardCharacter.h"
+#include "casino/bank/GamblersBank.h"
+#include "casino/tutorial/TutorialDialog.h"
 #include "engine/kel/kelView.h"
 #include "games/machines/VPMachine.h"
 #include "games/machines/VPPlayer.h"

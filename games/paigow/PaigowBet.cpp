@@ -1,6 +1,6 @@
 #include "games/paigow/PaigowBet.h"
 
-#include "casino/GamblersBank.h"
+#include "casino/bank/GamblersBank.h"
 #include "games/paigow/Paigow.h"
 #include "games/paigow/PaigowPlayer.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "casino/DravoCard.h"
+#include "casino/room/DravoCard.h"
 #include "games/paigow/PaigowCode.h"
 
 #include <cstdint>

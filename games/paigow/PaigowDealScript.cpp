@@ -1,6 +1,6 @@
 #include "games/paigow/PaigowDealScript.h"
 
-#include "casino/Game.h"
+#include "casino/room/Game.h"
 #include "engine/kel/kelCycleForwardTo.h"
 #include "engine/kel/kelHost.h"
 #include "engine/kel/kelProp.h"

@@ -1,6 +1,6 @@
 #include "games/paigow/PaigowDoneDialog.h"
 
-#include "casino/Game.h"
+#include "casino/room/Game.h"
 #include "engine/kel/kelCheckBox.h"
 #include "engine/kel/kelGame.h"
 #include "engine/kel/kelSound.h"

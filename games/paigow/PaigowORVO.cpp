@@ -1,11 +1,11 @@
 #include "games/paigow/PaigowORVO.h"
 
-#include "casino/BetAmountControls.h"
-#include "casino/BoardCharacter.h"
-#include "casino/CasinoBet.h"
-#include "casino/CasinoRoom.h"
-#include "casino/GamblersBank.h"
-#include "casino/Game.h"
+#include "casino/room/BetAmountControls.h"
+#include "casino/characters/BoardCharacter.h"
+#include "casino/bank/CasinoBet.h"
+#include "casino/room/CasinoRoom.h"
+#include "casino/bank/GamblersBank.h"
+#include "casino/room/Game.h"
 #include "engine/kel/kelGame.h"
 #include "engine/kel/kelHost.h"
 #include "engine/kel/kelScript.h"
@@ -24,8 +24,8 @@
 #include "games/paigow/PaigowDonePlaying.h"
 #include "games/paigow/PaigowHand.h"
 #include "games/paigow/PaigowPlayer.h"
-#include "online/ORVO.h"
-#include "online/SlotTableORVO.h"
+#include "casino/online/ORVO.h"
+#include "casino/online/SlotTableORVO.h"
 
 #include <algorithm>
 #include <climits>

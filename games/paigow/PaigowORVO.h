@@ -1,7 +1,7 @@
 #pragma once
 
 #include "games/paigow/PaigowSeatRecord.h"
-#include "online/TableORVO.h"
+#include "casino/online/TableORVO.h"
 
 #include <array>
 #include <cstdint>

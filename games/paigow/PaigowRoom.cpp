@@ -1,8 +1,8 @@
 #include "games/paigow/PaigowRoom.h"
 
-#include "casino/CasinoBet.h"
-#include "casino/GamblersBank.h"
-#include "casino/Game.h"
+#include "casino/bank/CasinoBet.h"
+#include "casino/bank/GamblersBank.h"
+#include "casino/room/Game.h"
 #include "games/paigow/Paigow.h"
 #include "games/paigow/PaigowAI.h"
 #include "games/paigow/PaigowBetArea.h"

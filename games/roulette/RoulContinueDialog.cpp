@@ -3,7 +3,7 @@
 #include "engine/kel/kelCheckBox.h"
 #include "games/roulette/RoulContinueButton.h"
 #include "games/roulette/RoulDialogButton.h"
-#include "online/ORVO.h"
+#include "casino/online/ORVO.h"
 
 #include <utility>
 

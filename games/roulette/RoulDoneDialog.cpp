@@ -5,7 +5,7 @@
 #include "games/roulette/RoulDonePlaying.h"
 #include "games/roulette/Roulette.h"
 #include "games/roulette/RoulettePlayer.h"
-#include "online/ORVO.h"
+#include "casino/online/ORVO.h"
 
 #include <utility>
 

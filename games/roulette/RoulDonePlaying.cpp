@@ -6,7 +6,7 @@
 #include "games/roulette/RouletteORVO.h"
 #include "games/roulette/RoulettePlayer.h"
 #include "games/roulette/RouletteRoomScript.h"
-#include "online/ORVO.h"
+#include "casino/online/ORVO.h"
 
 void RoulDonePlaying::DoAction(int32_t)
 {

@@ -1,8 +1,8 @@
 #include "games/roulette/RouletteBetArea.h"
 
-#include "casino/CasinoRoom.h"
-#include "casino/Gambler.h"
-#include "casino/Game.h"
+#include "casino/room/CasinoRoom.h"
+#include "casino/bank/Gambler.h"
+#include "casino/room/Game.h"
 #include "engine/kel/kelActor.h"
 #include "engine/kel/kelHost.h"
 #include "engine/kel/kelMoveTo.h"
@@ -14,7 +14,7 @@
 #include "games/roulette/RoulettePlayer.h"
 #include "games/roulette/RouletteRoomScript.h"
 #include "games/roulette/RouletteRules.h"
-#include "online/ORVO.h"
+#include "casino/online/ORVO.h"
 
 #include <utility>
 

@@ -1,6 +1,6 @@
 #include "games/roulette/RouletteBetSize.h"
 
-#include "casino/GamblersBank.h"
+#include "casino/bank/GamblersBank.h"
 
 #include <algorithm>
 #include <array>

@@ -1,8 +1,8 @@
 #include "games/roulette/RouletteORVO.h"
 
-#include "casino/BetAmountControls.h"
-#include "casino/CasinoBet.h"
-#include "casino/CasinoRoom.h"
+#include "casino/room/BetAmountControls.h"
+#include "casino/bank/CasinoBet.h"
+#include "casino/room/CasinoRoom.h"
 #include "engine/kel/kelGame.h"
 #include "engine/kel/kelScript.h"
 #include "engine/kel/kelSound.h"
@@ -16,7 +16,7 @@
 #include "games/roulette/RoulettePlayer.h"
 #include "games/roulette/RouletteRoomScript.h"
 #include "games/roulette/RouletteRules.h"
-#include "online/ORVO.h"
+#include "casino/online/ORVO.h"
 
 #include <algorithm>
 #include <climits>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "games/roulette/RouletteBetSize.h"
-#include "online/SlotTableORVO.h"
+#include "casino/online/SlotTableORVO.h"
 
 #include <array>
 #include <cstdint>

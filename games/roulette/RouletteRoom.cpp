@@ -1,7 +1,7 @@
 #include "games/roulette/RouletteRoom.h"
 
-#include "casino/BoardCharacter.h"
-#include "casino/Game.h"
+#include "casino/characters/BoardCharacter.h"
+#include "casino/room/Game.h"
 #include "engine/kel/kelGame.h"
 #include "engine/kel/kelScript.h"
 #include "engine/platform/VApplication.h"
@@ -9,7 +9,7 @@
 #include "games/roulette/RouletteBetArea.h"
 #include "games/roulette/RoulettePlayer.h"
 #include "games/roulette/RouletteRoomScript.h"
-#include "online/ORVO.h"
+#include "casino/online/ORVO.h"
 
 RouletteRoom* TheRouletteRoom = nullptr;
 

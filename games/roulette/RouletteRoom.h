@@ -1,6 +1,6 @@
 #pragma once
 
-#include "casino/DealerTableRoom.h"
+#include "casino/room/DealerTableRoom.h"
 
 #include <cstdint>
 

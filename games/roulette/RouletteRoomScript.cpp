@@ -1,14 +1,14 @@
 #include "games/roulette/RouletteRoomScript.h"
 
-#include "casino/CasinoRoom.h"
-#include "casino/Game.h"
+#include "casino/room/CasinoRoom.h"
+#include "casino/room/Game.h"
 #include "engine/kel/kelHost.h"
 #include "engine/kel/kelRoom.h"
 #include "engine/kel/kelSound.h"
 #include "engine/platform/DebugPrint.h"
 #include "games/roulette/Roulette.h"
 #include "games/roulette/RouletteORVO.h"
-#include "online/ORVO.h"
+#include "casino/online/ORVO.h"
 
 #include <array>
 

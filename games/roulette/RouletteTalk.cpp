@@ -1,8 +1,8 @@
 // The table talk of the roulette table's computer characters.
-#include "casino/BoardCharacter.h"
-#include "casino/CasinoRoom.h"
-#include "casino/GamblersBank.h"
-#include "casino/Game.h"
+#include "casino/characters/BoardCharacter.h"
+#include "casino/room/CasinoRoom.h"
+#include "casino/bank/GamblersBank.h"
+#include "casino/room/Game.h"
 #include "engine/kel/kelScript.h"
 #include "engine/platform/DebugPrint.h"
 #include "engine/platform/Random.h"

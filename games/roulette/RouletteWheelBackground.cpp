@@ -1,6 +1,6 @@
 #include "games/roulette/RouletteWheelBackground.h"
 
-#include "casino/BoardRoom.h"
+#include "casino/room/BoardRoom.h"
 #include "engine/kel/kelEvent.h"
 #include "engine/kel/kelHost.h"
 #include "engine/kel/kelSound.h"

@@ -1,6 +1,6 @@
 #include "outside/server/BjTableDealer.h"
 
-#include "casino/TableLimits.h"
+#include "casino/bank/TableLimits.h"
 #include "games/blackjack/BjPayout.h"
 #include "outside/server/Accounts.h"
 #include "outside/server/TableStakes.h"

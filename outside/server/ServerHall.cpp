@@ -1,6 +1,6 @@
 #include "outside/server/ServerHall.h"
 
-#include "online/ParameterText.h"
+#include "casino/online/ParameterText.h"
 #include "outside/server/Accounts.h"
 #include "outside/server/FrameReader.h"
 #include "outside/server/LogText.h"

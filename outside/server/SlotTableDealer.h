@@ -1,7 +1,7 @@
 #pragma once
 
-#include "online/SlotSeatRecord.h"
-#include "online/TablePlay.h"
+#include "casino/online/SlotSeatRecord.h"
+#include "casino/online/TablePlay.h"
 #include "outside/server/TableDealer.h"
 #include "outside/server/TableDesk.h"
 

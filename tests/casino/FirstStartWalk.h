@@ -3,7 +3,7 @@
 // The built program run headless from a first start, with no settings file and no player file,
 // on a script of input, writing the frames asked for.
 
-#include "casino/PlayerFile.h"
+#include "casino/files/PlayerFile.h"
 #include "tests/support/ProgramCopy.h"
 
 #include <filesystem>

@@ -3,7 +3,7 @@
 // The settings dialog over the table kit's small table, with Ann signed in from her player file
 // and the dialog's buttons, boxes, tabs, lists and sliders given faces to point at.
 
-#include "casino/CasinoGameDialog.h"
+#include "casino/dialogs/CasinoGameDialog.h"
 #include "tests/casino/TableKitFixture.h"
 
 namespace table_kit

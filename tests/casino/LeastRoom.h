@@ -3,7 +3,7 @@
 // The least casino room: the bar, the menus and the chip controls of its room number, and
 // nothing of a table, for tests of what every room has in common.
 
-#include "casino/CasinoRoom.h"
+#include "casino/room/CasinoRoom.h"
 
 namespace table_kit
 {

@@ -2,8 +2,8 @@
 
 // What the tests of seats, player files and keno share: human players and their files.
 
-#include "casino/PlayerFile.h"
-#include "casino/PlayerRecord.h"
+#include "casino/files/PlayerFile.h"
+#include "casino/files/PlayerRecord.h"
 
 #include <cstring>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // Copies of the real program, each in its own folder and played by its bot, at one blackjack
 // table of a real game server.
-#include "casino/ChatSettings.h"
+#include "casino/files/ChatSettings.h"
 #include "tests/support/CopiesAtServer.h"
 #include "tests/support/PngReader.h"
 

@@ -3,7 +3,7 @@
 // Copies of the real program seated at a table of a real game server, each in its own folder
 // and played by its bot, and what a test reads back from them and from the server's books.
 
-#include "casino/ChatSettings.h"
+#include "casino/files/ChatSettings.h"
 #include "outside/server/Accounts.h"
 #include "tests/support/GameServerProcess.h"
 #include "tests/support/ProgramCopy.h"

@@ -1,6 +1,6 @@
 #include "games/poker/board/PokerHoldemPlayScript.h"
 
-#include "casino/Game.h"
+#include "casino/room/Game.h"
 #include "games/poker/board/BoardDeciders.h"
 #include "games/poker/board/BoardDecisionSteps.h"
 #include "games/poker/board/BoardHints.h"

@@ -1,6 +1,6 @@
 #include "games/poker/drawstud/Deal5CardDrawScript.h"
 
-#include "casino/Game.h"
+#include "casino/room/Game.h"
 #include "engine/kel/kelHost.h"
 #include "engine/kel/kelSound.h"
 #include "games/poker/drawstud/DrawSeatActions.h"
@@ -8,7 +8,7 @@
 #include "games/poker/table/Deck.h"
 #include "games/poker/table/PokerGame.h"
 #include "games/poker/table/PokerPlayer.h"
-#include "online/ORVO.h"
+#include "casino/online/ORVO.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "games/poker/drawstud/HandShowdown.h"
 
-#include "casino/Game.h"
+#include "casino/room/Game.h"
 #include "engine/kel/kelScript.h"
 #include "engine/platform/DebugPrint.h"
 #include "games/poker/drawstud/DrawFlowState.h"

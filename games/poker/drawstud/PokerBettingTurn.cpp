@@ -1,6 +1,6 @@
 #include "games/poker/drawstud/PokerBettingTurn.h"
 
-#include "casino/Game.h"
+#include "casino/room/Game.h"
 #include "games/poker/room/BetDialog.h"
 #include "games/poker/room/MakePlayDialog.h"
 #include "games/poker/room/RoomPoker.h"

@@ -1,6 +1,6 @@
 #include "games/poker/drawstud/StudFlowSeats.h"
 
-#include "casino/Game.h"
+#include "casino/room/Game.h"
 #include "games/poker/drawstud/computer/StudDraws.h"
 #include "games/poker/table/PokerGame.h"
 #include "games/poker/table/PokerPlayer.h"

@@ -1,8 +1,8 @@
 #include "games/poker/online/PokerORVO.h"
 
-#include "casino/BoardCharacter.h"
-#include "casino/CasinoRoom.h"
-#include "casino/Game.h"
+#include "casino/characters/BoardCharacter.h"
+#include "casino/room/CasinoRoom.h"
+#include "casino/room/Game.h"
 #include "engine/kel/ShowMessageBox.h"
 #include "engine/kel/kelGame.h"
 #include "engine/kel/kelList.h"
@@ -23,7 +23,7 @@
 #include "games/poker/online/WEXPokerGame.h"
 #include "games/poker/online/WEXPokerPlayer.h"
 #include "games/poker/online/WEXRoomPoker.h"
-#include "online/ORVO.h"
+#include "casino/online/ORVO.h"
 
 #include <algorithm>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "games/poker/online/PokerTableMirror.h"
-#include "online/GameORVO.h"
+#include "casino/online/GameORVO.h"
 
 class kelScript;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "casino/BoardCharacter.h"
+#include "casino/characters/BoardCharacter.h"
 
 #include <cstdint>
 

@@ -1,7 +1,7 @@
 #include "games/poker/online/WEXPokerDrawPlayScript.h"
 
-#include "casino/BoardRoom.h"
-#include "casino/CasinoRoom.h"
+#include "casino/room/BoardRoom.h"
+#include "casino/room/CasinoRoom.h"
 #include "engine/platform/Random.h"
 #include "games/poker/drawstud/computer/DrawBetting.h"
 #include "games/poker/drawstud/computer/DrawDiscards.h"

@@ -1,8 +1,8 @@
-#include "casino/BoardCharacter.h"
-#include "casino/BoardRoom.h"
-#include "casino/CasinoRoom.h"
-#include "casino/Game.h"
-#include "casino/GameBlock.h"
+#include "casino/characters/BoardCharacter.h"
+#include "casino/room/BoardRoom.h"
+#include "casino/room/CasinoRoom.h"
+#include "casino/room/Game.h"
+#include "casino/files/GameBlock.h"
 #include "engine/kel/ShowMessageBox.h"
 #include "engine/kel/kelActor.h"
 #include "engine/kel/kelHost.h"
@@ -31,7 +31,7 @@
 #include "games/poker/table/ExchangeShuffle.h"
 #include "games/poker/table/PokerGame.h"
 #include "games/poker/table/PokerViews.h"
-#include "online/ORVO.h"
+#include "casino/online/ORVO.h"
 
 #include <cstdio>
 #include <utility>

@@ -1,6 +1,6 @@
 #include "games/poker/online/WEXPokerPlayer.h"
 
-#include "casino/Plaque.h"
+#include "casino/characters/Plaque.h"
 #include "engine/kel/kelList.h"
 #include "engine/kel/kelText.h"
 #include "engine/kel/kelView.h"

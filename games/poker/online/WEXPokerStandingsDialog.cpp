@@ -1,6 +1,6 @@
 #include "games/poker/online/WEXPokerStandingsDialog.h"
 
-#include "casino/DialogParts.h"
+#include "casino/dialogs/DialogParts.h"
 #include "engine/kel/kelGroupBox.h"
 #include "engine/kel/kelText.h"
 #include "engine/platform/FormatMoney.h"

@@ -7,7 +7,7 @@
 #include "games/poker/online/WEXPokerPlayer.h"
 #include "games/poker/online/WEXPokerStandingsDialog.h"
 #include "games/poker/online/WEXRoomPoker.h"
-#include "online/ORVO.h"
+#include "casino/online/ORVO.h"
 
 void WEXRoomPokerScript::ChangeState(int32_t newState)
 {

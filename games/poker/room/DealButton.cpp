@@ -1,6 +1,6 @@
 #include "games/poker/room/DealButton.h"
 
-#include "casino/CasinoRoom.h"
+#include "casino/room/CasinoRoom.h"
 #include "games/poker/room/DealDialog.h"
 #include "games/poker/room/RoomPoker.h"
 #include "games/poker/table/PokerGame.h"

@@ -1,6 +1,6 @@
 #include "games/poker/room/PokerLessonTexts.h"
 
-#include "casino/TutorialDialog.h"
+#include "casino/tutorial/TutorialDialog.h"
 #include "games/poker/table/PokerGame.h"
 
 int32_t PokerLessonTexts::CurrentLesson()

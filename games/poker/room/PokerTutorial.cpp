@@ -1,6 +1,6 @@
 #include "games/poker/room/PokerTutorial.h"
 
-#include "casino/TutorialDialog.h"
+#include "casino/tutorial/TutorialDialog.h"
 
 namespace
 {

@@ -1,8 +1,8 @@
 #include "games/poker/room/RoomPoker.h"
 
-#include "casino/BoardCharacter.h"
-#include "casino/GamblersBank.h"
-#include "casino/Game.h"
+#include "casino/characters/BoardCharacter.h"
+#include "casino/bank/GamblersBank.h"
+#include "casino/room/Game.h"
 #include "engine/kel/kelText.h"
 #include "games/poker/room/BaseballMatchDialog.h"
 #include "games/poker/room/BetDialog.h"

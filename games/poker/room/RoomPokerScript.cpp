@@ -1,6 +1,6 @@
 #include "games/poker/room/RoomPokerScript.h"
 
-#include "casino/Game.h"
+#include "casino/room/Game.h"
 #include "engine/platform/DebugPrint.h"
 #include "games/poker/room/DealDialog.h"
 #include "games/poker/room/RoomPoker.h"

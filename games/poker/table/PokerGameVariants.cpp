@@ -1,5 +1,5 @@
-#include "casino/BoardCharacter.h"
-#include "casino/CasinoRoom.h"
+#include "casino/characters/BoardCharacter.h"
+#include "casino/room/CasinoRoom.h"
 #include "engine/kel/kelText.h"
 #include "engine/platform/DebugPrint.h"
 #include "engine/platform/Random.h"

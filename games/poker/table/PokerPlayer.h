@@ -1,6 +1,6 @@
 #pragma once
 
-#include "casino/Gambler.h"
+#include "casino/bank/Gambler.h"
 #include "games/poker/table/CardSet.h"
 #include "games/poker/table/HandValue.h"
 #include "games/poker/table/PokerSeatMind.h"

@@ -1,5 +1,5 @@
-#include "casino/BoardCharacter.h"
-#include "casino/Plaque.h"
+#include "casino/characters/BoardCharacter.h"
+#include "casino/characters/Plaque.h"
 #include "engine/kel/kelText.h"
 #include "engine/kel/kelView.h"
 #include "games/poker/table/Card.h"

@@ -1,6 +1,6 @@
 #include "games/poker/table/PokerSeatMind.h"
 
-#include "casino/CasinoRoom.h"
+#include "casino/room/CasinoRoom.h"
 #include "engine/platform/Random.h"
 #include "games/poker/table/CardSet.h"
 #include "games/poker/table/PokerGame.h"

@@ -1,6 +1,6 @@
 #include "games/blackjack/BjCardCountDialog.h"
 
-#include "casino/GameBlock.h"
+#include "casino/files/GameBlock.h"
 #include "engine/kel/kelText.h"
 #include "games/blackjack/BjCardCountCancelButton.h"
 #include "games/blackjack/BjCount.h"

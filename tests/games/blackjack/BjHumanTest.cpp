@@ -1,5 +1,5 @@
-#include "casino/CasinoMenu.h"
-#include "casino/TutorialDialog.h"
+#include "casino/room/CasinoMenu.h"
+#include "casino/tutorial/TutorialDialog.h"
 #include "games/blackjack/ActionButton.h"
 #include "games/blackjack/ActionDialog.h"
 #include "games/blackjack/BjAI.h"

@@ -1,6 +1,6 @@
 #include "games/blackjack/BjRules.h"
 
-#include "casino/GameBlock.h"
+#include "casino/files/GameBlock.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "casino/CasinoMenu.h"
+#include "casino/room/CasinoMenu.h"
 #include "engine/kel/kelCheckBox.h"
 #include "engine/kel/kelEvent.h"
 #include "engine/kel/kelPopUpMenuItem.h"

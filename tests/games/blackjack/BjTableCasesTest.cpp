@@ -1,4 +1,4 @@
-#include "casino/CasinoBet.h"
+#include "casino/bank/CasinoBet.h"
 #include "games/blackjack/BjAI.h"
 #include "games/blackjack/BjDealer.h"
 #include "tests/games/blackjack/BjTableFixture.h"

@@ -4,8 +4,8 @@
 // shoes seeded, and what its tests read off the table: cents, the seats' hands and the round
 // script's state.
 
-#include "casino/GamblersBank.h"
-#include "casino/GameBlock.h"
+#include "casino/bank/GamblersBank.h"
+#include "casino/files/GameBlock.h"
 #include "engine/kel/kelEvent.h"
 #include "engine/kel/kelPlane.h"
 #include "engine/kel/kelScript.h"

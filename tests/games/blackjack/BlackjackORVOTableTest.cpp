@@ -1,5 +1,5 @@
 #include "games/blackjack/BlackjackORVO.h"
-#include "online/ORVO.h"
+#include "casino/online/ORVO.h"
 #include "tests/games/blackjack/BjTableFixture.h"
 #include "tests/games/blackjack/BjWireFixture.h"
 

@@ -2,9 +2,9 @@
 
 #include "engine/kel/kelGame.h"
 #include "engine/platform/SystemMessageBox.h"
-#include "online/NetworkLibrary.h"
-#include "online/ORVO.h"
-#include "tests/online/FakeSessionTest.h"
+#include "casino/online/NetworkLibrary.h"
+#include "casino/online/ORVO.h"
+#include "tests/casino/online/FakeSessionTest.h"
 
 #include <gtest/gtest.h>
 #include <string>

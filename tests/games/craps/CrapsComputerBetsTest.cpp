@@ -1,7 +1,7 @@
 // Seeded computer turns at the table: every character bets only its own kinds, never two of a
 // kind in one turn, and its amounts stay inside the limits and its bank.
-#include "casino/BoardCharacter.h"
-#include "casino/PlayerRecord.h"
+#include "casino/characters/BoardCharacter.h"
+#include "casino/files/PlayerRecord.h"
 #include "engine/platform/DebugPrint.h"
 #include "engine/platform/Random.h"
 #include "tests/games/craps/CrapsTableFixture.h"

@@ -1,7 +1,7 @@
 // The house edge of every bet, measured by rolling dice as the table rolls them, deciding each
 // bet with the rules core and paying it with the table kit's arithmetic. The suite rolls a short
 // run; set TAVRIN_CRAPS_ROLLS (e.g. 10000000) for a full run, which prints the whole table.
-#include "casino/CasinoBet.h"
+#include "casino/bank/CasinoBet.h"
 #include "engine/platform/Random.h"
 #include "games/craps/CrapsRules.h"
 

@@ -1,14 +1,14 @@
 #include "games/craps/CrapsORVO.h"
 
-#include "casino/BoardCharacter.h"
-#include "casino/Plaque.h"
+#include "casino/characters/BoardCharacter.h"
+#include "casino/characters/Plaque.h"
 #include "engine/kel/kelActor.h"
 #include "engine/kel/kelScript.h"
 #include "engine/kel/kelText.h"
 #include "games/craps/CrapsRules.h"
-#include "online/TablePlay.h"
+#include "casino/online/TablePlay.h"
 #include "tests/games/craps/CrapsTableFixture.h"
-#include "tests/online/OnlineTableFixture.h"
+#include "tests/casino/online/OnlineTableFixture.h"
 
 #include <gtest/gtest.h>
 

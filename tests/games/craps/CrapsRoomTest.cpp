@@ -2,10 +2,10 @@
 // human's betting turn.
 #include "games/craps/CrapsRoom.h"
 
-#include "casino/BoardCharacter.h"
-#include "casino/GameBlock.h"
-#include "casino/PlayerRecord.h"
-#include "casino/TutorialDialog.h"
+#include "casino/characters/BoardCharacter.h"
+#include "casino/files/GameBlock.h"
+#include "casino/files/PlayerRecord.h"
+#include "casino/tutorial/TutorialDialog.h"
 #include "engine/kel/kelCheckBox.h"
 #include "engine/kel/kelEvent.h"
 #include "engine/kel/kelProp.h"
@@ -18,7 +18,7 @@
 #include "games/craps/CrapsDoneDialog.h"
 #include "games/craps/CrapsDonePlaying.h"
 #include "games/craps/CrapsDontAskBox.h"
-#include "online/ORVO.h"
+#include "casino/online/ORVO.h"
 #include "tests/games/craps/CrapsTableFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // Seeded rounds at the table run by the room's round script: one human shooter and bettor among
 // three computers (who only pass their turns for now), with the art missing so that every loop
 // ends at once, with animations on and off.
-#include "casino/CasinoNetPlaque.h"
-#include "casino/PlayerRecord.h"
+#include "casino/characters/CasinoNetPlaque.h"
+#include "casino/files/PlayerRecord.h"
 #include "engine/kel/kelEvent.h"
 #include "engine/kel/kelScript.h"
 #include "engine/kel/kelView.h"

@@ -3,8 +3,8 @@
 // A craps table in a test room: four seated human players with banks of their own, the 84 areas
 // and the table object, entered as room 1.
 
-#include "casino/CasinoBet.h"
-#include "casino/GamblersBank.h"
+#include "casino/bank/CasinoBet.h"
+#include "casino/bank/GamblersBank.h"
 #include "games/craps/Craps.h"
 #include "games/craps/CrapsBetArea.h"
 #include "games/craps/CrapsPlayer.h"

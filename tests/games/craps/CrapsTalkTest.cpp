@@ -1,7 +1,7 @@
 // Who talks at the craps table, on which situation and how much it matters, for each of the four
 // moments of the round; a human alone at the table hears nothing and the round still moves on.
-#include "casino/BoardCharacter.h"
-#include "casino/PlayerRecord.h"
+#include "casino/characters/BoardCharacter.h"
+#include "casino/files/PlayerRecord.h"
 #include "engine/kel/kelScript.h"
 #include "tests/games/craps/CrapsTableFixture.h"
 

@@ -9,9 +9,9 @@
 #include "games/roulette/Roulette.h"
 #include "games/roulette/RouletteORVO.h"
 #include "games/roulette/RouletteRoom.h"
-#include "online/ChatBalloon.h"
-#include "online/ChatLog.h"
-#include "online/ORVO.h"
+#include "casino/online/ChatBalloon.h"
+#include "casino/online/ChatLog.h"
+#include "casino/online/ORVO.h"
 #include "tests/casino/TableKitFixture.h"
 
 #include <array>

@@ -1,5 +1,5 @@
-#include "casino/KenoPayout.h"
-#include "casino/KenoTicket.h"
+#include "casino/files/KenoPayout.h"
+#include "casino/files/KenoTicket.h"
 #include "games/keno/KenoBets.h"
 
 #include <cmath>

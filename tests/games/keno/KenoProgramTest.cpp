@@ -1,9 +1,9 @@
 // The built program, headless: a signed-in player with winnings waiting walks from the lobby
 // into the keno lounge, buys three tickets with the mouse through the bar's Keno Tickets
 // button, watches the two-minute draw and sees the settled ticket.
-#include "casino/KenoHistory.h"
-#include "casino/PlayerFile.h"
-#include "casino/PlayerRecord.h"
+#include "casino/files/KenoHistory.h"
+#include "casino/files/PlayerFile.h"
+#include "casino/files/PlayerRecord.h"
 #include "tests/support/HeadlessFixture.h"
 #include "tests/support/ProgramCopy.h"
 

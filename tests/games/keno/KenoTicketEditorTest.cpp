@@ -1,6 +1,6 @@
 #include "games/keno/KenoTicketEditor.h"
 
-#include "casino/EditBox.h"
+#include "casino/dialogs/EditBox.h"
 #include "engine/kel/kelPopUpMenuItem.h"
 #include "engine/kel/kelScrollButton.h"
 #include "engine/kel/kelText.h"

@@ -1,4 +1,4 @@
-#include "casino/BoardCharacter.h"
+#include "casino/characters/BoardCharacter.h"
 #include "engine/platform/Random.h"
 #include "tests/games/paigow/PaigowTableFixture.h"
 

@@ -1,5 +1,5 @@
-#include "casino/OutOfMoneyDialog.h"
-#include "casino/TutorialDialog.h"
+#include "casino/dialogs/OutOfMoneyDialog.h"
+#include "casino/tutorial/TutorialDialog.h"
 #include "engine/kel/kelButtonGroup.h"
 #include "engine/kel/kelCheckBox.h"
 #include "games/paigow/PaigowDoneDialog.h"

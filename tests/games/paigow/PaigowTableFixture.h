@@ -4,8 +4,8 @@
 // the pai gow room will, and the tests drive the round script's states by hand, so every wait
 // is over at once and message boxes answer from the headless queue.
 
-#include "casino/CasinoBet.h"
-#include "casino/GamblersBank.h"
+#include "casino/bank/CasinoBet.h"
+#include "casino/bank/GamblersBank.h"
 #include "games/paigow/Paigow.h"
 #include "games/paigow/PaigowAI.h"
 #include "games/paigow/PaigowBetArea.h"

@@ -1,5 +1,5 @@
-#include "casino/CasinoGameDialog.h"
-#include "casino/TournDialog.h"
+#include "casino/dialogs/CasinoGameDialog.h"
+#include "casino/dialogs/TournDialog.h"
 #include "games/paigow/PaigowRoom.h"
 #include "tests/games/paigow/PaigowTableFixture.h"
 

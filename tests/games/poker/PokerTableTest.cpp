@@ -1,4 +1,4 @@
-#include "casino/CharacterTables.h"
+#include "casino/characters/CharacterTables.h"
 #include "engine/kel/kelText.h"
 #include "tests/games/poker/PokerTableFixture.h"
 

@@ -2,7 +2,7 @@
 // pins the arithmetic the table applies.
 #include "games/roulette/RouletteBetSize.h"
 
-#include "casino/GamblersBank.h"
+#include "casino/bank/GamblersBank.h"
 
 #include <algorithm>
 #include <deque>

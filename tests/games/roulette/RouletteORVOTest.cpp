@@ -1,6 +1,6 @@
 #include "games/roulette/RouletteORVO.h"
 
-#include "tests/online/OnlineTableFixture.h"
+#include "tests/casino/online/OnlineTableFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "games/roulette/RouletteRules.h"
 
-#include "casino/CasinoBet.h"
+#include "casino/bank/CasinoBet.h"
 #include "engine/platform/Random.h"
 #include "tests/games/roulette/HouseEdgeTally.h"
 

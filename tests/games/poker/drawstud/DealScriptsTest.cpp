@@ -2,7 +2,7 @@
 #include "games/poker/drawstud/DealDrawScript.h"
 #include "games/poker/drawstud/DrawFlowState.h"
 #include "games/poker/table/PokerPot.h"
-#include "online/ORVO.h"
+#include "casino/online/ORVO.h"
 #include "tests/games/poker/room/PokerRoomFixture.h"
 
 #include <functional>

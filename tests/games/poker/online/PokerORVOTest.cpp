@@ -10,10 +10,10 @@
 #include "games/poker/room/BetCancelButton.h"
 #include "games/poker/room/BetDollarButton.h"
 #include "games/poker/room/BetOKButton.h"
-#include "online/NetworkLibrary.h"
-#include "online/ORVO.h"
+#include "casino/online/NetworkLibrary.h"
+#include "casino/online/ORVO.h"
 #include "tests/games/poker/online/PokerWireBytes.h"
-#include "tests/online/FakeNetwork.h"
+#include "tests/casino/online/FakeNetwork.h"
 #include "tests/support/HeadlessFixture.h"
 
 #include <gtest/gtest.h>

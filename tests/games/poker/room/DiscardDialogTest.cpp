@@ -1,6 +1,6 @@
 #include "games/poker/room/DiscardDialog.h"
 
-#include "casino/TutorialDialog.h"
+#include "casino/tutorial/TutorialDialog.h"
 #include "engine/kel/kelText.h"
 #include "engine/kel/kelView.h"
 #include "games/poker/room/GroupViewOKButton.h"

@@ -1,7 +1,7 @@
 #include "games/poker/room/MakePlayDialog.h"
 
-#include "casino/CasinoMenu.h"
-#include "casino/TutorialDialog.h"
+#include "casino/room/CasinoMenu.h"
+#include "casino/tutorial/TutorialDialog.h"
 #include "engine/kel/kelPopUpMenuItem.h"
 #include "engine/kel/kelText.h"
 #include "engine/kel/kelView.h"

@@ -1,4 +1,4 @@
-#include "casino/BoardCharacter.h"
+#include "casino/characters/BoardCharacter.h"
 #include "engine/platform/Object.h"
 #include "engine/platform/StartupFacts.h"
 #include "games/poker/room/EndOfGameDialog.h"

@@ -1,5 +1,5 @@
-#include "casino/CasinoGameDialog.h"
-#include "casino/TournDialog.h"
+#include "casino/dialogs/CasinoGameDialog.h"
+#include "casino/dialogs/TournDialog.h"
 #include "engine/kel/kelText.h"
 #include "tests/games/poker/room/PokerRoomFixture.h"
 

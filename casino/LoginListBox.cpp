@@ -1,9 +1,0 @@
-#include "casino/LoginListBox.h"
-
-#include "casino/LoginDialog.h"
-
-void LoginListBox::SelectionChanged(int32_t index)
-{
-    if (LoginDialog::Current && index >= 0)
-        LoginDialog::Current->SelectPlayer(index);
-}

@@ -1,8 +1,0 @@
-#include "casino/PlayerListBox.h"
-
-#include "casino/CasinoStatsTab.h"
-
-void PlayerListBox::SelectionChanged(int32_t)
-{
-    page->ShowSelected();
-}

@@ -1,3 +1,0 @@
-#include "casino/TableHooks.h"
-
-TableHooks TheTableHooks;

@@ -1,0 +1,8 @@
+#include "casino/dialogs/CancelButton.h"
+
+#include "casino/dialogs/ControlsDialog.h"
+
+void CancelButton::DoAction(int32_t)
+{
+    dialog->End();
+}

@@ -1,0 +1,8 @@
+#include "casino/dialogs/CreditCardButton.h"
+
+#include "casino/dialogs/CreditCardDialog.h"
+
+void CreditCardButton::DoAction(int32_t)
+{
+    dialog->Finish();
+}

@@ -1,0 +1,8 @@
+#include "casino/dialogs/RepayLoanButton.h"
+
+#include "casino/dialogs/RepayLoanDialog.h"
+
+void RepayLoanButton::DoAction(int32_t)
+{
+    dialog->Finish();
+}

@@ -1,0 +1,3 @@
+#include "casino/room/TableHooks.h"
+
+TableHooks TheTableHooks;
