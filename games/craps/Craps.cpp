@@ -977,9 +977,9 @@ void Craps::HideDoneDialog()
 
 void Craps::FinishBetting()
 {
-    if (TheCrapsORVO)
+    if (CrapsORVO::Current())
     {
-        TheCrapsORVO->SendDone();
+        CrapsORVO::Current()->SendDone();
         bettingOpen = 0;
         return HideDoneDialog();
     }

@@ -225,8 +225,8 @@ void CrapsRoom::BeginTournament()
 void CrapsRoom::Update()
 {
     CasinoRoom::Update();
-    if (TheCrapsORVO)
-        TheCrapsORVO->UpdateDoneBadges();
+    if (CrapsORVO::Current())
+        CrapsORVO::Current()->UpdateDoneBadges();
 }
 
 void CrapsRoom::UpdateTournamentLeader()

@@ -38,6 +38,6 @@ void RoulDonePlaying::DoneOnline(RoulettePlayer* player)
         dialog->Hide();
     if (player)
         player->RememberBets();
-    if (TheRouletteORVO)
-        TheRouletteORVO->SendDone();
+    if (RouletteORVO::Current())
+        RouletteORVO::Current()->SendDone();
 }
