@@ -252,4 +252,5 @@ void CrapsORVO::TakeSettledChips()
     }
 }
 
+template class GameTableORVO<CrapsORVO, Craps, SlotTableORVO>;
 template class DealerTableORVO<CrapsORVO, Craps>;

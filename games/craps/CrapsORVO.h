@@ -5,10 +5,10 @@
 #include <cstdint>
 
 class Craps;
+class CrapsORVO;
 class ORVO;
 
-class CrapsORVO;
-
+extern template class GameTableORVO<CrapsORVO, Craps, SlotTableORVO>;
 extern template class DealerTableORVO<CrapsORVO, Craps>;
 
 // The craps table's adapter to the on-line session: the server takes the bets, rolls and

@@ -220,4 +220,5 @@ void RouletteORVO::ClearOutcome()
     TheRoulette->HideWinMarker();
 }
 
+template class GameTableORVO<RouletteORVO, Roulette, SlotTableORVO>;
 template class DealerTableORVO<RouletteORVO, Roulette>;

@@ -9,9 +9,9 @@
 
 class ORVO;
 class Roulette;
-
 class RouletteORVO;
 
+extern template class GameTableORVO<RouletteORVO, Roulette, SlotTableORVO>;
 extern template class DealerTableORVO<RouletteORVO, Roulette>;
 
 // The roulette table's adapter to the on-line session: the server opens the betting, echoes
