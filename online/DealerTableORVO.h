@@ -5,10 +5,11 @@
 
 #include <cstdint>
 
-// A craps or roulette adapter over its game's table: it reaches the seats' players and bets
-// through the table, which gives GetSeat, ClearSeatBets and SetReadyForMessages beside what
-// GameTableORVO asks of it. Each game instantiates the template once, in its adapter's source,
-// and declares that instantiation beside its class.
+// A craps or roulette adapter over its game's table: it reaches the seats' players, their bets
+// and the round script through the table, which gives GetSeat, GetSeatBet, GetRoundScript,
+// ClearSeatBets and SetReadyForMessages beside what GameTableORVO asks of it. Each game
+// instantiates the template once, in its adapter's source, and declares that instantiation
+// beside its class.
 template <class Adapter, class TableGame>
 class DealerTableORVO : public GameTableORVO<Adapter, TableGame, SlotTableORVO>
 {
@@ -17,6 +18,8 @@ public:
 
 protected:
     Gambler* SeatGambler(int32_t seat) const override;
+    CasinoBet* SeatBet(int32_t seat, int32_t area) const override;
+    kelScript* RoundScript() const override;
     void ShowSeatCleared(int32_t seat) override;
     void SetTableReady(int32_t ready) override;
 };
@@ -34,6 +37,20 @@ Gambler* DealerTableORVO<Adapter, TableGame>::SeatGambler(int32_t seat) const
 {
     TableGame* game = this->GetTable();
     return game ? game->GetSeat(seat) : nullptr;
+}
+
+template <class Adapter, class TableGame>
+CasinoBet* DealerTableORVO<Adapter, TableGame>::SeatBet(int32_t seat, int32_t area) const
+{
+    TableGame* game = this->GetTable();
+    return game ? game->GetSeatBet(seat, area) : nullptr;
+}
+
+template <class Adapter, class TableGame>
+kelScript* DealerTableORVO<Adapter, TableGame>::RoundScript() const
+{
+    TableGame* game = this->GetTable();
+    return game ? game->GetRoundScript() : nullptr;
 }
 
 template <class Adapter, class TableGame>

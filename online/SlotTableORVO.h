@@ -36,6 +36,16 @@ public:
     static constexpr int32_t kSeats = 4;
     static constexpr int32_t kPlaqueTicks = 60;
 
+    // A table's wire numbers: its code for the lowest stakes, and the sizes of its header and
+    // of a seat record, which make a whole table state with the four seats.
+    template <int32_t BaseCode, std::size_t HeaderSize, std::size_t SeatSize> struct Wire
+    {
+        static constexpr int32_t kBaseCode = BaseCode;
+        static constexpr std::size_t kHeaderSize = HeaderSize;
+        static constexpr std::size_t kSeatSize = SeatSize;
+        static constexpr std::size_t kStateSize = kHeaderSize + kSeats * kSeatSize;
+    };
+
     // The round script's states that the result's steps wake.
     struct RoundStates
     {

@@ -289,6 +289,12 @@ CrapsBetArea* Craps::GetArea(int32_t area) const
     return area >= 0 && area < kAreaCount ? areas[area] : nullptr;
 }
 
+CasinoBet* Craps::GetSeatBet(int32_t seat, int32_t area) const
+{
+    CrapsBetArea* target = GetArea(area);
+    return target ? target->GetBet(seat, 0) : nullptr;
+}
+
 CrapsPlayer* Craps::GetCurrentPlayer() const
 {
     return GetSeat(currentSeat);

@@ -47,17 +47,6 @@ CrapsPlayer* SeatPlayer(int32_t seat)
 
 CrapsORVO::CrapsORVO(ORVO* connection) : DealerTableORVO(connection, kTable, TheCraps) {}
 
-CasinoBet* CrapsORVO::SeatBet(int32_t seat, int32_t area) const
-{
-    CrapsBetArea* target = TheCraps ? TheCraps->GetArea(area) : nullptr;
-    return target ? target->GetBet(seat, 0) : nullptr;
-}
-
-kelScript* CrapsORVO::RoundScript() const
-{
-    return TheCraps ? TheCraps->GetRoundScript() : nullptr;
-}
-
 // Won and returned money goes to the player, lost money to the house's rack, and a come bet
 // to the seat's place on the point just rolled.
 bool CrapsORVO::ChipTarget(const SlotSeatRecord& seat, int32_t slot, int32_t& x, int32_t& y) const

@@ -13,13 +13,9 @@ extern template class DealerTableORVO<CrapsORVO, Craps>;
 
 // The craps table's adapter to the on-line session: the server takes the bets, rolls and
 // settles; this side mirrors its table into the craps table and presents each roll.
-class CrapsORVO : public DealerTableORVO<CrapsORVO, Craps>
+class CrapsORVO : public DealerTableORVO<CrapsORVO, Craps>, public SlotTableORVO::Wire<60, 12, 184>
 {
 public:
-    static constexpr int32_t kBaseCode = 60;
-    static constexpr std::size_t kHeaderSize = 12;
-    static constexpr std::size_t kSeatSize = 184;
-    static constexpr std::size_t kStateSize = kHeaderSize + 4 * kSeatSize;
     static constexpr uint8_t kNoPoint = 255;
     static constexpr uint8_t kWon = 1;
     static constexpr uint8_t kLost = 2;
@@ -37,8 +33,6 @@ public:
     int32_t GetPoint() const { return point == kNoPoint ? 0 : point; }
 
 protected:
-    CasinoBet* SeatBet(int32_t seat, int32_t area) const override;
-    kelScript* RoundScript() const override;
     bool ChipTarget(const SlotSeatRecord& seat, int32_t slot, int32_t& x,
                     int32_t& y) const override;
     bool IsWinningSlot(const SlotSeatRecord& seat, int32_t slot) const override;

@@ -123,7 +123,7 @@ void RouletteBetArea::SweepLosingChip()
 {
     const int32_t seat = TheRoulette ? TheRoulette->GetCurrentSeat() : -1;
     auto* bet = static_cast<RouletteBet*>(GetPlayerBet(seat, 0));
-    kelScript* script = TheRoulette ? TheRoulette->GetRoomScript() : nullptr;
+    kelScript* script = TheRoulette ? TheRoulette->GetRoundScript() : nullptr;
     if (!bet || !script)
         return;
     script->SetNextState(RouletteRoomScript::kEndSweepBets);

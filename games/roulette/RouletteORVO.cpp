@@ -60,17 +60,6 @@ bool RouletteORVO::IsLosingSlot(const SlotSeatRecord& seat, int32_t slot) const
     return seat.amounts[slot] == 0;
 }
 
-CasinoBet* RouletteORVO::SeatBet(int32_t seat, int32_t spot) const
-{
-    RouletteBetArea* area = TheRoulette ? TheRoulette->GetSpot(spot) : nullptr;
-    return area ? area->GetBet(seat, 0) : nullptr;
-}
-
-kelScript* RouletteORVO::RoundScript() const
-{
-    return TheRoulette ? TheRoulette->GetRoomScript() : nullptr;
-}
-
 // A paid spot's chip goes to its player, a lost one to the house beside the seat's chips.
 bool RouletteORVO::ChipTarget(const SlotSeatRecord& seat, int32_t slot, int32_t& x,
                               int32_t& y) const

@@ -16,13 +16,10 @@ extern template class DealerTableORVO<RouletteORVO, Roulette>;
 
 // The roulette table's adapter to the on-line session: the server opens the betting, echoes
 // the bets, spins and pays; this side mirrors its table and presents each spin.
-class RouletteORVO : public DealerTableORVO<RouletteORVO, Roulette>
+class RouletteORVO : public DealerTableORVO<RouletteORVO, Roulette>,
+                     public SlotTableORVO::Wire<70, 32, 160>
 {
 public:
-    static constexpr int32_t kBaseCode = 70;
-    static constexpr std::size_t kHeaderSize = 32;
-    static constexpr std::size_t kSeatSize = 160;
-    static constexpr std::size_t kStateSize = kHeaderSize + 4 * kSeatSize;
     static constexpr int32_t kHistorySize = 26;
     static constexpr uint8_t kEmpty = 0xFF;
     static constexpr int32_t kMarkerSound = 6005;
@@ -37,8 +34,6 @@ public:
     NewestFirst(const std::array<uint8_t, kHistorySize>& oldestFirst);
 
 protected:
-    CasinoBet* SeatBet(int32_t seat, int32_t spot) const override;
-    kelScript* RoundScript() const override;
     bool ChipTarget(const SlotSeatRecord& seat, int32_t slot, int32_t& x,
                     int32_t& y) const override;
     bool IsWinningSlot(const SlotSeatRecord& seat, int32_t slot) const override;
