@@ -1,5 +1,6 @@
 #include "casino/online/SlotTableORVO.h"
 
+#include "casino/room/BetAmountControls.h"
 #include "casino/characters/BoardCharacter.h"
 #include "casino/bank/CasinoBet.h"
 #include "casino/room/CasinoRoom.h"
@@ -199,6 +200,77 @@ void SlotTableORVO::HandlePlay(std::span<const uint8_t> data)
         default:
             return;
     }
+}
+
+void SlotTableORVO::OpenBetting(int32_t seconds)
+{
+    if (!HasGame())
+        return;
+    LetHumanBet();
+    if (CasinoRoom* room = CasinoRoom::Current(); room && room->GetChipControls())
+        room->GetChipControls()->Enable();
+    StartBetTimer(std::max(seconds, 0));
+    if (IsBotPlaying())
+        PlayBot();
+}
+
+void SlotTableORVO::ShowResult()
+{
+    TraceOutcome();
+    const int32_t own = OwnSeat();
+    if (own >= 0 && seats[own].IsOccupied() && seats[own].bank >= 0 && connection)
+        connection->SaveBank(seats[own].bank, -1);
+    if (!HasGame())
+        return;
+    SetTableReady(0);
+    ShowOutcome();
+    if (TheGame)
+        TheGame->GetEffectsSound()->Play(table.outcomeSound);
+    kelScript* round = RoundScript();
+    if (!round)
+        return ShowWinnings();
+    round->SetNextState(table.states.outcomeShown);
+    if (!AnimateOutcome(*round))
+        round->SetTicks(0);
+}
+
+void SlotTableORVO::ShowWinnings()
+{
+    if (!HasGame())
+        return;
+    MarkOutcome();
+    FlipWinningPlaques();
+    if (kelScript* round = RoundScript())
+    {
+        round->SetNextState(table.states.plaquesFlipped);
+        round->SetTicks(kPlaqueTicks);
+    }
+}
+
+// The chips go where the server's results send them; the table takes them at the end.
+void SlotTableORVO::MoveChips()
+{
+    SlideChips();
+    PlayLossSound();
+    if (kelScript* round = RoundScript())
+    {
+        round->SetNextState(table.states.chipsMoved);
+        round->SetTicks(0);
+    }
+    else
+        FinishChips();
+}
+
+void SlotTableORVO::FinishChips()
+{
+    if (!HasGame())
+        return;
+    if (AnyChipSliding())
+        return RoundScript()->SetNextState(table.states.chipsMoved);
+    TakeSettledChips();
+    ShowSettledBanks();
+    ClearOutcome();
+    SetTableReady(1);
 }
 
 void SlotTableORVO::ApplyBet(const TablePlay& play)

@@ -26,8 +26,6 @@
 
 #include <algorithm>
 
-BlackjackORVO* BlackjackORVO::current = nullptr;
-
 namespace
 {
 constexpr int32_t kStakes[] = {25, 100, 500, 2500};
@@ -58,17 +56,11 @@ void Debug(const char* text)
 } // namespace
 
 // The cards' view is loaded before the first deal, so that no card waits for it.
-BlackjackORVO::BlackjackORVO(ORVO* connection) : ClientORVO(connection)
+BlackjackORVO::BlackjackORVO(ORVO* connection) : GameTableORVO(TheBj, connection)
 {
-    current = this;
     if (ResourceManager* resources =
             TheApplication ? TheApplication->GetResourceManager() : nullptr)
         resources->Preload(kResourceTex, BjCard::kFlatView);
-}
-
-std::unique_ptr<GameORVO> BlackjackORVO::Make(ORVO* connection)
-{
-    return std::make_unique<BlackjackORVO>(connection);
 }
 
 int32_t BlackjackORVO::OwnSeat() const
@@ -80,18 +72,6 @@ int32_t BlackjackORVO::OwnSeat() const
 BjPlayer* BlackjackORVO::Seat(int32_t seat) const
 {
     return TheBj ? TheBj->GetSeat(seat) : nullptr;
-}
-
-int32_t BlackjackORVO::HasGame()
-{
-    return TheBj != nullptr;
-}
-
-// The table's set-up state marks it ready once it is built; the table state starts then, and
-// again for a table built anew.
-int32_t BlackjackORVO::IsReadyForMessages()
-{
-    return TheBj && TheBj->IsReadyForMessages() ? 1 : 0;
 }
 
 int32_t BlackjackORVO::PlayerRemoved(int32_t player)
@@ -116,12 +96,6 @@ int16_t BlackjackORVO::GetTableCode()
         return -1;
     tableCode = static_cast<int16_t>(10 * kGameNumber + stakes);
     return tableCode;
-}
-
-void BlackjackORVO::Shutdown()
-{
-    if (current == this)
-        current = nullptr;
 }
 
 void BlackjackORVO::SetStakes()
@@ -912,3 +886,5 @@ void BlackjackORVO::SendPartialBank()
 {
     SendPlay(BjPlayRecord::kPartialBank, connection->GetBank());
 }
+
+template class GameTableORVO<BlackjackORVO, Bj, ClientORVO>;

@@ -3,18 +3,22 @@
 #include "games/blackjack/BjPlayRecord.h"
 #include "games/blackjack/BjTableState.h"
 #include "casino/online/ClientORVO.h"
+#include "casino/online/GameTableORVO.h"
 
 #include <cstdint>
-#include <memory>
 #include <span>
 
+class Bj;
 class BjPlayer;
+class BlackjackORVO;
+
+extern template class GameTableORVO<BlackjackORVO, Bj, ClientORVO>;
 
 // The adapter of an on-line blackjack table: the server decides the round and sends the table's
 // state, seat updates and play messages, which are applied to the local table; the local
 // player's bet, insurance answer and actions go back. Every card comes from the shoe order the
 // server sent, written into the kept table state first and then shown with the table's cards.
-class BlackjackORVO : public ClientORVO
+class BlackjackORVO : public GameTableORVO<BlackjackORVO, Bj, ClientORVO>
 {
 public:
     static constexpr int32_t kGameNumber = 5;
@@ -43,13 +47,9 @@ public:
 
     explicit BlackjackORVO(ORVO* connection);
 
-    int32_t HasGame() override;
-    int32_t IsReadyForMessages() override;
-    int32_t IsIdleCheckWanted() override { return HasGame(); }
     int32_t PlayerRemoved(int32_t player) override;
     int16_t GetTableCode() override;
     void HandleServerMessage(int32_t sender, uint8_t kind, std::span<const uint8_t> data) override;
-    void Shutdown() override;
 
     void ResetTableState();
     void SendSeatRecord();
@@ -71,9 +71,6 @@ public:
     const BjTableState& GetState() const { return state; }
     // The own seat, -1 when the own player number is not a seat of this table.
     int32_t OwnSeat() const;
-
-    static BlackjackORVO* Current() { return current; }
-    static std::unique_ptr<GameORVO> Make(ORVO* connection);
 
 private:
     void ApplyTableState(std::span<const uint8_t> data);
@@ -113,8 +110,6 @@ private:
 
     BjPlayer* Seat(int32_t seat) const;
     void ShowCard(int32_t seat, uint8_t cardByte, bool faceDown, bool sideways);
-
-    static BlackjackORVO* current;
 
     BjTableState state;
     int16_t tableCode = BjTableState::kUnknownTable;

@@ -289,6 +289,12 @@ CrapsBetArea* Craps::GetArea(int32_t area) const
     return area >= 0 && area < kAreaCount ? areas[area] : nullptr;
 }
 
+CasinoBet* Craps::GetSeatBet(int32_t seat, int32_t area) const
+{
+    CrapsBetArea* target = GetArea(area);
+    return target ? target->GetBet(seat, 0) : nullptr;
+}
+
 CrapsPlayer* Craps::GetCurrentPlayer() const
 {
     return GetSeat(currentSeat);
@@ -977,9 +983,9 @@ void Craps::HideDoneDialog()
 
 void Craps::FinishBetting()
 {
-    if (TheCrapsORVO)
+    if (CrapsORVO::Current())
     {
-        TheCrapsORVO->SendDone();
+        CrapsORVO::Current()->SendDone();
         bettingOpen = 0;
         return HideDoneDialog();
     }

@@ -261,6 +261,8 @@ public:
     CrapsPlayer* GetCurrentPlayer() const;
     CrapsPlayer* GetSeat(int32_t seat) const;
     CrapsBetArea* GetArea(int32_t area) const;
+    // The seat's bet on the area; null for an area the table does not have.
+    CasinoBet* GetSeatBet(int32_t seat, int32_t area) const;
 
     // The two dice of the roll just made; the point stays until the roll is settled.
     void SetDice(int32_t die1, int32_t die2);

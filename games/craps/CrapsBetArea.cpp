@@ -231,7 +231,7 @@ void CrapsBetArea::PlaceBet(int32_t adding, const Money& chipAmount, int32_t bet
                             int32_t checks)
 {
     // On-line the server decides: the click is only asked of it.
-    if (TheCrapsORVO)
+    if (CrapsORVO::Current())
         return PlaceOnline(adding, chipAmount);
     CrapsPlayer* player = TheCraps ? TheCraps->GetCurrentPlayer() : nullptr;
     if (!player)
@@ -361,9 +361,9 @@ void CrapsBetArea::SetSeatBet(int32_t row, const Money& amount)
 
 void CrapsBetArea::PlaceOnline(int32_t adding, const Money& chip)
 {
-    const int32_t own = TheCrapsORVO->OwnSeat();
+    const int32_t own = CrapsORVO::Current()->OwnSeat();
     const CrapsPlayer* player = TheCraps ? TheCraps->GetSeat(own) : nullptr;
     const Money& amount = chip.dollars != 0 || chip.cents != 0 || !player ? chip : player->GetBet();
     if (amount.dollars > 0)
-        TheCrapsORVO->SendBet(index, adding ? amount.dollars : -amount.dollars);
+        CrapsORVO::Current()->SendBet(index, adding ? amount.dollars : -amount.dollars);
 }

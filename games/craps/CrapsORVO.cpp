@@ -1,14 +1,11 @@
 #include "games/craps/CrapsORVO.h"
 
-#include "casino/room/BetAmountControls.h"
 #include "casino/characters/BoardCharacter.h"
 #include "casino/bank/CasinoBet.h"
 #include "casino/room/CasinoRoom.h"
 #include "casino/bank/GamblersBank.h"
 #include "casino/characters/Plaque.h"
-#include "engine/kel/kelGame.h"
 #include "engine/kel/kelScript.h"
-#include "engine/kel/kelSound.h"
 #include "engine/kel/kelView.h"
 #include "engine/platform/DebugPrint.h"
 #include "games/craps/Craps.h"
@@ -22,8 +19,6 @@
 
 #include <algorithm>
 
-CrapsORVO* TheCrapsORVO = nullptr;
-
 namespace
 {
 // The house's rack, where lost chips go.
@@ -35,6 +30,8 @@ constexpr SlotTableORVO::Table kTable = {
     {CrapsORVO::kSeatSize, 156, 181, CrapsRules::kAreaCount - 1, CrapsORVO::kReturned},
     "Your copy of Dravo Internet Craps has an out-of-date version number.  Please update or "
     "reinstall.",
+    {Craps::kOrvoRollDone, Craps::kOrvoPlaqueFlipsDone, Craps::kOrvoChipsDone},
+    Craps::kDiceSound,
 };
 
 bool IsPointNumber(int32_t number)
@@ -48,53 +45,7 @@ CrapsPlayer* SeatPlayer(int32_t seat)
 }
 } // namespace
 
-CrapsORVO::CrapsORVO(ORVO* connection) : SlotTableORVO(connection, kTable)
-{
-    TheCrapsORVO = this;
-}
-
-CrapsORVO::~CrapsORVO()
-{
-    if (TheCrapsORVO == this)
-        TheCrapsORVO = nullptr;
-}
-
-std::unique_ptr<GameORVO> CrapsORVO::Make(ORVO* connection)
-{
-    return std::make_unique<CrapsORVO>(connection);
-}
-
-int32_t CrapsORVO::HasGame()
-{
-    return TheCraps ? 1 : 0;
-}
-
-int32_t CrapsORVO::IsReadyForMessages()
-{
-    return TheCraps ? TheCraps->IsReadyForMessages() : 0;
-}
-
-void CrapsORVO::Shutdown()
-{
-    if (TheCrapsORVO == this)
-        TheCrapsORVO = nullptr;
-}
-
-Gambler* CrapsORVO::SeatGambler(int32_t seat) const
-{
-    return SeatPlayer(seat);
-}
-
-CasinoBet* CrapsORVO::SeatBet(int32_t seat, int32_t area) const
-{
-    CrapsBetArea* target = TheCraps ? TheCraps->GetArea(area) : nullptr;
-    return target ? target->GetBet(seat, 0) : nullptr;
-}
-
-kelScript* CrapsORVO::RoundScript() const
-{
-    return TheCraps ? TheCraps->GetRoundScript() : nullptr;
-}
+CrapsORVO::CrapsORVO(ORVO* connection) : DealerTableORVO(connection, kTable, TheCraps) {}
 
 // Won and returned money goes to the player, lost money to the house's rack, and a come bet
 // to the seat's place on the point just rolled.
@@ -146,17 +97,9 @@ bool CrapsORVO::IsLosingSlot(const SlotSeatRecord& seat, int32_t slot) const
     return seat.results[slot] == kLost;
 }
 
-void CrapsORVO::ShowSeatCleared(int32_t seat)
-{
-    SlotTableORVO::ShowSeatCleared(seat);
-    if (TheCraps)
-        TheCraps->ClearSeatBets(seat);
-}
-
 void CrapsORVO::ShowBet(int32_t seat, int32_t area, int32_t dollars)
 {
-    CrapsBetArea* target = TheCraps ? TheCraps->GetArea(area) : nullptr;
-    CasinoBet* bet = target ? target->GetBet(seat, 0) : nullptr;
+    CasinoBet* bet = SeatBet(seat, area);
     if (!bet)
         return;
     if (dollars <= 0)
@@ -199,20 +142,18 @@ void CrapsORVO::NewRound(const TablePlay& play)
     }
 }
 
-void CrapsORVO::OpenBetting(int32_t seconds)
+void CrapsORVO::LetHumanBet()
 {
-    if (!TheCraps)
-        return;
     TheCraps->SetBettingOpen(1);
-    if (CasinoRoom* room = CasinoRoom::Current(); room && room->GetChipControls())
-        room->GetChipControls()->Enable();
+}
+
+void CrapsORVO::StartBetTimer(int32_t seconds)
+{
     if (CrapsDoneDialog* dialog = TheCraps->GetDoneDialog())
     {
-        dialog->StartRollTimer(std::max(seconds, 0));
+        dialog->StartRollTimer(seconds);
         dialog->ShowForRollTimer();
     }
-    if (IsBotPlaying())
-        PlayBot();
 }
 
 // The line on the come-out, a come bet while a point is on, as the computers without a style
@@ -241,63 +182,33 @@ void CrapsORVO::PressDone()
         TheCraps->FinishBetting();
 }
 
-void CrapsORVO::ShowResult()
+void CrapsORVO::TraceOutcome() const
 {
-    // Copies at one table compare their rolls by this line.
     DebugPrint("CRAPS: the server rolled %d and %d, point %d\n", die1, die2, GetPoint());
-    const int32_t own = OwnSeat();
-    if (own >= 0 && seats[own].IsOccupied() && seats[own].bank >= 0 && connection)
-        connection->SaveBank(seats[own].bank, -1);
-    if (!TheCraps)
-        return;
-    TheCraps->SetReadyForMessages(0);
-    TheCraps->SetDice(die1, die2);
-    if (TheGame)
-        TheGame->GetEffectsSound()->Play(Craps::kDiceSound);
-    kelScript* round = TheCraps->GetRoundScript();
-    if (!round)
-        return ShowWinnings();
-    round->SetNextState(Craps::kOrvoRollDone);
-    if (TheCraps->GetDie(0) && TheCraps->GetDie(1))
-        round->SetScript(new RollingDiceScript);
-    else
-        round->SetTicks(0);
 }
 
-void CrapsORVO::ShowWinnings()
+void CrapsORVO::ShowOutcome()
 {
-    if (!TheCraps)
-        return;
+    TheCraps->SetDice(die1, die2);
+}
+
+bool CrapsORVO::AnimateOutcome(kelScript& round)
+{
+    if (!TheCraps->GetDie(0) || !TheCraps->GetDie(1))
+        return false;
+    round.SetScript(new RollingDiceScript);
+    return true;
+}
+
+void CrapsORVO::MarkOutcome()
+{
     TheCraps->SetPoint(GetPoint());
     TheCraps->UpdatePuck(GetPoint());
-    FlipWinningPlaques();
-    if (kelScript* round = TheCraps->GetRoundScript())
-    {
-        round->SetNextState(Craps::kOrvoPlaqueFlipsDone);
-        round->SetTicks(kPlaqueTicks);
-    }
 }
 
-// The chips go where the server's results send them; the areas take them at the end.
-void CrapsORVO::MoveChips()
+// The server's results reset the settled bets; a come bet it moved goes to its point area.
+void CrapsORVO::TakeSettledChips()
 {
-    SlideChips();
-    PlayLossSound();
-    if (kelScript* round = TheCraps ? TheCraps->GetRoundScript() : nullptr)
-    {
-        round->SetNextState(Craps::kOrvoChipsDone);
-        round->SetTicks(0);
-    }
-    else
-        FinishChips();
-}
-
-void CrapsORVO::FinishChips()
-{
-    if (!TheCraps)
-        return;
-    if (AnyChipSliding())
-        return TheCraps->GetRoundScript()->SetNextState(Craps::kOrvoChipsDone);
     const int32_t total = die1 + die2;
     for (int32_t index = 0; index < CrapsRules::kAreaCount; ++index)
     {
@@ -328,6 +239,7 @@ void CrapsORVO::FinishChips()
             }
         }
     }
-    ShowSettledBanks();
-    TheCraps->SetReadyForMessages(1);
 }
+
+template class GameTableORVO<CrapsORVO, Craps, SlotTableORVO>;
+template class DealerTableORVO<CrapsORVO, Craps>;

@@ -162,8 +162,8 @@ void CrapsRoom::ShowHint(int32_t tailored)
 void CrapsRoom::Update()
 {
     CasinoRoom::Update();
-    if (TheCrapsORVO)
-        TheCrapsORVO->UpdateDoneBadges();
+    if (CrapsORVO::Current())
+        CrapsORVO::Current()->UpdateDoneBadges();
 }
 
 int32_t CrapsRoom::GetRoundsPlayed()

@@ -84,12 +84,12 @@ void CrapsRoomScript::ChangeState(int32_t newState)
         TheCraps->AfterTournament();
     else if (newState > 0 && newState < Craps::kAfterTournament)
         (TheCraps->*kSteps[static_cast<size_t>(newState)])();
-    else if (TheCrapsORVO && newState == Craps::kOrvoRollDone)
-        TheCrapsORVO->ShowWinnings();
-    else if (TheCrapsORVO && newState == Craps::kOrvoPlaqueFlipsDone)
-        TheCrapsORVO->MoveChips();
-    else if (TheCrapsORVO && newState == Craps::kOrvoChipsDone)
-        TheCrapsORVO->FinishChips();
+    else if (CrapsORVO::Current() && newState == Craps::kOrvoRollDone)
+        CrapsORVO::Current()->ShowWinnings();
+    else if (CrapsORVO::Current() && newState == Craps::kOrvoPlaqueFlipsDone)
+        CrapsORVO::Current()->MoveChips();
+    else if (CrapsORVO::Current() && newState == Craps::kOrvoChipsDone)
+        CrapsORVO::Current()->FinishChips();
 }
 
 void CrapsRoomScript::SetTicks(int32_t ticks)
@@ -114,10 +114,10 @@ void CrapsRoomScript::SetUp()
             if (room->GetChipControls())
                 room->GetChipControls()->Enable();
         TheORVOCore->OpenTableChat();
-        if (TheCrapsORVO)
+        if (CrapsORVO::Current())
         {
-            TheCrapsORVO->InitSeatRecords();
-            TheCrapsORVO->SendSeatRecord();
+            CrapsORVO::Current()->InitSeatRecords();
+            CrapsORVO::Current()->SendSeatRecord();
         }
         TheCraps->SetReadyForMessages(1);
         return;

@@ -43,8 +43,8 @@ void DealPaigowScriptORVO::ChangeState(int32_t newState)
 void DealPaigowScriptORVO::DealToPlace()
 {
     SetNextState(kNext);
-    if (ThePaigowORVO)
-        ThePaigowORVO->PlaceCards(DealPlace);
+    if (PaigowORVO::Current())
+        PaigowORVO::Current()->PlaceCards(DealPlace);
     SetTicks(kPlaceTicks);
 }
 
@@ -63,8 +63,8 @@ void DealPaigowScriptORVO::NextPlace()
 
 void DealPaigowScriptORVO::HideEmptySeat()
 {
-    if (ThePaigowORVO && !ThePaigowORVO->Seat(DealPlace).occupied)
-        ThePaigowORVO->HideCards(DealPlace);
+    if (PaigowORVO::Current() && !PaigowORVO::Current()->Seat(DealPlace).occupied)
+        PaigowORVO::Current()->HideCards(DealPlace);
     ++DealPlace;
     SetNextState(DealPlace >= PaigowORVO::kDealer ? kEnd : kHideEmpty);
     SetTicks(kPlaceTicks);

@@ -139,7 +139,7 @@ bool Paigow::AcceptsCardsOf(int32_t seat) const
 {
     const PaigowPlayer* player = GetCurrentPlayer();
     // On-line every seat's player is a human: only the local player's own cards take clicks.
-    if (ThePaigowORVO && seat != ThePaigowORVO->OwnSeat())
+    if (PaigowORVO::Current() && seat != PaigowORVO::Current()->OwnSeat())
         return false;
     return phase == kHandSetting && seat == currentSeat && player && player->IsHuman();
 }
@@ -269,7 +269,7 @@ void Paigow::SetUpRound()
     deck->SetTopIndex(PaigowDeck::kTopIndex);
     CreateSeats();
     // On-line every seat is a player of its own, with the bank the server keeps for it.
-    if (CasinoRoom* room = Room(); room && !ThePaigowORVO)
+    if (CasinoRoom* room = Room(); room && !PaigowORVO::Current())
         room->LinkSharedBanks();
     SetUpTable();
     currentSeat = -1;
@@ -799,11 +799,11 @@ void Paigow::CheckLowHand()
         hand.ResetLowChoice();
         return;
     }
-    if (ThePaigowORVO)
+    if (PaigowORVO::Current())
     {
         hand.ShowSetHand();
-        ThePaigowORVO->SendLowHand(static_cast<int8_t>(hand.GetChosenCode(0)),
-                                   static_cast<int8_t>(hand.GetChosenCode(1)));
+        PaigowORVO::Current()->SendLowHand(static_cast<int8_t>(hand.GetChosenCode(0)),
+                                           static_cast<int8_t>(hand.GetChosenCode(1)));
         return;
     }
     Game* game = TheCasinoGame();
@@ -866,9 +866,9 @@ void Paigow::ShowRoundOverDialog()
 void Paigow::DialogContinued(int32_t kind, int32_t dontAsk)
 {
     // On-line the box only sets the option for this visit; the server's next message waits.
-    if (ThePaigowORVO)
+    if (PaigowORVO::Current())
     {
-        const bool setting = ThePaigowORVO->GetState() == PaigowORVO::kSettingHands;
+        const bool setting = PaigowORVO::Current()->GetState() == PaigowORVO::kSettingHands;
         options[setting ? kVerifyLowHand : kContinueButton] = dontAsk ? 0 : 1;
         if (setting)
             return CheckLowHand();

@@ -78,7 +78,7 @@ void PaigowDoneDialog::ShowAll()
     button->Show();
     checkBox->Uncheck();
     checkBox->Show();
-    if (ThePaigowORVO && TheGame)
+    if (PaigowORVO::Current() && TheGame)
         TheGame->GetEffectsSound()->Play(kOnlineSound);
 }
 

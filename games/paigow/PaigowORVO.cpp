@@ -31,8 +31,6 @@
 #include <climits>
 #include <string>
 
-PaigowORVO* ThePaigowORVO = nullptr;
-
 namespace
 {
 constexpr int32_t kStakes[] = {25, 100, 500, 2500};
@@ -112,38 +110,10 @@ struct Play
 };
 } // namespace
 
-PaigowORVO::PaigowORVO(ORVO* connection) : TableORVO(connection)
+PaigowORVO::PaigowORVO(ORVO* connection) : GameTableORVO(ThePaigow, connection)
 {
     for (int32_t seat = 0; seat < 4; ++seat)
         seats[seat].seat = static_cast<uint8_t>(seat);
-    ThePaigowORVO = this;
-}
-
-PaigowORVO::~PaigowORVO()
-{
-    if (ThePaigowORVO == this)
-        ThePaigowORVO = nullptr;
-}
-
-std::unique_ptr<GameORVO> PaigowORVO::Make(ORVO* connection)
-{
-    return std::make_unique<PaigowORVO>(connection);
-}
-
-int32_t PaigowORVO::HasGame()
-{
-    return ThePaigow ? 1 : 0;
-}
-
-int32_t PaigowORVO::IsReadyForMessages()
-{
-    return ThePaigow ? ThePaigow->IsReadyForMessages() : 0;
-}
-
-void PaigowORVO::Shutdown()
-{
-    if (ThePaigowORVO == this)
-        ThePaigowORVO = nullptr;
 }
 
 int16_t PaigowORVO::GetTableCode()
@@ -843,3 +813,5 @@ void PaigowORVO::SendPartialBank()
 {
     SendPlay(kPartialBank, connection ? connection->GetBank() : 0, 0);
 }
+
+template class GameTableORVO<PaigowORVO, Paigow, TableORVO>;

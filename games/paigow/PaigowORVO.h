@@ -1,19 +1,23 @@
 #pragma once
 
 #include "games/paigow/PaigowSeatRecord.h"
+#include "casino/online/GameTableORVO.h"
 #include "casino/online/TableORVO.h"
 
 #include <array>
 #include <cstdint>
-#include <memory>
 #include <span>
 
 class BoardCharacter;
 class ORVO;
+class Paigow;
+class PaigowORVO;
+
+extern template class GameTableORVO<PaigowORVO, Paigow, TableORVO>;
 
 // The pai gow table's adapter to the on-line session: the server banks, deals and settles;
 // this side keeps its table state and sends the local player's bet and two-card hand.
-class PaigowORVO : public TableORVO
+class PaigowORVO : public GameTableORVO<PaigowORVO, Paigow, TableORVO>
 {
 public:
     static constexpr int32_t kBaseCode = 80;
@@ -43,16 +47,9 @@ public:
     };
 
     explicit PaigowORVO(ORVO* connection);
-    ~PaigowORVO() override;
 
-    static std::unique_ptr<GameORVO> Make(ORVO* connection);
-
-    int32_t HasGame() override;
-    int32_t IsReadyForMessages() override;
-    int32_t IsIdleCheckWanted() override { return HasGame(); }
     // -1 unless the game option names pai gow.
     int16_t GetTableCode() override;
-    void Shutdown() override;
 
     void SetUpTable();
     void SendSeatRecord();
@@ -123,5 +120,3 @@ private:
     int32_t currentSeat = -1;
     int32_t tableCode = -1;
 };
-
-extern PaigowORVO* ThePaigowORVO;

@@ -129,8 +129,8 @@ int32_t PaigowRoom::IsBetKindOpen(int32_t kind)
 {
     const kelScript* script = GetScript();
     const Gambler* gambler = GetCurrentGambler();
-    if (ThePaigowORVO)
-        return ThePaigow && ThePaigowORVO->IsOwnBetOpen(kind) &&
+    if (PaigowORVO::Current())
+        return ThePaigow && PaigowORVO::Current()->IsOwnBetOpen(kind) &&
                kind == ThePaigow->GetCurrentSeat() && gambler && gambler->IsHuman();
     return ThePaigow && script && script->GetState() == Paigow::kStateBet &&
            kind == ThePaigow->GetCurrentSeat() && gambler && gambler->IsHuman();
@@ -140,11 +140,11 @@ void PaigowRoom::OnBetPlaced()
 {
     if (!ThePaigow)
         return;
-    if (!ThePaigowORVO)
+    if (!PaigowORVO::Current())
         return ThePaigow->OnBetPlaced();
     const PaigowBetArea* area = ThePaigow->GetArea(ThePaigow->GetCurrentSeat());
     if (const CasinoBet* bet = area ? area->GetBet(0, 0) : nullptr)
-        ThePaigowORVO->SendBet(bet->GetDollars());
+        PaigowORVO::Current()->SendBet(bet->GetDollars());
 }
 
 void PaigowRoom::GetSeatBetTotal(Money& total, int32_t seat)

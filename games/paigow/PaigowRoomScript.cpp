@@ -34,7 +34,7 @@ void PaigowRoomScript::ChangeState(int32_t newState)
             EndRound();
             break;
         case Paigow::kStateNextRound:
-            if (ThePaigowORVO)
+            if (PaigowORVO::Current())
                 table->SetReadyForMessages(1);
             else
                 table->NextRound();
@@ -49,14 +49,14 @@ void PaigowRoomScript::StartRound()
 {
     ThePaigow->SetUpRound();
     // On-line the server's messages drive the round from here.
-    if (ThePaigowORVO)
+    if (PaigowORVO::Current())
     {
         ClearTimer();
         if (TheORVOCore)
             TheORVOCore->OpenTableChat();
         ThePaigow->SetReadyForMessages(1);
-        ThePaigowORVO->SetUpTable();
-        ThePaigowORVO->SendSeatRecord();
+        PaigowORVO::Current()->SetUpTable();
+        PaigowORVO::Current()->SendSeatRecord();
         return;
     }
     SetNextState(Paigow::kStateOpen);

@@ -16,7 +16,7 @@ void RoulContinueButton::DoAction(int32_t)
 {
     if (!TheRoulette)
         return;
-    if (kelScript* script = TheRoulette->GetRoomScript())
+    if (kelScript* script = TheRoulette->GetRoundScript())
         script->SetTicks(0);
     Hide();
     SetLook(kLookNormal);

@@ -17,7 +17,7 @@ void RoulDonePlaying::DoAction(int32_t)
         return;
     player->RememberBets();
     player->DeleteChipViews();
-    if (kelScript* script = TheRoulette->GetRoomScript())
+    if (kelScript* script = TheRoulette->GetRoundScript())
     {
         script->SetNextState(RouletteRoomScript::kAdvanceTurn);
         script->SetTicks(0);
@@ -38,6 +38,6 @@ void RoulDonePlaying::DoneOnline(RoulettePlayer* player)
         dialog->Hide();
     if (player)
         player->RememberBets();
-    if (TheRouletteORVO)
-        TheRouletteORVO->SendDone();
+    if (RouletteORVO::Current())
+        RouletteORVO::Current()->SendDone();
 }

@@ -119,7 +119,7 @@ uint8_t OptionByte(int32_t offset)
 
 void SetScript(int32_t state, int32_t ticks)
 {
-    if (kelScript* script = TheRoulette ? TheRoulette->GetRoomScript() : nullptr)
+    if (kelScript* script = TheRoulette ? TheRoulette->GetRoundScript() : nullptr)
     {
         script->SetNextState(state);
         script->SetTicks(ticks);
@@ -128,7 +128,7 @@ void SetScript(int32_t state, int32_t ticks)
 
 void NextState(int32_t state)
 {
-    if (kelScript* script = TheRoulette ? TheRoulette->GetRoomScript() : nullptr)
+    if (kelScript* script = TheRoulette ? TheRoulette->GetRoundScript() : nullptr)
         script->SetNextState(state);
 }
 
@@ -182,10 +182,16 @@ Roulette::~Roulette()
         TheRoulette = nullptr;
 }
 
-kelScript* Roulette::GetRoomScript() const
+kelScript* Roulette::GetRoundScript() const
 {
     kelRoom* room = kelCurrentRoom();
     return room ? room->GetScript() : nullptr;
+}
+
+CasinoBet* Roulette::GetSeatBet(int32_t seat, int32_t spot) const
+{
+    RouletteBetArea* area = GetSpot(spot);
+    return area ? area->GetBet(seat, 0) : nullptr;
 }
 
 void Roulette::SetReadyForMessages(int32_t flag)
@@ -347,7 +353,7 @@ bool Roulette::HasWinningChip(int32_t seat) const
 
 void Roulette::ShowSeatChips(const RoulettePlayer* player)
 {
-    const kelScript* script = GetRoomScript();
+    const kelScript* script = GetRoundScript();
     const int32_t state = script ? script->GetState() : -1;
     if (TheORVOCore || state == RouletteRoomScript::kSweepWinningBets ||
         state == RouletteRoomScript::kSweepBets || state == RouletteRoomScript::kEndSweepBets ||
@@ -389,7 +395,7 @@ int32_t Roulette::FindTournamentLeader()
 
 void Roulette::BeginBetting()
 {
-    kelScript* script = GetRoomScript();
+    kelScript* script = GetRoundScript();
     NextState(RouletteRoomScript::kAdvanceTurn);
     if (croupier)
         croupier->SayLine(kBeginBettingGroup, script, 0);
@@ -526,7 +532,7 @@ void Roulette::StartPhase()
             SetScript(RouletteRoomScript::kCheckBets, 0);
             return;
         case kSweepPhase:
-            TableTalk(kTalkSpinDone, GetRoomScript(), RouletteRoomScript::kSweepBets, 0);
+            TableTalk(kTalkSpinDone, GetRoundScript(), RouletteRoomScript::kSweepBets, 0);
             return;
         case kNewRoundPhase:
         {
@@ -536,7 +542,7 @@ void Roulette::StartPhase()
                 if (seat && seat->IsSeated() && seat->GetNetPlaque() &&
                     seat->GetNetPlaque()->IsVisible())
                 {
-                    seat->HideNetPlaque(hidden ? nullptr : GetRoomScript());
+                    seat->HideNetPlaque(hidden ? nullptr : GetRoundScript());
                     hidden = true;
                 }
             HideWinMarker();
@@ -571,7 +577,7 @@ void Roulette::ShowContinueDialog()
 {
     if (!continueDialog)
         continueDialog = new RoulContinueDialog;
-    if (kelScript* script = GetRoomScript())
+    if (kelScript* script = GetRoundScript())
         script->ClearTimer();
     continueDialog->Open();
 }
@@ -586,7 +592,7 @@ void Roulette::PlaceBets()
         doneDialog = new RoulDoneDialog;
         doneDialog->Build();
     }
-    if (kelScript* script = GetRoomScript())
+    if (kelScript* script = GetRoundScript())
         script->ClearTimer();
     doneDialog->Open();
 }
@@ -615,7 +621,7 @@ void Roulette::StartSpin()
     // The calendar second reseeds every spin: spins are always more than a second apart.
     if (Random* random = TheApplication ? TheApplication->GetRandom() : nullptr)
         random->Seed(ClockSeed());
-    if (kelScript* script = GetRoomScript())
+    if (kelScript* script = GetRoundScript())
         script->SetScript(new SpinWheelScript);
 }
 
@@ -709,7 +715,7 @@ void Roulette::CallNumber()
 // touch it afterwards (SpinWheelScript returns at once).
 void Roulette::FinishSpin()
 {
-    kelScript* script = GetRoomScript();
+    kelScript* script = GetRoundScript();
     if (!script || phase != kSpinPhase)
         return;
     winningNumber = RouletteRules::NumberForStartCel(startCel);
@@ -731,7 +737,7 @@ void Roulette::FinishSpin()
 
 void Roulette::PlaceWinMarker()
 {
-    kelScript* script = GetRoomScript();
+    kelScript* script = GetRoundScript();
     if (!winMarker || winningNumber < 0 || winningNumber >= RouletteRules::kNumberCount)
         return;
     winMarker->MoveTo(static_cast<int32_t>(RandomBelow(600)), 450);
@@ -791,7 +797,7 @@ void Roulette::CheckBets()
         else
             area->ShowWinHighlight();
     }
-    if (kelScript* script = GetRoomScript())
+    if (kelScript* script = GetRoundScript())
         script->SetTicks(0);
 }
 
@@ -812,7 +818,7 @@ void Roulette::EndSweepBets()
         return;
     NextState(RouletteRoomScript::kAdvanceTurn);
     RoulettePlayer* player = GetCurrentPlayer();
-    kelScript* script = GetRoomScript();
+    kelScript* script = GetRoundScript();
     if (!player || !script)
         return;
     const Money net = player->GetSessionNet();
@@ -834,7 +840,7 @@ void Roulette::EndSweepBets()
 
 void Roulette::SweepBets()
 {
-    kelScript* script = GetRoomScript();
+    kelScript* script = GetRoundScript();
     NextState(RouletteRoomScript::kAdvanceTurn);
     bool anyLost = false;
     for (const RouletteBetArea* spot : spots)
@@ -862,7 +868,7 @@ void Roulette::SlideToPlaque(RouletteBetArea& spot)
         chip->SetStepPeriod(delay);
         if (delay != 0 && Animated())
             chip->SetMotion(
-                new kelMoveTo(GetRoomScript(), character.GetPlaqueX(), character.GetPlaqueY()));
+                new kelMoveTo(GetRoundScript(), character.GetPlaqueX(), character.GetPlaqueY()));
         else
             chip->MoveTo(character.GetPlaqueX(), character.GetPlaqueY());
     }
@@ -877,7 +883,7 @@ void Roulette::SweepWinningBets()
             spot->RemoveWinHighlight();
             SlideToPlaque(*spot);
         }
-    if (kelScript* script = GetRoomScript())
+    if (kelScript* script = GetRoundScript())
         script->SetTicks(0);
 }
 
@@ -933,7 +939,7 @@ void Roulette::EndTournament()
         FindTournamentLeader();
     if (Game* game = CasinoGame())
         game->SetTournamentPlay(0);
-    TableTalk(kTalkTournamentOver, GetRoomScript(), RouletteRoomScript::kAfterTournament, 0);
+    TableTalk(kTalkTournamentOver, GetRoundScript(), RouletteRoomScript::kAfterTournament, 0);
 }
 
 void Roulette::StartTournament()
@@ -1007,6 +1013,6 @@ void Roulette::ComputerBets()
         if (plan.slots[slot])
             player->MarkSlot(slot);
     if (plan.special)
-        return TableTalk(kTalkSpecialBet, GetRoomScript(), RouletteRoomScript::kAdvanceTurn, 0);
-    TableTalk(kTalkBet, GetRoomScript(), RouletteRoomScript::kAdvanceTurn, SpeedDelay());
+        return TableTalk(kTalkSpecialBet, GetRoundScript(), RouletteRoomScript::kAdvanceTurn, 0);
+    TableTalk(kTalkBet, GetRoundScript(), RouletteRoomScript::kAdvanceTurn, SpeedDelay());
 }

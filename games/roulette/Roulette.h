@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 
+class CasinoBet;
 class RouletteBetArea;
 class RouletteDealer;
 class RoulettePlayer;
@@ -101,8 +102,10 @@ public:
     int32_t GetStartCel() const { return startCel; }
     int32_t GetWinningNumber() const { return winningNumber; }
     int32_t GetHistory(int32_t i) const { return history[i]; }
-    kelScript* GetRoomScript() const;
+    kelScript* GetRoundScript() const;
     RouletteBetArea* GetSpot(int32_t spot) const { return spots[spot]; }
+    // The seat's bet on the spot; null while the spot is not built.
+    CasinoBet* GetSeatBet(int32_t seat, int32_t spot) const;
     kelActor* GetWinMarker() const { return winMarker; }
     RoulDoneDialog* GetDoneDialog() const { return doneDialog; }
     RoulContinueDialog* GetContinueDialog() const { return continueDialog; }

@@ -70,12 +70,12 @@ int32_t RouletteBetArea::IsOpen(int32_t)
 void RouletteBetArea::PlaceBet(int32_t adding, const Money& chip, int32_t betIndex, int32_t)
 {
     // On-line the server decides: the click is only asked of it.
-    if (TheRouletteORVO)
+    if (RouletteORVO::Current())
     {
         const RoulettePlayer* player = TheRoulette ? TheRoulette->GetCurrentPlayer() : nullptr;
         const Money& amount = chip.dollars != 0 || !player ? chip : player->GetBet();
         if (amount.dollars > 0)
-            TheRouletteORVO->SendBet(GetSpot(), adding ? amount.dollars : -amount.dollars);
+            RouletteORVO::Current()->SendBet(GetSpot(), adding ? amount.dollars : -amount.dollars);
         return;
     }
     if (TheRoulette)
@@ -123,7 +123,7 @@ void RouletteBetArea::SweepLosingChip()
 {
     const int32_t seat = TheRoulette ? TheRoulette->GetCurrentSeat() : -1;
     auto* bet = static_cast<RouletteBet*>(GetPlayerBet(seat, 0));
-    kelScript* script = TheRoulette ? TheRoulette->GetRoomScript() : nullptr;
+    kelScript* script = TheRoulette ? TheRoulette->GetRoundScript() : nullptr;
     if (!bet || !script)
         return;
     script->SetNextState(RouletteRoomScript::kEndSweepBets);

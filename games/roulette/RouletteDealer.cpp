@@ -16,7 +16,7 @@ void RouletteDealer::Init()
 
 void RouletteDealer::CallNoMoreBets()
 {
-    kelScript* script = TheRoulette ? TheRoulette->GetRoomScript() : nullptr;
+    kelScript* script = TheRoulette ? TheRoulette->GetRoundScript() : nullptr;
     if (!script)
         return;
     script->SetNextState(RouletteRoomScript::kAdvanceTurn);

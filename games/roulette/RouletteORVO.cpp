@@ -1,11 +1,8 @@
 #include "games/roulette/RouletteORVO.h"
 
-#include "casino/room/BetAmountControls.h"
 #include "casino/bank/CasinoBet.h"
 #include "casino/room/CasinoRoom.h"
-#include "engine/kel/kelGame.h"
 #include "engine/kel/kelScript.h"
-#include "engine/kel/kelSound.h"
 #include "engine/platform/DebugPrint.h"
 #include "engine/platform/Random.h"
 #include "games/roulette/RoulDoneDialog.h"
@@ -21,8 +18,6 @@
 #include <algorithm>
 #include <climits>
 
-RouletteORVO* TheRouletteORVO = nullptr;
-
 namespace
 {
 // The house's place from a seat's chips, where lost chips go.
@@ -36,52 +31,22 @@ constexpr SlotTableORVO::Table kTable = {
     {RouletteORVO::kSeatSize, 0, 156, RouletteRules::kSpotCount - 1, 0},
     "Your copy of Dravo Internet Roulette has an out-of-date version number.  Please update or "
     "reinstall.",
+    {RouletteRoomScript::kLightDone, RouletteRoomScript::kPlaqueFlipsDone,
+     RouletteRoomScript::kChipsDone},
+    RouletteORVO::kMarkerSound,
 };
 constexpr std::size_t kHistoryAt = 6;
 } // namespace
 
-RouletteORVO::RouletteORVO(ORVO* connection) : SlotTableORVO(connection, kTable)
+RouletteORVO::RouletteORVO(ORVO* connection) : DealerTableORVO(connection, kTable, TheRoulette)
 {
     history.fill(kEmpty);
-    TheRouletteORVO = this;
-}
-
-RouletteORVO::~RouletteORVO()
-{
-    if (TheRouletteORVO == this)
-        TheRouletteORVO = nullptr;
-}
-
-std::unique_ptr<GameORVO> RouletteORVO::Make(ORVO* connection)
-{
-    return std::make_unique<RouletteORVO>(connection);
-}
-
-int32_t RouletteORVO::HasGame()
-{
-    return TheRoulette ? 1 : 0;
-}
-
-int32_t RouletteORVO::IsReadyForMessages()
-{
-    return TheRoulette ? TheRoulette->IsReadyForMessages() : 0;
-}
-
-void RouletteORVO::Shutdown()
-{
-    if (TheRouletteORVO == this)
-        TheRouletteORVO = nullptr;
 }
 
 bool RouletteORVO::CanSendBet() const
 {
     const int32_t own = OwnSeat();
     return IsBettingOpen() && own >= 0 && !seats[own].done;
-}
-
-Gambler* RouletteORVO::SeatGambler(int32_t seat) const
-{
-    return TheRoulette ? TheRoulette->GetSeat(seat) : nullptr;
 }
 
 // A result carries what each spot paid: nothing for a lost bet.
@@ -93,24 +58,6 @@ bool RouletteORVO::IsWinningSlot(const SlotSeatRecord& seat, int32_t slot) const
 bool RouletteORVO::IsLosingSlot(const SlotSeatRecord& seat, int32_t slot) const
 {
     return seat.amounts[slot] == 0;
-}
-
-void RouletteORVO::ShowSeatCleared(int32_t seat)
-{
-    SlotTableORVO::ShowSeatCleared(seat);
-    if (TheRoulette)
-        TheRoulette->ClearSeatBets(seat);
-}
-
-CasinoBet* RouletteORVO::SeatBet(int32_t seat, int32_t spot) const
-{
-    RouletteBetArea* area = TheRoulette ? TheRoulette->GetSpot(spot) : nullptr;
-    return area ? area->GetBet(seat, 0) : nullptr;
-}
-
-kelScript* RouletteORVO::RoundScript() const
-{
-    return TheRoulette ? TheRoulette->GetRoomScript() : nullptr;
 }
 
 // A paid spot's chip goes to its player, a lost one to the house beside the seat's chips.
@@ -127,8 +74,7 @@ bool RouletteORVO::ChipTarget(const SlotSeatRecord& seat, int32_t slot, int32_t&
 
 void RouletteORVO::ShowBet(int32_t seat, int32_t spot, int32_t dollars)
 {
-    RouletteBetArea* area = TheRoulette ? TheRoulette->GetSpot(spot) : nullptr;
-    CasinoBet* bet = area ? area->GetBet(seat, 0) : nullptr;
+    CasinoBet* bet = SeatBet(seat, spot);
     if (!bet)
         return;
     // The bet takes its bettor from the seat whose turn it is.
@@ -221,80 +167,47 @@ void RouletteORVO::PressDone()
         SendDone();
 }
 
-void RouletteORVO::OpenBetting(int32_t seconds)
+void RouletteORVO::LetHumanBet()
 {
-    if (!TheRoulette)
-        return;
     TheRoulette->SetHumanMayBet(1);
-    if (CasinoRoom* room = CasinoRoom::Current(); room && room->GetChipControls())
-        room->GetChipControls()->Enable();
+}
+
+void RouletteORVO::StartBetTimer(int32_t seconds)
+{
     if (RoulDoneDialog* dialog = TheRoulette->GetDoneDialog())
     {
-        dialog->StartSpinTimer(std::max(seconds, 0));
+        dialog->StartSpinTimer(seconds);
         dialog->Open();
     }
-    if (IsBotPlaying())
-        PlayBot();
 }
 
-void RouletteORVO::ShowResult()
+void RouletteORVO::TraceOutcome() const
 {
-    // Copies at one table compare their spins by this line.
     DebugPrint("ROULETTE: the server's number is %d\n", GetWinningNumber());
-    const int32_t own = OwnSeat();
-    if (own >= 0 && seats[own].IsOccupied() && seats[own].bank >= 0 && connection)
-        connection->SaveBank(seats[own].bank, -1);
-    if (!TheRoulette)
-        return;
-    TheRoulette->SetReadyForMessages(0);
+}
+
+void RouletteORVO::ShowOutcome()
+{
     TheRoulette->SetWinningNumber(GetWinningNumber());
-    if (TheGame)
-        TheGame->GetEffectsSound()->Play(kMarkerSound);
-    kelScript* round = TheRoulette->GetRoomScript();
-    if (!round)
-        return ShowWinnings();
-    round->SetNextState(RouletteRoomScript::kLightDone);
-    if (TheRoulette->GetWinMarker())
-        TheRoulette->PlaceWinMarker();
-    else
-        round->SetTicks(0);
 }
 
-void RouletteORVO::ShowWinnings()
+bool RouletteORVO::AnimateOutcome(kelScript&)
 {
-    if (!TheRoulette)
-        return;
+    if (!TheRoulette->GetWinMarker())
+        return false;
+    TheRoulette->PlaceWinMarker();
+    return true;
+}
+
+void RouletteORVO::MarkOutcome()
+{
     TheRoulette->UpdateHistory(true);
-    FlipWinningPlaques();
-    if (kelScript* round = TheRoulette->GetRoomScript())
-    {
-        round->SetNextState(RouletteRoomScript::kPlaqueFlipsDone);
-        round->SetTicks(kPlaqueTicks);
-    }
 }
 
-// Paid spots go to their seats' plaques and lost ones to the house; the table takes them at the
-// end.
-void RouletteORVO::MoveChips()
+void RouletteORVO::ClearOutcome()
 {
-    SlideChips();
-    PlayLossSound();
-    if (kelScript* round = TheRoulette ? TheRoulette->GetRoomScript() : nullptr)
-    {
-        round->SetNextState(RouletteRoomScript::kChipsDone);
-        round->SetTicks(0);
-    }
-    else
-        EndChips();
-}
-
-void RouletteORVO::EndChips()
-{
-    if (!TheRoulette)
-        return;
-    if (AnyChipSliding())
-        return TheRoulette->GetRoomScript()->SetNextState(RouletteRoomScript::kChipsDone);
-    ShowSettledBanks();
     TheRoulette->HideWinMarker();
-    TheRoulette->SetReadyForMessages(1);
 }
+
+template class GameTableORVO<RouletteORVO, Roulette, SlotTableORVO>;
+template class DealerTableORVO<RouletteORVO, Roulette>;

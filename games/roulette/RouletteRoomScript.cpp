@@ -66,12 +66,12 @@ void RouletteRoomScript::ChangeState(int32_t newState)
         case kSetup:
             table->SetupTable();
             // On-line the round moves on the server's messages alone.
-            if (TheRouletteORVO)
+            if (RouletteORVO::Current())
             {
                 if (TheORVOCore)
                     TheORVOCore->OpenTableChat();
-                TheRouletteORVO->InitSeatRecords();
-                TheRouletteORVO->SendSeatRecord();
+                RouletteORVO::Current()->InitSeatRecords();
+                RouletteORVO::Current()->SendSeatRecord();
                 return table->SetReadyForMessages(1);
             }
             // The entry dialog starts the tournament, and the players page closed after it
@@ -111,16 +111,16 @@ void RouletteRoomScript::ChangeState(int32_t newState)
             SetNextState(kLightFreezeDone);
             return SetTicks(kLightTicks);
         case kLightFreezeDone:
-            if (TheRouletteORVO)
-                TheRouletteORVO->ShowWinnings();
+            if (RouletteORVO::Current())
+                RouletteORVO::Current()->ShowWinnings();
             return;
         case kPlaqueFlipsDone:
-            if (TheRouletteORVO)
-                TheRouletteORVO->MoveChips();
+            if (RouletteORVO::Current())
+                RouletteORVO::Current()->MoveChips();
             return;
         case kChipsDone:
-            if (TheRouletteORVO)
-                TheRouletteORVO->EndChips();
+            if (RouletteORVO::Current())
+                RouletteORVO::Current()->FinishChips();
             return;
         case kAfterTournament:
             return table->AfterTournament();
