@@ -28,6 +28,8 @@ public:
 
     // The newest number of the history: the last before the first empty byte; 0 when empty.
     int32_t GetWinningNumber() const;
+    // The round script's last step of a spin's chips: the tables' shared one.
+    void EndChips() { FinishChips(); }
     const std::array<uint8_t, kHistorySize>& GetHistory() const { return history; }
     // The table's order of the wire's history: newest first, -1 for none.
     static std::array<int32_t, kHistorySize>

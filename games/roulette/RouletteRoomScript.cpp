@@ -120,7 +120,7 @@ void RouletteRoomScript::ChangeState(int32_t newState)
             return;
         case kChipsDone:
             if (RouletteORVO::Current())
-                RouletteORVO::Current()->FinishChips();
+                RouletteORVO::Current()->EndChips();
             return;
         case kAfterTournament:
             return table->AfterTournament();
