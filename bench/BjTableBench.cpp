@@ -2,9 +2,9 @@
 // and being settled by the room's round script, with no waits and nothing drawn (the room's
 // update alone, frame after frame). Figure: rounds per second.
 
+#include "casino/files/GameBlock.h"
 #include "casino/room/CasinoRoom.h"
 #include "casino/room/Game.h"
-#include "casino/files/GameBlock.h"
 #include "engine/kel/kelScript.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "games/RegisterGames.h"

@@ -6,17 +6,17 @@
 // kind's size or short or long, with sparse wild bytes, the frames running between them so that
 // the table's own scripts (dice, wheel, deal, chips) play what arrived.
 
+#include "casino/online/ORVO.h"
+#include "casino/online/RoomORVO.h"
+#include "casino/online/SlotTableORVO.h"
+#include "casino/online/TablePlay.h"
 #include "casino/room/Game.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "fuzz/FuzzBytes.h"
 #include "fuzz/FuzzSession.h"
 #include "games/RegisterGames.h"
-#include "casino/online/ORVO.h"
-#include "casino/online/RoomORVO.h"
-#include "casino/online/SlotTableORVO.h"
-#include "casino/online/TablePlay.h"
-#include "tests/engine/kel/SceneApplication.h"
 #include "tests/casino/online/FakeNetwork.h"
+#include "tests/engine/kel/SceneApplication.h"
 
 #include <cstdint>
 #include <fstream>

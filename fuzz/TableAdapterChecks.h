@@ -4,10 +4,10 @@
 // say: seats within their slots and areas, names ended, pictures known, and only real cards,
 // none dealt twice.
 
+#include "casino/online/SlotTableORVO.h"
 #include "fuzz/FuzzRequire.h"
 #include "games/paigow/PaigowCode.h"
 #include "games/paigow/PaigowORVO.h"
-#include "casino/online/SlotTableORVO.h"
 
 #include <array>
 #include <cstdint>

@@ -1,12 +1,12 @@
 // Random table states, seat records and play messages from the game server's slot, handed to the
 // on-line blackjack adapter one after another: nothing may crash or read past a record, and
 // whatever arrives, the kept table state stays within its ranges and no bank goes below zero.
+#include "casino/online/ORVO.h"
 #include "fuzz/FuzzBytes.h"
 #include "fuzz/FuzzRequire.h"
 #include "fuzz/FuzzScene.h"
 #include "fuzz/FuzzSession.h"
 #include "games/blackjack/BlackjackORVO.h"
-#include "casino/online/ORVO.h"
 
 #include <cstdint>
 #include <memory>

@@ -2,18 +2,18 @@
 // through the on-line core's pump and dispatch to an adapter whose answers the input chooses,
 // with the chat window and the balloons open or not: nothing may crash, hang or read past a
 // record.
-#include "engine/kel/kelGame.h"
-#include "engine/platform/SystemMessageBox.h"
-#include "engine/platform/headless/HeadlessPlatform.h"
-#include "fuzz/FuzzBytes.h"
-#include "fuzz/FuzzScene.h"
 #include "casino/online/ChatBalloon.h"
 #include "casino/online/ChatLog.h"
 #include "casino/online/ClientORVO.h"
 #include "casino/online/Message.h"
 #include "casino/online/ORVO.h"
-#include "tests/engine/kel/SceneApplication.h"
+#include "engine/kel/kelGame.h"
+#include "engine/platform/SystemMessageBox.h"
+#include "engine/platform/headless/HeadlessPlatform.h"
+#include "fuzz/FuzzBytes.h"
+#include "fuzz/FuzzScene.h"
 #include "tests/casino/online/FakeNetwork.h"
+#include "tests/engine/kel/SceneApplication.h"
 
 #include <cstdint>
 #include <memory>

@@ -3,12 +3,12 @@
 // and words, now and then cut short or too long. Nothing may crash or read past a record; the
 // table stays one a screen can draw, the session's bank never goes below zero, and once a newer
 // peer has closed the game the adapter sends nothing more.
+#include "casino/online/ORVO.h"
 #include "fuzz/FuzzBytes.h"
 #include "fuzz/FuzzScene.h"
 #include "fuzz/FuzzSession.h"
 #include "fuzz/PokerTableChecks.h"
 #include "games/poker/online/PokerORVO.h"
-#include "casino/online/ORVO.h"
 
 #include <climits>
 #include <cstdint>

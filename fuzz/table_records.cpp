@@ -2,11 +2,11 @@
 // table, the rest is cut into messages. The mirrored seats must keep their slots within the
 // table's areas, names ended and cards real and never dealt twice, however the records lie
 // about sizes, seats and indices.
+#include "casino/online/ORVO.h"
 #include "fuzz/TableAdapterChecks.h"
 #include "games/craps/CrapsORVO.h"
 #include "games/paigow/PaigowORVO.h"
 #include "games/roulette/RouletteORVO.h"
-#include "casino/online/ORVO.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,13 +1,13 @@
 #include "casino/bank/BetArea.h"
 
 #include "casino/bank/CasinoBet.h"
-#include "casino/room/CasinoRoom.h"
 #include "casino/bank/Gambler.h"
 #include "casino/bank/GamblersBank.h"
+#include "casino/online/ORVO.h"
+#include "casino/room/CasinoRoom.h"
 #include "engine/kel/ShowMessageBox.h"
 #include "engine/kel/kelEvent.h"
 #include "engine/platform/SystemMessageBox.h"
-#include "casino/online/ORVO.h"
 
 #include <algorithm>
 #include <limits>

@@ -2,10 +2,10 @@
 
 #include "casino/bank/BetArea.h"
 #include "casino/bank/BetTag.h"
-#include "casino/room/CasinoRoom.h"
 #include "casino/bank/ChipStack.h"
 #include "casino/bank/Gambler.h"
 #include "casino/bank/GamblersBank.h"
+#include "casino/room/CasinoRoom.h"
 #include "engine/kel/kelActor.h"
 #include "engine/kel/kelEvent.h"
 #include "engine/kel/kelGame.h"

@@ -1,10 +1,10 @@
 #include "casino/bank/GamblersBank.h"
 
-#include "casino/room/CasinoRoom.h"
 #include "casino/bank/Gambler.h"
-#include "casino/room/Game.h"
 #include "casino/files/PlayerRecord.h"
 #include "casino/online/ORVO.h"
+#include "casino/room/CasinoRoom.h"
+#include "casino/room/Game.h"
 
 #include <algorithm>
 

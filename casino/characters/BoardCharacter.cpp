@@ -5,10 +5,11 @@
 #include "casino/characters/CharacterScript.h"
 #include "casino/characters/CharacterTables.h"
 #include "casino/characters/ComputerCharacterRecord.h"
-#include "casino/room/Game.h"
 #include "casino/characters/Plaque.h"
 #include "casino/characters/ShadowBlinkScript.h"
 #include "casino/characters/SpeechPack.h"
+#include "casino/online/ORVO.h"
+#include "casino/room/Game.h"
 #include "engine/kel/kelCycle.h"
 #include "engine/kel/kelHost.h"
 #include "engine/kel/kelProp.h"
@@ -22,7 +23,6 @@
 #include "engine/platform/Resource.h"
 #include "engine/platform/ResourceManager.h"
 #include "engine/platform/VApplication.h"
-#include "casino/online/ORVO.h"
 
 #include <array>
 #include <cstring>

@@ -1,10 +1,10 @@
 #include "casino/characters/BoardCharacterChanger.h"
 
 #include "casino/characters/BoardCharacter.h"
+#include "casino/online/ORVO.h"
 #include "casino/room/BoardRoom.h"
 #include "engine/kel/kelEvent.h"
 #include "engine/kel/kelHost.h"
-#include "casino/online/ORVO.h"
 
 namespace
 {

@@ -2,8 +2,8 @@
 
 #include "casino/characters/Attitude.h"
 #include "casino/characters/BoardCharacter.h"
-#include "casino/room/Game.h"
 #include "casino/characters/SpeechPack.h"
+#include "casino/room/Game.h"
 #include "engine/kel/kelHost.h"
 #include "engine/kel/kelProp.h"
 #include "engine/kel/kelRailCycle.h"

@@ -1,13 +1,13 @@
 #include "casino/characters/Plaque.h"
 
 #include "casino/characters/BoardCharacter.h"
+#include "casino/online/ORVO.h"
 #include "casino/room/BoardRoom.h"
 #include "engine/kel/kelEvent.h"
 #include "engine/kel/kelForward.h"
 #include "engine/kel/kelHost.h"
 #include "engine/kel/kelProp.h"
 #include "engine/kel/kelText.h"
-#include "casino/online/ORVO.h"
 
 #include <utility>
 

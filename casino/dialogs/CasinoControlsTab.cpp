@@ -2,9 +2,9 @@
 
 #include "casino/dialogs/CasinoGameDialog.h"
 #include "casino/dialogs/DialogParts.h"
-#include "casino/room/Game.h"
 #include "casino/dialogs/GammaSlider.h"
 #include "casino/files/PlayerRecord.h"
+#include "casino/room/Game.h"
 #include "engine/kel/kelCheckBox.h"
 #include "engine/kel/kelGame.h"
 #include "engine/kel/kelRoom.h"

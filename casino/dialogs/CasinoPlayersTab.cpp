@@ -2,11 +2,11 @@
 
 #include "casino/dialogs/CasinoGameDialog.h"
 #include "casino/dialogs/CasinoPlayerBox.h"
-#include "casino/room/CasinoRoom.h"
 #include "casino/dialogs/DialogParts.h"
-#include "casino/room/Game.h"
-#include "casino/files/PlayerRecord.h"
 #include "casino/dialogs/PlayerSwapButton.h"
+#include "casino/files/PlayerRecord.h"
+#include "casino/room/CasinoRoom.h"
+#include "casino/room/Game.h"
 #include "engine/kel/kelText.h"
 #include "engine/kel/kelView.h"
 

@@ -1,14 +1,14 @@
 #include "casino/dialogs/CasinoSetupTab.h"
 
 #include "casino/dialogs/CasinoGameDialog.h"
-#include "casino/room/CasinoRoom.h"
 #include "casino/dialogs/DialogParts.h"
-#include "casino/room/Game.h"
-#include "casino/files/GameBlock.h"
-#include "casino/files/PlayerRecord.h"
 #include "casino/dialogs/SetupTabCheckBox.h"
 #include "casino/dialogs/SetupTabDropButton.h"
 #include "casino/dialogs/SetupTabDropList.h"
+#include "casino/files/GameBlock.h"
+#include "casino/files/PlayerRecord.h"
+#include "casino/room/CasinoRoom.h"
+#include "casino/room/Game.h"
 #include "engine/kel/kelSlider.h"
 #include "engine/kel/kelText.h"
 

@@ -3,9 +3,11 @@
 #include "casino/dialogs/CancelButton.h"
 #include "casino/dialogs/DialogParts.h"
 #include "casino/dialogs/EditBox.h"
-#include "casino/room/Game.h"
 #include "casino/dialogs/OkayButton.h"
 #include "casino/dialogs/ShadowScroll.h"
+#include "casino/online/GameORVO.h"
+#include "casino/online/ORVO.h"
+#include "casino/room/Game.h"
 #include "engine/kel/kelButtonGroup.h"
 #include "engine/kel/kelEvent.h"
 #include "engine/kel/kelRadioButton.h"
@@ -14,8 +16,6 @@
 #include "engine/platform/FormatMoney.h"
 #include "engine/platform/VApplication.h"
 #include "engine/platform/VIniFile.h"
-#include "casino/online/GameORVO.h"
-#include "casino/online/ORVO.h"
 
 #include <algorithm>
 #include <limits>

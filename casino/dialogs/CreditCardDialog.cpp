@@ -1,20 +1,20 @@
 #include "casino/dialogs/CreditCardDialog.h"
 
-#include "casino/dialogs/CasinoDialogLoop.h"
-#include "casino/room/CasinoRoom.h"
-#include "casino/dialogs/CreditCardButton.h"
 #include "casino/bank/CreditLevel.h"
+#include "casino/dialogs/CasinoDialogLoop.h"
+#include "casino/dialogs/CreditCardButton.h"
 #include "casino/dialogs/DialogParts.h"
-#include "casino/room/Game.h"
 #include "casino/files/HallOfFame.h"
 #include "casino/files/PlayerRecord.h"
+#include "casino/online/ORVO.h"
+#include "casino/room/CasinoRoom.h"
+#include "casino/room/Game.h"
 #include "casino/signin/TypeNameScript.h"
 #include "engine/kel/ShowMessageBox.h"
 #include "engine/kel/kelProp.h"
 #include "engine/kel/kelSound.h"
 #include "engine/kel/kelText.h"
 #include "engine/platform/SystemMessageBox.h"
-#include "casino/online/ORVO.h"
 
 #include <utility>
 

@@ -1,13 +1,13 @@
 #include "casino/dialogs/GamblerStatsDialog.h"
 
-#include "casino/characters/BoardCharacter.h"
-#include "casino/room/CasinoRoom.h"
-#include "casino/dialogs/DialogParts.h"
 #include "casino/bank/Gambler.h"
 #include "casino/bank/GamblersBank.h"
-#include "casino/room/Game.h"
 #include "casino/bank/Money.h"
+#include "casino/characters/BoardCharacter.h"
+#include "casino/dialogs/DialogParts.h"
 #include "casino/files/PlayerRecord.h"
+#include "casino/room/CasinoRoom.h"
+#include "casino/room/Game.h"
 #include "engine/kel/kelText.h"
 #include "engine/kel/kelView.h"
 

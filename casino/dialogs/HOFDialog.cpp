@@ -2,8 +2,8 @@
 
 #include "casino/dialogs/CasinoDialogLoop.h"
 #include "casino/dialogs/CasinoGameDialog.h"
-#include "casino/room/CasinoRoom.h"
 #include "casino/dialogs/DialogParts.h"
+#include "casino/room/CasinoRoom.h"
 #include "engine/kel/kelEvent.h"
 #include "engine/kel/kelSound.h"
 #include "engine/kel/kelText.h"

@@ -1,12 +1,12 @@
 #include "casino/dialogs/LoansDialog.h"
 
-#include "casino/room/CasinoRoom.h"
 #include "casino/bank/CreditLevel.h"
-#include "casino/dialogs/DialogParts.h"
-#include "casino/room/Game.h"
-#include "casino/dialogs/LoansButton.h"
 #include "casino/bank/Money.h"
+#include "casino/dialogs/DialogParts.h"
+#include "casino/dialogs/LoansButton.h"
 #include "casino/files/PlayerRecord.h"
+#include "casino/room/CasinoRoom.h"
+#include "casino/room/Game.h"
 #include "engine/kel/kelText.h"
 
 #include <string>

@@ -1,10 +1,10 @@
 #include "casino/dialogs/OutOfMoneyDialog.h"
 
-#include "casino/room/CasinoRoom.h"
-#include "casino/dialogs/DialogParts.h"
 #include "casino/bank/Gambler.h"
-#include "casino/room/Game.h"
+#include "casino/dialogs/DialogParts.h"
 #include "casino/dialogs/OutOfMoneyButton.h"
+#include "casino/room/CasinoRoom.h"
+#include "casino/room/Game.h"
 #include "engine/kel/kelButtonGroup.h"
 #include "engine/kel/kelRadioButton.h"
 #include "engine/kel/kelText.h"

@@ -1,9 +1,9 @@
 #include "casino/dialogs/TournWinnerDialog.h"
 
-#include "casino/dialogs/CasinoDialogLoop.h"
-#include "casino/room/CasinoRoom.h"
-#include "casino/dialogs/DialogParts.h"
 #include "casino/bank/Money.h"
+#include "casino/dialogs/CasinoDialogLoop.h"
+#include "casino/dialogs/DialogParts.h"
+#include "casino/room/CasinoRoom.h"
 #include "engine/kel/kelEvent.h"
 #include "engine/kel/kelText.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "casino/bank/Money.h"
 #include "casino/files/GameBlock.h"
 #include "casino/files/KenoTicket.h"
-#include "casino/bank/Money.h"
 
 #include <array>
 #include <cstddef>

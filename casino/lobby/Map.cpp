@@ -1,9 +1,9 @@
 #include "casino/lobby/Map.h"
 
-#include "casino/room/Game.h"
 #include "casino/lobby/MapButton.h"
 #include "casino/lobby/MapOnmeView.h"
 #include "casino/lobby/Navigator.h"
+#include "casino/room/Game.h"
 #include "engine/kel/kelEvent.h"
 
 #include <array>

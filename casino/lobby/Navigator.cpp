@@ -1,10 +1,10 @@
 #include "casino/lobby/Navigator.h"
 
-#include "casino/room/CasinoRoom.h"
-#include "casino/room/Game.h"
 #include "casino/lobby/HotSpot.h"
 #include "casino/lobby/LobbyArea.h"
 #include "casino/lobby/Map.h"
+#include "casino/room/CasinoRoom.h"
+#include "casino/room/Game.h"
 #include "engine/kel/ShowMessageBox.h"
 #include "engine/kel/kelEndLoop.h"
 #include "engine/kel/kelProp.h"

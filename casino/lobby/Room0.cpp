@@ -1,17 +1,17 @@
 #include "casino/lobby/Room0.h"
 
-#include "casino/room/Game.h"
 #include "casino/lobby/LobbyArea.h"
+#include "casino/lobby/Navigator.h"
+#include "casino/lobby/Room0Script.h"
+#include "casino/online/ORVO.h"
+#include "casino/room/Game.h"
 #include "casino/signin/LoginButton.h"
 #include "casino/signin/LoginDialog.h"
 #include "casino/signin/LoginListBox.h"
-#include "casino/lobby/Navigator.h"
-#include "casino/lobby/Room0Script.h"
 #include "engine/kel/kelSound.h"
 #include "engine/platform/Sounder.h"
 #include "engine/platform/StartupFacts.h"
 #include "engine/platform/VApplication.h"
-#include "casino/online/ORVO.h"
 
 #include <utility>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "casino/room/BoardRoom.h"
 #include "casino/lobby/RoomCharButton.h"
+#include "casino/room/BoardRoom.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "casino/lobby/RoomCredits.h"
 
-#include "casino/room/Game.h"
 #include "casino/lobby/RoomCreditsScript.h"
+#include "casino/room/Game.h"
 #include "engine/kel/kelEvent.h"
 #include "engine/kel/kelView.h"
 

@@ -1,8 +1,8 @@
 #include "casino/lobby/RoomEnd.h"
 
 #include "casino/lobby/RoomEndScript.h"
-#include "engine/kel/kelEvent.h"
 #include "casino/online/ORVO.h"
+#include "engine/kel/kelEvent.h"
 
 RoomEnd::RoomEnd()
 {

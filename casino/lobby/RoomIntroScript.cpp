@@ -1,7 +1,7 @@
 #include "casino/lobby/RoomIntroScript.h"
 
-#include "casino/room/Game.h"
 #include "casino/lobby/RoomIntro.h"
+#include "casino/room/Game.h"
 #include "engine/platform/DebugPrint.h"
 #include "engine/platform/VApplication.h"
 #include "engine/platform/VIniFile.h"

@@ -1,10 +1,10 @@
 #include "casino/online/ChatBalloon.h"
 
-#include "engine/kel/kelEvent.h"
-#include "engine/kel/kelText.h"
 #include "casino/online/ChatBalloonScript.h"
 #include "casino/online/ChatLog.h"
 #include "casino/online/ORVO.h"
+#include "engine/kel/kelEvent.h"
+#include "engine/kel/kelText.h"
 
 #include <utility>
 

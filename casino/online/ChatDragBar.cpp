@@ -1,8 +1,8 @@
 #include "casino/online/ChatDragBar.h"
 
+#include "casino/online/ChatLog.h"
 #include "engine/kel/kelEvent.h"
 #include "engine/platform/VApplication.h"
-#include "casino/online/ChatLog.h"
 
 bool ChatDragBar::Accepts(const kelEvent& event)
 {

@@ -1,9 +1,5 @@
 #include "casino/online/ChatLog.h"
 
-#include "casino/room/Game.h"
-#include "engine/kel/kelEvent.h"
-#include "engine/kel/kelSound.h"
-#include "engine/kel/kelView.h"
 #include "casino/online/ChatBalloon.h"
 #include "casino/online/ChatDragBar.h"
 #include "casino/online/ChatEditText.h"
@@ -11,6 +7,10 @@
 #include "casino/online/ChatScript.h"
 #include "casino/online/ChatSizeLine.h"
 #include "casino/online/ORVO.h"
+#include "casino/room/Game.h"
+#include "engine/kel/kelEvent.h"
+#include "engine/kel/kelSound.h"
+#include "engine/kel/kelView.h"
 
 #include <algorithm>
 #include <string>

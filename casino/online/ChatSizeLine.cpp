@@ -1,10 +1,10 @@
 #include "casino/online/ChatSizeLine.h"
 
+#include "casino/online/ChatLog.h"
 #include "engine/kel/kelEvent.h"
 #include "engine/kel/kelView.h"
 #include "engine/platform/VApplication.h"
 #include "engine/platform/Window.h"
-#include "casino/online/ChatLog.h"
 
 #include <algorithm>
 

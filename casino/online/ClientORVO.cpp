@@ -1,8 +1,8 @@
 #include "casino/online/ClientORVO.h"
 
-#include "casino/characters/BoardCharacter.h"
 #include "casino/bank/Gambler.h"
 #include "casino/bank/GamblersBank.h"
+#include "casino/characters/BoardCharacter.h"
 #include "casino/characters/Plaque.h"
 #include "casino/online/ORVO.h"
 

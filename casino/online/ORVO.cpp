@@ -1,5 +1,7 @@
 #include "casino/online/ORVO.h"
 
+#include "casino/online/ClientORVO.h"
+#include "casino/online/NetworkLibrary.h"
 #include "casino/room/Game.h"
 #include "engine/kel/ShowMessageBox.h"
 #include "engine/kel/kelGame.h"
@@ -9,8 +11,6 @@
 #include "engine/platform/SystemMessageBox.h"
 #include "engine/platform/VApplication.h"
 #include "engine/platform/Window.h"
-#include "casino/online/ClientORVO.h"
-#include "casino/online/NetworkLibrary.h"
 
 #include <algorithm>
 #include <cstdlib>

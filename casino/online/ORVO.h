@@ -1,11 +1,11 @@
 #pragma once
 
 #include "casino/files/PlayerRecord.h"
-#include "engine/kel/kelGame.h"
-#include "engine/kel/kelObject.h"
 #include "casino/online/GameORVO.h"
 #include "casino/online/Message.h"
 #include "casino/online/ParameterText.h"
+#include "engine/kel/kelGame.h"
+#include "engine/kel/kelObject.h"
 #include "outside/network/NetworkLibraryApi.h"
 
 #include <array>

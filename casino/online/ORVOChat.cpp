@@ -1,13 +1,13 @@
+#include "casino/online/ChatBalloon.h"
+#include "casino/online/ChatLog.h"
+#include "casino/online/NetworkLibrary.h"
+#include "casino/online/ORVO.h"
 #include "casino/room/CasinoMenu.h"
 #include "casino/room/CasinoRoom.h"
 #include "casino/room/Game.h"
 #include "engine/kel/kelSound.h"
 #include "engine/platform/VApplication.h"
 #include "engine/platform/Window.h"
-#include "casino/online/ChatBalloon.h"
-#include "casino/online/ChatLog.h"
-#include "casino/online/NetworkLibrary.h"
-#include "casino/online/ORVO.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,8 +1,8 @@
+#include "casino/online/NetworkLibrary.h"
+#include "casino/online/ORVO.h"
 #include "engine/kel/ShowMessageBox.h"
 #include "engine/platform/StartupFacts.h"
 #include "engine/platform/SystemMessageBox.h"
-#include "casino/online/NetworkLibrary.h"
-#include "casino/online/ORVO.h"
 
 #include <algorithm>
 #include <string>

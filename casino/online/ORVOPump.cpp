@@ -1,11 +1,11 @@
+#include "casino/online/NetworkLibrary.h"
+#include "casino/online/ORVO.h"
 #include "engine/kel/ShowMessageBox.h"
 #include "engine/kel/kelGame.h"
 #include "engine/platform/DebugPrint.h"
 #include "engine/platform/PlatformBackend.h"
 #include "engine/platform/StartupFacts.h"
 #include "engine/platform/SystemMessageBox.h"
-#include "casino/online/NetworkLibrary.h"
-#include "casino/online/ORVO.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,3 +1,6 @@
+#include "casino/online/ChatLog.h"
+#include "casino/online/NetworkLibrary.h"
+#include "casino/online/ORVO.h"
 #include "engine/kel/ShowMessageBox.h"
 #include "engine/kel/kelGame.h"
 #include "engine/platform/DebugPrint.h"
@@ -5,9 +8,6 @@
 #include "engine/platform/PlatformBackend.h"
 #include "engine/platform/SystemMessageBox.h"
 #include "engine/platform/VApplication.h"
-#include "casino/online/ChatLog.h"
-#include "casino/online/NetworkLibrary.h"
-#include "casino/online/ORVO.h"
 
 #include <climits>
 #include <string>

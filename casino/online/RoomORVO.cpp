@@ -1,10 +1,10 @@
 #include "casino/online/RoomORVO.h"
 
-#include "casino/room/Game.h"
 #include "casino/files/GameBlock.h"
-#include "engine/platform/VApplication.h"
 #include "casino/online/ORVO.h"
 #include "casino/online/RoomORVOScript.h"
+#include "casino/room/Game.h"
+#include "engine/platform/VApplication.h"
 
 #include <array>
 #include <cstring>

@@ -1,5 +1,7 @@
 #include "casino/online/RoomORVOScript.h"
 
+#include "casino/online/ORVO.h"
+#include "casino/online/RoomORVO.h"
 #include "casino/room/Game.h"
 #include "engine/kel/ShowMessageBox.h"
 #include "engine/kel/kelText.h"
@@ -7,8 +9,6 @@
 #include "engine/platform/SystemMessageBox.h"
 #include "engine/platform/VApplication.h"
 #include "engine/platform/Window.h"
-#include "casino/online/ORVO.h"
-#include "casino/online/RoomORVO.h"
 
 #include <string>
 

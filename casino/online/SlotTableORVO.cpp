@@ -1,11 +1,12 @@
 #include "casino/online/SlotTableORVO.h"
 
-#include "casino/room/BetAmountControls.h"
-#include "casino/characters/BoardCharacter.h"
 #include "casino/bank/CasinoBet.h"
-#include "casino/room/CasinoRoom.h"
 #include "casino/bank/Gambler.h"
 #include "casino/bank/GamblersBank.h"
+#include "casino/characters/BoardCharacter.h"
+#include "casino/online/ORVO.h"
+#include "casino/room/BetAmountControls.h"
+#include "casino/room/CasinoRoom.h"
 #include "casino/room/Game.h"
 #include "engine/kel/kelActor.h"
 #include "engine/kel/kelGame.h"
@@ -15,7 +16,6 @@
 #include "engine/platform/DebugPrint.h"
 #include "engine/platform/FormatMoney.h"
 #include "engine/platform/Random.h"
-#include "casino/online/ORVO.h"
 
 #include <algorithm>
 #include <cstring>

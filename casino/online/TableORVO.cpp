@@ -1,12 +1,12 @@
 #include "casino/online/TableORVO.h"
 
+#include "casino/online/ORVO.h"
 #include "engine/kel/ShowMessageBox.h"
 #include "engine/kel/kelGame.h"
 #include "engine/platform/DebugPrint.h"
 #include "engine/platform/IniFile.h"
 #include "engine/platform/SystemMessageBox.h"
 #include "engine/platform/VApplication.h"
-#include "casino/online/ORVO.h"
 
 void TableORVO::HandleServerMessage(int32_t sender, uint8_t kind, std::span<const uint8_t> data)
 {

@@ -1,11 +1,11 @@
 #include "casino/room/BetAmountControls.h"
 
+#include "casino/bank/Gambler.h"
+#include "casino/bank/GamblersBank.h"
 #include "casino/room/CasinoChipButton.h"
 #include "casino/room/CasinoRoom.h"
 #include "casino/room/ChipButtonCycleButton.h"
 #include "casino/room/ClearCurrentBetButton.h"
-#include "casino/bank/Gambler.h"
-#include "casino/bank/GamblersBank.h"
 #include "casino/room/Game.h"
 
 namespace

@@ -1,12 +1,12 @@
 #include "casino/room/BoardRoom.h"
 
 #include "casino/characters/BoardCharacter.h"
+#include "casino/online/ORVO.h"
 #include "casino/room/Game.h"
 #include "engine/kel/kelSound.h"
 #include "engine/kel/kelView.h"
 #include "engine/platform/Sounder.h"
 #include "engine/platform/VApplication.h"
-#include "casino/online/ORVO.h"
 
 #include <chrono>
 #include <utility>

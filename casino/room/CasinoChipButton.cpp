@@ -1,9 +1,9 @@
 #include "casino/room/CasinoChipButton.h"
 
-#include "casino/room/BetAmountControls.h"
-#include "casino/room/CasinoRoom.h"
 #include "casino/bank/Gambler.h"
 #include "casino/bank/GamblersBank.h"
+#include "casino/room/BetAmountControls.h"
+#include "casino/room/CasinoRoom.h"
 #include "casino/room/Game.h"
 
 namespace

@@ -1,18 +1,18 @@
 #include "casino/room/CasinoMenu.h"
 
+#include "casino/bank/Gambler.h"
+#include "casino/bank/GamblersBank.h"
+#include "casino/files/GameBlock.h"
+#include "casino/online/ORVO.h"
 #include "casino/room/CasinoPopUpButton.h"
 #include "casino/room/CasinoPopUpMenu.h"
 #include "casino/room/CasinoRoom.h"
-#include "casino/bank/Gambler.h"
-#include "casino/bank/GamblersBank.h"
 #include "casino/room/Game.h"
-#include "casino/files/GameBlock.h"
 #include "engine/kel/kelPopUpMenuItem.h"
 #include "engine/kel/kelText.h"
 #include "engine/platform/StartupFacts.h"
 #include "engine/platform/VApplication.h"
 #include "engine/platform/Window.h"
-#include "casino/online/ORVO.h"
 
 #include <string>
 #include <utility>

@@ -1,12 +1,12 @@
 #include "casino/room/CasinoPopUpButton.h"
 
 #include "casino/bank/BetTag.h"
+#include "casino/online/ORVO.h"
 #include "casino/room/CasinoMenu.h"
 #include "casino/room/CasinoPopUpMenu.h"
 #include "casino/room/Game.h"
 #include "engine/kel/kelEvent.h"
 #include "engine/kel/kelPlane.h"
-#include "casino/online/ORVO.h"
 
 #include <utility>
 

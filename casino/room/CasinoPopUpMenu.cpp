@@ -1,20 +1,20 @@
 #include "casino/room/CasinoPopUpMenu.h"
 
+#include "casino/bank/Gambler.h"
+#include "casino/dialogs/ControlsDialog.h"
+#include "casino/files/GameBlock.h"
+#include "casino/online/ORVO.h"
 #include "casino/room/CasinoMenu.h"
 #include "casino/room/CasinoMenuTable.h"
 #include "casino/room/CasinoPopUpButton.h"
 #include "casino/room/CasinoRoom.h"
-#include "casino/dialogs/ControlsDialog.h"
-#include "casino/bank/Gambler.h"
 #include "casino/room/Game.h"
-#include "casino/files/GameBlock.h"
 #include "casino/room/TableHooks.h"
 #include "engine/kel/ShowMessageBox.h"
 #include "engine/kel/kelPopUpMenuItem.h"
 #include "engine/platform/SystemMessageBox.h"
 #include "engine/platform/VApplication.h"
 #include "engine/platform/Window.h"
-#include "casino/online/ORVO.h"
 
 #include <string>
 

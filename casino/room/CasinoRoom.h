@@ -1,8 +1,8 @@
 #pragma once
 
-#include "casino/room/BoardRoom.h"
 #include "casino/bank/Money.h"
 #include "casino/files/PlayerRecord.h"
+#include "casino/room/BoardRoom.h"
 
 #include <array>
 #include <cstdint>

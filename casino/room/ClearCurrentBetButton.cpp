@@ -1,8 +1,8 @@
 #include "casino/room/ClearCurrentBetButton.h"
 
 #include "casino/bank/BetTag.h"
-#include "casino/room/CasinoRoom.h"
 #include "casino/bank/Gambler.h"
+#include "casino/room/CasinoRoom.h"
 #include "engine/kel/kelEvent.h"
 
 namespace

@@ -1,10 +1,10 @@
 #include "casino/room/DealerTableRoom.h"
 
 #include "casino/bank/BetArea.h"
-#include "casino/dialogs/CasinoGameDialog.h"
-#include "casino/room/DealerTable.h"
 #include "casino/bank/Gambler.h"
 #include "casino/bank/GamblersBank.h"
+#include "casino/dialogs/CasinoGameDialog.h"
+#include "casino/room/DealerTable.h"
 #include "engine/kel/kelEvent.h"
 
 #include <cstring>

@@ -1,11 +1,10 @@
 #include "casino/room/Game.h"
 
-#include "casino/characters/BoardCharacter.h"
-#include "casino/room/CasinoMenu.h"
-#include "casino/room/CasinoRoom.h"
 #include "casino/bank/CreditLevel.h"
 #include "casino/bank/Gambler.h"
 #include "casino/bank/GamblersBank.h"
+#include "casino/bank/TableLimits.h"
+#include "casino/characters/BoardCharacter.h"
 #include "casino/files/GameBlock.h"
 #include "casino/files/KenoPayout.h"
 #include "casino/files/PlayerFile.h"
@@ -15,8 +14,11 @@
 #include "casino/lobby/RoomCredits.h"
 #include "casino/lobby/RoomEnd.h"
 #include "casino/lobby/RoomIntro.h"
+#include "casino/online/ORVO.h"
+#include "casino/online/RoomORVO.h"
+#include "casino/room/CasinoMenu.h"
+#include "casino/room/CasinoRoom.h"
 #include "casino/room/TableHooks.h"
-#include "casino/bank/TableLimits.h"
 #include "engine/kel/ShowMessageBox.h"
 #include "engine/kel/kelRoom.h"
 #include "engine/platform/DebugPrint.h"
@@ -27,8 +29,6 @@
 #include "engine/platform/VPalette.h"
 #include "engine/platform/Window.h"
 #include "engine/platform/files/WholeFile.h"
-#include "casino/online/ORVO.h"
-#include "casino/online/RoomORVO.h"
 
 #include <algorithm>
 #include <array>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "casino/files/ChatSettings.h"
 #include "casino/bank/GrandPrize.h"
+#include "casino/bank/Money.h"
+#include "casino/files/ChatSettings.h"
 #include "casino/files/KenoHistory.h"
 #include "casino/files/KenoTicket.h"
-#include "casino/bank/Money.h"
 #include "casino/files/PlayerRecord.h"
 #include "engine/kel/kelGame.h"
 

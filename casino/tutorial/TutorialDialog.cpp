@@ -1,8 +1,9 @@
 #include "casino/tutorial/TutorialDialog.h"
 
+#include "casino/dialogs/DialogParts.h"
+#include "casino/online/ORVO.h"
 #include "casino/room/CasinoMenu.h"
 #include "casino/room/CasinoRoom.h"
-#include "casino/dialogs/DialogParts.h"
 #include "casino/room/Game.h"
 #include "casino/tutorial/TutorialCloseBox.h"
 #include "casino/tutorial/TutorialHintButton.h"
@@ -10,7 +11,6 @@
 #include "casino/tutorial/TutorialPracticeModeCheckBox.h"
 #include "casino/tutorial/TutorialTitle.h"
 #include "engine/kel/kelEvent.h"
-#include "casino/online/ORVO.h"
 
 #include <utility>
 

@@ -1,6 +1,7 @@
 #include "games/blackjack/ActionDialog.h"
 
 #include "casino/dialogs/DialogParts.h"
+#include "casino/online/ORVO.h"
 #include "engine/kel/kelEvent.h"
 #include "engine/kel/kelGame.h"
 #include "engine/kel/kelSound.h"
@@ -8,7 +9,6 @@
 #include "games/blackjack/Bj.h"
 #include "games/blackjack/BjActions.h"
 #include "games/blackjack/BjPlayer.h"
-#include "casino/online/ORVO.h"
 
 #include <utility>
 

@@ -1,12 +1,13 @@
 #include "games/blackjack/Bj.h"
 
-#include "casino/room/BetAmountControls.h"
+#include "casino/bank/GamblersBank.h"
 #include "casino/characters/BoardCharacter.h"
+#include "casino/files/GameBlock.h"
+#include "casino/online/ORVO.h"
+#include "casino/room/BetAmountControls.h"
 #include "casino/room/CasinoMenu.h"
 #include "casino/room/CasinoRoom.h"
-#include "casino/bank/GamblersBank.h"
 #include "casino/room/Game.h"
-#include "casino/files/GameBlock.h"
 #include "casino/tutorial/TutorialDialog.h"
 #include "engine/kel/ShowMessageBox.h"
 #include "engine/kel/kelProp.h"
@@ -36,7 +37,6 @@
 #include "games/blackjack/BjTableTalk.h"
 #include "games/blackjack/BlackjackORVO.h"
 #include "games/blackjack/FlickPad.h"
-#include "casino/online/ORVO.h"
 
 #include <utility>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "casino/room/DealerTable.h"
 #include "casino/bank/Money.h"
+#include "casino/room/DealerTable.h"
 #include "engine/kel/kelObject.h"
 #include "games/blackjack/BjRules.h"
 #include "games/blackjack/BjStandings.h"

@@ -1,8 +1,9 @@
 #include "games/blackjack/BjBet.h"
 
-#include "casino/room/CasinoRoom.h"
 #include "casino/bank/Gambler.h"
 #include "casino/bank/GamblersBank.h"
+#include "casino/online/ORVO.h"
+#include "casino/room/CasinoRoom.h"
 #include "engine/kel/kelActor.h"
 #include "engine/kel/kelView.h"
 #include "games/blackjack/Bj.h"
@@ -10,7 +11,6 @@
 #include "games/blackjack/BjHand.h"
 #include "games/blackjack/BjPlayer.h"
 #include "games/blackjack/BjTotal.h"
-#include "casino/online/ORVO.h"
 
 #include <cmath>
 #include <utility>

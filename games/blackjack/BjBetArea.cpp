@@ -1,7 +1,8 @@
 #include "games/blackjack/BjBetArea.h"
 
-#include "casino/room/CasinoRoom.h"
 #include "casino/bank/GamblersBank.h"
+#include "casino/online/ORVO.h"
+#include "casino/room/CasinoRoom.h"
 #include "engine/kel/kelScript.h"
 #include "games/blackjack/Bj.h"
 #include "games/blackjack/BjAI.h"
@@ -9,7 +10,6 @@
 #include "games/blackjack/BjHand.h"
 #include "games/blackjack/BjPlayer.h"
 #include "games/blackjack/BlackjackORVO.h"
-#include "casino/online/ORVO.h"
 
 namespace
 {

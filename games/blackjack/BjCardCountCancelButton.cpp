@@ -1,7 +1,7 @@
 #include "games/blackjack/BjCardCountCancelButton.h"
 
-#include "casino/room/Game.h"
 #include "casino/files/GameBlock.h"
+#include "casino/room/Game.h"
 #include "engine/kel/kelDialogBox.h"
 #include "games/blackjack/BjRules.h"
 

@@ -1,7 +1,7 @@
 #include "games/blackjack/BjDealScript.h"
 
-#include "casino/room/Game.h"
 #include "casino/files/GameBlock.h"
+#include "casino/room/Game.h"
 #include "engine/kel/kelProp.h"
 #include "games/blackjack/Bj.h"
 #include "games/blackjack/BjDealToScript.h"

@@ -1,7 +1,8 @@
 #include "games/blackjack/BjDoneDialog.h"
 
-#include "casino/room/CasinoRoom.h"
 #include "casino/dialogs/DialogParts.h"
+#include "casino/online/ORVO.h"
+#include "casino/room/CasinoRoom.h"
 #include "casino/room/Game.h"
 #include "engine/kel/kelCheckBox.h"
 #include "engine/kel/kelSound.h"
@@ -9,7 +10,6 @@
 #include "games/blackjack/Bj.h"
 #include "games/blackjack/BjDonePlaying.h"
 #include "games/blackjack/BjPlayer.h"
-#include "casino/online/ORVO.h"
 
 #include <utility>
 

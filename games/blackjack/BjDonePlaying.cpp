@@ -1,12 +1,12 @@
 #include "games/blackjack/BjDonePlaying.h"
 
+#include "casino/online/ORVO.h"
 #include "casino/room/CasinoRoom.h"
 #include "engine/kel/kelScript.h"
 #include "games/blackjack/Bj.h"
 #include "games/blackjack/BjBetArea.h"
 #include "games/blackjack/BjDoneDialog.h"
 #include "games/blackjack/BjPlayer.h"
-#include "casino/online/ORVO.h"
 
 namespace
 {

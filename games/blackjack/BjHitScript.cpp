@@ -1,7 +1,7 @@
 #include "games/blackjack/BjHitScript.h"
 
-#include "casino/room/Game.h"
 #include "casino/files/GameBlock.h"
+#include "casino/room/Game.h"
 #include "engine/kel/kelProp.h"
 #include "engine/kel/kelView.h"
 #include "games/blackjack/Bj.h"

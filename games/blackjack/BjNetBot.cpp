@@ -1,7 +1,7 @@
 #include "games/blackjack/BjNetBot.h"
 
-#include "casino/room/CasinoRoom.h"
 #include "casino/bank/Money.h"
+#include "casino/room/CasinoRoom.h"
 #include "engine/platform/IniFile.h"
 #include "engine/platform/VApplication.h"
 #include "games/blackjack/Bj.h"

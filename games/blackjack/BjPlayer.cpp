@@ -1,9 +1,10 @@
 #include "games/blackjack/BjPlayer.h"
 
-#include "casino/characters/BoardCharacter.h"
 #include "casino/bank/CasinoBet.h"
-#include "casino/room/CasinoRoom.h"
 #include "casino/bank/GamblersBank.h"
+#include "casino/characters/BoardCharacter.h"
+#include "casino/online/ORVO.h"
+#include "casino/room/CasinoRoom.h"
 #include "casino/room/Game.h"
 #include "engine/platform/Random.h"
 #include "games/blackjack/Bj.h"
@@ -12,7 +13,6 @@
 #include "games/blackjack/BjCard.h"
 #include "games/blackjack/BjHand.h"
 #include "games/blackjack/BjTotal.h"
-#include "casino/online/ORVO.h"
 
 namespace
 {

@@ -1,10 +1,11 @@
 #include "games/blackjack/BjRoom.h"
 
-#include "casino/characters/BoardCharacter.h"
 #include "casino/bank/CasinoBet.h"
-#include "casino/dialogs/CasinoGameDialog.h"
-#include "casino/characters/Character.h"
 #include "casino/bank/GamblersBank.h"
+#include "casino/characters/BoardCharacter.h"
+#include "casino/characters/Character.h"
+#include "casino/dialogs/CasinoGameDialog.h"
+#include "casino/online/ORVO.h"
 #include "casino/room/Game.h"
 #include "engine/kel/kelProp.h"
 #include "engine/kel/kelScript.h"
@@ -16,7 +17,6 @@
 #include "games/blackjack/BjPlayer.h"
 #include "games/blackjack/BjRoomScript.h"
 #include "games/blackjack/BlackjackORVO.h"
-#include "casino/online/ORVO.h"
 
 #include <cstring>
 

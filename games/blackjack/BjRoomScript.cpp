@@ -1,12 +1,12 @@
 #include "games/blackjack/BjRoomScript.h"
 
+#include "casino/online/ORVO.h"
 #include "casino/room/CasinoRoom.h"
 #include "casino/room/Game.h"
 #include "games/blackjack/Bj.h"
 #include "games/blackjack/BjDealScript.h"
 #include "games/blackjack/BjDealer.h"
 #include "games/blackjack/BlackjackORVO.h"
-#include "casino/online/ORVO.h"
 
 namespace
 {

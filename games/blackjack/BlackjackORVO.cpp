@@ -1,12 +1,14 @@
 #include "games/blackjack/BlackjackORVO.h"
 
-#include "casino/room/BetAmountControls.h"
-#include "casino/characters/BoardCharacter.h"
 #include "casino/bank/CasinoBet.h"
-#include "casino/room/CasinoRoom.h"
 #include "casino/bank/GamblersBank.h"
-#include "casino/room/Game.h"
 #include "casino/bank/Money.h"
+#include "casino/characters/BoardCharacter.h"
+#include "casino/online/ORVO.h"
+#include "casino/online/RoomORVO.h"
+#include "casino/room/BetAmountControls.h"
+#include "casino/room/CasinoRoom.h"
+#include "casino/room/Game.h"
 #include "engine/kel/ShowMessageBox.h"
 #include "engine/kel/kelScript.h"
 #include "engine/platform/DebugPrint.h"
@@ -21,8 +23,6 @@
 #include "games/blackjack/BjNetBot.h"
 #include "games/blackjack/BjPlayer.h"
 #include "games/blackjack/DealBJScriptORVO.h"
-#include "casino/online/ORVO.h"
-#include "casino/online/RoomORVO.h"
 
 #include <algorithm>
 

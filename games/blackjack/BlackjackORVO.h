@@ -1,9 +1,9 @@
 #pragma once
 
-#include "games/blackjack/BjPlayRecord.h"
-#include "games/blackjack/BjTableState.h"
 #include "casino/online/ClientORVO.h"
 #include "casino/online/GameTableORVO.h"
+#include "games/blackjack/BjPlayRecord.h"
+#include "games/blackjack/BjTableState.h"
 
 #include <cstdint>
 #include <span>

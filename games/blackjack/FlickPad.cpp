@@ -1,5 +1,6 @@
 #include "games/blackjack/FlickPad.h"
 
+#include "casino/online/ORVO.h"
 #include "engine/kel/kelEvent.h"
 #include "games/blackjack/Bj.h"
 #include "games/blackjack/BjAI.h"
@@ -7,7 +8,6 @@
 #include "games/blackjack/BjHand.h"
 #include "games/blackjack/BjPlayer.h"
 #include "games/blackjack/BlackjackORVO.h"
-#include "casino/online/ORVO.h"
 
 #include <cstdlib>
 

@@ -1,11 +1,11 @@
 #include "games/blackjack/RegisterBlackjack.h"
 
+#include "casino/online/RoomORVO.h"
 #include "casino/room/Game.h"
 #include "casino/room/TableHooks.h"
 #include "games/blackjack/Bj.h"
 #include "games/blackjack/BjRoom.h"
 #include "games/blackjack/BlackjackORVO.h"
-#include "casino/online/RoomORVO.h"
 
 namespace
 {

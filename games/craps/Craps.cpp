@@ -1,14 +1,15 @@
 #include "games/craps/Craps.h"
 
-#include "casino/room/BetAmountControls.h"
-#include "casino/characters/BoardCharacter.h"
 #include "casino/bank/CasinoBet.h"
-#include "casino/characters/CasinoNetPlaque.h"
-#include "casino/room/CasinoRoom.h"
 #include "casino/bank/GamblersBank.h"
-#include "casino/room/Game.h"
-#include "casino/files/GameBlock.h"
+#include "casino/characters/BoardCharacter.h"
+#include "casino/characters/CasinoNetPlaque.h"
 #include "casino/characters/Plaque.h"
+#include "casino/files/GameBlock.h"
+#include "casino/online/ORVO.h"
+#include "casino/room/BetAmountControls.h"
+#include "casino/room/CasinoRoom.h"
+#include "casino/room/Game.h"
 #include "casino/tutorial/TutorialDialog.h"
 #include "engine/kel/ShowMessageBox.h"
 #include "engine/kel/kelActor.h"
@@ -31,7 +32,6 @@
 #include "games/craps/CrapsStickMan.h"
 #include "games/craps/CrapsTable.h"
 #include "games/craps/RollingDiceScript.h"
-#include "casino/online/ORVO.h"
 
 #include <algorithm>
 #include <string>

@@ -1,8 +1,8 @@
 #include "games/craps/CrapsBet.h"
 
 #include "casino/bank/BetTag.h"
-#include "casino/room/CasinoRoom.h"
 #include "casino/bank/Gambler.h"
+#include "casino/room/CasinoRoom.h"
 #include "engine/kel/kelActor.h"
 #include "games/craps/CrapsBetArea.h"
 #include "games/craps/CrapsRules.h"

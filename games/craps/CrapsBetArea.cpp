@@ -1,8 +1,8 @@
 #include "games/craps/CrapsBetArea.h"
 
 #include "casino/bank/BetTag.h"
-#include "casino/room/CasinoRoom.h"
 #include "casino/bank/GamblersBank.h"
+#include "casino/room/CasinoRoom.h"
 #include "engine/kel/ShowMessageBox.h"
 #include "engine/kel/kelFlash.h"
 #include "engine/kel/kelProp.h"

@@ -1,8 +1,8 @@
 #include "games/craps/CrapsContinueDialog.h"
 
+#include "casino/online/ORVO.h"
 #include "games/craps/CrapsContinueButton.h"
 #include "games/craps/CrapsDontAskBox.h"
-#include "casino/online/ORVO.h"
 
 #include <utility>
 

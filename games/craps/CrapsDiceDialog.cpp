@@ -1,10 +1,10 @@
 #include "games/craps/CrapsDiceDialog.h"
 
+#include "casino/online/ORVO.h"
 #include "engine/kel/kelCheckBox.h"
 #include "games/craps/CrapsDialogDice.h"
 #include "games/craps/CrapsDiceButton.h"
 #include "games/craps/CrapsDontAskBox.h"
-#include "casino/online/ORVO.h"
 
 #include <utility>
 

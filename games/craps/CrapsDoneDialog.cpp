@@ -1,8 +1,8 @@
 #include "games/craps/CrapsDoneDialog.h"
 
+#include "casino/online/ORVO.h"
 #include "engine/kel/kelText.h"
 #include "games/craps/CrapsDonePlaying.h"
-#include "casino/online/ORVO.h"
 
 #include <utility>
 

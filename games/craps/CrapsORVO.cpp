@@ -1,10 +1,11 @@
 #include "games/craps/CrapsORVO.h"
 
-#include "casino/characters/BoardCharacter.h"
 #include "casino/bank/CasinoBet.h"
-#include "casino/room/CasinoRoom.h"
 #include "casino/bank/GamblersBank.h"
+#include "casino/characters/BoardCharacter.h"
 #include "casino/characters/Plaque.h"
+#include "casino/online/ORVO.h"
+#include "casino/room/CasinoRoom.h"
 #include "engine/kel/kelScript.h"
 #include "engine/kel/kelView.h"
 #include "engine/platform/DebugPrint.h"
@@ -15,7 +16,6 @@
 #include "games/craps/CrapsPlayer.h"
 #include "games/craps/CrapsRoomScript.h"
 #include "games/craps/RollingDiceScript.h"
-#include "casino/online/ORVO.h"
 
 #include <algorithm>
 

@@ -1,12 +1,12 @@
 #include "games/craps/CrapsPlayer.h"
 
-#include "casino/characters/BoardCharacter.h"
-#include "casino/room/CasinoRoom.h"
 #include "casino/bank/GamblersBank.h"
+#include "casino/characters/BoardCharacter.h"
+#include "casino/online/ORVO.h"
+#include "casino/room/CasinoRoom.h"
 #include "engine/kel/kelView.h"
 #include "games/craps/Craps.h"
 #include "games/craps/CrapsBetArea.h"
-#include "casino/online/ORVO.h"
 
 #include <algorithm>
 #include <utility>

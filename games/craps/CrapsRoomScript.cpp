@@ -1,5 +1,6 @@
 #include "games/craps/CrapsRoomScript.h"
 
+#include "casino/online/ORVO.h"
 #include "casino/room/BetAmountControls.h"
 #include "casino/room/CasinoRoom.h"
 #include "casino/room/Game.h"
@@ -7,7 +8,6 @@
 #include "games/craps/Craps.h"
 #include "games/craps/CrapsORVO.h"
 #include "games/craps/CrapsStickMan.h"
-#include "casino/online/ORVO.h"
 
 #include <array>
 

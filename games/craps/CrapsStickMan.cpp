@@ -1,5 +1,6 @@
 #include "games/craps/CrapsStickMan.h"
 
+#include "casino/online/ORVO.h"
 #include "casino/room/Game.h"
 #include "engine/kel/kelScript.h"
 #include "engine/platform/Random.h"
@@ -7,7 +8,6 @@
 #include "games/craps/CrapsCalls.h"
 #include "games/craps/CrapsChipSweepCycle.h"
 #include "games/craps/CrapsPlayer.h"
-#include "casino/online/ORVO.h"
 
 namespace
 {

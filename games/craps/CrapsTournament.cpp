@@ -1,6 +1,6 @@
 // A craps tournament: a round is one shooter's turn, ended by a seven-out.
-#include "casino/room/CasinoRoom.h"
 #include "casino/bank/GamblersBank.h"
+#include "casino/room/CasinoRoom.h"
 #include "casino/room/Game.h"
 #include "engine/kel/ShowMessageBox.h"
 #include "engine/platform/SystemMessageBox.h"

@@ -1,9 +1,9 @@
 #include "games/craps/RegisterCraps.h"
 
+#include "casino/online/RoomORVO.h"
 #include "casino/room/Game.h"
 #include "games/craps/CrapsORVO.h"
 #include "games/craps/CrapsRoom.h"
-#include "casino/online/RoomORVO.h"
 
 void RegisterCraps()
 {

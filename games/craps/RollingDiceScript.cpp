@@ -1,9 +1,9 @@
 #include "games/craps/RollingDiceScript.h"
 
+#include "casino/online/ORVO.h"
 #include "engine/kel/kelProp.h"
 #include "games/craps/Craps.h"
 #include "games/craps/RollingDiceCycle.h"
-#include "casino/online/ORVO.h"
 
 void RollingDiceScript::ChangeState(int32_t newState)
 {

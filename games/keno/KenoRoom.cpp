@@ -1,9 +1,9 @@
 #include "games/keno/KenoRoom.h"
 
-#include "casino/room/CasinoMenu.h"
-#include "casino/room/Game.h"
 #include "casino/lobby/LobbyArea.h"
 #include "casino/lobby/Navigator.h"
+#include "casino/room/CasinoMenu.h"
+#include "casino/room/Game.h"
 #include "engine/kel/ShowMessageBox.h"
 #include "engine/kel/kelGame.h"
 #include "engine/kel/kelSound.h"

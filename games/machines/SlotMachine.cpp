@@ -1,9 +1,9 @@
 #include "games/machines/SlotMachine.h"
 
-#include "casino/room/BetAmountControls.h"
-#include "casino/room/CasinoMenu.h"
 #include "casino/bank/Gambler.h"
 #include "casino/bank/GamblersBank.h"
+#include "casino/room/BetAmountControls.h"
+#include "casino/room/CasinoMenu.h"
 #include "casino/room/Game.h"
 #include "engine/kel/ShowMessageBox.h"
 #include "engine/kel/kelEndLoop.h"

@@ -1,8 +1,8 @@
 #include "games/machines/VPMachine.h"
 
+#include "casino/bank/GamblersBank.h"
 #include "casino/room/BetAmountControls.h"
 #include "casino/room/CasinoMenu.h"
-#include "casino/bank/GamblersBank.h"
 #include "casino/room/Game.h"
 #include "casino/tutorial/TutorialDialog.h"
 #include "engine/kel/ShowMessageBox.h"

@@ -1,8 +1,8 @@
 #include "games/machines/VideoPoker.h"
 
-#include "casino/room/BetAmountControls.h"
-#include "casino/characters/BoardCharacter.h"
 #include "casino/bank/GamblersBank.h"
+#include "casino/characters/BoardCharacter.h"
+#include "casino/room/BetAmountControls.h"
 #include "casino/tutorial/TutorialDialog.h"
 #include "engine/kel/kelView.h"
 #include "games/machines/VPMachine.h"

@@ -1,10 +1,10 @@
 #include "games/paigow/Paigow.h"
 
-#include "casino/characters/BoardCharacter.h"
-#include "casino/room/CasinoRoom.h"
 #include "casino/bank/GamblersBank.h"
-#include "casino/room/Game.h"
+#include "casino/characters/BoardCharacter.h"
 #include "casino/files/GameBlock.h"
+#include "casino/room/CasinoRoom.h"
+#include "casino/room/Game.h"
 #include "casino/tutorial/TutorialDialog.h"
 #include "engine/kel/ShowMessageBox.h"
 #include "engine/kel/kelCycleForwardTo.h"

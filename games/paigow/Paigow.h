@@ -1,7 +1,7 @@
 #pragma once
 
-#include "casino/room/DealerTable.h"
 #include "casino/bank/Money.h"
+#include "casino/room/DealerTable.h"
 #include "games/paigow/PaigowHandRank.h"
 #include "games/paigow/PaigowHandSetting.h"
 

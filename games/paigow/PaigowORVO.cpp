@@ -1,10 +1,12 @@
 #include "games/paigow/PaigowORVO.h"
 
-#include "casino/room/BetAmountControls.h"
-#include "casino/characters/BoardCharacter.h"
 #include "casino/bank/CasinoBet.h"
-#include "casino/room/CasinoRoom.h"
 #include "casino/bank/GamblersBank.h"
+#include "casino/characters/BoardCharacter.h"
+#include "casino/online/ORVO.h"
+#include "casino/online/SlotTableORVO.h"
+#include "casino/room/BetAmountControls.h"
+#include "casino/room/CasinoRoom.h"
 #include "casino/room/Game.h"
 #include "engine/kel/kelGame.h"
 #include "engine/kel/kelHost.h"
@@ -24,8 +26,6 @@
 #include "games/paigow/PaigowDonePlaying.h"
 #include "games/paigow/PaigowHand.h"
 #include "games/paigow/PaigowPlayer.h"
-#include "casino/online/ORVO.h"
-#include "casino/online/SlotTableORVO.h"
 
 #include <algorithm>
 #include <climits>

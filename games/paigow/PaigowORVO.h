@@ -1,8 +1,8 @@
 #pragma once
 
-#include "games/paigow/PaigowSeatRecord.h"
 #include "casino/online/GameTableORVO.h"
 #include "casino/online/TableORVO.h"
+#include "games/paigow/PaigowSeatRecord.h"
 
 #include <array>
 #include <cstdint>

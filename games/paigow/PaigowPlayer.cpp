@@ -1,13 +1,13 @@
 #include "games/paigow/PaigowPlayer.h"
 
-#include "casino/characters/BoardCharacter.h"
-#include "casino/room/CasinoRoom.h"
 #include "casino/bank/GamblersBank.h"
+#include "casino/characters/BoardCharacter.h"
+#include "casino/online/ORVO.h"
+#include "casino/room/CasinoRoom.h"
 #include "casino/room/Game.h"
 #include "games/paigow/Paigow.h"
 #include "games/paigow/PaigowBetArea.h"
 #include "games/paigow/PaigowHand.h"
-#include "casino/online/ORVO.h"
 
 #include <array>
 #include <string>

@@ -1,11 +1,11 @@
 #include "games/paigow/PaigowRoomScript.h"
 
+#include "casino/online/ORVO.h"
 #include "casino/room/CasinoRoom.h"
 #include "casino/room/Game.h"
 #include "games/paigow/Paigow.h"
 #include "games/paigow/PaigowDealScript.h"
 #include "games/paigow/PaigowORVO.h"
-#include "casino/online/ORVO.h"
 
 namespace
 {

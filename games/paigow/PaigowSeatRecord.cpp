@@ -1,9 +1,9 @@
 #include "games/paigow/PaigowSeatRecord.h"
 
 #include "casino/files/ByteWriter.h"
+#include "casino/online/SlotSeatRecord.h"
 #include "engine/platform/ByteReader.h"
 #include "games/paigow/PaigowCode.h"
-#include "casino/online/SlotSeatRecord.h"
 
 #include <algorithm>
 

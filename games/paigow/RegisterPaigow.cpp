@@ -1,11 +1,11 @@
 #include "games/paigow/RegisterPaigow.h"
 
+#include "casino/online/RoomORVO.h"
 #include "casino/room/Game.h"
 #include "casino/room/TableHooks.h"
 #include "games/paigow/Paigow.h"
 #include "games/paigow/PaigowORVO.h"
 #include "games/paigow/PaigowRoom.h"
-#include "casino/online/RoomORVO.h"
 
 void RegisterPaigow()
 {

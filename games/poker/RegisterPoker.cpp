@@ -1,13 +1,13 @@
 #include "games/poker/RegisterPoker.h"
 
+#include "casino/online/ORVO.h"
+#include "casino/online/RoomORVO.h"
 #include "casino/room/Game.h"
 #include "casino/room/TableHooks.h"
 #include "games/poker/online/PokerORVO.h"
 #include "games/poker/online/WEXRoomPoker.h"
 #include "games/poker/room/RoomPoker.h"
 #include "games/poker/table/PokerGame.h"
-#include "casino/online/ORVO.h"
-#include "casino/online/RoomORVO.h"
 
 namespace
 {

@@ -1,9 +1,9 @@
 #include "games/roulette/RegisterRoulette.h"
 
+#include "casino/online/RoomORVO.h"
 #include "casino/room/Game.h"
 #include "games/roulette/RouletteORVO.h"
 #include "games/roulette/RouletteRoom.h"
-#include "casino/online/RoomORVO.h"
 
 void RegisterRoulette()
 {

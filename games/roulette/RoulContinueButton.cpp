@@ -1,11 +1,11 @@
 #include "games/roulette/RoulContinueButton.h"
 
-#include "casino/room/Game.h"
 #include "casino/files/GameBlock.h"
+#include "casino/online/ORVO.h"
+#include "casino/room/Game.h"
 #include "engine/kel/kelScript.h"
 #include "games/roulette/RoulContinueDialog.h"
 #include "games/roulette/Roulette.h"
-#include "casino/online/ORVO.h"
 
 namespace
 {

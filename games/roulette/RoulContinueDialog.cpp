@@ -1,9 +1,9 @@
 #include "games/roulette/RoulContinueDialog.h"
 
+#include "casino/online/ORVO.h"
 #include "engine/kel/kelCheckBox.h"
 #include "games/roulette/RoulContinueButton.h"
 #include "games/roulette/RoulDialogButton.h"
-#include "casino/online/ORVO.h"
 
 #include <utility>
 

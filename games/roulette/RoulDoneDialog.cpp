@@ -1,11 +1,11 @@
 #include "games/roulette/RoulDoneDialog.h"
 
+#include "casino/online/ORVO.h"
 #include "engine/kel/kelText.h"
 #include "games/roulette/RoulDialogButton.h"
 #include "games/roulette/RoulDonePlaying.h"
 #include "games/roulette/Roulette.h"
 #include "games/roulette/RoulettePlayer.h"
-#include "casino/online/ORVO.h"
 
 #include <utility>
 

@@ -1,12 +1,12 @@
 #include "games/roulette/RoulDonePlaying.h"
 
+#include "casino/online/ORVO.h"
 #include "engine/kel/kelScript.h"
 #include "games/roulette/RoulDoneDialog.h"
 #include "games/roulette/Roulette.h"
 #include "games/roulette/RouletteORVO.h"
 #include "games/roulette/RoulettePlayer.h"
 #include "games/roulette/RouletteRoomScript.h"
-#include "casino/online/ORVO.h"
 
 void RoulDonePlaying::DoAction(int32_t)
 {

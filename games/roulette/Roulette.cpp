@@ -1,14 +1,15 @@
 #include "games/roulette/Roulette.h"
 
-#include "casino/room/BetAmountControls.h"
-#include "casino/characters/BoardCharacter.h"
-#include "casino/room/CasinoMenu.h"
-#include "casino/characters/CasinoNetPlaque.h"
-#include "casino/room/CasinoRoom.h"
 #include "casino/bank/GamblersBank.h"
-#include "casino/room/Game.h"
-#include "casino/files/GameBlock.h"
+#include "casino/characters/BoardCharacter.h"
+#include "casino/characters/CasinoNetPlaque.h"
 #include "casino/characters/Plaque.h"
+#include "casino/files/GameBlock.h"
+#include "casino/online/ORVO.h"
+#include "casino/room/BetAmountControls.h"
+#include "casino/room/CasinoMenu.h"
+#include "casino/room/CasinoRoom.h"
+#include "casino/room/Game.h"
 #include "casino/tutorial/TutorialDialog.h"
 #include "engine/kel/ShowMessageBox.h"
 #include "engine/kel/kelActor.h"
@@ -35,7 +36,6 @@
 #include "games/roulette/RouletteStanding.h"
 #include "games/roulette/RouletteWheelBackground.h"
 #include "games/roulette/SpinWheelScript.h"
-#include "casino/online/ORVO.h"
 
 #include <algorithm>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "casino/room/DealerTable.h"
 #include "casino/bank/Money.h"
+#include "casino/room/DealerTable.h"
 #include "engine/kel/kelObject.h"
 #include "games/roulette/RouletteRules.h"
 

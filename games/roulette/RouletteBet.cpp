@@ -1,12 +1,12 @@
 #include "games/roulette/RouletteBet.h"
 
-#include "casino/room/CasinoRoom.h"
 #include "casino/bank/Gambler.h"
+#include "casino/online/ORVO.h"
+#include "casino/room/CasinoRoom.h"
 #include "engine/kel/kelActor.h"
 #include "engine/platform/Random.h"
 #include "games/roulette/Roulette.h"
 #include "games/roulette/RouletteRules.h"
-#include "casino/online/ORVO.h"
 
 namespace
 {

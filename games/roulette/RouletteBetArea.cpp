@@ -1,7 +1,8 @@
 #include "games/roulette/RouletteBetArea.h"
 
-#include "casino/room/CasinoRoom.h"
 #include "casino/bank/Gambler.h"
+#include "casino/online/ORVO.h"
+#include "casino/room/CasinoRoom.h"
 #include "casino/room/Game.h"
 #include "engine/kel/kelActor.h"
 #include "engine/kel/kelHost.h"
@@ -14,7 +15,6 @@
 #include "games/roulette/RoulettePlayer.h"
 #include "games/roulette/RouletteRoomScript.h"
 #include "games/roulette/RouletteRules.h"
-#include "casino/online/ORVO.h"
 
 #include <utility>
 

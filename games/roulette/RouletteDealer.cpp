@@ -1,12 +1,12 @@
 #include "games/roulette/RouletteDealer.h"
 
+#include "casino/online/ORVO.h"
 #include "casino/room/Game.h"
 #include "engine/kel/kelEndLoop.h"
 #include "engine/kel/kelScript.h"
 #include "games/roulette/ChipSweepCycle.h"
 #include "games/roulette/Roulette.h"
 #include "games/roulette/RouletteRoomScript.h"
-#include "casino/online/ORVO.h"
 
 void RouletteDealer::Init()
 {

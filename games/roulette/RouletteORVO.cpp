@@ -1,6 +1,7 @@
 #include "games/roulette/RouletteORVO.h"
 
 #include "casino/bank/CasinoBet.h"
+#include "casino/online/ORVO.h"
 #include "casino/room/CasinoRoom.h"
 #include "engine/kel/kelScript.h"
 #include "engine/platform/DebugPrint.h"
@@ -13,7 +14,6 @@
 #include "games/roulette/RoulettePlayer.h"
 #include "games/roulette/RouletteRoomScript.h"
 #include "games/roulette/RouletteRules.h"
-#include "casino/online/ORVO.h"
 
 #include <algorithm>
 #include <climits>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "games/roulette/RouletteBetSize.h"
 #include "casino/online/DealerTableORVO.h"
+#include "games/roulette/RouletteBetSize.h"
 
 #include <array>
 #include <cstdint>

@@ -1,16 +1,16 @@
 #include "games/roulette/RoulettePlayer.h"
 
-#include "casino/characters/BoardCharacter.h"
-#include "casino/room/CasinoRoom.h"
 #include "casino/bank/GamblersBank.h"
-#include "casino/room/Game.h"
+#include "casino/characters/BoardCharacter.h"
 #include "casino/characters/Plaque.h"
+#include "casino/online/ORVO.h"
+#include "casino/room/CasinoRoom.h"
+#include "casino/room/Game.h"
 #include "engine/kel/kelView.h"
 #include "games/roulette/Roulette.h"
 #include "games/roulette/RouletteBet.h"
 #include "games/roulette/RouletteBetArea.h"
 #include "games/roulette/RouletteStanding.h"
-#include "casino/online/ORVO.h"
 
 #include <utility>
 

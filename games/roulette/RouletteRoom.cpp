@@ -1,6 +1,7 @@
 #include "games/roulette/RouletteRoom.h"
 
 #include "casino/characters/BoardCharacter.h"
+#include "casino/online/ORVO.h"
 #include "casino/room/Game.h"
 #include "engine/kel/kelGame.h"
 #include "engine/kel/kelScript.h"
@@ -9,7 +10,6 @@
 #include "games/roulette/RouletteBetArea.h"
 #include "games/roulette/RoulettePlayer.h"
 #include "games/roulette/RouletteRoomScript.h"
-#include "casino/online/ORVO.h"
 
 RouletteRoom* TheRouletteRoom = nullptr;
 

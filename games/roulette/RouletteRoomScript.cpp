@@ -1,5 +1,6 @@
 #include "games/roulette/RouletteRoomScript.h"
 
+#include "casino/online/ORVO.h"
 #include "casino/room/CasinoRoom.h"
 #include "casino/room/Game.h"
 #include "engine/kel/kelHost.h"
@@ -8,7 +9,6 @@
 #include "engine/platform/DebugPrint.h"
 #include "games/roulette/Roulette.h"
 #include "games/roulette/RouletteORVO.h"
-#include "casino/online/ORVO.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
 // The table talk of the roulette table's computer characters.
+#include "casino/bank/GamblersBank.h"
 #include "casino/characters/BoardCharacter.h"
 #include "casino/room/CasinoRoom.h"
-#include "casino/bank/GamblersBank.h"
 #include "casino/room/Game.h"
 #include "engine/kel/kelScript.h"
 #include "engine/platform/DebugPrint.h"

@@ -1,7 +1,7 @@
 #include "outside/server/PaigowTableDealer.h"
 
-#include "casino/files/ByteWriter.h"
 #include "casino/bank/TableLimits.h"
+#include "casino/files/ByteWriter.h"
 #include "engine/platform/ByteReader.h"
 #include "games/paigow/PaigowCode.h"
 #include "outside/server/Accounts.h"

@@ -3,13 +3,13 @@
 // A casino game at a board room, with placeholder resources written as loose files: portraits,
 // computer-character records, lip-sync timing and speech packs. Frames run one tick each.
 
+#include "casino/characters/SpeechPack.h"
+#include "casino/online/ORVO.h"
 #include "casino/room/BoardRoom.h"
 #include "casino/room/Game.h"
-#include "casino/characters/SpeechPack.h"
 #include "engine/kel/kelScript.h"
 #include "engine/platform/ResourceType.h"
 #include "games/RegisterGames.h"
-#include "casino/online/ORVO.h"
 #include "tests/engine/kel/FakeSounder.h"
 #include "tests/engine/kel/TestResources.h"
 #include "tests/support/HeadlessFixture.h"

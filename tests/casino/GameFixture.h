@@ -3,9 +3,9 @@
 // A headless application with the casino's game object as `TheGame`; on-line play is ended when
 // a test is over.
 
+#include "casino/online/ORVO.h"
 #include "casino/room/Game.h"
 #include "games/RegisterGames.h"
-#include "casino/online/ORVO.h"
 #include "tests/support/HeadlessFixture.h"
 
 #include <memory>

@@ -3,9 +3,9 @@
 // The lobby on the placeholder resources the build writes, with clicks posted through the
 // headless platform as the window would deliver them.
 
-#include "casino/room/Game.h"
 #include "casino/files/PlayerFile.h"
 #include "casino/lobby/Room0.h"
+#include "casino/room/Game.h"
 #include "engine/platform/PlatformMessage.h"
 #include "engine/platform/Random.h"
 #include "games/RegisterGames.h"

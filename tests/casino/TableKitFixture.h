@@ -4,20 +4,20 @@
 // areas on the felt, in a room the game enters as a blackjack table (stakes 5: minimum 5,
 // maximum 1,000), with placeholder pictures for the areas and the chips.
 
-#include "casino/room/BetAmountControls.h"
 #include "casino/bank/BetArea.h"
-#include "casino/characters/BoardCharacter.h"
-#include "casino/room/CasinoRoom.h"
 #include "casino/bank/Gambler.h"
 #include "casino/bank/GamblersBank.h"
-#include "casino/room/Game.h"
+#include "casino/characters/BoardCharacter.h"
 #include "casino/characters/Plaque.h"
 #include "casino/files/PlayerFile.h"
+#include "casino/online/ORVO.h"
+#include "casino/room/BetAmountControls.h"
+#include "casino/room/CasinoRoom.h"
+#include "casino/room/Game.h"
 #include "engine/kel/kelEvent.h"
 #include "engine/kel/kelPlane.h"
 #include "engine/platform/headless/RoomInput.h"
 #include "games/RegisterGames.h"
-#include "casino/online/ORVO.h"
 #include "tests/engine/kel/TestResources.h"
 #include "tests/support/HeadlessFixture.h"
 

@@ -1,9 +1,9 @@
 #include "tools/poker-strength/StrengthTable.h"
 
 #include "casino/dialogs/CreditCardDialog.h"
-#include "casino/room/Game.h"
 #include "casino/files/GameBlock.h"
 #include "casino/files/PlayerRecord.h"
+#include "casino/room/Game.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/StartupFacts.h"
 #include "engine/platform/headless/RoomInput.h"

@@ -1,5 +1,6 @@
 #include "games/poker/drawstud/Deal5CardDrawScript.h"
 
+#include "casino/online/ORVO.h"
 #include "casino/room/Game.h"
 #include "engine/kel/kelHost.h"
 #include "engine/kel/kelSound.h"
@@ -8,7 +9,6 @@
 #include "games/poker/table/Deck.h"
 #include "games/poker/table/PokerGame.h"
 #include "games/poker/table/PokerPlayer.h"
-#include "casino/online/ORVO.h"
 
 #include <algorithm>
 

@@ -1,6 +1,7 @@
 #include "games/poker/online/PokerORVO.h"
 
 #include "casino/characters/BoardCharacter.h"
+#include "casino/online/ORVO.h"
 #include "casino/room/CasinoRoom.h"
 #include "casino/room/Game.h"
 #include "engine/kel/ShowMessageBox.h"
@@ -23,7 +24,6 @@
 #include "games/poker/online/WEXPokerGame.h"
 #include "games/poker/online/WEXPokerPlayer.h"
 #include "games/poker/online/WEXRoomPoker.h"
-#include "casino/online/ORVO.h"
 
 #include <algorithm>
 #include <string>

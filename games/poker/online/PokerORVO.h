@@ -1,7 +1,7 @@
 #pragma once
 
-#include "games/poker/online/PokerTableMirror.h"
 #include "casino/online/GameORVO.h"
+#include "games/poker/online/PokerTableMirror.h"
 
 class kelScript;
 

@@ -1,8 +1,9 @@
 #include "casino/characters/BoardCharacter.h"
+#include "casino/files/GameBlock.h"
+#include "casino/online/ORVO.h"
 #include "casino/room/BoardRoom.h"
 #include "casino/room/CasinoRoom.h"
 #include "casino/room/Game.h"
-#include "casino/files/GameBlock.h"
 #include "engine/kel/ShowMessageBox.h"
 #include "engine/kel/kelActor.h"
 #include "engine/kel/kelHost.h"
@@ -31,7 +32,6 @@
 #include "games/poker/table/ExchangeShuffle.h"
 #include "games/poker/table/PokerGame.h"
 #include "games/poker/table/PokerViews.h"
-#include "casino/online/ORVO.h"
 
 #include <cstdio>
 #include <utility>

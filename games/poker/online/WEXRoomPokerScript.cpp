@@ -1,5 +1,6 @@
 #include "games/poker/online/WEXRoomPokerScript.h"
 
+#include "casino/online/ORVO.h"
 #include "engine/platform/DebugPrint.h"
 #include "games/poker/online/PokerORVO.h"
 #include "games/poker/online/WEXPokerDrawPlayScript.h"
@@ -7,7 +8,6 @@
 #include "games/poker/online/WEXPokerPlayer.h"
 #include "games/poker/online/WEXPokerStandingsDialog.h"
 #include "games/poker/online/WEXRoomPoker.h"
-#include "casino/online/ORVO.h"
 
 void WEXRoomPokerScript::ChangeState(int32_t newState)
 {

@@ -1,7 +1,7 @@
 #include "games/poker/room/PokerRemarks.h"
 
-#include "casino/characters/BoardCharacter.h"
 #include "casino/bank/Gambler.h"
+#include "casino/characters/BoardCharacter.h"
 #include "engine/kel/kelScript.h"
 #include "engine/platform/Random.h"
 

@@ -1,7 +1,7 @@
 #include "games/poker/room/RoomPoker.h"
 
-#include "casino/characters/BoardCharacter.h"
 #include "casino/bank/GamblersBank.h"
+#include "casino/characters/BoardCharacter.h"
 #include "casino/room/Game.h"
 #include "engine/kel/kelText.h"
 #include "games/poker/room/BaseballMatchDialog.h"

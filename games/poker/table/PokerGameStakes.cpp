@@ -1,5 +1,5 @@
-#include "casino/room/CasinoRoom.h"
 #include "casino/bank/GamblersBank.h"
+#include "casino/room/CasinoRoom.h"
 #include "casino/room/Game.h"
 #include "engine/platform/FormatMoney.h"
 #include "engine/platform/VApplication.h"

@@ -1,10 +1,10 @@
 #include "casino/bank/BetArea.h"
 
-#include "casino/room/BetAmountControls.h"
 #include "casino/bank/BetTag.h"
 #include "casino/bank/CasinoBet.h"
-#include "casino/room/CasinoChipButton.h"
 #include "casino/characters/Plaque.h"
+#include "casino/room/BetAmountControls.h"
+#include "casino/room/CasinoChipButton.h"
 #include "engine/kel/kelActor.h"
 #include "tests/casino/TableKitFixture.h"
 

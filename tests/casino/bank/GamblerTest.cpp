@@ -1,7 +1,7 @@
 #include "casino/bank/Gambler.h"
 
-#include "casino/characters/CasinoNetPlaque.h"
 #include "casino/bank/GamblersBank.h"
+#include "casino/characters/CasinoNetPlaque.h"
 #include "engine/kel/kelScript.h"
 #include "engine/kel/kelText.h"
 #include "engine/kel/kelView.h"

@@ -5,13 +5,13 @@
 #include "casino/dialogs/EditBox.h"
 #include "casino/dialogs/OkayButton.h"
 #include "casino/dialogs/ShadowScroll.h"
+#include "casino/online/GameORVO.h"
+#include "casino/online/ORVO.h"
 #include "engine/kel/kelButtonGroup.h"
 #include "engine/kel/kelEvent.h"
 #include "engine/kel/kelText.h"
 #include "engine/platform/VApplication.h"
 #include "engine/platform/VIniFile.h"
-#include "casino/online/GameORVO.h"
-#include "casino/online/ORVO.h"
 #include "tests/casino/TableKitFixture.h"
 
 #include <gtest/gtest.h>

@@ -2,9 +2,9 @@
 // reader passes it by at once instead of waiting for a writer that never comes.
 #include "casino/files/HallOfFame.h"
 #include "casino/files/KenoHistory.h"
+#include "casino/files/PlayerFile.h"
 #include "casino/signin/LoginDialog.h"
 #include "casino/signin/LoginListBox.h"
-#include "casino/files/PlayerFile.h"
 #include "engine/platform/PRF.h"
 #include "tests/casino/LobbyFixture.h"
 

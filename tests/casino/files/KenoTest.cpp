@@ -1,9 +1,9 @@
-#include "casino/room/Game.h"
 #include "casino/files/KenoHistory.h"
 #include "casino/files/KenoPayout.h"
 #include "casino/files/PlayerFile.h"
-#include "engine/platform/files/WholeFile.h"
 #include "casino/online/ORVO.h"
+#include "casino/room/Game.h"
+#include "engine/platform/files/WholeFile.h"
 #include "tests/casino/PlayerTestSupport.h"
 #include "tests/support/HeadlessFixture.h"
 

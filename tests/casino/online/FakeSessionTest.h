@@ -3,9 +3,9 @@
 // A headless game with the service's libraries replaced by the fake ones and every message box
 // recorded and answered as the test says: the ground of the on-line session's tests.
 
+#include "casino/online/NetworkLibrary.h"
 #include "engine/kel/kelGame.h"
 #include "engine/platform/SystemMessageBox.h"
-#include "casino/online/NetworkLibrary.h"
 #include "tests/casino/online/FakeNetwork.h"
 #include "tests/support/HeadlessFixture.h"
 

@@ -2,10 +2,10 @@
 // as the game loads them, playing a scenario.
 #include "casino/online/NetworkLibrary.h"
 
-#include "engine/kel/kelGame.h"
-#include "engine/platform/SystemMessageBox.h"
 #include "casino/online/ORVO.h"
 #include "casino/online/RoomORVO.h"
+#include "engine/kel/kelGame.h"
+#include "engine/platform/SystemMessageBox.h"
 #include "outside/network/Scenario.h"
 #include "tests/casino/online/RecordingAdapter.h"
 #include "tests/support/HeadlessFixture.h"

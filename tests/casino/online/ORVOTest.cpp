@@ -1,10 +1,10 @@
 #include "casino/online/ORVO.h"
 
+#include "casino/online/ClientORVO.h"
+#include "casino/online/NetworkLibrary.h"
 #include "engine/kel/kelGame.h"
 #include "engine/platform/StartupFacts.h"
 #include "engine/platform/SystemMessageBox.h"
-#include "casino/online/ClientORVO.h"
-#include "casino/online/NetworkLibrary.h"
 #include "tests/casino/online/FakeNetwork.h"
 #include "tests/casino/online/FakeSessionTest.h"
 #include "tests/casino/online/RecordingAdapter.h"

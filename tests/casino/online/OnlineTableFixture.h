@@ -3,11 +3,11 @@
 // A session core bound to the fake service with one table adapter, fed the server's records
 // directly; what the adapter sends and the boxes it shows are kept.
 
-#include "engine/kel/kelGame.h"
-#include "engine/platform/SystemMessageBox.h"
 #include "casino/online/NetworkLibrary.h"
 #include "casino/online/ORVO.h"
 #include "casino/online/SlotTableORVO.h"
+#include "engine/kel/kelGame.h"
+#include "engine/platform/SystemMessageBox.h"
 #include "tests/casino/online/FakeNetwork.h"
 #include "tests/support/HeadlessFixture.h"
 

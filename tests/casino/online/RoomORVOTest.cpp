@@ -1,13 +1,13 @@
 #include "casino/online/RoomORVO.h"
 
+#include "casino/online/NetworkLibrary.h"
+#include "casino/online/ORVO.h"
 #include "casino/room/Game.h"
 #include "engine/kel/kelText.h"
 #include "engine/kel/kelView.h"
 #include "engine/platform/SystemMessageBox.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "games/RegisterGames.h"
-#include "casino/online/NetworkLibrary.h"
-#include "casino/online/ORVO.h"
 #include "tests/casino/online/FakeNetwork.h"
 #include "tests/support/HeadlessFixture.h"
 

@@ -14,7 +14,8 @@ using test_support::ProgramCopy;
 
 std::string Scenario(const std::string& name)
 {
-    std::ifstream file(std::filesystem::path(TAVRIN_SOURCE_DIR) / "tests/casino/online/scenarios" / name);
+    std::ifstream file(std::filesystem::path(TAVRIN_SOURCE_DIR) / "tests/casino/online/scenarios" /
+                       name);
     std::stringstream text;
     text << file.rdbuf();
     return text.str();

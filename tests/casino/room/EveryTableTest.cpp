@@ -1,13 +1,13 @@
 // Every game played through its own room on the placeholder resources the build writes, one
 // case a game: what a player sees of the tables' seats and their broke computers' replacement,
 // and at every game the tutorial's lesson at the player's bet and the out-of-money dialog.
-#include "casino/characters/BoardCharacter.h"
-#include "casino/room/CasinoRoom.h"
 #include "casino/bank/Gambler.h"
 #include "casino/bank/GamblersBank.h"
-#include "casino/files/GameBlock.h"
-#include "casino/dialogs/OutOfMoneyDialog.h"
+#include "casino/characters/BoardCharacter.h"
 #include "casino/characters/Plaque.h"
+#include "casino/dialogs/OutOfMoneyDialog.h"
+#include "casino/files/GameBlock.h"
+#include "casino/room/CasinoRoom.h"
 #include "casino/tutorial/TutorialDialog.h"
 #include "engine/kel/kelButtonGroup.h"
 #include "engine/kel/kelProp.h"

@@ -2,13 +2,13 @@
 
 #include "casino/files/PlayerFile.h"
 #include "casino/lobby/Room0.h"
+#include "casino/online/ORVO.h"
 #include "engine/kel/kelText.h"
 #include "engine/platform/SystemMessageBox.h"
 #include "engine/platform/VPalette.h"
 #include "games/RegisterGames.h"
 #include "games/poker/online/WEXRoomPoker.h"
 #include "games/poker/room/RoomPoker.h"
-#include "casino/online/ORVO.h"
 #include "tests/casino/PlayerTestSupport.h"
 #include "tests/support/HeadlessFixture.h"
 

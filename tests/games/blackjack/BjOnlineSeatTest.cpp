@@ -1,11 +1,11 @@
+#include "casino/online/ChatBalloon.h"
+#include "casino/online/ORVO.h"
 #include "casino/room/CasinoRoom.h"
 #include "engine/platform/SystemMessageBox.h"
 #include "games/blackjack/BlackjackORVO.h"
-#include "casino/online/ChatBalloon.h"
-#include "casino/online/ORVO.h"
+#include "tests/casino/online/FakeNetwork.h"
 #include "tests/games/blackjack/BjTableFixture.h"
 #include "tests/games/blackjack/BjWireFixture.h"
-#include "tests/casino/online/FakeNetwork.h"
 
 #include <gtest/gtest.h>
 #include <optional>

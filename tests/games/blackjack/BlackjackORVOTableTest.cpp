@@ -1,5 +1,5 @@
-#include "games/blackjack/BlackjackORVO.h"
 #include "casino/online/ORVO.h"
+#include "games/blackjack/BlackjackORVO.h"
 #include "tests/games/blackjack/BjTableFixture.h"
 #include "tests/games/blackjack/BjWireFixture.h"
 

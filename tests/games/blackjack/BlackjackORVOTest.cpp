@@ -1,9 +1,9 @@
 #include "games/blackjack/BlackjackORVO.h"
 
-#include "engine/kel/kelGame.h"
-#include "engine/platform/SystemMessageBox.h"
 #include "casino/online/NetworkLibrary.h"
 #include "casino/online/ORVO.h"
+#include "engine/kel/kelGame.h"
+#include "engine/platform/SystemMessageBox.h"
 #include "tests/casino/online/FakeSessionTest.h"
 
 #include <gtest/gtest.h>

@@ -2,13 +2,13 @@
 
 #include "casino/characters/BoardCharacter.h"
 #include "casino/characters/Plaque.h"
+#include "casino/online/TablePlay.h"
 #include "engine/kel/kelActor.h"
 #include "engine/kel/kelScript.h"
 #include "engine/kel/kelText.h"
 #include "games/craps/CrapsRules.h"
-#include "casino/online/TablePlay.h"
-#include "tests/games/craps/CrapsTableFixture.h"
 #include "tests/casino/online/OnlineTableFixture.h"
+#include "tests/games/craps/CrapsTableFixture.h"
 
 #include <gtest/gtest.h>
 

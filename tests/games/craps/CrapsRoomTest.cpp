@@ -5,6 +5,7 @@
 #include "casino/characters/BoardCharacter.h"
 #include "casino/files/GameBlock.h"
 #include "casino/files/PlayerRecord.h"
+#include "casino/online/ORVO.h"
 #include "casino/tutorial/TutorialDialog.h"
 #include "engine/kel/kelCheckBox.h"
 #include "engine/kel/kelEvent.h"
@@ -18,7 +19,6 @@
 #include "games/craps/CrapsDoneDialog.h"
 #include "games/craps/CrapsDonePlaying.h"
 #include "games/craps/CrapsDontAskBox.h"
-#include "casino/online/ORVO.h"
 #include "tests/games/craps/CrapsTableFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // A craps tournament at the real room: the first round starts once, each seven-out counts a
 // round, a tie past the last round plays on, and the end names and pays the leader.
 #include "casino/characters/BoardCharacter.h"
-#include "casino/files/PlayerRecord.h"
 #include "casino/dialogs/TournStatusDialog.h"
+#include "casino/files/PlayerRecord.h"
 #include "engine/kel/kelScript.h"
 #include "games/craps/CrapsRoom.h"
 #include "tests/games/craps/CrapsTableFixture.h"

@@ -1,5 +1,8 @@
 // The chat at the craps, roulette and pai gow tables: entered on-line, each table opens the chat
 // log and gives every seat its balloon; off-line there is no chat.
+#include "casino/online/ChatBalloon.h"
+#include "casino/online/ChatLog.h"
+#include "casino/online/ORVO.h"
 #include "games/craps/Craps.h"
 #include "games/craps/CrapsORVO.h"
 #include "games/craps/CrapsRoom.h"
@@ -9,9 +12,6 @@
 #include "games/roulette/Roulette.h"
 #include "games/roulette/RouletteORVO.h"
 #include "games/roulette/RouletteRoom.h"
-#include "casino/online/ChatBalloon.h"
-#include "casino/online/ChatLog.h"
-#include "casino/online/ORVO.h"
 #include "tests/casino/TableKitFixture.h"
 
 #include <array>

@@ -1,6 +1,6 @@
-#include "casino/room/CasinoMenu.h"
 #include "casino/files/KenoPayout.h"
 #include "casino/files/PlayerFile.h"
+#include "casino/room/CasinoMenu.h"
 #include "engine/kel/kelPopUpMenuItem.h"
 #include "engine/kel/kelProp.h"
 #include "engine/kel/kelText.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "casino/room/Game.h"
 #include "casino/files/KenoTicket.h"
+#include "casino/room/Game.h"
 #include "engine/platform/Random.h"
 #include "games/keno/KenoDraw.h"
 #include "games/keno/KenoRoom.h"

@@ -1,10 +1,10 @@
 #include "games/machines/SlotsRoom.h"
 
-#include "casino/room/CasinoMenu.h"
-#include "casino/dialogs/CreditCardDialog.h"
 #include "casino/bank/CreditLevel.h"
 #include "casino/bank/GamblersBank.h"
+#include "casino/dialogs/CreditCardDialog.h"
 #include "casino/dialogs/OutOfMoneyDialog.h"
+#include "casino/room/CasinoMenu.h"
 #include "casino/tutorial/TutorialDialog.h"
 #include "engine/kel/kelPopUpMenuItem.h"
 #include "engine/kel/kelProp.h"

@@ -1,9 +1,9 @@
 #include "games/machines/VPokerRoom.h"
 
-#include "casino/room/CasinoMenu.h"
 #include "casino/bank/CreditLevel.h"
 #include "casino/bank/GamblersBank.h"
 #include "casino/dialogs/OutOfMoneyDialog.h"
+#include "casino/room/CasinoMenu.h"
 #include "casino/tutorial/TutorialDialog.h"
 #include "engine/kel/kelEvent.h"
 #include "engine/kel/kelHost.h"

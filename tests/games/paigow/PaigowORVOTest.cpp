@@ -1,8 +1,9 @@
 #include "games/paigow/PaigowORVO.h"
 
-#include "casino/characters/BoardCharacter.h"
 #include "casino/bank/CasinoBet.h"
+#include "casino/characters/BoardCharacter.h"
 #include "casino/characters/Plaque.h"
+#include "casino/online/ORVO.h"
 #include "engine/kel/kelHost.h"
 #include "engine/kel/kelText.h"
 #include "engine/kel/kelView.h"
@@ -15,9 +16,8 @@
 #include "games/paigow/PaigowHand.h"
 #include "games/paigow/PaigowPlayer.h"
 #include "games/paigow/PaigowRoom.h"
-#include "casino/online/ORVO.h"
-#include "tests/games/paigow/PaigowTableFixture.h"
 #include "tests/casino/online/OnlineTableFixture.h"
+#include "tests/games/paigow/PaigowTableFixture.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

@@ -4,8 +4,8 @@
 // kit's questions as the poker room will, and the tests call the table directly, so nothing
 // waits on a frame.
 
-#include "casino/characters/BoardCharacter.h"
 #include "casino/bank/GamblersBank.h"
+#include "casino/characters/BoardCharacter.h"
 #include "games/poker/table/Card.h"
 #include "games/poker/table/CardView.h"
 #include "games/poker/table/Deck.h"

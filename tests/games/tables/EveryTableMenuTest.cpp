@@ -1,8 +1,8 @@
 // The Actions menu of every table, chosen as the player chooses it: each item the table's menu
 // holds is there, Fill Screen works everywhere, and a play item acts only while it is enabled,
 // doing what the table's own control does.
-#include "casino/room/CasinoMenu.h"
 #include "casino/bank/GamblersBank.h"
+#include "casino/room/CasinoMenu.h"
 #include "engine/kel/kelPopUpMenuItem.h"
 #include "engine/platform/VApplication.h"
 #include "engine/platform/Window.h"

@@ -1,8 +1,8 @@
+#include "casino/online/ORVO.h"
 #include "games/poker/drawstud/Deal5CardDrawScript.h"
 #include "games/poker/drawstud/DealDrawScript.h"
 #include "games/poker/drawstud/DrawFlowState.h"
 #include "games/poker/table/PokerPot.h"
-#include "casino/online/ORVO.h"
 #include "tests/games/poker/room/PokerRoomFixture.h"
 
 #include <functional>

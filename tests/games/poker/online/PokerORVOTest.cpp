@@ -1,5 +1,7 @@
 #include "games/poker/online/PokerORVO.h"
 
+#include "casino/online/NetworkLibrary.h"
+#include "casino/online/ORVO.h"
 #include "engine/kel/kelGame.h"
 #include "engine/platform/SystemMessageBox.h"
 #include "games/poker/online/WEXAnteButton.h"
@@ -10,10 +12,8 @@
 #include "games/poker/room/BetCancelButton.h"
 #include "games/poker/room/BetDollarButton.h"
 #include "games/poker/room/BetOKButton.h"
-#include "casino/online/NetworkLibrary.h"
-#include "casino/online/ORVO.h"
-#include "tests/games/poker/online/PokerWireBytes.h"
 #include "tests/casino/online/FakeNetwork.h"
+#include "tests/games/poker/online/PokerWireBytes.h"
 #include "tests/support/HeadlessFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,9 @@
 #include "games/poker/online/WEXRoomPoker.h"
 
 #include "casino/characters/BoardCharacter.h"
-#include "casino/room/CasinoMenu.h"
 #include "casino/files/GameBlock.h"
+#include "casino/online/ORVO.h"
+#include "casino/room/CasinoMenu.h"
 #include "engine/kel/kelActor.h"
 #include "engine/kel/kelList.h"
 #include "engine/kel/kelPopUpMenuItem.h"
@@ -33,10 +34,9 @@
 #include "games/poker/room/BetDollarButton.h"
 #include "games/poker/room/BetOKButton.h"
 #include "games/poker/table/ObservationRecord.h"
-#include "casino/online/ORVO.h"
+#include "tests/casino/online/FakeNetwork.h"
 #include "tests/games/poker/PokerTableFixture.h"
 #include "tests/games/poker/online/PokerWireBytes.h"
-#include "tests/casino/online/FakeNetwork.h"
 
 #include <algorithm>
 #include <array>

@@ -4,8 +4,8 @@
 // human player of the prepared bank. Frames run until the table waits between hands, so every
 // test starts at the deal dialog.
 
-#include "casino/dialogs/CreditCardDialog.h"
 #include "casino/bank/GamblersBank.h"
+#include "casino/dialogs/CreditCardDialog.h"
 #include "engine/kel/kelScript.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/Window.h"
